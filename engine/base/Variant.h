@@ -1,0 +1,146 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Variant;
+
+// Raised by the strict look-up; the text is what the game's fatal error path prints.
+class KeyNotFound : public std::out_of_range {
+public:
+    KeyNotFound() : std::out_of_range("unordered_map::at: key not found") {}
+};
+
+using VariantList = std::vector<Variant>;
+
+// A text-keyed map whose strict look-up raises KeyNotFound; operator[] inserts an empty value.
+template <typename Key>
+class BasicVariantMap {
+public:
+    using Storage = std::unordered_map<Key, Variant>;
+    using iterator = typename Storage::iterator;
+    using const_iterator = typename Storage::const_iterator;
+    using value_type = typename Storage::value_type;
+
+    BasicVariantMap() = default;
+    BasicVariantMap(std::initializer_list<value_type> init) : m_map(init) {}
+
+    Variant& at(const Key& key);
+    const Variant& at(const Key& key) const;
+    Variant& operator[](const Key& key) { return m_map[key]; }
+
+    iterator find(const Key& key) { return m_map.find(key); }
+    const_iterator find(const Key& key) const { return m_map.find(key); }
+    size_t count(const Key& key) const { return m_map.count(key); }
+    bool contains(const Key& key) const { return m_map.find(key) != m_map.end(); }
+    size_t erase(const Key& key) { return m_map.erase(key); }
+    iterator erase(const_iterator it) { return m_map.erase(it); }
+    std::pair<iterator, bool> insert(const value_type& v) { return m_map.insert(v); }
+    template <typename... Args>
+    std::pair<iterator, bool> emplace(Args&&... args) { return m_map.emplace(std::forward<Args>(args)...); }
+    void clear() { m_map.clear(); }
+    void reserve(size_t n) { m_map.reserve(n); }
+    size_t size() const { return m_map.size(); }
+    bool empty() const { return m_map.empty(); }
+
+    iterator begin() { return m_map.begin(); }
+    iterator end() { return m_map.end(); }
+    const_iterator begin() const { return m_map.begin(); }
+    const_iterator end() const { return m_map.end(); }
+
+    bool operator==(const BasicVariantMap& other) const { return m_map == other.m_map; }
+    bool operator!=(const BasicVariantMap& other) const { return !(*this == other); }
+
+private:
+    Storage m_map;
+};
+
+using VariantMap = BasicVariantMap<std::string>;
+using VariantIntMap = BasicVariantMap<int>;
+
+// The game's dynamic value: none, int, float, double, bool, text, list, text-keyed map, int-keyed map.
+// Conversions follow the C library (text to int like atoi); an empty value reads 0, "" or false.
+class Variant {
+public:
+    enum class Type { None, Int, Float, Double, Bool, String, List, Map, IntMap };
+
+    Variant() = default;
+    Variant(int v) : m_type(Type::Int) { m_num.i = v; }
+    Variant(unsigned int v) : Variant(static_cast<int>(v)) {}
+    Variant(float v) : m_type(Type::Float) { m_num.f = v; }
+    Variant(double v) : m_type(Type::Double) { m_num.d = v; }
+    Variant(bool v) : m_type(Type::Bool) { m_num.b = v; }
+    Variant(const char* v) : m_type(Type::String), m_text(v ? v : "") {}
+    Variant(std::string v) : m_type(Type::String), m_text(std::move(v)) {}
+    Variant(VariantList v);
+    Variant(VariantMap v);
+    Variant(VariantIntMap v);
+
+    Variant(const Variant& other);
+    Variant(Variant&& other) noexcept;
+    Variant& operator=(const Variant& other);
+    Variant& operator=(Variant&& other) noexcept;
+    ~Variant();
+
+    Type getType() const { return m_type; }
+    bool isNull() const { return m_type == Type::None; }
+
+    int asInt() const;
+    float asFloat() const;
+    double asDouble() const;
+    bool asBool() const;
+    std::string asString() const;
+
+    // Container access: a value of another kind reads as an empty container (the const forms) or is turned
+    // into an empty container of the asked kind (the mutable forms), as the game's change-in-place code needs.
+    const VariantList& asList() const;
+    VariantList& asList();
+    const VariantMap& asMap() const;
+    VariantMap& asMap();
+    const VariantIntMap& asIntMap() const;
+    VariantIntMap& asIntMap();
+
+    bool operator==(const Variant& other) const;
+    bool operator!=(const Variant& other) const { return !(*this == other); }
+
+    // A short readable form for logs and test failures.
+    std::string describe() const;
+
+private:
+    void reset();
+    void copyFrom(const Variant& other);
+
+    Type m_type = Type::None;
+    union {
+        int i;
+        float f;
+        double d;
+        bool b;
+    } m_num{};
+    std::string m_text;
+    std::unique_ptr<VariantList> m_list;
+    std::unique_ptr<VariantMap> m_map;
+    std::unique_ptr<VariantIntMap> m_intMap;
+};
+
+template <typename Key>
+Variant& BasicVariantMap<Key>::at(const Key& key) {
+    auto it = m_map.find(key);
+    if (it == m_map.end()) throw KeyNotFound();
+    return it->second;
+}
+
+template <typename Key>
+const Variant& BasicVariantMap<Key>::at(const Key& key) const {
+    auto it = m_map.find(key);
+    if (it == m_map.end()) throw KeyNotFound();
+    return it->second;
+}
+
+}  // namespace engine

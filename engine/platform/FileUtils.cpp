@@ -1,0 +1,91 @@
+#include "engine/platform/FileUtils.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+std::unique_ptr<FileUtils>& holder() {
+    static std::unique_ptr<FileUtils> instance;
+    return instance;
+}
+
+bool isRegularFile(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::string joinPath(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    if (a.back() == '/') return a + b;
+    return a + "/" + b;
+}
+}  // namespace
+
+FileUtils* FileUtils::getInstance() {
+    auto& h = holder();
+    if (!h) h = std::make_unique<FileUtils>();
+    return h.get();
+}
+
+void FileUtils::destroyInstance() { holder().reset(); }
+
+void FileUtils::setAssetRoot(const std::string& root) { m_assetRoot = root; }
+
+void FileUtils::addSearchPath(const std::string& path) { m_searchPaths.push_back(path); }
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const {
+    if (name.empty()) return "";
+    if (name.front() == '/') return isRegularFile(name) ? name : "";
+    std::string direct = joinPath(m_assetRoot, name);
+    if (isRegularFile(direct)) return direct;
+    for (const auto& sp : m_searchPaths) {
+        std::string base = (!sp.empty() && sp.front() == '/') ? sp : joinPath(m_assetRoot, sp);
+        std::string candidate = joinPath(base, name);
+        if (isRegularFile(candidate)) return candidate;
+    }
+    return "";
+}
+
+bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+
+std::string FileUtils::getStringFromFile(const std::string& name) const {
+    std::string path = fullPathForFilename(name);
+    if (path.empty()) return "";
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) const {
+    std::string text = getStringFromFile(name);
+    return std::vector<unsigned char>(text.begin(), text.end());
+}
+
+bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
+    std::ofstream out(fullPath, std::ios::binary | std::ios::trunc);
+    if (!out) return false;
+    out << data;
+    return static_cast<bool>(out);
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::string path = m_writablePath;
+    if (path.empty()) path = (fs::temp_directory_path() / "sizzlewick").string();
+    if (path.back() != '/') path += '/';
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return path;
+}
+
+void FileUtils::setWritablePath(const std::string& path) { m_writablePath = path; }
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Files of the asset tree and of the writable folder. A relative name is looked up in the asset root first,
+// then under each search path in the order they were appended.
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+    static void destroyInstance();
+
+    void setAssetRoot(const std::string& root);
+    const std::string& getAssetRoot() const { return m_assetRoot; }
+
+    void addSearchPath(const std::string& path);  // appended, relative to the asset root (or absolute)
+    const std::vector<std::string>& getSearchPaths() const { return m_searchPaths; }
+    void setSearchPaths(const std::vector<std::string>& paths) { m_searchPaths = paths; }
+
+    // The full path of the first match, or "" when the file exists nowhere.
+    std::string fullPathForFilename(const std::string& name) const;
+    bool isFileExist(const std::string& name) const;
+    // Whole file as text; a missing file reads as empty.
+    std::string getStringFromFile(const std::string& name) const;
+    std::vector<unsigned char> getDataFromFile(const std::string& name) const;
+    bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
+
+    // Always ends with a separator; created on first use.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& path);
+
+private:
+    std::string m_assetRoot;
+    std::vector<std::string> m_searchPaths;
+    std::string m_writablePath;
+};
+
+}  // namespace engine
