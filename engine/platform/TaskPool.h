@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+namespace engine {
+
+// The asynchronous task pool's I/O queue: one worker thread runs the tasks in the order they were queued;
+// each task's completion runs on the engine thread (through EngineThread, so during a director step).
+class TaskPool {
+public:
+    using Work = std::function<void()>;
+    using Done = std::function<void()>;
+
+    static TaskPool* getInstance();
+    static void destroyInstance();  // drains, then stops the worker
+
+    // Queues work on the I/O thread; done (optional) is handed to the engine thread afterwards.
+    void enqueueIO(Work work, Done done = nullptr);
+
+    // Waits until everything queued before the call has run on the I/O thread (completions are queued on
+    // the engine thread, not run). Returns false when the bound passed first.
+    bool drain(std::chrono::milliseconds bound = std::chrono::milliseconds(5000));
+
+    size_t pending() const;
+};
+
+}  // namespace engine
