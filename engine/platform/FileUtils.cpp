@@ -1,7 +1,11 @@
 #include "engine/platform/FileUtils.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -35,11 +39,17 @@ FileUtils* FileUtils::getInstance() {
     return h.get();
 }
 
-void FileUtils::destroyInstance() { holder().reset(); }
+void FileUtils::destroyInstance() {
+    holder().reset();
+}
 
-void FileUtils::setAssetRoot(const std::string& root) { m_assetRoot = root; }
+void FileUtils::setAssetRoot(const std::string& root) {
+    m_assetRoot = root;
+}
 
-void FileUtils::addSearchPath(const std::string& path) { m_searchPaths.push_back(path); }
+void FileUtils::addSearchPath(const std::string& path) {
+    m_searchPaths.push_back(path);
+}
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {
     if (name.empty()) return "";
@@ -54,7 +64,9 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const {
     return "";
 }
 
-bool FileUtils::isFileExist(const std::string& name) const { return !fullPathForFilename(name).empty(); }
+bool FileUtils::isFileExist(const std::string& name) const {
+    return !fullPathForFilename(name).empty();
+}
 
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     std::string path = fullPathForFilename(name);
@@ -71,21 +83,46 @@ std::vector<unsigned char> FileUtils::getDataFromFile(const std::string& name) c
 }
 
 bool FileUtils::writeStringToFile(const std::string& data, const std::string& fullPath) const {
-    std::ofstream out(fullPath, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out << data;
-    return static_cast<bool>(out);
+    static std::atomic<unsigned> counter{0};
+    std::string temp = fullPath + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    const char* p = data.data();
+    size_t left = data.size();
+    bool ok = true;
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        p += n;
+        left -= static_cast<size_t>(n);
+    }
+    // The data must be on disk before the rename makes it the file, or a power cut can leave it empty.
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    if (ok && ::rename(temp.c_str(), fullPath.c_str()) != 0) ok = false;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+bool FileUtils::removeFile(const std::string& fullPath) const {
+    return ::unlink(fullPath.c_str()) == 0;
 }
 
 std::string FileUtils::getWritablePath() const {
     std::string path = m_writablePath;
-    if (path.empty()) path = (fs::temp_directory_path() / "sizzlewick").string();
+    if (path.empty()) path = "/tmp/sizzlewick/";
     if (path.back() != '/') path += '/';
     std::error_code ec;
     fs::create_directories(path, ec);
     return path;
 }
 
-void FileUtils::setWritablePath(const std::string& path) { m_writablePath = path; }
+void FileUtils::setWritablePath(const std::string& path) {
+    m_writablePath = path;
+}
 
 }  // namespace engine

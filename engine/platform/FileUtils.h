@@ -25,9 +25,13 @@ public:
     // Whole file as text; a missing file reads as empty.
     std::string getStringFromFile(const std::string& name) const;
     std::vector<unsigned char> getDataFromFile(const std::string& name) const;
+    // Replaces the file as a whole: written beside it under a temporary name, then renamed over it, so a
+    // crash mid-write leaves the old contents, never half a file.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
+    bool removeFile(const std::string& fullPath) const;
 
-    // Always ends with a separator; created on first use.
+    // Always ends with a separator; created on first use. The host program chooses it; until then a fixed
+    // folder under /tmp serves.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 

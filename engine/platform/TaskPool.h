@@ -1,7 +1,12 @@
 #pragma once
 
 #include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
 #include <functional>
+#include <mutex>
+#include <thread>
 
 namespace engine {
 
@@ -22,7 +27,30 @@ public:
     // the engine thread, not run). Returns false when the bound passed first.
     bool drain(std::chrono::milliseconds bound = std::chrono::milliseconds(5000));
 
+    // Tasks queued and not yet finished, the running one included.
     size_t pending() const;
+
+    TaskPool();
+    ~TaskPool();
+    TaskPool(const TaskPool&) = delete;
+    TaskPool& operator=(const TaskPool&) = delete;
+
+private:
+    struct Task {
+        Work work;
+        Done done;
+    };
+
+    void runWorker();
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wakeWorker;
+    std::condition_variable m_progress;
+    std::deque<Task> m_queue;
+    std::thread m_worker;
+    uint64_t m_queued = 0;
+    uint64_t m_finished = 0;
+    bool m_stopping = false;
 };
 
 }  // namespace engine
