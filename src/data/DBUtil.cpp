@@ -1,0 +1,387 @@
+#include "data/DBUtil.h"
+
+#include <sqlite3.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/base/Log.h"
+
+using namespace engine;
+
+namespace {
+
+std::atomic<sqlite3*> pDB{nullptr};
+
+// The code and text of the statement just run, per thread, so a report never mixes two threads' failures.
+thread_local int result = 0;
+thread_local std::string errMsg;
+
+// Where failure reports go. The debug prompt shows nothing in this build, so the text goes to the log.
+void showDebugPrompt(const std::string& text) { Log::warn("DB", "%s", text.c_str()); }
+
+void reportFailure(const char* operation, int code, const std::string& reason) {
+    char head[128];
+    std::snprintf(head, sizeof(head), "%s failed ,error code = %d error Reason = ", operation, code);
+    showDebugPrompt(head + reason);
+}
+
+// Holds the connection's own mutex so that the error text read after a failure is this thread's.
+class ConnectionLock {
+public:
+    explicit ConnectionLock(sqlite3* db) : m_mutex(db ? sqlite3_db_mutex(db) : nullptr) {
+        if (m_mutex) sqlite3_mutex_enter(m_mutex);
+    }
+    ~ConnectionLock() {
+        if (m_mutex) sqlite3_mutex_leave(m_mutex);
+    }
+    ConnectionLock(const ConnectionLock&) = delete;
+    ConnectionLock& operator=(const ConnectionLock&) = delete;
+
+private:
+    sqlite3_mutex* m_mutex;
+};
+
+void setFailure(int code, const char* text) {
+    result = code;
+    errMsg = code == SQLITE_OK ? "" : (text ? text : "");
+}
+
+void bindValue(sqlite3_stmt* stmt, int position, const Variant& value) {
+    switch (value.getType()) {
+        case Variant::Type::Int:
+        case Variant::Type::Bool: sqlite3_bind_int(stmt, position, value.asInt()); break;
+        case Variant::Type::Float:
+        case Variant::Type::Double: sqlite3_bind_double(stmt, position, value.asDouble()); break;
+        case Variant::Type::None: sqlite3_bind_null(stmt, position); break;
+        default: {
+            std::string text = value.asString();
+            sqlite3_bind_text(stmt, position, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            break;
+        }
+    }
+}
+
+// Runs one statement: as text through SQLite's execute when there are no values, else prepared with the
+// values bound. Sets result and errMsg; returns the code.
+int run(const std::string& sql, const VariantList& values) {
+    sqlite3* db = pDB.load();
+    if (!db) {
+        setFailure(SQLITE_MISUSE, "no database connection");
+        return result;
+    }
+    if (values.empty()) {
+        char* message = nullptr;
+        int code = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+        setFailure(code, message);
+        sqlite3_free(message);
+        return code;
+    }
+    ConnectionLock lock(db);
+    sqlite3_stmt* stmt = nullptr;
+    int code = sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr);
+    if (code == SQLITE_OK && stmt) {
+        for (size_t i = 0; i < values.size(); ++i) bindValue(stmt, static_cast<int>(i) + 1, values[i]);
+        do {
+            code = sqlite3_step(stmt);
+        } while (code == SQLITE_ROW);
+        if (code == SQLITE_DONE) code = SQLITE_OK;
+    }
+    setFailure(code, code == SQLITE_OK ? nullptr : sqlite3_errmsg(db));
+    sqlite3_finalize(stmt);
+    return code;
+}
+
+void runReported(const char* operation, const std::string& sql, const VariantList& values = {}) {
+    if (run(sql, values) != SQLITE_OK) reportFailure(operation, result, errMsg);
+}
+
+std::string format(const char* pattern, const std::string& a) {
+    int n = std::snprintf(nullptr, 0, pattern, a.c_str());
+    std::string out(static_cast<size_t>(n) + 1, '\0');
+    std::snprintf(out.data(), out.size(), pattern, a.c_str());
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
+std::string format(const char* pattern, const std::string& a, const std::string& b) {
+    int n = std::snprintf(nullptr, 0, pattern, a.c_str(), b.c_str());
+    std::string out(static_cast<size_t>(n) + 1, '\0');
+    std::snprintf(out.data(), out.size(), pattern, a.c_str(), b.c_str());
+    out.resize(static_cast<size_t>(n));
+    return out;
+}
+
+// A whole result as text, the way a get-table read sees it: header names, then each row's values (a
+// null value has no text).
+struct TextTable {
+    std::vector<std::string> names;
+    std::vector<std::vector<std::optional<std::string>>> rows;
+};
+
+bool readTable(const std::string& sql, TextTable& table, const VariantList& values = {}) {
+    sqlite3* db = pDB.load();
+    if (!db) return false;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK || !stmt) {
+        sqlite3_finalize(stmt);
+        return false;
+    }
+    for (size_t i = 0; i < values.size(); ++i) bindValue(stmt, static_cast<int>(i) + 1, values[i]);
+    int columns = sqlite3_column_count(stmt);
+    int code;
+    while ((code = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (table.names.empty()) {
+            for (int j = 0; j < columns; ++j) table.names.emplace_back(sqlite3_column_name(stmt, j));
+        }
+        std::vector<std::optional<std::string>> row;
+        row.reserve(static_cast<size_t>(columns));
+        for (int j = 0; j < columns; ++j) {
+            const unsigned char* text = sqlite3_column_text(stmt, j);
+            if (text) {
+                row.emplace_back(std::string(reinterpret_cast<const char*>(text),
+                                             static_cast<size_t>(sqlite3_column_bytes(stmt, j))));
+            } else {
+                row.emplace_back(std::nullopt);
+            }
+        }
+        table.rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(stmt);
+    return code == SQLITE_DONE;
+}
+
+int keyAt(const std::vector<std::optional<std::string>>& row, size_t column) {
+    return row[column] ? std::atoi(row[column]->c_str()) : 0;
+}
+
+// Reads the table and, for every row whose keys the test rejects, deletes by those keys.
+void deleteUnknownRows(const std::string& table, const std::vector<std::string>& columns,
+                       const std::function<bool(const std::vector<int>&)>& known) {
+    TextTable read;
+    if (!readTable("select * from " + table, read) || read.rows.empty()) return;
+    std::vector<size_t> positions;
+    for (const auto& column : columns) {
+        size_t found = read.names.size();
+        for (size_t j = 0; j < read.names.size(); ++j) {
+            if (read.names[j] == column) {
+                found = j;
+                break;
+            }
+        }
+        if (found == read.names.size()) return;
+        positions.push_back(found);
+    }
+    std::string sql = "delete from " + table + " where ";
+    for (size_t k = 0; k < columns.size(); ++k) sql += (k ? " and " : "") + columns[k] + " = ?";
+    for (const auto& row : read.rows) {
+        std::vector<int> keys;
+        VariantList values;
+        for (size_t position : positions) {
+            keys.push_back(keyAt(row, position));
+            values.emplace_back(keys.back());
+        }
+        if (!known(keys)) DBUtil::deleteData(sql, values);
+    }
+}
+
+}  // namespace
+
+int DBUtil::initDB(const char* path, std::string* reason) {
+    if (sqlite3* old = pDB.exchange(nullptr)) sqlite3_close(old);
+    sqlite3* db = nullptr;
+    int code = sqlite3_open_v2(path, &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                               nullptr);
+    result = code;
+    if (code != SQLITE_OK) {
+        if (reason) *reason = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        sqlite3_close(db);
+        return code;
+    }
+    code = sqlite3_busy_timeout(db, 5000);
+    // SQLite opens lazily: only the first read tells a foreign or damaged file from a database.
+    char* message = nullptr;
+    int probe = sqlite3_exec(db, "select count(*) from sqlite_master;", nullptr, nullptr, &message);
+    if (probe != SQLITE_OK) {
+        if (reason) *reason = message ? message : sqlite3_errstr(probe);
+        sqlite3_free(message);
+        sqlite3_close(db);
+        result = probe;
+        return probe;
+    }
+    pDB.store(db);
+    return code;
+}
+
+int DBUtil::closeDB() {
+    sqlite3* db = pDB.exchange(nullptr);
+    return db ? sqlite3_close(db) : SQLITE_OK;
+}
+
+bool DBUtil::isOpen() { return pDB.load() != nullptr; }
+
+bool DBUtil::tableIsExist(std::string name) {
+    if (!pDB.load()) return false;
+    TextTable read;
+    bool ok = readTable("select count(type) from sqlite_master where type='table' and name = ?", read,
+                        {Variant(name)});
+    result = ok ? SQLITE_OK : SQLITE_ERROR;
+    if (!ok || read.rows.empty() || read.rows[0].empty() || !read.rows[0][0]) return false;
+    const std::string& count = *read.rows[0][0];
+    return !count.empty() && count[0] != '0';
+}
+
+void DBUtil::createTable(std::string statement, std::string name) {
+    if (!tableIsExist(name)) runReported("create table", statement);
+}
+
+void DBUtil::deleteTable(std::string statement, std::string name) {
+    if (tableIsExist(name)) runReported("delete table", statement);
+}
+
+int DBUtil::insertData(std::string statement, const VariantList& values) {
+    runReported("insert table", statement, values);
+    return result;
+}
+
+void DBUtil::insertColData(std::string statement) { runReported("Col insert table", statement); }
+
+void DBUtil::deleteData(std::string statement, const VariantList& values) {
+    runReported("delete Data table Data", statement, values);
+}
+
+int DBUtil::updateData(std::string statement, const VariantList& values) {
+    runReported("updateData table Data", statement, values);
+    return result;
+}
+
+void DBUtil::clearData(std::string table) {
+    run(format("delete from %s;", table), {});
+    run("update sqlite_sequence set seq = 0 where name = ?;", {Variant(table)});
+    if (result != SQLITE_OK) reportFailure("clear table Data", result, errMsg);
+}
+
+int DBUtil::TestSqlData(std::string statement) { return run(statement, {}); }
+
+void DBUtil::insertDatabatch(std::string statement, const VariantList& rows) {
+    if (run("begin;", {}) != SQLITE_OK) reportFailure("insertDatabatch begin", result, errMsg);
+    sqlite3* db = pDB.load();
+    sqlite3_stmt* stmt = nullptr;
+    if (db) sqlite3_prepare_v2(db, statement.c_str(), static_cast<int>(statement.size()), &stmt, nullptr);
+    if (stmt) {
+        for (const auto& row : rows) {
+            sqlite3_reset(stmt);
+            const VariantList& values = row.asList();
+            for (size_t j = 0; j < values.size(); ++j) {
+                const Variant& value = values[j];
+                int position = static_cast<int>(j) + 1;
+                if (value.getType() == Variant::Type::Int) {
+                    sqlite3_bind_int(stmt, position, value.asInt());
+                } else if (value.getType() == Variant::Type::String) {
+                    std::string text = value.asString();
+                    sqlite3_bind_text(stmt, position, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+                }
+            }
+            sqlite3_step(stmt);
+        }
+    }
+    sqlite3_finalize(stmt);
+    if (run("commit;", {}) != SQLITE_OK) reportFailure("insertDatabatch commit", result, errMsg);
+}
+
+void DBUtil::checkData(std::string table, std::string column, const KeyLookup1& lookup) {
+    deleteUnknownRows(table, {column}, [&](const std::vector<int>& k) { return lookup(k[0]) != nullptr; });
+}
+
+void DBUtil::checkData(std::string table, std::string column1, std::string column2, const KeyLookup2& lookup) {
+    deleteUnknownRows(table, {column1, column2},
+                      [&](const std::vector<int>& k) { return lookup(k[0], k[1]) != nullptr; });
+}
+
+void DBUtil::checkData(std::string table, std::string column1, std::string column2,
+                       const KeyListLookup2& lookup) {
+    deleteUnknownRows(table, {column1, column2},
+                      [&](const std::vector<int>& k) { return lookup(k[0], k[1]) != nullptr; });
+}
+
+void DBUtil::checkData(std::string table, std::string column1, std::string column2, std::string column3,
+                       const KeyLookup3& lookup) {
+    deleteUnknownRows(table, {column1, column2, column3},
+                      [&](const std::vector<int>& k) { return lookup(k[0], k[1], k[2]) != nullptr; });
+}
+
+int DBUtil::getDataCount(std::string table) { return getDataCountByCondition(table, ""); }
+
+int DBUtil::getDataCountByCondition(std::string table, std::string clause, const VariantList& values) {
+    TextTable read;
+    std::string sql = clause.empty() ? format("select count(*) from %s", table)
+                                     : format("select count(*) from %s %s", table, clause);
+    if (!readTable(sql, read, values) || read.rows.empty() || !read.rows[0][0]) return 0;
+    return std::atoi(read.rows[0][0]->c_str());
+}
+
+void DBUtil::GetColName(std::string table, std::vector<std::string>& names) {
+    TextTable read;
+    if (!readTable(format("SELECT * FROM %s limit 0,1", table), read) || read.rows.empty()) return;
+    names.insert(names.end(), read.names.begin(), read.names.end());
+}
+
+std::string DBUtil::GetCreateSqlStr(std::string table) {
+    TextTable read;
+    if (!readTable("select sql from sqlite_master where tbl_name = ? and type = 'table'", read, {Variant(table)}) ||
+        read.rows.empty() || !read.rows[0][0]) {
+        return "";
+    }
+    return *read.rows[0][0];
+}
+
+void DBUtil::getDataTypeInfo(std::vector<int>& kinds, std::string table) {
+    sqlite3* db = pDB.load();
+    if (!db) return;
+    std::string sql = format("SELECT * FROM %s limit 0,1", table);
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) == SQLITE_OK && stmt &&
+        sqlite3_step(stmt) == SQLITE_ROW) {
+        int columns = sqlite3_column_count(stmt);
+        for (int j = 0; j < columns; ++j) kinds.push_back(sqlite3_column_type(stmt, j));
+    }
+    sqlite3_finalize(stmt);
+}
+
+void DBUtil::getDataInfo(std::string table, VariantList& rows) {
+    TextTable read;
+    bool ok = readTable(format("select * from %s", table), read);
+    std::vector<int> kinds;
+    getDataTypeInfo(kinds, table);
+    if (!ok || read.rows.empty()) return;
+    for (const auto& row : read.rows) {
+        VariantMap map;
+        for (size_t j = 0; j < read.names.size() && j < kinds.size(); ++j) {
+            const char* text = row[j] ? row[j]->c_str() : "";
+            switch (kinds[j]) {
+                case KindInteger: map.emplace(read.names[j], Variant(std::atoi(text))); break;
+                case KindFloat: map.emplace(read.names[j], Variant(std::atof(text))); break;
+                case KindText: map.emplace(read.names[j], Variant(std::string(text))); break;
+                default: break;
+            }
+        }
+        rows.emplace_back(std::move(map));
+    }
+}
+
+std::vector<std::string> DBUtil::sqlsplit(std::string text, std::string delimiters) {
+    std::vector<std::string> parts;
+    if (text.empty() || delimiters.empty()) {
+        if (!text.empty()) parts.push_back(text);
+        return parts;
+    }
+    size_t at;
+    while ((at = text.find_first_of(delimiters)) != std::string::npos) {
+        if (at != 0) parts.push_back(text.substr(0, at));
+        text.erase(0, at + 1);
+    }
+    if (!text.empty()) parts.push_back(text);
+    return parts;
+}

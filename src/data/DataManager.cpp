@@ -1,0 +1,32 @@
+#include "data/DataManager.h"
+
+#include <rapidjson/document.h>
+
+namespace {
+std::unique_ptr<DataManager>& holder() {
+    static std::unique_ptr<DataManager> instance;
+    return instance;
+}
+}  // namespace
+
+DataManager* DataManager::shareDataManager() {
+    auto& h = holder();
+    if (!h) {
+        h = std::make_unique<DataManager>();
+        h->init();
+    }
+    return h.get();
+}
+
+void DataManager::destroyInstance() { holder().reset(); }
+
+DataManager::DataManager() : m_document(std::make_unique<rapidjson::Document>()) {}
+
+DataManager::~DataManager() = default;
+
+bool DataManager::init() {
+    m_ptablerows.fill(nullptr);
+    m_pgrouprows.fill(nullptr);
+    m_vsortachieve.clear();
+    return true;
+}

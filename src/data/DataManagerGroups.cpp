@@ -1,0 +1,47 @@
+#include <string_view>
+
+#include "data/ConfigValue.h"
+#include "data/DataManager.h"
+
+using namespace engine;
+
+namespace {
+// Slot order of the group pointers, which is also the order a row's name is compared in.
+constexpr std::string_view kGroupNames[] = {
+    "continuouselogin", "dorbuygold",       "dorbuydiamond",     "goldprivilege",
+    "diamondprivilege", "mainmenuvideo",    "settlementvideo",   "shops",
+    "adron",            "evaluate",         "Tiger",             "DailyRechargePack",
+    "FailRechargePack", "FirstRechargePack", "PreferentialRechargePack", "ThanksGiving",
+    "ThanksGivingActivity", "Christmas",    "ChristmasActivity", "ChristmasMan",
+    "ChristmasPrize",   "NewYear",          "NewYearActivity",   "RedPackage1",
+    "RedPackage2",      "RedPackage3",      "DailyTask",         "RedeemCode",
+    "PigStorage",       "RealName",         "dailyvideo",        "dailylv",
+    "dailyres",         "dailyactivity",    "collectactivity",   "sprintactivity",
+    "yiyuan"};
+static_assert(std::size(kGroupNames) == DataManager::kGroupCount);
+
+int groupSlot(std::string_view name) {
+    for (size_t i = 0; i < std::size(kGroupNames); ++i) {
+        if (kGroupNames[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+}
+}  // namespace
+
+void DataManager::initMainConfigItemKey() {
+    for (const Variant& value : tableRows(kContinuousConfig)) {
+        const VariantMap* row = ConfigValue::asRow(value);
+        if (!row) continue;
+        int slot = groupSlot(ConfigValue::read(*row, "name").asString());
+        if (slot < 0) continue;
+        // A "configuration" that is no list leaves the group absent, like a missing one.
+        const Variant& rows = ConfigValue::read(*row, "configuration");
+        m_pgrouprows[static_cast<size_t>(slot)] =
+            rows.getType() == Variant::Type::List ? &rows.asList() : nullptr;
+    }
+}
+
+const VariantList* DataManager::getMainConfigItemData(const std::string& name) const {
+    int slot = groupSlot(name);
+    return slot < 0 ? nullptr : m_pgrouprows[static_cast<size_t>(slot)];
+}
