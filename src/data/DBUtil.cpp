@@ -20,7 +20,9 @@ thread_local int result = 0;
 thread_local std::string errMsg;
 
 // Where failure reports go. The debug prompt shows nothing in this build, so the text goes to the log.
-void showDebugPrompt(const std::string& text) { Log::warn("DB", "%s", text.c_str()); }
+void showDebugPrompt(const std::string& text) {
+    Log::warn("DB", "%s", text.c_str());
+}
 
 void reportFailure(const char* operation, int code, const std::string& reason) {
     char head[128];
@@ -52,10 +54,16 @@ void setFailure(int code, const char* text) {
 void bindValue(sqlite3_stmt* stmt, int position, const Variant& value) {
     switch (value.getType()) {
         case Variant::Type::Int:
-        case Variant::Type::Bool: sqlite3_bind_int(stmt, position, value.asInt()); break;
+        case Variant::Type::Bool:
+            sqlite3_bind_int(stmt, position, value.asInt());
+            break;
         case Variant::Type::Float:
-        case Variant::Type::Double: sqlite3_bind_double(stmt, position, value.asDouble()); break;
-        case Variant::Type::None: sqlite3_bind_null(stmt, position); break;
+        case Variant::Type::Double:
+            sqlite3_bind_double(stmt, position, value.asDouble());
+            break;
+        case Variant::Type::None:
+            sqlite3_bind_null(stmt, position);
+            break;
         default: {
             std::string text = value.asString();
             sqlite3_bind_text(stmt, position, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
@@ -125,7 +133,8 @@ bool readTable(const std::string& sql, TextTable& table, const VariantList& valu
     sqlite3* db = pDB.load();
     if (!db) return false;
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK || !stmt) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK ||
+        !stmt) {
         sqlite3_finalize(stmt);
         return false;
     }
@@ -220,7 +229,9 @@ int DBUtil::closeDB() {
     return db ? sqlite3_close(db) : SQLITE_OK;
 }
 
-bool DBUtil::isOpen() { return pDB.load() != nullptr; }
+bool DBUtil::isOpen() {
+    return pDB.load() != nullptr;
+}
 
 bool DBUtil::tableIsExist(std::string name) {
     if (!pDB.load()) return false;
@@ -246,7 +257,9 @@ int DBUtil::insertData(std::string statement, const VariantList& values) {
     return result;
 }
 
-void DBUtil::insertColData(std::string statement) { runReported("Col insert table", statement); }
+void DBUtil::insertColData(std::string statement) {
+    runReported("Col insert table", statement);
+}
 
 void DBUtil::deleteData(std::string statement, const VariantList& values) {
     runReported("delete Data table Data", statement, values);
@@ -263,7 +276,9 @@ void DBUtil::clearData(std::string table) {
     if (result != SQLITE_OK) reportFailure("clear table Data", result, errMsg);
 }
 
-int DBUtil::TestSqlData(std::string statement) { return run(statement, {}); }
+int DBUtil::TestSqlData(std::string statement) {
+    return run(statement, {});
+}
 
 void DBUtil::insertDatabatch(std::string statement, const VariantList& rows) {
     if (run("begin;", {}) != SQLITE_OK) reportFailure("insertDatabatch begin", result, errMsg);
@@ -281,7 +296,8 @@ void DBUtil::insertDatabatch(std::string statement, const VariantList& rows) {
                     sqlite3_bind_int(stmt, position, value.asInt());
                 } else if (value.getType() == Variant::Type::String) {
                     std::string text = value.asString();
-                    sqlite3_bind_text(stmt, position, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+                    sqlite3_bind_text(stmt, position, text.data(), static_cast<int>(text.size()),
+                                      SQLITE_TRANSIENT);
                 }
             }
             sqlite3_step(stmt);
@@ -295,7 +311,8 @@ void DBUtil::checkData(std::string table, std::string column, const KeyLookup1& 
     deleteUnknownRows(table, {column}, [&](const std::vector<int>& k) { return lookup(k[0]) != nullptr; });
 }
 
-void DBUtil::checkData(std::string table, std::string column1, std::string column2, const KeyLookup2& lookup) {
+void DBUtil::checkData(std::string table, std::string column1, std::string column2,
+                       const KeyLookup2& lookup) {
     deleteUnknownRows(table, {column1, column2},
                       [&](const std::vector<int>& k) { return lookup(k[0], k[1]) != nullptr; });
 }
@@ -312,7 +329,9 @@ void DBUtil::checkData(std::string table, std::string column1, std::string colum
                       [&](const std::vector<int>& k) { return lookup(k[0], k[1], k[2]) != nullptr; });
 }
 
-int DBUtil::getDataCount(std::string table) { return getDataCountByCondition(table, ""); }
+int DBUtil::getDataCount(std::string table) {
+    return getDataCountByCondition(table, "");
+}
 
 int DBUtil::getDataCountByCondition(std::string table, std::string clause, const VariantList& values) {
     TextTable read;
@@ -330,7 +349,8 @@ void DBUtil::GetColName(std::string table, std::vector<std::string>& names) {
 
 std::string DBUtil::GetCreateSqlStr(std::string table) {
     TextTable read;
-    if (!readTable("select sql from sqlite_master where tbl_name = ? and type = 'table'", read, {Variant(table)}) ||
+    if (!readTable("select sql from sqlite_master where tbl_name = ? and type = 'table'", read,
+                   {Variant(table)}) ||
         read.rows.empty() || !read.rows[0][0]) {
         return "";
     }
@@ -342,8 +362,8 @@ void DBUtil::getDataTypeInfo(std::vector<int>& kinds, std::string table) {
     if (!db) return;
     std::string sql = format("SELECT * FROM %s limit 0,1", table);
     sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) == SQLITE_OK && stmt &&
-        sqlite3_step(stmt) == SQLITE_ROW) {
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) == SQLITE_OK &&
+        stmt && sqlite3_step(stmt) == SQLITE_ROW) {
         int columns = sqlite3_column_count(stmt);
         for (int j = 0; j < columns; ++j) kinds.push_back(sqlite3_column_type(stmt, j));
     }
@@ -361,10 +381,17 @@ void DBUtil::getDataInfo(std::string table, VariantList& rows) {
         for (size_t j = 0; j < read.names.size() && j < kinds.size(); ++j) {
             const char* text = row[j] ? row[j]->c_str() : "";
             switch (kinds[j]) {
-                case KindInteger: map.emplace(read.names[j], Variant(std::atoi(text))); break;
-                case KindFloat: map.emplace(read.names[j], Variant(std::atof(text))); break;
-                case KindText: map.emplace(read.names[j], Variant(std::string(text))); break;
-                default: break;
+                case KindInteger:
+                    map.emplace(read.names[j], Variant(std::atoi(text)));
+                    break;
+                case KindFloat:
+                    map.emplace(read.names[j], Variant(std::atof(text)));
+                    break;
+                case KindText:
+                    map.emplace(read.names[j], Variant(std::string(text)));
+                    break;
+                default:
+                    break;
             }
         }
         rows.emplace_back(std::move(map));

@@ -45,7 +45,8 @@ public:
 
     // Deletes the rows whose keys (read with atoi) the look-up does not know.
     static void checkData(std::string table, std::string column, const KeyLookup1& lookup);
-    static void checkData(std::string table, std::string column1, std::string column2, const KeyLookup2& lookup);
+    static void checkData(std::string table, std::string column1, std::string column2,
+                          const KeyLookup2& lookup);
     static void checkData(std::string table, std::string column1, std::string column2,
                           const KeyListLookup2& lookup);
     static void checkData(std::string table, std::string column1, std::string column2, std::string column3,

@@ -1,0 +1,144 @@
+#include <string>
+
+#include "engine/base/Log.h"
+#include "state/GlobalData.h"
+
+using namespace engine;
+
+namespace {
+
+std::string key(int id) {
+    return std::to_string(id);
+}
+
+int intColumn(const VariantMap& row, const char* column) {
+    auto it = row.find(column);
+    return it == row.end() ? 0 : it->second.asInt();
+}
+
+// shop id text -> (entity id text -> position); a repeated pair keeps its first row.
+void buildPairIndex(const VariantList& rows, VariantMap& index, const char* entityColumn) {
+    if (!index.empty()) return;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const VariantMap& row = rows[i].asMap();
+        VariantMap& inner = index[key(intColumn(row, "shopid"))].asMap();
+        inner.emplace(key(intColumn(row, entityColumn)), Variant(static_cast<int>(i)));
+    }
+}
+
+VariantMap* rowAt(VariantList& rows, const Variant& position) {
+    int at = position.asInt();
+    if (at < 0 || static_cast<size_t>(at) >= rows.size()) return nullptr;
+    Variant& row = rows[static_cast<size_t>(at)];
+    return row.getType() == Variant::Type::Map ? &row.asMap() : nullptr;
+}
+
+VariantMap* findPair(VariantList& rows, const VariantMap& index, int shopid, int entityid) {
+    auto shop = index.find(key(shopid));
+    if (shop == index.end()) return nullptr;
+    const VariantMap& inner = shop->second.asMap();
+    auto entity = inner.find(key(entityid));
+    if (entity == inner.end()) return nullptr;
+    return rowAt(rows, entity->second);
+}
+
+}  // namespace
+
+void GlobalData::initDBChapterKeyData() {
+    buildPairIndex(chapterRows, chapterDataIndex, "chapterid");
+}
+
+void GlobalData::initDBMaterialKeyData(VariantList& rows, VariantMap& index) {
+    buildPairIndex(rows, index, "materialid");
+}
+
+void GlobalData::initDBGuideKeyData() {
+    buildPairIndex(guideRows, guideDataIndex, "chapterid");
+}
+
+void GlobalData::initDBAchieveKeyData() {
+    if (achieveDataIndex.empty()) {
+        for (size_t i = 0; i < achieveRows.size(); ++i) {
+            const VariantMap& row = achieveRows[i].asMap();
+            VariantMap& inner = achieveDataIndex[key(intColumn(row, "type"))].asMap();
+            inner[key(intColumn(row, "subtype"))].asList().emplace_back(static_cast<int>(i));
+        }
+    }
+    if (achieveValueIndex.empty()) {
+        for (size_t i = 0; i < achieveValueRows.size(); ++i) {
+            const VariantMap& row = achieveValueRows[i].asMap();
+            VariantMap& inner = achieveValueIndex[key(intColumn(row, "type"))].asMap();
+            inner.emplace(key(intColumn(row, "subtype")), Variant(static_cast<int>(i)));
+        }
+    }
+}
+
+VariantMap* GlobalData::getChapterDatabyid(int shopid, int chapterid) {
+    if (chapterDataIndex.empty()) initDBChapterKeyData();
+    auto shop = chapterDataIndex.find(key(shopid));
+    if (shop == chapterDataIndex.end()) {
+        Log::error("DB", "chapterdata: shop %d has no chapters in the index", shopid);
+        throw KeyNotFound();
+    }
+    const VariantMap& inner = shop->second.asMap();
+    auto chapter = inner.find(key(chapterid));
+    return chapter == inner.end() ? nullptr : rowAt(chapterRows, chapter->second);
+}
+
+VariantMap* GlobalData::getMaterialDatabyid(const std::string& /*table*/, VariantList& rows,
+                                            VariantMap& index, int shopid, int materialid) {
+    if (index.empty()) initDBMaterialKeyData(rows, index);
+    return findPair(rows, index, shopid, materialid);
+}
+
+VariantMap* GlobalData::getFoodDatabyid(int shopid, int materialid) {
+    return getMaterialDatabyid("fooddata", foodRows, foodDataIndex, shopid, materialid);
+}
+
+VariantMap* GlobalData::getEquipmentDatabyid(int shopid, int materialid) {
+    return getMaterialDatabyid("equipmentdata", equipmentRows, equipmentDataIndex, shopid, materialid);
+}
+
+VariantMap* GlobalData::getInteriorDatabyid(int shopid, int materialid) {
+    return getMaterialDatabyid("interiordata", interiorRows, interiorDataIndex, shopid, materialid);
+}
+
+VariantMap* GlobalData::getMaterialDatabyNameAndId(const std::string& kind, int shopid, int materialid) {
+    if (kind == "food") return getFoodDatabyid(shopid, materialid);
+    if (kind == "equip") return getEquipmentDatabyid(shopid, materialid);
+    if (kind == "interior") return getInteriorDatabyid(shopid, materialid);
+    return nullptr;
+}
+
+VariantMap* GlobalData::getGuideDataById(int shopid, int chapterid) {
+    return findPair(guideRows, guideDataIndex, shopid, chapterid);
+}
+
+const VariantList* GlobalData::getAchieveDataById(int type, int subtype) {
+    if (achieveDataIndex.empty()) initDBAchieveKeyData();
+    auto byType = achieveDataIndex.find(key(type));
+    if (byType == achieveDataIndex.end()) return nullptr;
+    const VariantMap& inner = byType->second.asMap();
+    if (inner.empty()) return nullptr;
+    auto bySubtype = inner.find(key(subtype));
+    return bySubtype == inner.end() ? nullptr : &bySubtype->second.asList();
+}
+
+VariantMap* GlobalData::getAchieveDatabyIdandType(int achieveid, int type, int subtype) {
+    const VariantList* positions = getAchieveDataById(type, subtype);
+    if (!positions) return nullptr;
+    for (const Variant& position : *positions) {
+        VariantMap* row = rowAt(achieveRows, position);
+        if (row && row->at("achieveid").asInt() == achieveid) return row;
+    }
+    return nullptr;
+}
+
+VariantMap* GlobalData::getAchieveValuebyIdandType(int type, int subtype) {
+    if (achieveValueIndex.empty()) initDBAchieveKeyData();
+    auto byType = achieveValueIndex.find(key(type));
+    if (byType == achieveValueIndex.end()) return nullptr;
+    const VariantMap& inner = byType->second.asMap();
+    auto bySubtype = inner.find(key(subtype));
+    return bySubtype == inner.end() ? nullptr : rowAt(achieveValueRows, bySubtype->second);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Variant.h"
+
+// A finished save write: the statement and the values for its placeholders, taken from the in-memory row on
+// the engine thread, so the I/O thread only runs it and reads no row.
+struct SaveWrite {
+    std::string sql;
+    engine::VariantList values;
+};
+
+// The update statement of one save table's row: "update T set c1=?,c2=? where W;". TEXT columns are bound as
+// text holding the decimal number, the others as ints, which is what the file has always stored. The
+// where-clause's own placeholders take the values the caller appends after the row's.
+class SaveRowUpdate {
+public:
+    SaveRowUpdate(const std::string& table, std::vector<std::string> columns, const std::string& where);
+
+    // Every column read with the strict look-up: a missing one raises engine::KeyNotFound.
+    SaveWrite fromRow(const engine::VariantMap& row) const;
+    // A missing column reads as 0 (empty text for a TEXT column) and is added to the row with that value.
+    SaveWrite fromRowFilling(engine::VariantMap& row) const;
+
+    const std::string& sql() const { return m_sql; }
+
+private:
+    std::string m_sql;
+    std::vector<std::string> m_columns;
+    std::vector<bool> m_isText;
+};
