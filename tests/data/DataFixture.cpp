@@ -1,0 +1,66 @@
+#include "DataFixture.h"
+
+#include <filesystem>
+
+#include "data/ConfigTableKeys.h"
+#include "engine/base/DeviceClock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+
+using namespace engine;
+
+void DataFixture::SetUp() {
+    DataManager::destroyInstance();
+    FileUtils::destroyInstance();
+    FileUtils* files = FileUtils::getInstance();
+    files->setAssetRoot(m_dir.path());
+    files->addSearchPath("res/AllRes/Data");
+    std::filesystem::create_directories(m_dir.file("res/AllRes/Data"));
+    Log::setQuiet(true);
+}
+
+void DataFixture::TearDown() {
+    DataManager::destroyInstance();
+    FileUtils::destroyInstance();
+    DeviceClock::reset();
+    Log::setQuiet(false);
+}
+
+void DataFixture::writeTable(const std::string& name, const std::string& json) const {
+    FileUtils::getInstance()->writeStringToFile(json, m_dir.file("res/AllRes/Data/" + name + ".json"));
+}
+
+DataManager* DataFixture::readTables(std::initializer_list<const char*> names) {
+    DataManager* data = DataManager::shareDataManager();
+    for (const char* name : names) {
+        data->readDataFromFile(name);
+        data->initTableDataKey(name);
+    }
+    data->initMainConfigItemKey();
+    return data;
+}
+
+void runLoadingWaves(DataManager* data) {
+    for (const auto& table : ConfigTableKeys::all()) {
+        data->readDataFromFile(table.name);
+        data->initTableDataKey(table.name);
+    }
+    data->initMainConfigItemKey();
+    data->initUnlockShopLevelData();
+    data->initChapterKeyData();
+    data->initFoodKeyData();
+    data->initEquipmentData();
+    data->initInteriorData();
+    data->initAchieveKeyData();
+}
+
+DataManager* DataFixture::loadAll() {
+    DataManager* data = DataManager::shareDataManager();
+    runLoadingWaves(data);
+    return data;
+}
+
+DataManager* DataFixture::restart() {
+    DataManager::destroyInstance();
+    return DataManager::shareDataManager();
+}
