@@ -1,0 +1,145 @@
+#include "HostOptions.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+#include "Script.h"
+
+#ifndef SW_DEFAULT_ASSETS
+#define SW_DEFAULT_ASSETS "assets"
+#endif
+
+namespace {
+
+bool readSeconds(const std::string& text, double& value) {
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || errno != 0 || end != text.c_str() + text.size() || !std::isfinite(v) || v < 0.0)
+        return false;
+    value = v;
+    return true;
+}
+
+}  // namespace
+
+std::string HostOptions::defaultWritableDir() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg == '/') return std::string(xdg) + "/sizzlewick";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/sizzlewick";
+    return "/tmp/sizzlewick-data";
+}
+
+double HostOptions::secondsToRun() const {
+    if (seconds >= 0.0) return seconds;
+    return scriptPath.empty() ? kSecondsWithoutScript : 0.0;
+}
+
+bool HostOptions::parse(int argc, const char* const argv[], HostOptions& options, std::string& error) {
+    options = HostOptions();
+    options.assetDir = SW_DEFAULT_ASSETS;
+    options.writableDir = defaultWritableDir();
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string value;
+        bool hasInlineValue = false;
+        if (arg.rfind("--", 0) == 0) {
+            size_t eq = arg.find('=');
+            if (eq != std::string::npos) {
+                value = arg.substr(eq + 1);
+                arg = arg.substr(0, eq);
+                hasInlineValue = true;
+            }
+        }
+        auto takeValue = [&](std::string& out) {
+            if (hasInlineValue) {
+                out = value;
+            } else if (i + 1 < argc) {
+                out = argv[++i];
+            } else {
+                error = arg + " needs a value";
+                return false;
+            }
+            if (out.empty()) {
+                error = arg + " needs a value";
+                return false;
+            }
+            return true;
+        };
+        auto noValue = [&] {
+            if (!hasInlineValue) return true;
+            error = arg + " takes no value";
+            return false;
+        };
+
+        if (arg == "--help" || arg == "-h") {
+            if (!noValue()) return false;
+            options.help = true;
+        } else if (arg == "--assets") {
+            if (!takeValue(options.assetDir)) return false;
+        } else if (arg == "--writable") {
+            if (!takeValue(options.writableDir)) return false;
+        } else if (arg == "--script") {
+            if (!takeValue(options.scriptPath)) return false;
+        } else if (arg == "--log") {
+            if (!takeValue(options.logPath)) return false;
+        } else if (arg == "--seconds") {
+            std::string text;
+            if (!takeValue(text)) return false;
+            if (!readSeconds(text, options.seconds)) {
+                error = "--seconds needs a number of seconds, 0 or more, not '" + text + "'";
+                return false;
+            }
+        } else if (arg == "--realtime") {
+            if (!noValue()) return false;
+            options.realTime = true;
+        } else if (arg == "--tree") {
+            if (!noValue()) return false;
+            options.printTree = true;
+        } else if (arg == "--quiet") {
+            if (!noValue()) return false;
+            options.quiet = true;
+        } else {
+            error = "unknown option '" + std::string(argv[i]) + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string HostOptions::usage(const std::string& program) {
+    std::string text =
+        "Usage: " + program +
+        " [options]\n"
+        "Runs the game as the host application would, headless: frames are stepped at 60 per second\n"
+        "of game time and what happens is printed one line each (scene changes, views opened and\n"
+        "closed, custom events, calls into the host).\n"
+        "\n"
+        "Options:\n"
+        "  --assets DIR     the asset tree (default: " SW_DEFAULT_ASSETS
+        ")\n"
+        "  --writable DIR   where the save database and the settings live (default:\n"
+        "                   $XDG_DATA_HOME/sizzlewick, else ~/.local/share/sizzlewick)\n"
+        "  --script FILE    run the commands of FILE, then go on for --seconds\n"
+        "  --seconds N      game seconds to run after the script (default: 0 with a script,\n"
+        "                   5 without)\n"
+        "  --realtime       pace the frames by the wall clock (default: as fast as possible)\n"
+        "  --tree           print the running scene's node tree before leaving\n"
+        "  --log FILE       write the engine's debug log to FILE (default: stderr)\n"
+        "  --quiet          no engine debug log\n"
+        "  --help           this text\n"
+        "\n";
+    text += Script::help();
+    text +=
+        "\n"
+        "The host answers the game's calls itself: no advertisement is ever ready, every purchase the game\n"
+        "asks for succeeds (the game is called back with the pay index), methods it does not know give "
+        "their\n"
+        "neutral result.\n"
+        "\n"
+        "Exit codes: 0 done, 1 bad option or unreadable file, 2 bad script line, 3 a script command could\n"
+        "not be carried out (no such widget, ...).\n";
+    return text;
+}

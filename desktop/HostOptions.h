@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+// The desktop host's command line.
+struct HostOptions {
+    std::string assetDir;     // the asset tree's root
+    std::string writableDir;  // the save database and the settings file go here
+    std::string scriptPath;   // empty: no script
+    std::string logPath;      // empty: the engine log goes to stderr
+    double seconds = -1.0;    // game seconds to run after the script; below 0: the default
+    bool realTime = false;    // pace frames by the wall clock instead of running them back to back
+    bool printTree = false;   // print the scene tree before leaving
+    bool quiet = false;       // no engine log at all
+    bool help = false;
+
+    static constexpr double kSecondsWithoutScript = 5.0;
+
+    // Fills options from argv; on a bad option false, with error naming it.
+    static bool parse(int argc, const char* const argv[], HostOptions& options, std::string& error);
+    static std::string usage(const std::string& program);
+
+    // $XDG_DATA_HOME/sizzlewick, else $HOME/.local/share/sizzlewick, else a folder in the temporary one.
+    static std::string defaultWritableDir();
+    double secondsToRun() const;
+};

@@ -1,0 +1,190 @@
+#include "Script.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+bool refuse(std::string& why, std::string text) {
+    why = std::move(text);
+    return false;
+}
+
+bool readNumber(const std::string& word, float& value) {
+    if (word.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(word.c_str(), &end);
+    if (errno != 0 || end != word.c_str() + word.size() || !std::isfinite(v)) return false;
+    value = static_cast<float>(v);
+    return true;
+}
+
+bool readNumbers(const std::vector<std::string>& words, size_t from, size_t count, std::vector<float>& out,
+                 std::string& why) {
+    for (size_t i = from; i < from + count; ++i) {
+        float v = 0.0f;
+        if (!readNumber(words[i], v)) {
+            why = "'" + words[i] + "' is not a number";
+            return false;
+        }
+        out.push_back(v);
+    }
+    return true;
+}
+
+bool parseLine(const std::vector<std::string>& w, const Script::HostCheck& hostCheck, ScriptCommand& c,
+               std::string& why) {
+    const std::string& verb = w[0];
+    const size_t n = w.size() - 1;
+    if (verb == "wait") {
+        c.kind = ScriptCommand::Kind::Wait;
+        if (n != 1) return refuse(why, "wait takes one number of seconds");
+        if (!readNumbers(w, 1, 1, c.numbers, why)) return false;
+        if (c.numbers[0] < 0.0f) return refuse(why, "wait cannot go back in time");
+        return true;
+    }
+    if (verb == "tap") {
+        if (n == 1) {
+            c.kind = ScriptCommand::Kind::TapWidget;
+            c.name = w[1];
+            return true;
+        }
+        c.kind = ScriptCommand::Kind::TapPoint;
+        if (n != 2) return refuse(why, "tap takes a widget name or the x and y of a point");
+        return readNumbers(w, 1, 2, c.numbers, why);
+    }
+    if (verb == "drag") {
+        c.kind = ScriptCommand::Kind::Drag;
+        if (n != 4 && n != 5) return refuse(why, "drag takes x1 y1 x2 y2 and optionally its seconds");
+        if (!readNumbers(w, 1, n, c.numbers, why)) return false;
+        if (n == 4) c.numbers.push_back(Script::kDefaultDragSeconds);
+        if (c.numbers[4] < 0.0f) return refuse(why, "a drag cannot last less than no time");
+        return true;
+    }
+    if (verb == "back") {
+        c.kind = ScriptCommand::Kind::Back;
+        if (n != 0) return refuse(why, "back takes no arguments");
+        return true;
+    }
+    if (verb == "key") {
+        c.kind = ScriptCommand::Kind::FunctionKey;
+        if (n != 1) return refuse(why, "key takes one function key, F1 to F9");
+        const std::string& k = w[1];
+        if (k.size() != 2 || (k[0] != 'F' && k[0] != 'f') || k[1] < '1' || k[1] > '9')
+            return refuse(why, "'" + k + "' is not a function key (F1 to F9)");
+        c.functionKey = k[1] - '0';
+        return true;
+    }
+    if (verb == "host") {
+        c.kind = ScriptCommand::Kind::Host;
+        if (n < 1) return refuse(why, "host takes the name of a host callback");
+        c.name = w[1];
+        c.args.assign(w.begin() + 2, w.end());
+        if (!hostCheck) return refuse(why, "no host callbacks are known");
+        return hostCheck(c.name, c.args, why);
+    }
+    if (verb == "tree") {
+        c.kind = ScriptCommand::Kind::Tree;
+        if (n != 0) return refuse(why, "tree takes no arguments");
+        return true;
+    }
+    why = "unknown command '" + verb + "'";
+    return false;
+}
+
+}  // namespace
+
+bool Script::split(const std::string& line, std::vector<std::string>& words, std::string& why) {
+    words.clear();
+    std::string word;
+    bool inWord = false, quoted = false;
+    for (size_t i = 0; i < line.size(); ++i) {
+        char ch = line[i];
+        if (quoted) {
+            if (ch == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                word += line[++i];
+            } else if (ch == '"') {
+                quoted = false;
+            } else {
+                word += ch;
+            }
+            continue;
+        }
+        if (ch == '#') break;
+        if (ch == '"') {
+            quoted = inWord = true;
+        } else if (ch == ' ' || ch == '\t' || ch == '\r') {
+            if (inWord) words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += ch;
+            inWord = true;
+        }
+    }
+    if (quoted) {
+        why = "a quote is not closed";
+        return false;
+    }
+    if (inWord) words.push_back(word);
+    return true;
+}
+
+bool Script::parse(const std::string& text, const std::string& sourceName, const HostCheck& hostCheck,
+                   std::vector<ScriptCommand>& out, std::string& error) {
+    out.clear();
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::vector<std::string> words;
+        std::string why;
+        ScriptCommand command;
+        bool ok = split(line, words, why);
+        if (ok && words.empty()) continue;
+        if (ok) ok = parseLine(words, hostCheck, command, why);
+        if (!ok) {
+            error = sourceName + ":" + std::to_string(number) + ": " + why;
+            out.clear();
+            return false;
+        }
+        command.line = number;
+        command.source = line;
+        while (!command.source.empty() && (command.source.back() == '\r' || command.source.back() == ' '))
+            command.source.pop_back();
+        out.push_back(std::move(command));
+    }
+    return true;
+}
+
+bool Script::load(const std::string& path, const HostCheck& hostCheck, std::vector<ScriptCommand>& out,
+                  std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    return parse(text.str(), path, hostCheck, out, error);
+}
+
+const char* Script::help() {
+    return "Script commands (one per line; '#' starts a comment; \"double quotes\" keep spaces in a word):\n"
+           "  wait SECONDS            run the game for that many seconds of game time\n"
+           "  tap NAME                tap the middle of the first visible widget named NAME in the running\n"
+           "                          scene (searched depth first, front-most views first)\n"
+           "  tap X Y                 tap the point (X, Y) in design coordinates (1664 x 768, origin lower "
+           "left)\n"
+           "  drag X1 Y1 X2 Y2 [S]    press at (X1, Y1), move to (X2, Y2) over S seconds (default 0.25), "
+           "release\n"
+           "  back                    press and release the back key\n"
+           "  key Fn                  press and release a function key, F1 to F9\n"
+           "  host NAME [ARGS...]     the host calls the game back (see the list of host callbacks below)\n"
+           "  tree                    print the running scene's node tree\n";
+}

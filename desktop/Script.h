@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// One line of an input script, parsed.
+struct ScriptCommand {
+    enum class Kind { Wait, TapWidget, TapPoint, Drag, Back, FunctionKey, Host, Tree };
+
+    Kind kind = Kind::Wait;
+    int line = 0;
+    std::string source;             // the line as written, for the run log
+    std::string name;               // widget name or host callback
+    std::vector<float> numbers;     // seconds, or the points of a tap or a drag (then its seconds)
+    int functionKey = 0;            // 1 to 9
+    std::vector<std::string> args;  // a host callback's arguments, as written
+};
+
+// The input script of the desktop host: one command per line, '#' starts a comment, blank lines are
+// skipped, a double-quoted word may hold spaces. The whole script is checked before anything runs.
+class Script {
+public:
+    // Checks a host callback's name and arguments; on refusal fills why.
+    using HostCheck =
+        std::function<bool(const std::string& name, const std::vector<std::string>& args, std::string& why)>;
+
+    static constexpr float kDefaultDragSeconds = 0.25f;
+
+    // On the first bad line: false, and error holds "<sourceName>:<line>: <what is wrong>".
+    static bool parse(const std::string& text, const std::string& sourceName, const HostCheck& hostCheck,
+                      std::vector<ScriptCommand>& out, std::string& error);
+    static bool load(const std::string& path, const HostCheck& hostCheck, std::vector<ScriptCommand>& out,
+                     std::string& error);
+
+    // The commands, as --help shows them.
+    static const char* help();
+
+    // Splits a line into words: spaces separate, double quotes group (\" and \\ inside), '#' outside
+    // quotes ends the line. False with why on an unclosed quote.
+    static bool split(const std::string& line, std::vector<std::string>& words, std::string& why);
+};
