@@ -1,0 +1,73 @@
+#include "engine/actions/ActionEase.h"
+
+#include "engine/actions/Easing.h"
+
+namespace engine {
+
+ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getExactDuration()), m_inner(inner) {
+    m_inner->retain();
+}
+
+ActionEase::~ActionEase() {
+    releaseAndClear(m_inner);
+}
+
+void ActionEase::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    m_inner->startWithTarget(target);
+}
+
+void ActionEase::stop() {
+    m_inner->stop();
+    ActionInterval::stop();
+}
+
+void ActionEase::seekTo(double time) {
+    float t = m_duration > 0.0 ? static_cast<float>(time / m_duration) : 1.0f;
+    m_inner->seekTo(static_cast<double>(ease(t)) * m_inner->getExactDuration());
+}
+
+void ActionEase::update(float progress) {
+    m_inner->update(ease(progress));
+}
+
+EaseBackInOut* EaseBackInOut::create(ActionInterval* inner) {
+    if (!inner) return nullptr;
+    auto* action = new EaseBackInOut(inner);
+    action->autorelease();
+    return action;
+}
+EaseBackInOut* EaseBackInOut::clone() const {
+    return create(m_inner->clone());
+}
+float EaseBackInOut::ease(float t) const {
+    return easing::backInOut(t);
+}
+
+EaseBackOut* EaseBackOut::create(ActionInterval* inner) {
+    if (!inner) return nullptr;
+    auto* action = new EaseBackOut(inner);
+    action->autorelease();
+    return action;
+}
+EaseBackOut* EaseBackOut::clone() const {
+    return create(m_inner->clone());
+}
+float EaseBackOut::ease(float t) const {
+    return easing::backOut(t);
+}
+
+EaseCircleIn* EaseCircleIn::create(ActionInterval* inner) {
+    if (!inner) return nullptr;
+    auto* action = new EaseCircleIn(inner);
+    action->autorelease();
+    return action;
+}
+EaseCircleIn* EaseCircleIn::clone() const {
+    return create(m_inner->clone());
+}
+float EaseCircleIn::ease(float t) const {
+    return easing::circleIn(t);
+}
+
+}  // namespace engine

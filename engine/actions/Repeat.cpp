@@ -1,0 +1,112 @@
+#include "engine/actions/Repeat.h"
+
+namespace engine {
+
+Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
+    : ActionInterval(action->getExactDuration() * times), m_inner(action), m_times(times) {
+    m_inner->retain();
+}
+
+Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
+    if (!action) return nullptr;
+    auto* repeat = new Repeat(action, times);
+    repeat->autorelease();
+    return repeat;
+}
+
+Repeat::~Repeat() {
+    releaseAndClear(m_inner);
+}
+
+Repeat* Repeat::clone() const {
+    return create(m_inner->clone(), m_times);
+}
+
+void Repeat::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    m_loop = 0;
+    m_innerStarted = false;
+}
+
+void Repeat::stop() {
+    if (m_innerStarted) m_inner->stop();
+    m_innerStarted = false;
+    ActionInterval::stop();
+}
+
+void Repeat::seekTo(double time) {
+    const double length = m_inner->getExactDuration();
+    const bool atEnd = time >= m_duration;
+    while (m_loop < m_times) {
+        if (!m_innerStarted) {
+            m_inner->startWithTarget(m_target);
+            m_innerStarted = true;
+        }
+        double local = time - length * m_loop;
+        if (local >= length || (atEnd && m_loop + 1 == m_times)) {
+            m_inner->seekTo(length);
+            if (!m_target) return;
+            m_inner->stop();
+            m_innerStarted = false;
+            ++m_loop;
+            continue;
+        }
+        m_inner->seekTo(local);
+        return;
+    }
+}
+
+void Repeat::update(float progress) {
+    seekTo(static_cast<double>(progress) * m_duration);
+}
+
+RepeatForever::RepeatForever(ActionInterval* action) : m_inner(action) {
+    m_inner->retain();
+}
+
+RepeatForever* RepeatForever::create(ActionInterval* action) {
+    if (!action) return nullptr;
+    auto* repeat = new RepeatForever(action);
+    repeat->autorelease();
+    return repeat;
+}
+
+RepeatForever::~RepeatForever() {
+    releaseAndClear(m_inner);
+}
+
+RepeatForever* RepeatForever::clone() const {
+    return create(m_inner->clone());
+}
+
+void RepeatForever::startWithTarget(Node* target) {
+    Action::startWithTarget(target);
+    m_elapsed = 0.0;
+    m_loopStart = 0.0;
+    m_inner->startWithTarget(target);
+}
+
+void RepeatForever::stop() {
+    m_inner->stop();
+    Action::stop();
+}
+
+void RepeatForever::step(float dt) {
+    m_elapsed += dt;
+    const double length = m_inner->getExactDuration();
+    while (m_target) {
+        double local = m_elapsed - m_loopStart;
+        if (local < length) {
+            m_inner->seekTo(local);
+            return;
+        }
+        m_inner->seekTo(length);
+        if (!m_target) return;
+        m_inner->stop();
+        m_loopStart += length;
+        m_inner->startWithTarget(m_target);
+        if (length <= 0.0) return;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+// Runs an action a number of times in a row (restarting it each time); lasts times x its length.
+class Repeat : public ActionInterval {
+public:
+    static Repeat* create(FiniteTimeAction* action, unsigned int times);
+    ~Repeat() override;
+
+    Repeat* clone() const override;
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void seekTo(double time) override;
+    void update(float progress) override;
+
+private:
+    Repeat(FiniteTimeAction* action, unsigned int times);
+
+    FiniteTimeAction* m_inner = nullptr;
+    unsigned int m_times = 0;
+    unsigned int m_loop = 0;
+    bool m_innerStarted = false;
+};
+
+// Runs an action again and again until it is stopped; never done. A zero-length action runs once a frame.
+class RepeatForever : public Action {
+public:
+    static RepeatForever* create(ActionInterval* action);
+    ~RepeatForever() override;
+
+    RepeatForever* clone() const override;
+    bool isDone() const override { return false; }
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void step(float dt) override;
+
+    ActionInterval* getInnerAction() const { return m_inner; }
+
+private:
+    explicit RepeatForever(ActionInterval* action);
+
+    ActionInterval* m_inner = nullptr;
+    double m_elapsed = 0.0;
+    double m_loopStart = 0.0;
+};
+
+}  // namespace engine

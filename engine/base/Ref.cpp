@@ -1,0 +1,26 @@
+#include "engine/base/Ref.h"
+
+#include <cassert>
+
+#include "engine/base/AutoreleasePool.h"
+
+namespace engine {
+
+Ref::~Ref() = default;
+
+void Ref::retain() {
+    assert(m_referenceCount > 0);
+    ++m_referenceCount;
+}
+
+void Ref::release() {
+    assert(m_referenceCount > 0);
+    if (--m_referenceCount == 0) delete this;
+}
+
+Ref* Ref::autorelease() {
+    AutoreleasePool::getInstance()->addObject(this);
+    return this;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <new>
+#include <utility>
+
+namespace engine {
+
+// Reference counting for every engine object. A new object holds one reference; autorelease hands that
+// reference to the pool, which gives it back at the end of the current frame.
+class Ref {
+public:
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    virtual ~Ref();
+
+    void retain();
+    void release();
+    Ref* autorelease();
+    unsigned int getReferenceCount() const { return m_referenceCount; }
+
+protected:
+    Ref() = default;
+
+private:
+    unsigned int m_referenceCount = 1;
+};
+
+// Two-phase creation: construct, run init(), hand back autoreleased, or null when init fails.
+template <typename T, typename... Args>
+T* createAndInit(Args&&... args) {
+    T* object = new (std::nothrow) T(std::forward<Args>(args)...);
+    if (object && object->init()) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
+// Releases and clears a member pointer that holds a reference.
+template <typename T>
+void releaseAndClear(T*& pointer) {
+    if (pointer) {
+        T* old = pointer;
+        pointer = nullptr;
+        old->release();
+    }
+}
+
+}  // namespace engine

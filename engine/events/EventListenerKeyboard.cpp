@@ -1,0 +1,24 @@
+#include "engine/events/EventListenerKeyboard.h"
+
+#include "engine/events/Event.h"
+
+namespace engine {
+
+EventListenerKeyboard::EventListenerKeyboard() : EventListener(Type::Keyboard, LISTENER_ID) {}
+
+EventListenerKeyboard* EventListenerKeyboard::create() {
+    auto* listener = new EventListenerKeyboard();
+    listener->autorelease();
+    return listener;
+}
+
+void EventListenerKeyboard::handle(Event* event) {
+    auto* key = static_cast<EventKeyboard*>(event);
+    if (key->isPressed()) {
+        if (onKeyPressed) onKeyPressed(key->getKeyCode(), event);
+    } else if (onKeyReleased) {
+        onKeyReleased(key->getKeyCode(), event);
+    }
+}
+
+}  // namespace engine
