@@ -1,10 +1,16 @@
 #pragma once
 
+#include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Variant.h"
 #include "state/SaveRowUpdate.h"
+
+namespace engine {
+class Action;
+}
 
 // The game state every subsystem reaches through shareGlobalData(): the in-memory copy of the save
 // database, its row indexes and writers, the current level selection and the language. Its sources are split
@@ -134,6 +140,16 @@ public:
     void submitWrites(std::vector<SaveWrite> writes);
 
     // ---- Live operations ----
+    float sessionPlaySeconds = 0.0f;  // play time since the last trip to the background
+    float secondsSinceLoad = 0.0f;    // play time since the last loading finished
+    // Delayed actions run one per tick on the running scene while the flag is set.
+    std::deque<std::shared_ptr<engine::Action>> actionQueue;
+    bool actionQueueRunning = false;
+
+    // The global tick's two calls, in this order, every second (GlobalDataLiveOps.cpp).
+    void updateglobalCallBack(float elapsed);
+    // The per-second update of the game state; nothing happens before the first loading has finished.
+    void updateglobalData(float elapsed);
 
 private:
     GlobalData() = default;

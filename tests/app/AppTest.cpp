@@ -1,0 +1,68 @@
+#include "AppTest.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "app/AudioManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/TaskPool.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/platform/host/HostBridge.h"
+#include "engine/platform/host/RecordingHost.h"
+#include "engine/scene/Director.h"
+#include "state/GlobalData.h"
+
+namespace app_test {
+
+using namespace engine;
+
+void AppTest::SetUp() {
+    resetApp();
+    EngineTest::SetUp();
+    FileUtils::getInstance()->setAssetRoot(m_assets.path());
+    FileUtils::getInstance()->setWritablePath(m_writable.path());
+    m_host = std::make_shared<RecordingHost>();
+    HostBridge::setBackend(m_host);
+}
+
+void AppTest::TearDown() {
+    EngineTest::TearDown();
+    resetApp();
+}
+
+void AppTest::resetApp() {
+    GlobalData::destroyGlobalData();
+    AudioManager::destroyInstance();
+    AudioEngine::reset();
+    TaskPool::destroyInstance();
+    UserDefault::destroyInstance();
+    HostBridge::reset();
+}
+
+void AppTest::addAsset(const std::string& name) {
+    for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1))
+        ::mkdir((m_assets.path() + name.substr(0, slash)).c_str(), 0755);
+    std::ofstream(m_assets.path() + name) << "";
+}
+
+void AppTest::recordIntEvent(const std::string& name) {
+    Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        name, [this, name](EventCustom* event) {
+            int value = *static_cast<int*>(event->getUserData());
+            m_intEvents.emplace_back(name, value);
+            m_eventLog.push_back(name + "=" + std::to_string(value));
+        });
+}
+
+std::vector<int> AppTest::intEvents(const std::string& name) const {
+    std::vector<int> values;
+    for (const auto& [eventName, value] : m_intEvents)
+        if (eventName == name) values.push_back(value);
+    return values;
+}
+
+}  // namespace app_test
