@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "app/AppEntry.h"
 #include "app/AudioManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/events/Event.h"
@@ -35,6 +36,7 @@ void AppTest::TearDown() {
 }
 
 void AppTest::resetApp() {
+    AppEntry::destroyDelegate();
     GlobalData::destroyGlobalData();
     AudioManager::destroyInstance();
     AudioEngine::reset();
@@ -63,6 +65,16 @@ std::vector<int> AppTest::intEvents(const std::string& name) const {
     for (const auto& [eventName, value] : m_intEvents)
         if (eventName == name) values.push_back(value);
     return values;
+}
+
+void AppTest::countEvent(const std::string& name) {
+    Director::getInstance()->getEventDispatcher()->addCustomEventListener(
+        name, [this, name](EventCustom*) { ++m_counts[name]; });
+}
+
+int AppTest::eventCount(const std::string& name) const {
+    auto found = m_counts.find(name);
+    return found == m_counts.end() ? 0 : found->second;
 }
 
 }  // namespace app_test

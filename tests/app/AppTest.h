@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ protected:
     // From now on, every post of name is recorded with the int its user data points at.
     void recordIntEvent(const std::string& name);
     std::vector<int> intEvents(const std::string& name) const;
+    // From now on, every post of name is counted, whatever its user data.
+    void countEvent(const std::string& name);
+    int eventCount(const std::string& name) const;
     // Every recorded post, in order, as "name" or "name=value".
     const std::vector<std::string>& eventLog() const { return m_eventLog; }
 
@@ -38,6 +42,7 @@ protected:
 private:
     std::vector<std::pair<std::string, int>> m_intEvents;
     std::vector<std::string> m_eventLog;
+    std::map<std::string, int> m_counts;
 };
 
 }  // namespace app_test

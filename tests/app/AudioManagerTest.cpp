@@ -1,45 +1,25 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <fstream>
 #include <string>
 
+#include "AppTest.h"
 #include "app/AudioManager.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
-#include "support/TempDir.h"
 
 using engine::AudioEngine;
-using engine::FileUtils;
 using engine::UserDefault;
 
 namespace {
 
-class AudioManagerTest : public ::testing::Test {
+class AudioManagerTest : public app_test::AppTest {
 protected:
     void SetUp() override {
-        reset();
-        FileUtils::getInstance()->setAssetRoot(m_assets.path());
-        FileUtils::getInstance()->setWritablePath(m_writable.path());
+        AppTest::SetUp();
         for (const char* name :
              {"voice/Tap_Button.ogg", "voice/Tap_Button.mp3", "voice/Coin.mp3", "voice/Fry.ogg",
               "music/Main_BGM.mp3", "music/Main_BGM.ogg", "music/Level_BGM.mp3"})
             addAsset(name);
-    }
-    void TearDown() override { reset(); }
-
-    static void reset() {
-        AudioManager::destroyInstance();
-        AudioEngine::reset();
-        UserDefault::destroyInstance();
-        FileUtils::destroyInstance();
-    }
-
-    void addAsset(const std::string& name) {
-        std::string dir = m_assets.path() + name.substr(0, name.rfind('/'));
-        ::mkdir(dir.c_str(), 0755);
-        std::ofstream(m_assets.path() + name) << "sound";
     }
 
     static size_t playsOf(const std::string& file) {
@@ -50,36 +30,35 @@ protected:
     }
 
     AudioManager* audio() { return AudioManager::shareManager(); }
-
-    testing_support::TempDir m_assets;
-    testing_support::TempDir m_writable;
 };
 
-TEST_F(AudioManagerTest, VolumesFollowTheSettingsKeysWithTheirDefaults) {
+TEST_F(AudioManagerTest, NothingStoredMeansOnAtFullVolume) {
+    audio()->PlayBackgroundmusic("music/Main_BGM");
+    int effect = audio()->PlayVoiceEffect("voice/Coin", false);
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(audio()->getMusicId()), 1.0f);
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(effect), 1.0f);
+}
+
+TEST_F(AudioManagerTest, VolumesFollowTheSettingsKeys) {
     struct VolumeCase {
         const char* what;
-        bool setKeys;
         bool on;
         int value;
         float expected;
     };
     const VolumeCase cases[] = {
-        {"nothing stored: on at 100", false, true, 0, 1.0f},
-        {"on at 40", true, true, 40, 0.4f},
-        {"off: plays silently", true, false, 80, 0.0f},
-        {"on at 0", true, true, 0, 0.0f},
+        {"on at 40", true, 40, 0.4f},
+        {"off: plays silently", false, 80, 0.0f},
+        {"on at 0", true, 0, 0.0f},
+        {"on at 100", true, 100, 1.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        reset();
-        FileUtils::getInstance()->setAssetRoot(m_assets.path());
-        FileUtils::getInstance()->setWritablePath(m_writable.path());
-        if (c.setKeys) {
-            UserDefault::getInstance()->setBoolForKey("MusicOn", c.on);
-            UserDefault::getInstance()->setIntegerForKey("MusicValue", c.value);
-            UserDefault::getInstance()->setBoolForKey("EffectOn", c.on);
-            UserDefault::getInstance()->setIntegerForKey("EffectValue", c.value);
-        }
+        UserDefault::getInstance()->setBoolForKey("MusicOn", c.on);
+        UserDefault::getInstance()->setIntegerForKey("MusicValue", c.value);
+        UserDefault::getInstance()->setBoolForKey("EffectOn", c.on);
+        UserDefault::getInstance()->setIntegerForKey("EffectValue", c.value);
+        audio()->stopAllAudio();
         audio()->PlayBackgroundmusic("music/Main_BGM");
         int effect = audio()->PlayVoiceEffect("voice/Coin", false);
         ASSERT_NE(audio()->getMusicId(), -1);
@@ -87,6 +66,15 @@ TEST_F(AudioManagerTest, VolumesFollowTheSettingsKeysWithTheirDefaults) {
         EXPECT_FLOAT_EQ(AudioEngine::getVolume(audio()->getMusicId()), c.expected);
         EXPECT_FLOAT_EQ(AudioEngine::getVolume(effect), c.expected);
     }
+}
+
+TEST_F(AudioManagerTest, MusicAndEffectSettingsAreSeparate) {
+    UserDefault::getInstance()->setBoolForKey("MusicOn", false);
+    UserDefault::getInstance()->setIntegerForKey("EffectValue", 50);
+    audio()->PlayBackgroundmusic("music/Main_BGM");
+    int effect = audio()->PlayVoiceEffect("voice/Coin", false);
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(audio()->getMusicId()), 0.0f);
+    EXPECT_FLOAT_EQ(AudioEngine::getVolume(effect), 0.5f);
 }
 
 TEST_F(AudioManagerTest, SettingsAreReadAtEveryPlay) {

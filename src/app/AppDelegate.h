@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Application.h"
+
+// The one application delegate: sets up the window, frame rate, search paths and language at launch, and
+// handles the trips to the background and back and the screen's size changes.
+class AppDelegate : public engine::Application {
+public:
+    static constexpr float kDesignWidth = 1664.0f;
+    static constexpr float kDesignHeight = 768.0f;
+    static constexpr float kFrameInterval = 1.0f / 60.0f;
+    static constexpr const char* kWindowTitle = "Sizzlewick";
+    // How long going to the background may wait for queued save writes.
+    static constexpr int kBackgroundDrainMilliseconds = 3000;
+
+    // Device-clock seconds of the last trip to the background; 0 before the first, never cleared.
+    static int64_t lastBackgroundTime;
+
+    // The asset search paths the start-up appends, in order (the language adds its font folder after them).
+    static const std::vector<std::string>& searchPaths();
+    static constexpr const char* kLanguageFontPath = "res/AllRes/Fonts/zh";
+
+    AppDelegate() = default;
+    ~AppDelegate() override = default;
+
+    void initGLContextAttrs() override;
+    bool applicationDidFinishLaunching() override;
+    void applicationDidEnterBackground() override;
+    void applicationWillEnterForeground() override;
+    void applicationScreenSizeChanged(int width, int height) override;
+
+    // The texts are shown in Chinese whatever the device's language.
+    void initLanguage();
+};
