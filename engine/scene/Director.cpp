@@ -202,11 +202,11 @@ void Director::step(float dt) {
     }
     m_stepping = true;
     m_deltaTime = dt;
+    ++m_totalFrames;  // during the step, the number of the frame being made
     EngineThread::drain();
     m_scheduler->update(dt);
     // A change asked for during the frame (or since the last one) happens now, before the pool drains.
     while (m_nextScene) applyNextScene();
-    ++m_totalFrames;
     m_stepping = false;
     AutoreleasePool::getInstance()->clear();
 }

@@ -68,6 +68,7 @@ public:
     void setFrameClock(FrameClock clock);
 
     float getDeltaTime() const { return m_deltaTime; }
+    // Frames stepped so far; during a step, the number of the frame being stepped (the first is 1).
     uint64_t getTotalFrames() const { return m_totalFrames; }
     bool isStepping() const { return m_stepping; }
 

@@ -53,8 +53,7 @@ TEST_F(SchedulerTest, OneSecondTimerAtSixtyFramesFiresOncePerSecondWithExactlyOn
     ASSERT_EQ(calls.size(), 10u);
     for (size_t i = 0; i < calls.size(); ++i) {
         SCOPED_TRACE(i);
-        // The call runs inside the step, before the frame counter moves on.
-        EXPECT_EQ(calls[i].frame + 1, 60 * static_cast<int>(i + 1));
+        EXPECT_EQ(calls[i].frame, 60 * static_cast<int>(i + 1));
         EXPECT_EQ(calls[i].elapsed, 1.0f);
     }
 }
@@ -89,7 +88,7 @@ TEST_F(SchedulerTest, LongFramesCatchUpWithOneCallPerIntervalAndCarryTheRest) {
 TEST_F(SchedulerTest, FirstCallOneIntervalAfterSchedulingAndReschedulingRestartsTheCount) {
     std::vector<int> frames;
     Node* target = detachedTarget();
-    auto record = [&](float) { frames.push_back(frame() + 1); };
+    auto record = [&](float) { frames.push_back(frame()); };
     step(10);
     scheduler()->schedule(record, target, 0.5f, false, "t");
     step(29);
@@ -108,7 +107,7 @@ TEST_F(SchedulerTest, DelayComesFirstThenTheRepeatsThenNothing) {
     std::vector<Call> calls;
     scheduler()->schedule(
         [&](float dt) {
-            calls.push_back({frame() + 1, dt});
+            calls.push_back({frame(), dt});
         },
         detachedTarget(), 0.5f, 2, 1.0f, false, "t");
     step(300);
@@ -145,7 +144,7 @@ TEST_F(SchedulerTest, TargetOutsideAnySceneRunsButANodesOwnScheduleWaitsForTheSc
 TEST_F(SchedulerTest, PausedTargetNeitherRunsNorCountsTime) {
     std::vector<int> frames;
     Node* target = detachedTarget();
-    scheduler()->schedule([&](float) { frames.push_back(frame() + 1); }, target, 1.0f, false, "t");
+    scheduler()->schedule([&](float) { frames.push_back(frame()); }, target, 1.0f, false, "t");
     step(30);
     scheduler()->pauseTarget(target);
     step(100);
