@@ -9,7 +9,10 @@
 #include <unordered_map>
 
 #include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scheduler.h"
 
 namespace engine {
 
@@ -42,9 +45,25 @@ struct Mixer {
     std::vector<AudioEngine::Call> calls;
 };
 
+// The frame step reaches the audio engine through the scheduler, as a target that is in no scene.
+char g_updateTarget;
+
 Mixer& state() {
     static Mixer s;
+    static const bool registered = [] {
+        SingletonRegistry::add("AudioEngine", &AudioEngine::reset);
+        return true;
+    }();
+    (void)registered;
     return s;
+}
+
+void ensureTicking() {
+    Scheduler* scheduler = Director::getInstance()->getScheduler();
+    // Right after the actions, before the nodes' updates: a finish reported in this frame is seen by them.
+    if (!scheduler->isUpdateScheduled(&g_updateTarget))
+        scheduler->scheduleUpdate([](float dt) { AudioEngine::update(dt); }, &g_updateTarget,
+                                  Scheduler::PRIORITY_NON_SYSTEM_MIN, false);
 }
 
 Sound* find(int id) {
@@ -113,6 +132,7 @@ int AudioEngine::play(const std::string& file, bool loop, float volume) {
     sound.length = static_cast<float>(lengthOf(file));
     s.sounds.emplace(id, std::move(sound));
     record("play", id, file, loop, volume);
+    ensureTicking();
     return id;
 }
 
@@ -235,6 +255,8 @@ void AudioEngine::clearCalls() {
 }
 
 void AudioEngine::reset() {
+    if (Director* director = Director::peekInstance())
+        director->getScheduler()->unscheduleUpdate(&g_updateTarget);
     state() = Mixer();
 }
 

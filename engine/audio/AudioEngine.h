@@ -9,7 +9,8 @@ namespace engine {
 // The headless audio engine: sounds are started, paused, re-volumed and stopped as a real one would do
 // it, and each lasts its length in game time. Lengths come from the descriptor kLengthsFile in the asset
 // tree ({"default": seconds, "sounds": {"voice/Add_Cola.ogg": 1.5}}), else kDefaultLength. Time moves
-// only in update(), which the frame step calls. Engine thread only.
+// only in update(), which the director's scheduler calls every frame once a sound was played (a test
+// without a director may call it itself). Engine thread only.
 class AudioEngine {
 public:
     static constexpr int INVALID_AUDIO_ID = -1;

@@ -11,6 +11,8 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/base/SingletonRegistry.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -35,7 +37,10 @@ std::string joinPath(const std::string& a, const std::string& b) {
 
 FileUtils* FileUtils::getInstance() {
     auto& h = holder();
-    if (!h) h = std::make_unique<FileUtils>();
+    if (!h) {
+        h = std::make_unique<FileUtils>();
+        SingletonRegistry::add("FileUtils", &FileUtils::destroyInstance);
+    }
     return h.get();
 }
 

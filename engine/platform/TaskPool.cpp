@@ -5,6 +5,7 @@
 
 #include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
 
 namespace engine {
 
@@ -19,7 +20,10 @@ std::unique_ptr<TaskPool>& holder() {
 
 TaskPool* TaskPool::getInstance() {
     auto& h = holder();
-    if (!h) h = std::make_unique<TaskPool>();
+    if (!h) {
+        h = std::make_unique<TaskPool>();
+        SingletonRegistry::add("TaskPool", &TaskPool::destroyInstance);
+    }
     return h.get();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -24,7 +25,11 @@ std::unique_ptr<UserDefault>& holder() {
 
 UserDefault* UserDefault::getInstance() {
     auto& h = holder();
-    if (!h) h = std::make_unique<UserDefault>(FileUtils::getInstance()->getWritablePath() + kFileName);
+    if (!h) {
+        h = std::make_unique<UserDefault>(FileUtils::getInstance()->getWritablePath() + kFileName);
+        // A test's reset forgets unsaved values instead of writing them: the next test starts clean.
+        SingletonRegistry::add("UserDefault", [] { holder().reset(); });
+    }
     return h.get();
 }
 

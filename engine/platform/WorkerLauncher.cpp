@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
 
 namespace engine {
 
@@ -19,6 +20,11 @@ struct LauncherState {
 
 LauncherState& state() {
     static LauncherState s;
+    static const bool registered = [] {
+        SingletonRegistry::add("WorkerLauncher", &WorkerLauncher::reset);
+        return true;
+    }();
+    (void)registered;
     return s;
 }
 

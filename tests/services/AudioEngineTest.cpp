@@ -21,7 +21,6 @@ class AudioEngineTest : public ServicesTest {
 protected:
     void SetUp() override {
         ServicesTest::SetUp();
-        AudioEngine::reset();
         addAsset("voice/Add_Cola.ogg");
         addAsset("voice/Steak_Heating.ogg");
         addAsset("voice/Tap_Button.mp3");
@@ -32,21 +31,11 @@ protected:
             AudioEngine::kLengthsFile,
             R"({"default": 2.0, "sounds": {"voice/Add_Cola.ogg": 1.5, "voice/Tap_Button.mp3": 0.25}})");
     }
-    void TearDown() override {
-        AudioEngine::reset();
-        ServicesTest::TearDown();
-    }
-
     void addAsset(const std::string& name) { writeAsset(name, "sound"); }
     void writeAsset(const std::string& name, const std::string& text) {
         std::string path = m_assets.file(name);
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream(path, std::ios::binary) << text;
-    }
-
-    // The frame step's share for audio, at a fixed delta.
-    void step(int frames, float dt = 1.0f / 60.0f) {
-        for (int i = 0; i < frames; ++i) AudioEngine::update(dt);
     }
 
     int playWatched(const std::string& file, bool loop = false) {

@@ -161,7 +161,7 @@ TEST_F(DownloaderTest, ADestroyedDownloaderDeliversNothing) {
             std::this_thread::sleep_for(1ms);
         ASSERT_EQ(EngineThread::pending(), 1u);
     }  // the stalled transfer is ended, not waited for
-    EngineThread::drain();
+    step();
     EXPECT_EQ(deliveries, 0);
 }
 
@@ -173,10 +173,10 @@ TEST_F(DownloaderTest, NewDownloadersUseTheInstalledTransport) {
     downloader.createDownloadDataTask("https://ads.example/none.png", "pauselogo");
     record(downloader);
 
-    EngineThread::drain();
+    step();
     EXPECT_TRUE(m_outcomes.empty());  // nothing arrives before the script releases it
     EXPECT_EQ(fake->releaseAll(), 2u);
-    EngineThread::drain();
+    step();
     ASSERT_EQ(m_outcomes.size(), 2u);
     EXPECT_TRUE(m_outcomes[0].success);
     EXPECT_EQ(std::string(m_outcomes[0].bytes.begin(), m_outcomes[0].bytes.end()), "picture");

@@ -4,12 +4,9 @@
 
 #include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/TaskPool.h"
-#include "engine/platform/UserDefault.h"
-#include "engine/platform/WorkerLauncher.h"
-#include "engine/platform/host/HostBridge.h"
-#include "engine/platform/network/Downloader.h"
+#include "engine/scene/Director.h"
 
 namespace services_test {
 
@@ -26,20 +23,20 @@ void ServicesTest::TearDown() {
 }
 
 void ServicesTest::resetServices() {
-    WorkerLauncher::reset();
-    TaskPool::destroyInstance();
-    UserDefault::destroyInstance();
-    HostBridge::reset();
-    Downloader::resetTransportFactory();
+    SingletonRegistry::resetAll();
     FileUtils::destroyInstance();
     EngineThread::reset();
     Log::stopCapture();
 }
 
+void ServicesTest::step(int frames, float dt) {
+    for (int i = 0; i < frames; ++i) Director::getInstance()->step(dt);
+}
+
 bool ServicesTest::pumpUntil(const std::function<bool()>& pred, std::chrono::milliseconds bound) {
     auto deadline = std::chrono::steady_clock::now() + bound;
     for (;;) {
-        EngineThread::drain();
+        step();
         if (pred()) return true;
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(2));

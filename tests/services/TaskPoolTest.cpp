@@ -9,10 +9,12 @@
 #include "engine/base/EngineThread.h"
 #include "engine/platform/TaskPool.h"
 #include "engine/platform/WorkerLauncher.h"
+#include "engine/scene/Director.h"
 
 namespace services_test {
 namespace {
 
+using engine::Director;
 using engine::EngineThread;
 using engine::TaskPool;
 using engine::WorkerLauncher;
@@ -40,6 +42,7 @@ private:
 struct Record {
     int index;
     std::thread::id thread;
+    bool duringStep = false;
 };
 
 class TaskPoolTest : public ServicesTest {
@@ -55,13 +58,14 @@ protected:
                 m_ran.push_back({index, std::this_thread::get_id()});
             },
             [this, index] {
-                m_completed.push_back({index, std::this_thread::get_id()});
+                m_completed.push_back(
+                    {index, std::this_thread::get_id(), Director::getInstance()->isStepping()});
             });
     }
 };
 
 TEST_F(TaskPoolTest, TwentyWritesRunInOrderOnOneOtherThreadAndCompleteOnTheEngineThread) {
-    EngineThread::bindToCurrentThread();
+    step();  // the director's first frame makes this the engine thread
     for (int i = 0; i < 20; ++i) enqueueWrite(i);
     ASSERT_TRUE(TaskPool::getInstance()->drain());
 
@@ -74,11 +78,12 @@ TEST_F(TaskPoolTest, TwentyWritesRunInOrderOnOneOtherThreadAndCompleteOnTheEngin
 
     // Completions wait for the engine thread's next step.
     EXPECT_TRUE(m_completed.empty());
-    EXPECT_EQ(EngineThread::drain(), 20u);
+    step();
     ASSERT_EQ(m_completed.size(), 20u);
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(m_completed[i].index, i);
         EXPECT_EQ(m_completed[i].thread, std::this_thread::get_id());
+        EXPECT_TRUE(m_completed[i].duringStep);
     }
 }
 
@@ -111,7 +116,7 @@ TEST_F(TaskPoolTest, AFailingTaskNeitherStopsTheQueueNorLosesItsCompletion) {
                                        [&] { failedTaskCompleted = true; });
     enqueueWrite(1);
     ASSERT_TRUE(TaskPool::getInstance()->drain());
-    EngineThread::drain();
+    step();
     EXPECT_TRUE(failedTaskCompleted);
     ASSERT_EQ(m_completed.size(), 1u);
     EXPECT_EQ(m_completed[0].index, 1);

@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
 #include "engine/platform/host/HostBackend.h"
 
 namespace engine {
@@ -17,6 +18,11 @@ struct BridgeState {
 
 BridgeState& state() {
     static BridgeState s;
+    static const bool registered = [] {
+        SingletonRegistry::add("HostBridge", &HostBridge::reset);
+        return true;
+    }();
+    (void)registered;
     return s;
 }
 

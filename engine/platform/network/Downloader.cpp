@@ -8,6 +8,7 @@
 
 #include "engine/base/EngineThread.h"
 #include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
 #include "engine/platform/network/CurlTransport.h"
 
 namespace engine {
@@ -40,6 +41,11 @@ struct FactoryState {
 
 FactoryState& factoryState() {
     static FactoryState s;
+    static const bool registered = [] {
+        SingletonRegistry::add("DownloaderTransport", &Downloader::resetTransportFactory);
+        return true;
+    }();
+    (void)registered;
     return s;
 }
 
