@@ -1,12 +1,22 @@
 #include "state/GlobalData.h"
 
+#include <algorithm>
+
+#include "data/DataManager.h"
 #include "engine/base/Log.h"
+#include "engine/platform/UserDefault.h"
 
 using namespace engine;
 
 namespace {
 GlobalData* s_instance = nullptr;
+
+// Reads a column the indexing way without inserting: a missing column gives the fallback.
+int columnOr(const VariantMap& row, const char* column, int missing) {
+    auto it = row.find(column);
+    return it == row.end() ? missing : it->second.asInt();
 }
+}  // namespace
 
 GlobalData* GlobalData::shareGlobalData() {
     if (!s_instance) {
@@ -33,6 +43,8 @@ bool GlobalData::init() {
     guideEvent.clear();
     curLanguage = "English";
     curLanguageIndex = 0;
+    isFromOld = UserDefault::getInstance()->getBoolForKey("isfromold", false);
+    maxlv = UserDefault::getInstance()->getIntegerForKey("maxlv", 0);
     isDataLoaded = false;
     lastLevelFailed = false;
     rateWinCount = 0;
@@ -71,13 +83,68 @@ void GlobalData::resetshopAndChapterindex() {
 
 bool GlobalData::isallLvfinish() const {
     for (const auto& row : chapterRows) {
-        const VariantMap& chapter = row.asMap();
-        auto shop = chapter.find("shopid");
-        auto star = chapter.find("starlv");
-        int shopid = shop == chapter.end() ? 0 : shop->second.asInt();
-        int starlv = star == chapter.end() ? 0 : star->second.asInt();
+        int shopid = columnOr(row.asMap(), "shopid", 0);
+        int starlv = columnOr(row.asMap(), "starlv", 0);
         // The event restaurants (13, 14) never count.
         if (shopid >= 1 && shopid <= 12 && (starlv == -1 || starlv == 0)) return false;
     }
     return true;
+}
+
+std::vector<int> GlobalData::getCurrentShopChapterIndexData() {
+    int shop = 1;
+    if (const VariantList* shops = DataManager::shareDataManager()->getMainConfigItemData("shops")) {
+        for (const Variant& entry : *shops) {
+            const int id = columnOr(entry.asMap(), "id", 0);
+            const VariantMap* row = getShopDatabyid(id);
+            if (row && columnOr(*row, "shopstatus", -1) == 0) shop = id;
+        }
+    }
+    int position = 1;
+    const VariantList* chapters = DataManager::shareDataManager()->getShopChaptersDataByid(shop);
+    if (chapters && chapterDataIndex.empty()) initDBChapterKeyData();
+    // A shop or chapter without save rows is passed over rather than treated as a fatal look-up.
+    if (chapters && chapterDataIndex.contains(std::to_string(shop))) {
+        for (size_t i = 0; i < chapters->size(); ++i) {
+            const VariantMap* row = getChapterDatabyid(shop, (*chapters)[i].asInt());
+            if (row && columnOr(*row, "starlv", -1) >= 0) position = static_cast<int>(i) + 1;
+        }
+    }
+    return {shop, position};
+}
+
+std::vector<int> GlobalData::getNewestshopdata() {
+    int shop = 1;
+    int chapter = 1;
+    for (const Variant& entry : shopRows) {
+        const int shopid = columnOr(entry.asMap(), "shopid", 0);
+        const std::string key = std::to_string(shopid);
+        const VariantMap* row = getShopDatabyid(shopid);
+        if (!row || !chapterDataIndex.contains(key) || !foodDataIndex.contains(key) ||
+            !equipmentDataIndex.contains(key) || !interiorDataIndex.contains(key)) {
+            continue;
+        }
+        if (columnOr(*row, "shopstatus", -1) != 0 || shopid < shop) continue;
+        shop = shopid;
+        chapter = 1;
+        for (const auto& indexed : chapterDataIndex.at(key).asMap()) {
+            const int position = indexed.second.asInt();
+            if (position < 0 || static_cast<size_t>(position) >= chapterRows.size()) continue;
+            const VariantMap& chapterRow = chapterRows[static_cast<size_t>(position)].asMap();
+            if (columnOr(chapterRow, "starlv", -1) >= 0) {
+                chapter = std::max(chapter, columnOr(chapterRow, "chapterid", 1));
+            }
+        }
+    }
+    return {shop, chapter};
+}
+
+void GlobalData::updateIsFromOld() {
+    UserDefault* settings = UserDefault::getInstance();
+    if (!settings->getBoolForKey("firstplay", true)) return;
+    settings->setBoolForKey("firstplay", false);
+    std::vector<int> newest = getNewestshopdata();
+    isFromOld = newest[0] > 0 || (newest[0] == 0 && newest[1] > 0);
+    settings->setBoolForKey("isfromold", isFromOld);
+    settings->flush();
 }

@@ -92,6 +92,13 @@ public:
 
     // False while a chapter of shops 1 to 12 still has "starlv" -1 or 0.
     bool isallLvfinish() const;
+    // [shop id, chapter position from 1]: the last open shop of the "shops" group and its last opened
+    // chapter.
+    std::vector<int> getCurrentShopChapterIndexData();
+    // [shop id, chapter id] of the newest progress; never a shop below 1.
+    std::vector<int> getNewestshopdata();
+    // Marks the first run of the program in the settings ("firstplay", "isfromold").
+    void updateIsFromOld();
 
     void registerGlobalEventDispatcher() {}
     void testDb() {}
@@ -138,6 +145,61 @@ public:
     // The path every writer ends in (also for the live-operations tables).
     void submitWrite(SaveWrite write, bool async);
     void submitWrites(std::vector<SaveWrite> writes);
+
+    // ---- Save store: loading the save and its default rows (GlobalDataLoad.cpp) ----
+    // Makes the file agree with the configuration, then reads every table into its row list and builds the
+    // row indexes. Runs once, on a loading worker, before any scene reads the rows.
+    void initDBData();
+    void initDBUserData();
+    void initDBTimeData();
+    void initDBShopData();
+    void initDBChapterData();
+    // table: "fooddata", "equipmentdata" or "interiordata"; configTable: "food", "facility" or "adorn".
+    void initDBMaterialData(const std::string& table, const std::string& configTable);
+    void initDBAchieveData();
+    void initDBGuideData();
+    void initDBActivityData();
+    // The rows of the task day (which begins at 06:00), not of the calendar date.
+    void initDBDailyTaskData();
+    void initDBComActData();
+
+    // ---- Save store: currencies and experience (GlobalDataCurrency.cpp) ----
+    // Changes, not new values. Refuses (posting "Event_GoChargeTip") a change that leaves gold or diamonds
+    // below 0, and then changes nothing.
+    bool updateUserData(int gold, int diamonds, int experience);
+    // Levels the player up as far as the stored experience and the experience table allow.
+    void updateUserExpData();
+    // Diamonds that every remaining level of every owned or not yet owned item would cost.
+    int checkupGradeNeedGem();
+
+    // ---- Save store: restaurant, chapter and material progress (GlobalDataProgress.cpp) ----
+    // [shop id, chapter id] for the jump buttons; only shops 1 to 12 count.
+    std::vector<int> getUnPassshopdata();       // first chapter opened and not won, else a random one
+    std::vector<int> getUnThreeStarshopdata();  // first chapter without three stars, or [-1, -1]
+    std::vector<int> getCollectshopdata();      // first chapter marked for the collect activity, or [-1, -1]
+    // [shop id, material id] of the first owned item whose next level costs the resource target's currency.
+    std::vector<int> getResJumpshopdata();
+    // Put one restaurant's rows back to their starting values.
+    void resetShopData(int shopid);
+    void resetChapterData(int shopid);
+    void resetFoodData(int shopid);
+    void resetEquipmentData(int shopid);
+    void resetInteriorData(int shopid);
+
+    // ---- Save store: achievements and statistics (GlobalDataAchieve.cpp) ----
+    // best -1 adds amount to the counter; any other best raises the counter to it.
+    void addupStatistics(int type, int targetId, int amount, int best);
+    void addupStatisticsbytype(int type, int subtype, int targetId, int amount, int best);
+    // Achievements reached and not yet claimed.
+    int getUnReceiveAchieveCount();
+    // Posts "Event_AchieveStatus" with 1 when some achievement waits to be claimed, else with 0.
+    bool CheckAchieveStatus();
+
+    // ---- The common-activity row, as spending reaches it (GlobalDataComAct.cpp) ----
+    engine::VariantMap& getComActData();
+    void FlushComActData(bool async);
+    // kind 0 gold spent, 1 diamonds spent; counts towards the resource target of the same currency.
+    void ComActResStatistics(int kind, int amount);
 
     // ---- Live operations ----
     float sessionPlaySeconds = 0.0f;  // play time since the last trip to the background

@@ -64,7 +64,7 @@ void SaveStoreTest::drain() {
 std::vector<std::vector<std::string>> SaveStoreTest::rows(const std::string& query) const {
     std::vector<std::vector<std::string>> out;
     sqlite3* db = nullptr;
-    if (sqlite3_open_v2(savePath().c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(savePath().c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         ADD_FAILURE() << "cannot open " << savePath();
         sqlite3_close(db);
         return out;

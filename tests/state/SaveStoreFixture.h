@@ -23,8 +23,8 @@ protected:
     // Waits for the I/O queue.
     void drain();
 
-    // A second connection on the file: the first column of every row, or every column of every row ("NULL"
-    // for a null value).
+    // A second connection on the file (read-write, so a crashed writer's journal is rolled back): the first
+    // column of every row, or every column of every row ("NULL" for a null value).
     std::vector<std::string> column(const std::string& query) const;
     std::vector<std::vector<std::string>> rows(const std::string& query) const;
     std::string value(const std::string& query) const;

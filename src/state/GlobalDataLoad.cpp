@@ -1,0 +1,393 @@
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "data/ConfigValue.h"
+#include "data/DBUtil.h"
+#include "data/DataManager.h"
+#include "data/DateUtils.h"
+#include "engine/base/Log.h"
+#include "state/GlobalData.h"
+#include "state/SaveTableSchema.h"
+
+using namespace engine;
+
+namespace {
+
+// The value a new row holds for a column: an int for "integer", the default text itself for any other
+// declared type ("TEXT", and the one "int" column, whose integer affinity stores "0" as 0).
+Variant defaultValue(const SaveColumnDescriptor& column) {
+    if (std::strcmp(column.type, "integer") == 0) return Variant(std::atoi(column.defaultValue));
+    return Variant(std::string(column.defaultValue));
+}
+
+// The rows a table starts with, sent as one prepared statement in one transaction. Each row holds every
+// column of the table in schema order; the values given replace the defaults.
+class DefaultRowBatch {
+public:
+    explicit DefaultRowBatch(const char* table) : m_table(SaveTableSchema::find(table)) {}
+
+    void add(std::initializer_list<std::pair<const char*, Variant>> given) {
+        if (!m_table) return;
+        if (m_statement.empty()) m_statement = statement();
+        VariantList values;
+        values.reserve(m_table->count);
+        for (unsigned i = 0; i < m_table->count; ++i) {
+            const SaveColumnDescriptor& column = m_table->columns[i];
+            auto found = std::find_if(given.begin(), given.end(), [&](const auto& entry) {
+                return std::strcmp(entry.first, column.name) == 0;
+            });
+            values.push_back(found != given.end() ? found->second : defaultValue(column));
+        }
+        m_rows.emplace_back(std::move(values));
+    }
+
+    void insert() {
+        if (!m_rows.empty()) DBUtil::insertDatabatch(m_statement, m_rows);
+    }
+
+private:
+    std::string statement() const {
+        std::string names;
+        std::string marks;
+        for (unsigned i = 0; i < m_table->count; ++i) {
+            names += std::string(i ? "," : "") + m_table->columns[i].name;
+            marks += i ? ",?" : "?";
+        }
+        return std::string("insert into ") + m_table->name + " (" + names + ") values (" + marks + ");";
+    }
+
+    const SaveTableDescriptor* m_table;
+    std::string m_statement;
+    VariantList m_rows;
+};
+
+int required(const VariantMap& row, const char* key, const char* table) {
+    return ConfigValue::require(row, key, table).asInt();
+}
+
+bool hasRow(const char* table, const char* where, VariantList keys) {
+    return DBUtil::getDataCountByCondition(table, where, keys) > 0;
+}
+
+// Saved rows are only cleaned against a source that has rows: a table that failed to load or lost its rows
+// would otherwise wipe the player's progress.
+bool sourceHasRows(const VariantList* rows, const char* source, const char* table, int saved) {
+    if (rows && !rows->empty()) return true;
+    Log::error("DB", "%s: configuration \"%s\" is missing or empty; %s", table, source,
+               saved ? "the saved rows are left as they are" : "no rows are created");
+    return false;
+}
+
+const VariantList* configRows(const std::string& name) {
+    return DataManager::shareDataManager()->getTableDatabyName(name);
+}
+
+void singleRowDefaults(const char* table) {
+    if (DBUtil::getDataCount(table) != 0) return;
+    DefaultRowBatch batch(table);
+    batch.add({});
+    batch.insert();
+}
+
+struct TaskDate {
+    int year, month, day;
+};
+
+// The task day runs from 06:00 to 06:00: before 06:00 the tasks are still the previous date's.
+TaskDate currentTaskDate() {
+    VariantMap date = DateUtils::getCurTime();
+    if (DateUtils::getCurrentTime() < DateUtils::getSpecialTime(6, 0, 0)) {
+        date = DateUtils::getStandardTime(DateUtils::getCurrentTime() - 86400);
+    }
+    return {date.at("year").asInt(), date.at("month").asInt(), date.at("day").asInt()};
+}
+
+}  // namespace
+
+void GlobalData::initDBData() {
+    initDBUserData();
+    initDBTimeData();
+    initDBShopData();
+    initDBChapterData();
+    initDBMaterialData("fooddata", "food");
+    initDBMaterialData("equipmentdata", "facility");
+    initDBMaterialData("interiordata", "adorn");
+    initDBAchieveData();
+    initDBGuideData();
+    initDBActivityData();
+    initDBDailyTaskData();
+    initDBComActData();
+
+    DBUtil::getDataInfo("userdata", userRows);
+    DBUtil::getDataInfo("shopdata", shopRows);
+    DBUtil::getDataInfo("chapterdata", chapterRows);
+    DBUtil::getDataInfo("fooddata", foodRows);
+    DBUtil::getDataInfo("equipmentdata", equipmentRows);
+    DBUtil::getDataInfo("interiordata", interiorRows);
+    DBUtil::getDataInfo("timedata", timeRows);
+    DBUtil::getDataInfo("achievedata", achieveRows);
+    DBUtil::getDataInfo("achievevalue", achieveValueRows);
+    DBUtil::getDataInfo("guidedata", guideRows);
+    DBUtil::getDataInfo("activitydata", activityRows);
+    DBUtil::getDataInfo("taskdata", taskRows);
+    DBUtil::getDataInfo("comactdata", comActRows);
+
+    initDBChapterKeyData();
+    initDBMaterialKeyData(foodRows, foodDataIndex);
+    initDBMaterialKeyData(equipmentRows, equipmentDataIndex);
+    initDBMaterialKeyData(interiorRows, interiorDataIndex);
+    initDBGuideKeyData();
+}
+
+void GlobalData::initDBUserData() {
+    singleRowDefaults("userdata");
+}
+
+void GlobalData::initDBTimeData() {
+    singleRowDefaults("timedata");
+}
+
+void GlobalData::initDBActivityData() {
+    singleRowDefaults("activitydata");
+}
+
+void GlobalData::initDBComActData() {
+    singleRowDefaults("comactdata");
+}
+
+void GlobalData::initDBShopData() {
+    const int count = DBUtil::getDataCount("shopdata");
+    const VariantList* shops = DataManager::shareDataManager()->getMainConfigItemData("shops");
+    if (!sourceHasRows(shops, "shops", "shopdata", count)) return;
+    if (count == 0) {
+        DefaultRowBatch batch("shopdata");
+        for (const Variant& shop : *shops) batch.add({{"shopid", required(shop.asMap(), "id", "shops")}});
+        batch.insert();
+        return;
+    }
+    if (count == static_cast<int>(shops->size())) return;
+    // Restaurants that left the group keep their rows.
+    for (const Variant& shop : *shops) {
+        const int shopid = required(shop.asMap(), "id", "shops");
+        if (hasRow("shopdata", "where shopid = ?", {shopid})) continue;
+        DBUtil::insertData(
+            "insert into shopdata (shopid,shopstatus,profitrebate,profittime,profitduration,"
+            "profitgold) values (?,?,?,?,?,?);",
+            {shopid, 2, 0, "0", 0, 0});
+    }
+}
+
+void GlobalData::initDBChapterData() {
+    const int count = DBUtil::getDataCount("chapterdata");
+    const VariantList* levels = configRows("level");
+    if (!sourceHasRows(levels, "level", "chapterdata", count)) return;
+    if (count == 0) {
+        DefaultRowBatch batch("chapterdata");
+        for (const Variant& level : *levels) {
+            const VariantMap& row = level.asMap();
+            batch.add(
+                {{"chapterid", required(row, "lv", "level")}, {"shopid", required(row, "sid", "level")}});
+        }
+        batch.insert();
+        return;
+    }
+    if (count == static_cast<int>(levels->size())) return;
+    DataManager* data = DataManager::shareDataManager();
+    // The chapter look-up answers only once its index is built.
+    data->initChapterKeyData();
+    DBUtil::checkData("chapterdata", "shopid", "chapterid", DBUtil::KeyLookup2([data](int shop, int chapter) {
+                          return data->getChapterData(shop, chapter);
+                      }));
+    for (const Variant& level : *levels) {
+        const VariantMap& row = level.asMap();
+        const int chapter = required(row, "lv", "level");
+        const int shop = required(row, "sid", "level");
+        if (hasRow("chapterdata", "where shopid = ? and chapterid = ?", {shop, chapter})) continue;
+        DBUtil::insertData("insert into chapterdata (chapterid,shopid,starlv,newyear) values (?,?,?,?);",
+                           {chapter, shop, -1, -1});
+    }
+}
+
+void GlobalData::initDBMaterialData(const std::string& table, const std::string& configTable) {
+    const int count = DBUtil::getDataCount(table);
+    const VariantList* items = configRows(configTable);
+    if (!sourceHasRows(items, configTable.c_str(), table.c_str(), count)) return;
+    const char* source = configTable.c_str();
+    if (count == 0) {
+        DefaultRowBatch batch(table.c_str());
+        for (const Variant& item : *items) {
+            const VariantMap& row = item.asMap();
+            // Stages without a name (cooked, burnt) are never owned on their own.
+            if (!row.contains("name")) continue;
+            batch.add(
+                {{"materialid", required(row, "ID", source)}, {"shopid", required(row, "sid", source)}});
+        }
+        batch.insert();
+        return;
+    }
+    // Nameless rows count too, so a table holding them is checked at every start and changes nothing.
+    if (count == static_cast<int>(items->size())) return;
+    DataManager* data = DataManager::shareDataManager();
+    DBUtil::KeyLookup2 lookup;
+    if (configTable == "food") {
+        lookup = [data](int shop, int id) { return data->getFoodData(shop, id); };
+    } else if (configTable == "facility") {
+        lookup = [data](int shop, int id) { return data->getEquipmentData(shop, id); };
+    } else {
+        lookup = [data](int shop, int id) { return data->getInteriormentData(shop, id); };
+    }
+    DBUtil::checkData(table, "shopid", "materialid", lookup);
+    const bool interior = table == "interiordata";
+    const std::string insert =
+        interior
+            ? "insert into " + table +
+                  " (materialid,shopid,materiallv,newopen,interiorrebate,interiortime) values (?,?,?,?,?,?);"
+            : "insert into " + table + " (materialid,shopid,materiallv,newopen) values (?,?,?,?);";
+    for (const Variant& item : *items) {
+        const VariantMap& row = item.asMap();
+        if (!row.contains("name")) continue;
+        const int id = required(row, "ID", source);
+        const int shop = required(row, "sid", source);
+        if (hasRow(table.c_str(), "where shopid = ? and materialid = ?", {shop, id})) continue;
+        if (interior) {
+            DBUtil::insertData(insert, {id, shop, -1, 0, 0, "0"});
+        } else {
+            DBUtil::insertData(insert, {id, shop, -1, 0});
+        }
+    }
+}
+
+void GlobalData::initDBAchieveData() {
+    const int count = DBUtil::getDataCount("achievedata");
+    const int valueCount = DBUtil::getDataCount("achievevalue");
+    const VariantList* achievements = configRows("achievement");
+    if (!sourceHasRows(achievements, "achievement", "achievedata and achievevalue", count + valueCount))
+        return;
+    DataManager* data = DataManager::shareDataManager();
+    const int n = static_cast<int>(achievements->size());
+
+    // One (type, subtype) per counter: the first achievement row of each pair, types in numeric order.
+    auto forEachPair = [&](const auto& visit) {
+        const VariantMap* firstRows = data->getShopAchieveValueData();
+        std::vector<std::pair<int, const VariantList*>> byType;
+        for (const auto& entry : *firstRows)
+            byType.emplace_back(std::atoi(entry.first.c_str()), &entry.second.asList());
+        std::sort(byType.begin(), byType.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& entry : byType) {
+            for (const Variant& position : *entry.second) {
+                const int at = position.asInt();
+                if (at < 0 || at >= n) continue;
+                const VariantMap& row = (*achievements)[static_cast<size_t>(at)].asMap();
+                visit(required(row, "type", "achievement"), required(row, "subtype", "achievement"));
+            }
+        }
+    };
+
+    if (count == 0) {
+        DefaultRowBatch batch("achievedata");
+        for (const Variant& achievement : *achievements) {
+            const VariantMap& row = achievement.asMap();
+            batch.add({{"achieveid", required(row, "id", "achievement")},
+                       {"type", required(row, "type", "achievement")},
+                       {"subtype", required(row, "subtype", "achievement")}});
+        }
+        batch.insert();
+    } else if (count != n) {
+        DBUtil::checkData("achievedata", "achieveid", "type", "subtype",
+                          DBUtil::KeyLookup3([data](int id, int type, int subtype) {
+                              return data->getAchieveDataByidAndtype(id, type, subtype);
+                          }));
+        for (const Variant& achievement : *achievements) {
+            const VariantMap& row = achievement.asMap();
+            const int id = required(row, "id", "achievement");
+            const int type = required(row, "type", "achievement");
+            const int subtype = required(row, "subtype", "achievement");
+            if (hasRow("achievedata", "where achieveid = ? and type = ? and subtype = ?",
+                       {id, type, subtype})) {
+                continue;
+            }
+            DBUtil::insertData("insert into achievedata (achieveid,type,subtype,receive) values (?,?,?,?);",
+                               {id, type, subtype, 0});
+        }
+        DBUtil::checkData("achievevalue", "type", "subtype",
+                          DBUtil::KeyListLookup2([data](int type, int subtype) {
+                              return data->getAchieveDataBytype(type, subtype);
+                          }));
+        forEachPair([](int type, int subtype) {
+            if (hasRow("achievevalue", "where type = ? and subtype = ?", {type, subtype})) return;
+            DBUtil::insertData("insert into achievevalue (type,subtype,value) values (?,?,?);",
+                               {type, subtype, 0});
+        });
+    }
+
+    if (valueCount == 0) {
+        DefaultRowBatch batch("achievevalue");
+        forEachPair([&batch](int type, int subtype) { batch.add({{"type", type}, {"subtype", subtype}}); });
+        batch.insert();
+    }
+}
+
+void GlobalData::initDBGuideData() {
+    const int count = DBUtil::getDataCount("guidedata");
+    const VariantList* guides = configRows("guide");
+    if (!sourceHasRows(guides, "guide", "guidedata", count)) return;
+    if (count == 0) {
+        DefaultRowBatch batch("guidedata");
+        for (const Variant& guide : *guides) {
+            const VariantMap& row = guide.asMap();
+            batch.add(
+                {{"shopid", required(row, "sid", "guide")}, {"chapterid", required(row, "lv", "guide")}});
+        }
+        batch.insert();
+        return;
+    }
+    if (count == static_cast<int>(guides->size())) return;
+    DataManager* data = DataManager::shareDataManager();
+    DBUtil::checkData("guidedata", "shopid", "chapterid", DBUtil::KeyLookup2([data](int shop, int chapter) {
+                          return data->getGuideDatabyId(shop, chapter);
+                      }));
+    for (const Variant& guide : *guides) {
+        const VariantMap& row = guide.asMap();
+        const int shop = required(row, "sid", "guide");
+        const int chapter = required(row, "lv", "guide");
+        if (hasRow("guidedata", "where shopid = ? and chapterid = ?", {shop, chapter})) continue;
+        DBUtil::insertData("insert into guidedata (shopid,chapterid,status) values (?,?,?);",
+                           {shop, chapter, 0});
+    }
+}
+
+void GlobalData::initDBDailyTaskData() {
+    const TaskDate date = currentTaskDate();
+    const int count = DBUtil::getDataCount("taskdata");
+    DataManager* data = DataManager::shareDataManager();
+    const VariantMap* day = data->getDailyTaskDataByDate(date.year, date.month, date.day);
+    const char* insert = "insert into taskdata (taskid,taskstatus,targetnum) values (?,?,?);";
+    if (!day) {
+        // A placeholder, so the table is never empty on a day without tasks.
+        if (count == 0) DBUtil::insertData(insert, {-1, 0, 0});
+        return;
+    }
+    const VariantList& tasks = ConfigValue::require(*day, "configuration", "dailytask").asList();
+    if (count == 0) {
+        DefaultRowBatch batch("taskdata");
+        for (const Variant& task : tasks)
+            batch.add({{"taskid", required(task.asMap(), "Taskid", "dailytask")}});
+        batch.insert();
+        return;
+    }
+    if (count == static_cast<int>(tasks.size())) return;
+    if (!sourceHasRows(&tasks, "dailytask", "taskdata", count)) return;
+    DBUtil::checkData("taskdata", "taskid", DBUtil::KeyLookup1([data, date](int taskid) {
+                          return data->getDailyTaskDataByDateAndid(date.year, date.month, date.day, taskid);
+                      }));
+    for (const Variant& task : tasks) {
+        const int taskid = required(task.asMap(), "Taskid", "dailytask");
+        if (hasRow("taskdata", "where taskid = ?", {taskid})) continue;
+        DBUtil::insertData(insert, {taskid, 0, 0});
+    }
+}

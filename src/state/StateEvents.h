@@ -1,0 +1,13 @@
+#pragma once
+
+// The save store's custom events, dispatched at once on the engine's event dispatcher: every listener has run
+// when a post returns. User data lives only during the dispatch; listeners copy what they keep.
+class StateEvents {
+public:
+    StateEvents() = delete;
+
+    // No user data.
+    static void post(const char* name);
+    // User data: a pointer to a copy of value.
+    static void post(const char* name, int value);
+};
