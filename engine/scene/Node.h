@@ -152,10 +152,11 @@ public:
     AffineTransform getParentToNodeTransform() const;
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
-    // The content rectangle in the parent's space.
-    Rect getBoundingBox() const;
+    // The content rectangle in the parent's space (nodes without content of their own, like skeletons,
+    // give the box of what they show).
+    virtual Rect getBoundingBox() const;
     // The content rectangle in world space.
-    Rect getWorldBoundingBox() const;
+    virtual Rect getWorldBoundingBox() const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     // The same, relative to the anchor point.

@@ -250,4 +250,8 @@ Rect SkeletonAnimation::getSkeletonBounds() const { return m_data->getBounds(); 
 
 Rect SkeletonAnimation::getBoundingBox() const { return getNodeToParentTransform().apply(m_data->getBounds()); }
 
+Rect SkeletonAnimation::getWorldBoundingBox() const {
+    return getNodeToWorldTransform().apply(m_data->getBounds());
+}
+
 }  // namespace engine

@@ -96,8 +96,9 @@ public:
     SkeletonData* getSkeletonData() const { return m_data; }
     // The descriptor's box in the node's own space.
     Rect getSkeletonBounds() const;
-    // The skeleton's box in the parent's space (the node has no content size of its own).
-    Rect getBoundingBox() const;
+    // The skeleton's box in the parent's space, and in world space (the node has no content size).
+    Rect getBoundingBox() const override;
+    Rect getWorldBoundingBox() const override;
 
     void onEnter() override;
     void update(float dt) override;
