@@ -3,7 +3,8 @@
 #include <string_view>
 #include <vector>
 
-// One configuration table: its name (the file is "<name>.json") and the keys its objects keep, at every depth.
+// One configuration table: its name (the file is "<name>.json") and the keys its objects keep, at every
+// depth.
 struct ConfigTableKeys {
     const char* name;
     const char* const* keys;

@@ -18,7 +18,9 @@ DataManager* DataManager::shareDataManager() {
     return h.get();
 }
 
-void DataManager::destroyInstance() { holder().reset(); }
+void DataManager::destroyInstance() {
+    holder().reset();
+}
 
 DataManager::DataManager() : m_document(std::make_unique<rapidjson::Document>()) {}
 

@@ -6,9 +6,12 @@ using namespace engine;
 void DataManager::initMaterialKeyData(const std::string& table, VariantMap& ids, VariantMap& rows) {
     if (!ids.empty()) return;
     VariantMap* shown = nullptr;
-    if (table == "food") shown = &m_mapshopfoodshow;
-    else if (table == "facility") shown = &m_mapshopequipmentshow;
-    else if (table == "adorn") shown = &m_mapshopinteriorshow;
+    if (table == "food")
+        shown = &m_mapshopfoodshow;
+    else if (table == "facility")
+        shown = &m_mapshopequipmentshow;
+    else if (table == "adorn")
+        shown = &m_mapshopinteriorshow;
 
     const VariantList* list = getTableDatabyName(table);
     if (!list) return;
@@ -54,13 +57,17 @@ const VariantList* shownList(const VariantMap& shown, int shopId) {
 }
 }  // namespace
 
-void DataManager::initFoodKeyData() { initMaterialKeyData("food", m_mapshopfood, m_mapshopfoodrow); }
+void DataManager::initFoodKeyData() {
+    initMaterialKeyData("food", m_mapshopfood, m_mapshopfoodrow);
+}
 
 const VariantList* DataManager::getShopFoodDataByid(int shopId) {
     return getShopMaterialDataByid("food", m_mapshopfood, m_mapshopfoodrow, shopId);
 }
 
-const VariantList* DataManager::getShopFoodShowByid(int shopId) const { return shownList(m_mapshopfoodshow, shopId); }
+const VariantList* DataManager::getShopFoodShowByid(int shopId) const {
+    return shownList(m_mapshopfoodshow, shopId);
+}
 
 const VariantMap* DataManager::getFoodData(int shopId, int foodId) {
     return getMaterialData("food", m_mapshopfood, m_mapshopfoodrow, shopId, foodId);
@@ -82,7 +89,9 @@ const VariantMap* DataManager::getEquipmentData(int shopId, int equipmentId) {
     return getMaterialData("facility", m_mapshopequipment, m_mapshopequipmentrow, shopId, equipmentId);
 }
 
-void DataManager::initInteriorData() { initMaterialKeyData("adorn", m_mapshopinterior, m_mapshopinteriorrow); }
+void DataManager::initInteriorData() {
+    initMaterialKeyData("adorn", m_mapshopinterior, m_mapshopinteriorrow);
+}
 
 const VariantList* DataManager::getShopInteriorDataByid(int shopId) {
     return getShopMaterialDataByid("adorn", m_mapshopinterior, m_mapshopinteriorrow, shopId);

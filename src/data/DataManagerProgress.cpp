@@ -17,8 +17,8 @@ void DataManager::initUnlockShopLevelData() {
     for (const Variant& value : tableRows(kConfinglv)) {
         const VariantMap* row = ConfigValue::asRow(value);
         if (!row || !row->contains("id")) continue;
-        m_vunlockshoplevel.push_back(Variant(VariantMap{{"level", ConfigValue::read(*row, "level")},
-                                                        {"id", ConfigValue::read(*row, "id")}}));
+        m_vunlockshoplevel.push_back(Variant(
+            VariantMap{{"level", ConfigValue::read(*row, "level")}, {"id", ConfigValue::read(*row, "id")}}));
     }
 }
 
@@ -31,7 +31,8 @@ int DataManager::getUnLockShopLvById(int shopId) {
     if (m_vunlockshoplevel.empty()) initUnlockShopLevelData();
     for (const Variant& entry : m_vunlockshoplevel) {
         const VariantMap& unlock = entry.asMap();
-        if (ConfigValue::read(unlock, "id").asInt() == shopId) return ConfigValue::read(unlock, "level").asInt();
+        if (ConfigValue::read(unlock, "id").asInt() == shopId)
+            return ConfigValue::read(unlock, "level").asInt();
     }
     return -1;
 }

@@ -1,6 +1,8 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <cstring>
+
 #include "data/ConfigTableKeys.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -18,15 +20,15 @@ bool DataManager::readDataFromFile(const char* name) {
     m_strcurfile = name ? name : "";
     const std::string file = m_strcurfile + ".json";
     FileUtils* files = FileUtils::getInstance();
-    const std::string text = files->getStringFromFile(file);
+    std::string text = files->getStringFromFile(file);
     if (text.empty() && files->fullPathForFilename(file).empty()) {
         Log::error("Assets", "%s: file not found, the table stays empty", file.c_str());
         return false;
     }
 
-    // The iterative parser takes the same standard JSON without recursing on nesting.
+    // Standard JSON still: parsed in place (the text is ours) and without recursing on nesting.
     rapidjson::Document& doc = *m_document;
-    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
+    doc.ParseInsitu<rapidjson::kParseIterativeFlag>(text.data());
     if (doc.HasParseError()) {
         Log::error("Assets", "%s: JSON parse error at offset %zu: %s, the table stays empty", file.c_str(),
                    doc.GetErrorOffset(), rapidjson::GetParseError_En(doc.GetParseError()));
@@ -79,23 +81,28 @@ Variant DataManager::convert(const rapidjson::Value& value, const ConfigTableKey
     if (value.IsObject()) {
         VariantMap map;
         if (!keys) return Variant(std::move(map));
+        map.reserve(value.MemberCount());
         for (const auto& member : value.GetObject()) {
             std::string_view name(member.name.GetString(), member.name.GetStringLength());
             if (!keys->accepts(name)) continue;
-            std::string key(name);
             // A repeated name: the first member wins.
-            if (map.contains(key)) continue;
-            map.emplace(std::move(key), convert(member.value, keys, depth + 1));
+            auto [slot, added] = map.emplace(std::string(name), Variant());
+            if (added) slot->second = convert(member.value, keys, depth + 1);
         }
         return Variant(std::move(map));
     }
-    if (value.IsString()) return Variant(std::string(value.GetString()));  // up to the first NUL
+    if (value.IsString()) {
+        const char* text = value.GetString();
+        return Variant(std::string(text, strnlen(text, value.GetStringLength())));  // up to the first NUL
+    }
     if (value.IsInt()) return Variant(value.GetInt());
     if (value.IsDouble()) return Variant(value.GetDouble());
     return Variant();  // true, false, null and integers beyond 32 bits
 }
 
-const ConfigTableKeys* DataManager::getCurAnalyzeConfigdata() const { return ConfigTableKeys::find(m_strcurfile); }
+const ConfigTableKeys* DataManager::getCurAnalyzeConfigdata() const {
+    return ConfigTableKeys::find(m_strcurfile);
+}
 
 void DataManager::initTableDataKey(const std::string& name) {
     int index = ConfigTableKeys::indexOf(name);
@@ -119,7 +126,9 @@ const VariantList* DataManager::getTableDatabyName(const std::string& name) {
     return cached;
 }
 
-const VariantList* DataManager::getTableLanguageDatabyName() { return getTableDatabyName("Language"); }
+const VariantList* DataManager::getTableLanguageDatabyName() {
+    return getTableDatabyName("Language");
+}
 
 const VariantList& DataManager::tableRows(Table table) {
     const VariantList*& cached = m_ptablerows[static_cast<size_t>(table)];

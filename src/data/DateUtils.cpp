@@ -26,7 +26,8 @@ VariantMap dateMap(const std::tm& fields) {
 // Today's local date at the given time, as the daily updates aim at it.
 int64_t todayAt(int hour, int minute, int second) {
     const std::tm today = localFields(DateUtils::getCurrentTime());
-    return DateUtils::GetStampTime(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday, hour, minute, second);
+    return DateUtils::GetStampTime(today.tm_year + 1900, today.tm_mon + 1, today.tm_mday, hour, minute,
+                                   second);
 }
 
 std::string countdown(int left, const char* format) {
@@ -42,7 +43,9 @@ std::string countdown(int left, const char* format) {
 }
 }  // namespace
 
-int64_t DateUtils::getCurrentTime() { return DeviceClock::now(); }
+int64_t DateUtils::getCurrentTime() {
+    return DeviceClock::now();
+}
 
 double DateUtils::getMillSecond() {
     const double precise = DeviceClock::nowPrecise();
@@ -53,9 +56,13 @@ double DateUtils::getMillSecond() {
     return millis;
 }
 
-VariantMap DateUtils::getCurTime() { return dateMap(localFields(getCurrentTime())); }
+VariantMap DateUtils::getCurTime() {
+    return dateMap(localFields(getCurrentTime()));
+}
 
-VariantMap DateUtils::getStandardTime(int64_t stamp) { return dateMap(localFields(stamp)); }
+VariantMap DateUtils::getStandardTime(int64_t stamp) {
+    return dateMap(localFields(stamp));
+}
 
 std::string DateUtils::getCurrentFormatTime(const std::string& format) {
     const std::tm now = localFields(getCurrentTime());
@@ -76,7 +83,9 @@ int64_t DateUtils::GetStampTime(int year, int month, int day, int hour, int minu
     return static_cast<int64_t>(std::mktime(&fields));
 }
 
-int64_t DateUtils::getSpecialTime(int hour, int minute, int second) { return todayAt(hour, minute, second); }
+int64_t DateUtils::getSpecialTime(int hour, int minute, int second) {
+    return todayAt(hour, minute, second);
+}
 
 int DateUtils::GetDaysInMonth(int year, int month) {
     static const int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -93,7 +102,9 @@ bool DateUtils::isTheSameDay(int64_t stamp, int64_t now) {
     return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday;
 }
 
-bool DateUtils::iscontinuousDay(int64_t earlier, int64_t later) { return later - earlier < 86401; }
+bool DateUtils::iscontinuousDay(int64_t earlier, int64_t later) {
+    return later - earlier < 86401;
+}
 
 int DateUtils::getLeftTime(int64_t start, int duration) {
     return static_cast<int>(start + duration - getCurrentTime());
@@ -101,7 +112,8 @@ int DateUtils::getLeftTime(int64_t start, int duration) {
 
 std::string DateUtils::getLeftTimeFormat(int64_t start, int duration, const std::string& format) {
     // 32-bit arithmetic, as the stored periods are counted in.
-    const int left = static_cast<int>(static_cast<int64_t>(static_cast<int32_t>(start - getCurrentTime())) + duration);
+    const int left =
+        static_cast<int>(static_cast<int64_t>(static_cast<int32_t>(start - getCurrentTime())) + duration);
     return countdown(left, format.c_str());
 }
 

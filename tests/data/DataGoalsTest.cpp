@@ -95,8 +95,10 @@ TEST_F(DataGoalsTest, TutorialsByLevelAndByPosition) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.position);
         const VariantMap* row = data->getGuideDataByStep(c.position);
-        if (!c.mainstep) EXPECT_EQ(row, nullptr);
-        else EXPECT_EQ(row->at("mainstep").asInt(), c.mainstep);
+        if (!c.mainstep)
+            EXPECT_EQ(row, nullptr);
+        else
+            EXPECT_EQ(row->at("mainstep").asInt(), c.mainstep);
     }
 
     // A level without a tutorial is a missing required key here.
@@ -159,7 +161,8 @@ TEST_F(DataGoalsTest, DailyTaskRowsLackingRequiredKeysFailTheSearch) {
         {R"([{"configuration": []}])", "\"Date\""},
         {R"([{"Date": {"Year": 2026, "Month": 3}, "configuration": []}])", "\"Day\""},
         {R"([{"Date": {"Year": 2026, "Month": 3, "Day": 14}}])", "\"configuration\""},
-        {R"([{"Date": {"Year": 2026, "Month": 3, "Day": 14}, "configuration": [{"TaskType": 1}]}])", "\"Taskid\""},
+        {R"([{"Date": {"Year": 2026, "Month": 3, "Day": 14}, "configuration": [{"TaskType": 1}]}])",
+         "\"Taskid\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);

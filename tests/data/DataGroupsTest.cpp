@@ -33,8 +33,8 @@ TEST_F(DataGroupsTest, GroupsAreTheStoredListsOfTheirRowsByExactName) {
     ASSERT_NE(data->getMainConfigItemData("RealName"), nullptr);
     EXPECT_TRUE(data->getMainConfigItemData("RealName")->empty());
 
-    const char* absent[] = {"Shops", "evaluate", "yiyuan", "adorn", "configuration", "", "NewYear",
-                            "loose row without a list"};
+    const char* absent[] = {"Shops",         "evaluate", "yiyuan",  "adorn",
+                            "configuration", "",         "NewYear", "loose row without a list"};
     for (const char* name : absent) {
         SCOPED_TRACE(name);
         EXPECT_EQ(data->getMainConfigItemData(name), nullptr);

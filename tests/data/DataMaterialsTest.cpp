@@ -30,13 +30,15 @@ TEST_F(DataMaterialsTest, FoodsAreFiledByRestaurantAndId) {
     struct Case {
         int shop, id, position;  // -1: nothing
     };
-    const Case cases[] = {{1, 1, 0}, {2, 1, 2}, {2, 2, -1}, {1, 2, 1}, {1, 3, 3},
-                          {0, 0, 6}, {99, 1, -1}, {1, 5, -1}};
+    const Case cases[] = {{1, 1, 0}, {2, 1, 2}, {2, 2, -1},  {1, 2, 1},
+                          {1, 3, 3}, {0, 0, 6}, {99, 1, -1}, {1, 5, -1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.shop) + "/" + std::to_string(c.id));
         const VariantMap* row = data->getFoodData(c.shop, c.id);
-        if (c.position < 0) EXPECT_EQ(row, nullptr);
-        else EXPECT_EQ(row, &rows[c.position].asMap());
+        if (c.position < 0)
+            EXPECT_EQ(row, nullptr);
+        else
+            EXPECT_EQ(row, &rows[c.position].asMap());
     }
 
     EXPECT_EQ(*data->getShopFoodDataByid(1), (VariantList{1, 2, 3, 2, 4}));

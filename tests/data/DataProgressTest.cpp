@@ -95,8 +95,10 @@ TEST_F(DataProgressTest, ChaptersAreListedPerRestaurantInFileOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.shop) + "/" + std::to_string(c.chapter));
         const VariantMap* row = data->getChapterData(c.shop, c.chapter);
-        if (c.position < 0) EXPECT_EQ(row, nullptr);
-        else EXPECT_EQ(row, &rows[c.position].asMap());
+        if (c.position < 0)
+            EXPECT_EQ(row, nullptr);
+        else
+            EXPECT_EQ(row, &rows[c.position].asMap());
     }
 }
 

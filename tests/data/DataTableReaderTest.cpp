@@ -9,8 +9,12 @@
 using namespace engine;
 
 namespace {
-Variant list(std::initializer_list<Variant> items) { return Variant(VariantList(items)); }
-Variant map(std::initializer_list<VariantMap::value_type> items) { return Variant(VariantMap(items)); }
+Variant list(std::initializer_list<Variant> items) {
+    return Variant(VariantList(items));
+}
+Variant map(std::initializer_list<VariantMap::value_type> items) {
+    return Variant(VariantMap(items));
+}
 }  // namespace
 
 using DataTableReaderTest = DataFixture;
@@ -27,14 +31,16 @@ TEST_F(DataTableReaderTest, RowsKeepOnlyTheirTablesKeysAndConvertEveryValue) {
         {"food", R"({"ID": 7, "sid": 1, "price": 3})", map({{"ID", 7}, {"sid", 1}})},
         {"food", R"({"ID": 1, "lv": [{"sp": 5, "time": 2, "bogus": 1}]})",
          map({{"ID", 1}, {"lv", list({map({{"sp", 5}})})}})},
-        {"facility", R"({"lv": [{"time": 2, "num": 3, "sp": 1}]})", map({{"lv", list({map({{"time", 2}, {"num", 3}})})}})},
+        {"facility", R"({"lv": [{"time": 2, "num": 3, "sp": 1}]})",
+         map({{"lv", list({map({{"time", 2}, {"num", 3}})})}})},
         {"adorn", R"({"ID": 3, "sflag": 0, "lv": [{"pt": 600, "sflag": 1}]})",
          map({{"ID", 3}, {"lv", list({map({{"pt", 600}})})}})},
         {"continuousconfig", R"({"name": "Tiger", "configuration": [{"gold": 1, "Coupon": 2, "ID": 3}]})",
          map({{"name", "Tiger"}, {"configuration", list({map({{"gold", 1}, {"Coupon", 2}})})}})},
         {"level", R"({"sid": 1, "rules": [{"pn": 2, "extra": [{"mx": 1, "q": 0}]}], "name": "x"})",
          map({{"sid", 1}, {"rules", list({map({{"pn", 2}})})}})},
-        {"dailytask", R"({"Date": {"Year": 2026, "Month": 3, "Day": 14, "Hour": 6}, "configuration": [{"Taskid": 1, "id": 9}]})",
+        {"dailytask",
+         R"({"Date": {"Year": 2026, "Month": 3, "Day": 14, "Hour": 6}, "configuration": [{"Taskid": 1, "id": 9}]})",
          map({{"Date", map({{"Year", 2026}, {"Month", 3}, {"Day", 14}})},
               {"configuration", list({map({{"Taskid", 1}})})}})},
         // exact names, case included
@@ -43,11 +49,14 @@ TEST_F(DataTableReaderTest, RowsKeepOnlyTheirTablesKeysAndConvertEveryValue) {
         {"Language", R"({"Japanses": "a", "Japanese": "b", "chinese": "c"})", map({{"Japanses", "a"}})},
         {"food", R"({"ID": 1, "ID": 2})", map({{"ID", 1}})},
         // values
-        {"food", R"({"ID": true, "sid": false, "key": null})", map({{"ID", Variant()}, {"sid", Variant()}, {"key", Variant()}})},
+        {"food", R"({"ID": true, "sid": false, "key": null})",
+         map({{"ID", Variant()}, {"sid", Variant()}, {"key", Variant()}})},
         {"food", R"({"ID": 3000000000, "sid": 2147483648, "lv": -2147483649})",
          map({{"ID", Variant()}, {"sid", Variant()}, {"lv", Variant()}})},
-        {"food", R"({"ID": 2147483647, "sid": -2147483648})", map({{"ID", 2147483647}, {"sid", -2147483647 - 1}})},
-        {"food", R"({"ID": 7, "sp": 2.5, "wt": 1e2, "at": 7.0})", map({{"ID", 7}, {"sp", 2.5}, {"wt", 100.0}, {"at", 7.0}})},
+        {"food", R"({"ID": 2147483647, "sid": -2147483648})",
+         map({{"ID", 2147483647}, {"sid", -2147483647 - 1}})},
+        {"food", R"({"ID": 7, "sp": 2.5, "wt": 1e2, "at": 7.0})",
+         map({{"ID", 7}, {"sp", 2.5}, {"wt", 100.0}, {"at", 7.0}})},
         {"food", R"({"ID": "7", "name": "ab\u0000cd"})", map({{"ID", "7"}, {"name", "ab"}})},
         {"food", R"({"at": [[1, 2], [], [3.5, "x", null]]})",
          map({{"at", list({list({1, 2}), list({}), list({3.5, "x", Variant()})})}})},
@@ -71,8 +80,8 @@ TEST_F(DataTableReaderTest, FileShapesAndBrokenFiles) {
     struct Case {
         const char* content;  // null: no file at all
         bool answer;
-        int rows;             // -1: no table stored
-        const char* logged;   // a fragment of the one log line, or null for none
+        int rows;            // -1: no table stored
+        const char* logged;  // a fragment of the one log line, or null for none
     };
     const Case cases[] = {
         {"[]", true, 0, nullptr},
@@ -86,16 +95,20 @@ TEST_F(DataTableReaderTest, FileShapesAndBrokenFiles) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.content ? c.content : "(no file)");
-        if (c.content) writeTable("food", c.content);
-        else std::remove(m_dir.file("res/AllRes/Data/food.json").c_str());
+        if (c.content)
+            writeTable("food", c.content);
+        else
+            std::remove(m_dir.file("res/AllRes/Data/food.json").c_str());
         DataManager* data = restart();
         Log::startCapture();
         EXPECT_EQ(data->readDataFromFile("food"), c.answer);
         data->initTableDataKey("food");
         auto lines = Log::stopCapture();
         const VariantList* rows = data->getTableDatabyName("food");
-        if (c.rows < 0) EXPECT_EQ(rows, nullptr);
-        else ASSERT_EQ(rows->size(), static_cast<size_t>(c.rows));
+        if (c.rows < 0)
+            EXPECT_EQ(rows, nullptr);
+        else
+            ASSERT_EQ(rows->size(), static_cast<size_t>(c.rows));
         if (c.logged) {
             ASSERT_EQ(lines.size(), 1u);
             EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
@@ -121,8 +134,9 @@ TEST_F(DataTableReaderTest, NestingFarBeyondAnyTableIsRefusedWithoutExhaustingTh
     EXPECT_EQ(data->getTableDatabyName("food"), nullptr);
     // The same document then reads the next file normally.
     EXPECT_TRUE(data->readDataFromFile("role"));
-    EXPECT_EQ(data->getRoleData(1)->at("play").asList()[0].asList()[0].asList()[0].asMap().at("key").asString(),
-              "walk");
+    EXPECT_EQ(
+        data->getRoleData(1)->at("play").asList()[0].asList()[0].asList()[0].asMap().at("key").asString(),
+        "walk");
 }
 
 TEST_F(DataTableReaderTest, TheFirstStoredRowsStayAndRowAccessHandsOutTheStoredList) {

@@ -23,17 +23,36 @@ TEST_F(DataTextsTest, ATextKeyNamesARowByItsNumberFromOne) {
         int row;  // from 1; 0: nothing
     };
     const Case cases[] = {
-        {"text1", 1},   {"text7", 7},   {"text007", 7},  {"abcd7", 7},    {"TEXT7", 7},
-        {"text12", 12}, {"text13", 0},  {"text0", 0},    {"text-3", 0},   {"textabc", 0},
-        {"text", 0},    {"tex", 0},     {"", 0},         {"text 5", 5},   {"text+5", 5},
-        {"text5abc", 5}, {"text99999999999999999999", 0}, {"text-99999999999999999999", 0},
-        {std::string("text\0" "5", 6), 0},
+        {"text1", 1},
+        {"text7", 7},
+        {"text007", 7},
+        {"abcd7", 7},
+        {"TEXT7", 7},
+        {"text12", 12},
+        {"text13", 0},
+        {"text0", 0},
+        {"text-3", 0},
+        {"textabc", 0},
+        {"text", 0},
+        {"tex", 0},
+        {"", 0},
+        {"text 5", 5},
+        {"text+5", 5},
+        {"text5abc", 5},
+        {"text99999999999999999999", 0},
+        {"text-99999999999999999999", 0},
+        {std::string("text\0"
+                     "5",
+                     6),
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         const VariantMap* row = data->getTextDescMapByStrKey(c.key);
-        if (!c.row) EXPECT_EQ(row, nullptr);
-        else EXPECT_EQ(row, &rows[c.row - 1].asMap());
+        if (!c.row)
+            EXPECT_EQ(row, nullptr);
+        else
+            EXPECT_EQ(row, &rows[c.row - 1].asMap());
     }
     EXPECT_EQ(data->getTextDescMapByStrKey("text2")->at("Chinese").asString(), "zh2");
 }

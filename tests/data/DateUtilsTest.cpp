@@ -44,8 +44,10 @@ protected:
 
 TEST_F(DateUtilsTest, StampsOfLocalDatesCarryOverAndCountLeapDays) {
     useZone("UTC");
-    EXPECT_EQ(DateUtils::GetStampTime(2024, 3, 1, 0, 0, 0) - DateUtils::GetStampTime(2024, 2, 29, 0, 0, 0), 86400);
-    EXPECT_EQ(DateUtils::GetStampTime(2023, 3, 1, 0, 0, 0) - DateUtils::GetStampTime(2023, 2, 28, 0, 0, 0), 86400);
+    EXPECT_EQ(DateUtils::GetStampTime(2024, 3, 1, 0, 0, 0) - DateUtils::GetStampTime(2024, 2, 29, 0, 0, 0),
+              86400);
+    EXPECT_EQ(DateUtils::GetStampTime(2023, 3, 1, 0, 0, 0) - DateUtils::GetStampTime(2023, 2, 28, 0, 0, 0),
+              86400);
     EXPECT_EQ(DateUtils::GetStampTime(2024, 1, 32, 0, 0, 0), utc(2024, 2, 1));
     EXPECT_EQ(DateUtils::GetStampTime(2024, 13, 1, 24, 0, 0), utc(2025, 1, 2));
     EXPECT_EQ(DateUtils::GetStampTime(2026, 1, 2, 9, 5, 3), utc(2026, 1, 2, 9, 5, 3));
@@ -57,7 +59,7 @@ TEST_F(DateUtilsTest, DaysInMonth) {
     struct Case {
         int year, month, days;
     };
-    const Case cases[] = {{2000, 2, 29}, {1900, 2, 28}, {2024, 2, 29}, {2023, 2, 28}, {2100, 2, 28},
+    const Case cases[] = {{2000, 2, 29}, {1900, 2, 28}, {2024, 2, 29},  {2023, 2, 28},  {2100, 2, 28},
                           {2023, 4, 30}, {2023, 1, 31}, {2023, 12, 31}, {2023, 11, 30}, {2024, 8, 31}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month));
@@ -71,7 +73,8 @@ TEST_F(DateUtilsTest, AStreakContinuesWithinTwentyFourHours) {
         int64_t later;
         bool continues;
     };
-    const Case cases[] = {{t + 86400, true}, {t + 86401, false}, {t - 5, true}, {t, true}, {t + 200000, false}};
+    const Case cases[] = {
+        {t + 86400, true}, {t + 86401, false}, {t - 5, true}, {t, true}, {t + 200000, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.later - t);
         EXPECT_EQ(DateUtils::iscontinuousDay(t, c.later), c.continues);
@@ -113,9 +116,9 @@ TEST_F(DateUtilsTest, CountdownsRunPastADayAndStopAtZero) {
         const char* text;
     };
     const Case cases[] = {
-        {61, 3600, "%02d:%02d:%02d", "00:58:59"},    {3600, 3600, "%02d:%02d:%02d", "00:00:00"},
-        {3700, 3600, "%02d:%02d:%02d", "00:00:00"},  {0, 100000, "%02d:%02d:%02d", "27:46:40"},
-        {0, 360000, "%02d:%02d:%02d", "100:00:00"},  {1, 3662, "%d h %d m %d s", "1 h 1 m 1 s"},
+        {61, 3600, "%02d:%02d:%02d", "00:58:59"},   {3600, 3600, "%02d:%02d:%02d", "00:00:00"},
+        {3700, 3600, "%02d:%02d:%02d", "00:00:00"}, {0, 100000, "%02d:%02d:%02d", "27:46:40"},
+        {0, 360000, "%02d:%02d:%02d", "100:00:00"}, {1, 3662, "%d h %d m %d s", "1 h 1 m 1 s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.elapsed) + " of " + std::to_string(c.duration));
@@ -133,12 +136,15 @@ TEST_F(DateUtilsTest, TheDailyUpdateAtSixIsCountedInLocalTime) {
         const char* text;
     };
     const Case cases[] = {
-        {5, 59, 0, 60, 60, "00:01:00"},          {6, 0, 0, 0, 0, "00:00:00"},
-        {6, 0, 1, 86399, -1, "23:59:59"},        {23, 0, 0, 7 * 3600, -17 * 3600, "07:00:00"},
+        {5, 59, 0, 60, 60, "00:01:00"},
+        {6, 0, 0, 0, 0, "00:00:00"},
+        {6, 0, 1, 86399, -1, "23:59:59"},
+        {23, 0, 0, 7 * 3600, -17 * 3600, "07:00:00"},
         {0, 0, 0, 6 * 3600, 6 * 3600, "06:00:00"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute) + ":" + std::to_string(c.second));
+        SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute) + ":" +
+                     std::to_string(c.second));
         atShanghai(2026, 3, 14, c.hour, c.minute, c.second);
         EXPECT_EQ(DateUtils::getNextUpdateLeftTime(6, 0, 0), c.next);
         EXPECT_EQ(DateUtils::getTodayNextUpdateLeftTime(6, 0, 0), c.today);
