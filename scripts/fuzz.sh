@@ -4,9 +4,11 @@
 # Usage: scripts/fuzz.sh [seconds=30] [build-dir=build-fuzz]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/setup.sh"
+sw_setup
 seconds=${1:-30}
 build=${2:-$root/build-fuzz}
-jobs=$(nproc 2>/dev/null || echo 4)
+jobs=$(sw_jobs)
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DSW_BUILD_FUZZ=ON -DSW_BUILD_BENCH=OFF \
     -DSW_SANITIZE=address -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -80,6 +80,7 @@ public:
 
     // Language texts by text key ("text" + row number from 1).
     const engine::VariantMap* getTextDescMapByStrKey(std::string key);
+    std::string getTextDescByStrKey(std::string key);
 
 private:
     enum Table {

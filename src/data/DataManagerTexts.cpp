@@ -3,6 +3,7 @@
 
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
+#include "state/GlobalData.h"
 
 using namespace engine;
 
@@ -27,4 +28,10 @@ const VariantMap* DataManager::getTextDescMapByStrKey(std::string key) {
     const VariantList& rows = tableRows(kLanguage);
     if (number < 1 || number > static_cast<long long>(rows.size())) return nullptr;
     return ConfigValue::asRow(rows[static_cast<size_t>(number - 1)]);
+}
+
+std::string DataManager::getTextDescByStrKey(std::string key) {
+    const VariantMap* row = getTextDescMapByStrKey(std::move(key));
+    if (!row) return "";
+    return ConfigValue::read(*row, GlobalData::shareGlobalData()->getcurLanguage()).asString();
 }

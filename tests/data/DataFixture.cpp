@@ -6,6 +6,8 @@
 #include "engine/base/DeviceClock.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/UserDefault.h"
+#include "state/GlobalData.h"
 
 using namespace engine;
 
@@ -15,12 +17,15 @@ void DataFixture::SetUp() {
     FileUtils* files = FileUtils::getInstance();
     files->setAssetRoot(m_dir.path());
     files->addSearchPath("res/AllRes/Data");
+    files->setWritablePath(m_dir.file("writable"));
     std::filesystem::create_directories(m_dir.file("res/AllRes/Data"));
     Log::setQuiet(true);
 }
 
 void DataFixture::TearDown() {
     DataManager::destroyInstance();
+    GlobalData::destroyGlobalData();
+    UserDefault::destroyInstance();
     FileUtils::destroyInstance();
     DeviceClock::reset();
     Log::setQuiet(false);

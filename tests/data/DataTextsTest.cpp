@@ -3,6 +3,7 @@
 #include <string>
 
 #include "DataFixture.h"
+#include "state/GlobalData.h"
 
 using namespace engine;
 
@@ -55,6 +56,25 @@ TEST_F(DataTextsTest, ATextKeyNamesARowByItsNumberFromOne) {
             EXPECT_EQ(row, &rows[c.row - 1].asMap());
     }
     EXPECT_EQ(data->getTextDescMapByStrKey("text2")->at("Chinese").asString(), "zh2");
+}
+
+TEST_F(DataTextsTest, TheTextOfAKeyIsItsRowsColumnOfTheCurrentLanguage) {
+    writeTable("Language",
+               R"([{"Chinese": "zh1", "English": "en1"}, {"Chinese": "zh2"}, {"Chinese": "zh3"}])");
+    DataManager* data = readTables({"Language"});
+    GlobalData::shareGlobalData()->setcurLanguage("Chinese");
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    const Case chinese[] = {{"text2", "zh2"}, {"text3", "zh3"}, {"text4", ""}, {"text0", ""}, {"tx", ""}};
+    for (const auto& c : chinese) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(data->getTextDescByStrKey(c.key), c.text);
+    }
+    GlobalData::shareGlobalData()->setcurLanguage("English");
+    EXPECT_EQ(data->getTextDescByStrKey("text1"), "en1");
+    EXPECT_EQ(data->getTextDescByStrKey("text2"), "");
 }
 
 TEST_F(DataTextsTest, WithoutALanguageTableNoKeyNamesARow) {
