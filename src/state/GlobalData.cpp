@@ -4,7 +4,11 @@
 
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 
@@ -27,11 +31,35 @@ GlobalData* GlobalData::shareGlobalData() {
 }
 
 void GlobalData::destroyGlobalData() {
-    delete s_instance;
+    GlobalData* instance = s_instance;
     s_instance = nullptr;
+    if (instance) instance->release();
+}
+
+GlobalData::~GlobalData() {
+    if (!m_paySuccessListener) return;
+    if (Director* director = Director::peekInstance()) {
+        if (EventDispatcher* dispatcher = director->getEventDispatcher()) {
+            dispatcher->removeEventListener(m_paySuccessListener);
+        }
+    }
+    m_paySuccessListener->release();
+}
+
+void GlobalData::registerEventDispatcher() {
+    if (m_paySuccessListener) return;
+    m_paySuccessListener =
+        getEventDispatcher()->addCustomEventListener("Event_PaySuccess", [this](EventCustom* event) {
+            // The grant follows on the next one-second tick; a post without its index carries nothing to
+            // grant.
+            if (const int* payIndex = static_cast<const int*>(event->getUserData()))
+                pendingPayIds.push_back(*payIndex);
+        });
+    m_paySuccessListener->retain();
 }
 
 bool GlobalData::init() {
+    if (!Node::init()) return false;
     curShopId = -1;
     curChapterId = -1;
     curShopIndex = -1;
@@ -54,6 +82,7 @@ bool GlobalData::init() {
     foodDataIndex.clear();
     equipmentDataIndex.clear();
     interiorDataIndex.clear();
+    registerEventDispatcher();
     return true;
 }
 

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "engine/base/Variant.h"
+#include "engine/scene/Node.h"
 #include "state/SaveRowUpdate.h"
 
 namespace engine {
 class Action;
-}
+class EventListenerCustom;
+}  // namespace engine
 
 // The game state every subsystem reaches through shareGlobalData(): the in-memory copy of the save
 // database, its row indexes and writers, the current level selection and the language. Its sources are split
@@ -21,7 +23,10 @@ class Action;
 // Rows are handed out by reference (a pointer where the row may be missing), changed in place by the caller
 // and written back through the table's writer. Everything runs on the engine thread, except the loading
 // workers that fill the rows before any scene reads them.
-class GlobalData {
+//
+// A node only to reach the engine's event dispatcher; it is never added to a scene, so its listeners have
+// fixed priorities.
+class GlobalData : public engine::Node {
 public:
     static GlobalData* shareGlobalData();
     // Drops the instance so the next shareGlobalData() starts afresh (tests).
@@ -100,6 +105,8 @@ public:
     // Marks the first run of the program in the settings ("firstplay", "isfromold").
     void updateIsFromOld();
 
+    // "Event_PaySuccess" (payload: int* pay index) queues the index for the per-second grant.
+    void registerEventDispatcher();
     void registerGlobalEventDispatcher() {}
     void testDb() {}
 
@@ -215,9 +222,10 @@ public:
 
 private:
     GlobalData() = default;
-    ~GlobalData() = default;
-    GlobalData(const GlobalData&) = delete;
-    GlobalData& operator=(const GlobalData&) = delete;
+    ~GlobalData() override;
 
-    bool init();
+    bool init() override;
+
+    // Held with a reference of our own, so it can be taken off the dispatcher whenever we go.
+    engine::EventListenerCustom* m_paySuccessListener = nullptr;
 };

@@ -6,8 +6,10 @@
 
 #include "SaveStoreFixture.h"
 #include "data/DataManager.h"
+#include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 
@@ -213,4 +215,21 @@ TEST_F(GlobalDataTest, NewestProgressIsTheHighestOpenShopWithEveryIndex) {
 
     store->shopRows.clear();
     EXPECT_EQ(store->getNewestshopdata(), (std::vector<int>{1, 1}));
+}
+
+TEST_F(GlobalDataTest, EveryReportedPaymentIsQueuedForTheGrant) {
+    GlobalData* store = GlobalData::shareGlobalData();
+    int payIndex = 7;
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("Event_PaySuccess", &payIndex);
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("Event_PaySuccess", &payIndex);
+    payIndex = 48;
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("Event_PaySuccess", &payIndex);
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("Event_PaySuccess", nullptr);
+    EXPECT_EQ(store->pendingPayIds, (std::vector<int>{7, 7, 48}));
+
+    // A store made afresh listens once, and the old one no longer does.
+    GlobalData::destroyGlobalData();
+    store = GlobalData::shareGlobalData();
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("Event_PaySuccess", &payIndex);
+    EXPECT_EQ(store->pendingPayIds, (std::vector<int>{48}));
 }
