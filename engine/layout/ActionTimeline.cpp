@@ -121,7 +121,6 @@ void ActionTimeline::gotoFrameAndPlay(int startFrame, int endFrame, bool loop) {
     m_frame = m_startFrame;
     m_loop = loop;
     m_playing = true;
-    m_done = false;
     if (m_target) apply(m_frame);
 }
 
@@ -132,7 +131,7 @@ void ActionTimeline::gotoFrameAndPause(int frame) {
 }
 
 void ActionTimeline::resume() {
-    if (!m_done) m_playing = true;
+    if (m_frame + kFrameSlack < m_endFrame) m_playing = true;
 }
 
 const TimelineAnimation* ActionTimeline::getAnimationInfo(const std::string& name) const {
@@ -150,7 +149,7 @@ float ActionTimeline::getAnimationDuration(const std::string& name) const {
 int ActionTimeline::getCurrentFrame() const { return static_cast<int>(std::floor(m_frame + kFrameSlack)); }
 
 void ActionTimeline::step(float dt) {
-    if (!m_playing || m_done) return;
+    if (!m_playing) return;
     KeepAlive keep(this);  // the callback may stop the node's actions
     m_frame += double(dt) * kFramesPerSecond;
     if (m_frame + kFrameSlack < m_endFrame) {
@@ -161,7 +160,6 @@ void ActionTimeline::step(float dt) {
         m_frame = m_endFrame;
         apply(m_frame);
         m_playing = false;
-        m_done = true;
         reachLastFrame();
         return;
     }
@@ -170,7 +168,7 @@ void ActionTimeline::step(float dt) {
     for (int guard = 0; m_frame + kFrameSlack >= m_endFrame && guard < 1000; ++guard) {
         apply(m_endFrame);
         reachLastFrame();
-        if (!m_playing || m_done) return;  // the callback played something else or stopped the time line
+        if (!m_playing || !m_loop || m_frame + kFrameSlack < m_endFrame) return;  // the callback played again
         m_frame = length > 0 ? m_frame - length : m_startFrame;
         if (length == 0) break;
     }

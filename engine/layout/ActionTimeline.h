@@ -13,8 +13,9 @@ namespace engine {
 // A layout's time line as an action: run it on a node (the layout's root, or any node whose subtree holds
 // nodes of the tracks' names), then play a named animation once or looped. Frames run at 60 per second;
 // every frame sets the tracked properties by linear interpolation between key frames (visibility steps).
-// Reaching the last frame of the range calls the last-frame callback: once for a single play (the action is
-// then done), and at the end of every loop of a looped play. Stopping the node's actions stops it.
+// Reaching the last frame of the range calls the last-frame callback: once for a single play, and at the end
+// of every loop of a looped play. A time line stays on its node after a single play, holding the last frame,
+// so that it can be played again; stopping the node's actions removes it.
 class ActionTimeline : public Action {
 public:
     static constexpr double kFramesPerSecond = 60.0;
@@ -24,7 +25,7 @@ public:
     ~ActionTimeline() override;
 
     ActionTimeline* clone() const override;
-    bool isDone() const override { return m_done; }
+    bool isDone() const override { return false; }
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
@@ -70,7 +71,6 @@ private:
     double m_frame = 0.0;
     bool m_playing = false;
     bool m_loop = false;
-    bool m_done = false;
     std::function<void()> m_lastFrameCallback;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
 #include "engine/layout/JsonFile.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/TextureCache.h"
@@ -27,7 +28,8 @@ std::string folderOf(const std::string& path) {
 Texture2D* sheetTexture(const std::string& path, float width, float height) {
     TextureCache* cache = TextureCache::getInstance();
     if (Texture2D* cached = cache->getTextureForKey(path)) return cached;
-    if (Texture2D* loaded = cache->addImage(path)) return loaded;
+    if (FileUtils::getInstance()->isFileExist(path))
+        if (Texture2D* loaded = cache->addImage(path)) return loaded;
     auto* declared = new Texture2D();
     Texture2D* result = nullptr;
     if (declared->initWithSize(int(width), int(height))) result = cache->addTexture(declared, path);

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutBuilder.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
+#include "support/UiTest.h"
+
+using namespace engine;
+using testing_support::UiTest;
+
+namespace {
+
+class LayoutLoaderTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        addFrame("AllRes/Picture/Common/S18.png", 120, 60);
+        // Two layouts of a top bar, the second holding the first twice.
+        writeAsset("MTopNavigation/GlodBlink.csb.json", R"({
+            "root": {"type": "Node", "name": "BlinkRoot", "children": [
+                {"type": "ImageView", "name": "Gold", "image": "AllRes/Picture/Common/S18.png", "position": [5, 6]}
+            ]},
+            "timeline": {"animations": [{"name": "GlodBlink", "start": 0, "end": 30}]}
+        })");
+        writeAsset("PauseView/PauseView.csb.json", R"({
+            "root": {"type": "Node", "name": "PauseRoot", "size": [1664, 768], "children": [
+                {"type": "Panel", "name": "Bg_Panel", "size": [800, 500], "touchEnabled": true, "children": [
+                    {"type": "NestedLayout", "name": "ChargeNode1", "file": "MTopNavigation/GlodBlink.csb",
+                     "position": [100, 400], "scale": 0.5},
+                    {"type": "Button", "name": "Resume_Button", "image": "AllRes/Picture/Common/S18.png",
+                     "position": [400, 100], "tag": 7},
+                    {"type": "LoadingBar", "name": "Exp_LoadingBar", "percent": 35, "size": [300, 20]}
+                ]},
+                {"type": "NestedLayout", "name": "ChargeNode2", "file": "MTopNavigation/GlodBlink.csb",
+                 "visible": false},
+                {"type": "TextAtlas", "name": "Num_Label", "text": "+20", "charMap": "Number/figure5.png",
+                 "itemWidth": 22, "itemHeight": 25, "startChar": "+"},
+                {"type": "TextBMFont", "name": "Title_FontLabel", "text": "pause", "font": "title.fnt"},
+                {"type": "Particle", "name": "Bottom_Particle", "duration": 1.5, "active": false}
+            ]}
+        })");
+    }
+};
+
+TEST_F(LayoutLoaderTest, FileWithNestedLayoutsLoadsUnderItsKey) {
+    Node* root = LayoutLoader::createNode("PauseView/PauseView.csb");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getName(), "PauseRoot");
+    EXPECT_EQ(root->getContentSize(), Size(1664, 768));
+
+    Node* bar = findNode("ChargeNode1", root);
+    ASSERT_NE(bar, nullptr);
+    // The including entry names and places the included root; the included children come with it.
+    EXPECT_EQ(bar->getPosition(), Vec2(100, 400));
+    EXPECT_EQ(bar->getScaleX(), 0.5f);
+    auto* gold = find<ImageView>("Gold", bar);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_EQ(gold->getPosition(), Vec2(5, 6));
+    EXPECT_EQ(gold->getContentSize(), Size(120, 60));  // no size stated: the picture's
+    EXPECT_FALSE(find<Node>("ChargeNode2", root)->isVisible());
+
+    auto* resume = find<Button>("Resume_Button", root);
+    ASSERT_NE(resume, nullptr);
+    EXPECT_EQ(resume->getTag(), 7);
+    EXPECT_TRUE(resume->isTouchEnabled());
+    EXPECT_TRUE(find<Widget>("Bg_Panel", root)->isTouchEnabled());
+    EXPECT_FLOAT_EQ(find<LoadingBar>("Exp_LoadingBar", root)->getPercent(), 35.0f);
+    EXPECT_EQ(find<TextAtlas>("Num_Label", root)->getGlyphIndices(), (std::vector<int>{0, 7, 5}));
+    EXPECT_EQ(find<TextBMFont>("Title_FontLabel", root)->getFntFile(), "title.fnt");
+    auto* particles = find<ParticleSystem>("Bottom_Particle", root);
+    ASSERT_NE(particles, nullptr);
+    EXPECT_FALSE(particles->isActive());
+    EXPECT_FLOAT_EQ(particles->getDuration(), 1.5f);
+
+    // Each call builds a tree of its own.
+    EXPECT_NE(LayoutLoader::createNode("PauseView/PauseView.csb"), root);
+}
+
+TEST_F(LayoutLoaderTest, SearchByNameTakesTheFirstMatchDepthFirstInChildOrder) {
+    LayoutBuilder layout("Search/Search.csb");
+    layout.node("First").node("Deep").image("Target").tag(1);
+    layout.image("Target").tag(2);  // a direct child, but after the first subtree
+    layout.node("Last").image("Target").tag(3);
+    layout.registerLayout();
+
+    Node* root = LayoutLoader::createNode("Search/Search.csb");
+    ASSERT_NE(root, nullptr);
+    ASSERT_NE(findNode("Target", root), nullptr);
+    EXPECT_EQ(findNode("Target", root)->getTag(), 1);
+    EXPECT_EQ(root->getChildByName("Target")->getTag(), 2);
+}
+
+TEST_F(LayoutLoaderTest, MissingKeyGivesNullAndALogLine) {
+    Log::startCapture();
+    EXPECT_EQ(LayoutLoader::createNode("NoSuchView/NoSuchView.csb"), nullptr);
+    EXPECT_EQ(LayoutLoader::createTimeline("NoSuchView/NoSuchView.csb"), nullptr);
+    EXPECT_TRUE(Log::capturedContains("NoSuchView/NoSuchView.csb.json"));
+    Log::stopCapture();
+}
+
+TEST_F(LayoutLoaderTest, KeyIsTheFileNameWithJsonAppended) {
+    EXPECT_EQ(LayoutLoader::fileForKey("Scene/HamburgerScene/HamburgerScene.csb"),
+              "Scene/HamburgerScene/HamburgerScene.csb.json");
+    // Keys are exact: another letter case is another file.
+    EXPECT_EQ(LayoutLoader::createNode("pauseview/PauseView.csb"), nullptr);
+}
+
+TEST_F(LayoutLoaderTest, RegisteredLayoutStandsBeforeTheFileOfTheSameKey) {
+    LayoutBuilder layout("PauseView/PauseView.csb");
+    layout.button("Only_Button");
+    layout.registerLayout();
+    Node* root = LayoutLoader::createNode("PauseView/PauseView.csb");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(findNode("Only_Button", root), nullptr);
+    EXPECT_EQ(findNode("Resume_Button", root), nullptr);
+}
+
+TEST_F(LayoutLoaderTest, MalformedFilesLoadNothingAndSayWhy) {
+    struct BadCase {
+        const char* text;
+        const char* reason;
+    };
+    const BadCase cases[] = {
+        {"not json", "Invalid value"},
+        {R"({"children": []})", "\"root\" is required"},
+        {R"({"root": {"name": "x"}})", "\"type\" is required"},
+        {R"({"root": {"type": "Widgetish"}})", "unknown type"},
+        {R"({"root": {"type": "Node", "position": [1]}})", "\"position\" must be [x, y]"},
+        {R"({"root": {"type": "NestedLayout"}})", "needs \"file\""},
+        {R"({"root": {"type": "Node"}, "timeline": {"animations": [{"name": "a", "start": 9, "end": 3}]}})",
+         "start <= end"},
+        {R"({"root": {"type": "Node"}, "timeline": {"tracks": [{"property": "skew", "frames": [{"frame": 0}]}]}})",
+         "unknown property"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string key = "Bad/Bad" + std::to_string(n++) + ".csb";
+        writeAsset(LayoutLoader::fileForKey(key), c.text);
+        Log::startCapture();
+        EXPECT_EQ(LayoutLoader::createNode(key), nullptr);
+        EXPECT_TRUE(Log::capturedContains(c.reason)) << "the log names the reason";
+        Log::stopCapture();
+    }
+}
+
+TEST_F(LayoutLoaderTest, LayoutThatIncludesItselfStopsAtADepthAndStillLoads) {
+    LayoutBuilder layout("Loop/Loop.csb");
+    layout.nested("Again", "Loop/Loop.csb");
+    layout.registerLayout();
+    Log::startCapture();
+    Node* root = LayoutLoader::createNode("Loop/Loop.csb");
+    EXPECT_TRUE(Log::capturedContains("nested more than"));
+    Log::stopCapture();
+    ASSERT_NE(root, nullptr);
+    int depth = 0;
+    for (Node* node = root; !node->getChildren().empty(); node = node->getChildren().front()) ++depth;
+    EXPECT_EQ(depth, 16);
+}
+
+TEST_F(LayoutLoaderTest, ListViewChildrenBecomeItsItems) {
+    LayoutBuilder layout("Recipes/RecipesView.csb");
+    auto list = layout.listView("Recipes_ListView").size(400, 300).itemMargin(10);
+    for (int i = 1; i <= 3; ++i) list.panel("Item" + std::to_string(i)).size(400, 100);
+    layout.registerLayout();
+
+    Node* root = LayoutLoader::createNode("Recipes/RecipesView.csb");
+    auto* view = find<ListView>("Recipes_ListView", root);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getItems().size(), 3u);
+    EXPECT_EQ(view->getItem(2)->getName(), "Item3");
+    EXPECT_EQ(view->getInnerContainerSize(), Size(400, 320));
+}
+
+}  // namespace
