@@ -19,6 +19,8 @@ namespace testing_support {
 // design resolution, a fixed device clock, and an empty running scene. Time moves only through step() and
 // stepSeconds(), in fixed 1/60 s frames; input goes through the GL view and the event dispatcher, as the
 // host's would. Suites derive from it and add their own helpers (override SetUp and call this one first).
+// The engine is torn down in TearDown, after the test body's locals are gone, and the running scene still
+// gets its exit hooks then: whatever those hooks or listeners write to must be a fixture member.
 class EngineTest : public ::testing::Test {
 public:
     static constexpr float kFrame = 1.0f / 60.0f;      // 0.016666668 in single precision
