@@ -224,4 +224,22 @@ TEST_F(DirectorTest, AStepDrainsTheEngineQueueFirstAndThePoolLast) {
     target->release();
 }
 
+TEST_F(DirectorTest, ReplacingDuringAFadeEndsTheFadeFirst) {
+    std::vector<std::string>& log = m_log;
+    director()->replaceScene(LoggingScene::create(&log, "out"));
+    step();
+    auto* in = LoggingScene::create(&log, "in");
+    director()->replaceScene(TransitionFade::create(1.0f, in));
+    step(10);
+    log.clear();
+    // The incoming scene finishes its work before the fade is over, as a quick loading scene would.
+    director()->replaceScene(LoggingScene::create(&log, "next"));
+    step();
+    EXPECT_EQ(log, std::vector<std::string>({"out exit @12", "out cleanup @12", "in entered @12",
+                                             "in leaving @12", "in exit @12", "in cleanup @12",
+                                             "next enter @12", "next entered @12"}));
+    EXPECT_TRUE(director()->getEventDispatcher()->isEnabled());
+    EXPECT_FALSE(director()->getRunningScene()->isTransition());
+}
+
 }  // namespace
