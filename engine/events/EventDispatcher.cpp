@@ -204,6 +204,8 @@ bool EventDispatcher::isCallable(EventListener* listener) const {
 }
 
 void EventDispatcher::dispatchEvent(Event* event) {
+    if (event && m_customEventObserver && event->getType() == Event::Type::Custom)
+        m_customEventObserver(*static_cast<EventCustom*>(event), m_enabled);
     if (!m_enabled || !event) return;
     switch (event->getType()) {
         case Event::Type::Custom:

@@ -55,6 +55,11 @@ public:
     void dispatchEvent(Event* event);
     void dispatchCustomEvent(const std::string& eventName, void* userData = nullptr);
 
+    // Sees every custom event posted, before its listeners; delivered is false when the dispatcher is
+    // disabled and the event reaches nobody. One observer (a host's run log); an empty one removes it.
+    using CustomEventObserver = std::function<void(const EventCustom& event, bool delivered)>;
+    void setCustomEventObserver(CustomEventObserver observer) { m_customEventObserver = std::move(observer); }
+
     bool hasEventListener(const std::string& listenerId) const;
     size_t getListenerCount(const std::string& listenerId) const;
     size_t getListenerCountForTarget(const Node* node) const;
@@ -85,6 +90,7 @@ private:
     const Scene* m_drawOrderScene = nullptr;
     unsigned long long m_nextOrder = 0;
     bool m_enabled = true;
+    CustomEventObserver m_customEventObserver;
 };
 
 }  // namespace engine
