@@ -2,8 +2,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/ConfigValue.h"
 #include "data/DBUtil.h"
@@ -69,9 +71,29 @@ int required(const VariantMap& row, const char* key, const char* table) {
     return ConfigValue::require(row, key, table).asInt();
 }
 
-bool hasRow(const char* table, const char* where, VariantList keys) {
-    return DBUtil::getDataCountByCondition(table, where, keys) > 0;
-}
+// The key columns of every saved row of a table, read once, so the fill of missing rows makes one query
+// instead of one per configuration row. Rows inserted during the fill are added, as a count would see them.
+class SavedKeys {
+public:
+    SavedKeys(const std::string& table, std::initializer_list<const char*> columns) {
+        VariantList rows;
+        DBUtil::getDataInfo(table, rows);
+        for (const Variant& row : rows) {
+            std::vector<int> key;
+            for (const char* column : columns) {
+                auto found = row.asMap().find(column);
+                key.push_back(found == row.asMap().end() ? 0 : found->second.asInt());
+            }
+            m_keys.insert(std::move(key));
+        }
+    }
+
+    // True when a row with this key was there; otherwise the key counts as present from now on.
+    bool checkAndAdd(std::vector<int> key) { return !m_keys.insert(std::move(key)).second; }
+
+private:
+    std::set<std::vector<int>> m_keys;
+};
 
 // Saved rows are only cleaned against a source that has rows: a table that failed to load or lost its rows
 // would otherwise wipe the player's progress.
@@ -171,9 +193,10 @@ void GlobalData::initDBShopData() {
     }
     if (count == static_cast<int>(shops->size())) return;
     // Restaurants that left the group keep their rows.
+    SavedKeys saved("shopdata", {"shopid"});
     for (const Variant& shop : *shops) {
         const int shopid = required(shop.asMap(), "id", "shops");
-        if (hasRow("shopdata", "where shopid = ?", {shopid})) continue;
+        if (saved.checkAndAdd({shopid})) continue;
         DBUtil::insertData(
             "insert into shopdata (shopid,shopstatus,profitrebate,profittime,profitduration,"
             "profitgold) values (?,?,?,?,?,?);",
@@ -202,11 +225,12 @@ void GlobalData::initDBChapterData() {
     DBUtil::checkData("chapterdata", "shopid", "chapterid", DBUtil::KeyLookup2([data](int shop, int chapter) {
                           return data->getChapterData(shop, chapter);
                       }));
+    SavedKeys saved("chapterdata", {"shopid", "chapterid"});
     for (const Variant& level : *levels) {
         const VariantMap& row = level.asMap();
         const int chapter = required(row, "lv", "level");
         const int shop = required(row, "sid", "level");
-        if (hasRow("chapterdata", "where shopid = ? and chapterid = ?", {shop, chapter})) continue;
+        if (saved.checkAndAdd({shop, chapter})) continue;
         DBUtil::insertData("insert into chapterdata (chapterid,shopid,starlv,newyear) values (?,?,?,?);",
                            {chapter, shop, -1, -1});
     }
@@ -247,12 +271,13 @@ void GlobalData::initDBMaterialData(const std::string& table, const std::string&
             ? "insert into " + table +
                   " (materialid,shopid,materiallv,newopen,interiorrebate,interiortime) values (?,?,?,?,?,?);"
             : "insert into " + table + " (materialid,shopid,materiallv,newopen) values (?,?,?,?);";
+    SavedKeys saved(table, {"shopid", "materialid"});
     for (const Variant& item : *items) {
         const VariantMap& row = item.asMap();
         if (!row.contains("name")) continue;
         const int id = required(row, "ID", source);
         const int shop = required(row, "sid", source);
-        if (hasRow(table.c_str(), "where shopid = ? and materialid = ?", {shop, id})) continue;
+        if (saved.checkAndAdd({shop, id})) continue;
         if (interior) {
             DBUtil::insertData(insert, {id, shop, -1, 0, 0, "0"});
         } else {
@@ -302,13 +327,13 @@ void GlobalData::initDBAchieveData() {
                           DBUtil::KeyLookup3([data](int id, int type, int subtype) {
                               return data->getAchieveDataByidAndtype(id, type, subtype);
                           }));
+        SavedKeys saved("achievedata", {"achieveid", "type", "subtype"});
         for (const Variant& achievement : *achievements) {
             const VariantMap& row = achievement.asMap();
             const int id = required(row, "id", "achievement");
             const int type = required(row, "type", "achievement");
             const int subtype = required(row, "subtype", "achievement");
-            if (hasRow("achievedata", "where achieveid = ? and type = ? and subtype = ?",
-                       {id, type, subtype})) {
+            if (saved.checkAndAdd({id, type, subtype})) {
                 continue;
             }
             DBUtil::insertData("insert into achievedata (achieveid,type,subtype,receive) values (?,?,?,?);",
@@ -318,8 +343,9 @@ void GlobalData::initDBAchieveData() {
                           DBUtil::KeyListLookup2([data](int type, int subtype) {
                               return data->getAchieveDataBytype(type, subtype);
                           }));
-        forEachPair([](int type, int subtype) {
-            if (hasRow("achievevalue", "where type = ? and subtype = ?", {type, subtype})) return;
+        SavedKeys counters("achievevalue", {"type", "subtype"});
+        forEachPair([&counters](int type, int subtype) {
+            if (counters.checkAndAdd({type, subtype})) return;
             DBUtil::insertData("insert into achievevalue (type,subtype,value) values (?,?,?);",
                                {type, subtype, 0});
         });
@@ -351,11 +377,12 @@ void GlobalData::initDBGuideData() {
     DBUtil::checkData("guidedata", "shopid", "chapterid", DBUtil::KeyLookup2([data](int shop, int chapter) {
                           return data->getGuideDatabyId(shop, chapter);
                       }));
+    SavedKeys saved("guidedata", {"shopid", "chapterid"});
     for (const Variant& guide : *guides) {
         const VariantMap& row = guide.asMap();
         const int shop = required(row, "sid", "guide");
         const int chapter = required(row, "lv", "guide");
-        if (hasRow("guidedata", "where shopid = ? and chapterid = ?", {shop, chapter})) continue;
+        if (saved.checkAndAdd({shop, chapter})) continue;
         DBUtil::insertData("insert into guidedata (shopid,chapterid,status) values (?,?,?);",
                            {shop, chapter, 0});
     }
@@ -385,9 +412,10 @@ void GlobalData::initDBDailyTaskData() {
     DBUtil::checkData("taskdata", "taskid", DBUtil::KeyLookup1([data, date](int taskid) {
                           return data->getDailyTaskDataByDateAndid(date.year, date.month, date.day, taskid);
                       }));
+    SavedKeys saved("taskdata", {"taskid"});
     for (const Variant& task : tasks) {
         const int taskid = required(task.asMap(), "Taskid", "dailytask");
-        if (hasRow("taskdata", "where taskid = ?", {taskid})) continue;
+        if (saved.checkAndAdd({taskid})) continue;
         DBUtil::insertData(insert, {taskid, 0, 0});
     }
 }

@@ -53,8 +53,10 @@ TEST_F(AchievementsTest, StatisticsReachEachGoalOnceAndAnnounceIt) {
         EXPECT_EQ(m_events, s.posted);
     }
     drain();
-    EXPECT_EQ(rows("select type, subtype, value from achievevalue where type = 2"), (Rows{{"2", "0", "2110"}}));
-    EXPECT_EQ(rows("select achieveid, receive from achievedata where type = 2"), (Rows{{"2", "1"}, {"3", "1"}}));
+    EXPECT_EQ(rows("select type, subtype, value from achievevalue where type = 2"),
+              (Rows{{"2", "0", "2110"}}));
+    EXPECT_EQ(rows("select achieveid, receive from achievedata where type = 2"),
+              (Rows{{"2", "1"}, {"3", "1"}}));
 }
 
 TEST_F(AchievementsTest, BothGoalsOfOnePairReachedByOneReportPostTwice) {
@@ -85,7 +87,7 @@ TEST_F(AchievementsTest, RaiseModeNeverLowersTheCounterAndComparesGoalsWithTheBe
 
 TEST_F(AchievementsTest, AReportOnlyCountsForTheTargetsAndSubtypesItNames) {
     m_store->addupStatistics(kAchieveDishesServed, 9999, 1, -1);  // no achievement lists food 9999
-    m_store->addupStatistics(kAchieveStarsInShop, 2, 0, 3);        // the star achievement is shop 1's
+    m_store->addupStatistics(kAchieveStarsInShop, 2, 0, 3);       // the star achievement is shop 1's
     EXPECT_EQ(counter(0, 0), 0);
     EXPECT_EQ(counter(7, 0), 0);
     EXPECT_TRUE(m_events.empty());

@@ -47,7 +47,7 @@ TEST_F(CurrencyTest, AChangeThatWouldLeaveABalanceNegativeIsRefused) {
         int tip;  // 1 diamonds short, 0 gold short
     };
     const Case cases[] = {
-        {-50, -10, 0, 1},   // gold would do, diamonds decide first
+        {-50, -10, 0, 1},  // gold would do, diamonds decide first
         {-150, 0, 0, 0},
         {-150, -10, 0, 1},  // short of both: diamonds are asked for
         {-101, 0, 500, 0},  // experience does not help
@@ -73,7 +73,9 @@ TEST_F(CurrencyTest, AChangeLeavingExactlyZeroIsAccepted) {
     EXPECT_TRUE(m_store->updateUserData(-100, -5, 0));
     EXPECT_EQ(player(), (std::vector<int>{1, 0, 100, 0, 0}));
     // 100 gold and 5 diamonds spent meet achievements 5 and 6.
-    EXPECT_EQ(m_events, (Events{{"Event_AchieveStatus", 1}, {"Event_AchieveStatus", 1}, {"Event_UserDataUpdate", kNoValue}}));
+    EXPECT_EQ(
+        m_events,
+        (Events{{"Event_AchieveStatus", 1}, {"Event_AchieveStatus", 1}, {"Event_UserDataUpdate", kNoValue}}));
 }
 
 TEST_F(CurrencyTest, AnAcceptedChangePostsItsEventsInOrderAndIsOnDiskAfterDraining) {
@@ -124,7 +126,9 @@ TEST_F(CurrencyTest, AGainAcrossSeveralLevelsPaysEachLevelOnce) {
     EXPECT_TRUE(m_store->updateUserData(0, 0, 449));
 
     EXPECT_EQ(player(), (std::vector<int>{3, 199, 200, 20 + 30, 1 + 2}));
-    EXPECT_EQ(m_events, (Events{{"Event_UnLockShop", 0}, {"Event_UserUpGrade", 2}, {"Event_UserDataUpdate", kNoValue}}));
+    EXPECT_EQ(
+        m_events,
+        (Events{{"Event_UnLockShop", 0}, {"Event_UserUpGrade", 2}, {"Event_UserDataUpdate", kNoValue}}));
     drain();
     EXPECT_EQ(playerOnDisk(), (Rows{{"3", "199", "200", "50", "3"}}));
     EXPECT_EQ(rows("select type, value from achievevalue where value > 0"), (Rows{{"2", "50"}, {"3", "3"}}));
@@ -174,9 +178,9 @@ TEST_F(CurrencyTest, TheLastLevelOfTheTableDoesNotLoop) {
         std::vector<int> after;
     };
     const Case cases[] = {
-        {5, 290, 300, 1000, {5, 1290, 300, 0, 0}},  // the top level keeps gathering experience
+        {5, 290, 300, 1000, {5, 1290, 300, 0, 0}},   // the top level keeps gathering experience
         {4, 200, 250, 5000, {5, 4950, 300, 50, 3}},  // reaches the top once, then stops there
-        {7, 0, 0, 10, {7, 10, 300, 0, 0}},          // a level past the table's end (the table shrank)
+        {7, 0, 0, 10, {7, 10, 300, 0, 0}},           // a level past the table's end (the table shrank)
         {7, 0, 300, 5000, {7, 5000, 300, 0, 0}},
     };
     for (const Case& c : cases) {

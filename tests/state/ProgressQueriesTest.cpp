@@ -41,9 +41,24 @@ TEST_F(ProgressQueriesTest, ChapterQueriesTakeTheFirstQualifyingChapterOfTheRegu
         Pair unpassed, unThreeStar, collect;
     };
     const Case cases[] = {
-        {"first in row order wins", {3, 0, 0, -1, -1, -1}, {-1, -1, -1, -1, -1, -1}, {1, 2}, {1, 2}, {-1, -1}},
-        {"one or two stars still count", {3, 3, 3, 1, -1, -1}, {-1, -1, -1, -1, 0, -1}, {0, 0}, {2, 1}, {2, 2}},
-        {"the event shop never counts", {3, -1, -1, -1, -1, 0}, {-1, -1, -1, -1, -1, 0}, {0, 0}, {-1, -1}, {-1, -1}},
+        {"first in row order wins",
+         {3, 0, 0, -1, -1, -1},
+         {-1, -1, -1, -1, -1, -1},
+         {1, 2},
+         {1, 2},
+         {-1, -1}},
+        {"one or two stars still count",
+         {3, 3, 3, 1, -1, -1},
+         {-1, -1, -1, -1, 0, -1},
+         {0, 0},
+         {2, 1},
+         {2, 2}},
+        {"the event shop never counts",
+         {3, -1, -1, -1, -1, 0},
+         {-1, -1, -1, -1, -1, 0},
+         {0, 0},
+         {-1, -1},
+         {-1, -1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,7 +78,8 @@ TEST_F(ProgressQueriesTest, NothingLeftToWinGivesARandomChapterOfAnyShop) {
         int draw;
         Pair chapter;
     };
-    const Case cases[] = {{0, {1, 1}}, {RandomSource::kRandMax / 2, {2, 1}}, {RandomSource::kRandMax, {13, 1}}};
+    const Case cases[] = {
+        {0, {1, 1}}, {RandomSource::kRandMax / 2, {2, 1}}, {RandomSource::kRandMax, {13, 1}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.draw);
         RandomSource::script({c.draw});
@@ -85,14 +101,12 @@ TEST_F(ProgressQueriesTest, TheUpgradeJumpFindsTheFirstOwnedItemWhoseNextLevelCo
         {1, -1, 0, 0, {1, 10001}},  // not owned; the grill's next level is diamonds only
         {1, 2, 1, 1, {1, 2001}},    // the bun is at its top
         {1, 2, 2, 1, {-1, -1}},     // everything at its top
-        {0, -1, 2, 0, {1, 10001}},
-        {0, 0, 1, 0, {1, 1001}},
-        {0, 2, 2, 0, {1, 10001}},
-        {2, 0, 0, 0, {-1, -1}},  // neither currency
+        {0, -1, 2, 0, {1, 10001}}, {0, 0, 1, 0, {1, 1001}},
+        {0, 2, 2, 0, {1, 10001}},  {2, 0, 0, 0, {-1, -1}},  // neither currency
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.restype) + " " + std::to_string(c.bun) + " " + std::to_string(c.grill) + " " +
-                     std::to_string(c.lamp));
+        SCOPED_TRACE(std::to_string(c.restype) + " " + std::to_string(c.bun) + " " + std::to_string(c.grill) +
+                     " " + std::to_string(c.lamp));
         m_store->getComActData()["restype"] = c.restype;
         setOwned(c.bun, c.grill, c.lamp);
         EXPECT_EQ(m_store->getResJumpshopdata(), c.target);
@@ -100,7 +114,8 @@ TEST_F(ProgressQueriesTest, TheUpgradeJumpFindsTheFirstOwnedItemWhoseNextLevelCo
 }
 
 TEST_F(ProgressQueriesTest, ResetsPutOneRestaurantBackToItsStartingValues) {
-    sql("update shopdata set shopstatus = 0, profitrebate = 1, profittime = '1772359200', profitduration = 3600, "
+    sql("update shopdata set shopstatus = 0, profitrebate = 1, profittime = '1772359200', profitduration = "
+        "3600, "
         "profitgold = 80;");
     sql("update chapterdata set starlv = 2, newyear = 0, comact = 0;");
     sql("update fooddata set materiallv = 1, newopen = 1;");
@@ -122,9 +137,10 @@ TEST_F(ProgressQueriesTest, ResetsPutOneRestaurantBackToItsStartingValues) {
     store->resetShopData(1);
     store->resetChapterData(2);
     drain();
-    EXPECT_EQ(rows("select shopid, shopstatus, profitrebate, profittime, profitduration, profitgold from shopdata "
-                   "where shopid < 3"),
-              (Rows{{"1", "2", "0", "0", "0", "0"}, {"2", "0", "1", "1772359200", "3600", "80"}}));
+    EXPECT_EQ(
+        rows("select shopid, shopstatus, profitrebate, profittime, profitduration, profitgold from shopdata "
+             "where shopid < 3"),
+        (Rows{{"1", "2", "0", "0", "0", "0"}, {"2", "0", "1", "1772359200", "3600", "80"}}));
     EXPECT_EQ(rows("select shopid, chapterid, starlv, newyear, comact from chapterdata where shopid < 3"),
               (Rows{{"1", "1", "2", "0", "0"},
                     {"1", "2", "2", "0", "0"},

@@ -37,12 +37,13 @@ std::string progressOf(GlobalData* store) {
     for (const VariantList* rows : {&store->foodRows, &store->equipmentRows, &store->interiorRows}) {
         for (const Variant& row : *rows) {
             const VariantMap& material = row.asMap();
-            out << "material " << material.at("shopid").asInt() << "/" << material.at("materialid").asInt() << "="
-                << material.at("materiallv").asInt() << ";";
+            out << "material " << material.at("shopid").asInt() << "/" << material.at("materialid").asInt()
+                << "=" << material.at("materiallv").asInt() << ";";
         }
     }
     for (const Variant& row : store->shopRows) {
-        out << "shop " << row.asMap().at("shopid").asInt() << "=" << row.asMap().at("shopstatus").asInt() << ";";
+        out << "shop " << row.asMap().at("shopid").asInt() << "=" << row.asMap().at("shopstatus").asInt()
+            << ";";
     }
     return out.str();
 }
