@@ -3,6 +3,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/NodeCloner.h"
 
 namespace engine {
@@ -30,13 +31,15 @@ bool Widget::init() {
     return true;
 }
 
-Widget::~Widget() {
-    if (m_touchListener) {
-        if (m_touchListener->isRegistered())
-            if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->removeEventListener(m_touchListener);
-        releaseAndClear(m_touchListener);
-    }
+void Widget::dropTouchListener() {
+    if (!m_touchListener) return;
+    // Never brings a director back to life: widgets are also destroyed while the engine is being reset.
+    if (m_touchListener->isRegistered())
+        if (Director* director = Director::peekInstance()) director->getEventDispatcher()->removeEventListener(m_touchListener);
+    releaseAndClear(m_touchListener);
 }
+
+Widget::~Widget() { dropTouchListener(); }
 
 // --- Touches
 
@@ -54,10 +57,8 @@ void Widget::setTouchEnabled(bool enabled) {
             m_touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
         }
         registerTouchListener();
-    } else if (m_touchListener) {
-        if (m_touchListener->isRegistered())
-            if (EventDispatcher* dispatcher = getEventDispatcher()) dispatcher->removeEventListener(m_touchListener);
-        releaseAndClear(m_touchListener);
+    } else {
+        dropTouchListener();
     }
 }
 

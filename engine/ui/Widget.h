@@ -101,6 +101,7 @@ protected:
 
 private:
     void registerTouchListener();
+    void dropTouchListener();
 
     bool m_touchEnabled = false;
     bool m_swallowTouches = true;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/base/Log.h"
+#include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ParticleSystem.h"
@@ -178,6 +182,35 @@ TEST_F(LayoutLoaderTest, ListViewChildrenBecomeItsItems) {
     ASSERT_EQ(view->getItems().size(), 3u);
     EXPECT_EQ(view->getItem(2)->getName(), "Item3");
     EXPECT_EQ(view->getInnerContainerSize(), Size(400, 320));
+}
+
+}  // namespace
+
+namespace {
+
+// The documented example must stay a layout that loads.
+TEST_F(LayoutLoaderTest, ExampleOfTheFormatDocumentLoads) {
+    std::ifstream doc(std::string(SW_SOURCE_DIR) + "/docs/layout-format.md");
+    ASSERT_TRUE(doc.good());
+    std::stringstream text;
+    text << doc.rdbuf();
+    std::string all = text.str();
+    size_t start = all.find("```json\n");
+    ASSERT_NE(start, std::string::npos);
+    start += 8;
+    size_t end = all.find("```", start);
+    writeAsset("SettlementView/AddRewardTip.csb.json", all.substr(start, end - start));
+    LayoutBuilder shine("Effect/Shine.csb");
+    shine.sprite("Shine");
+    shine.registerLayout();
+
+    Node* root = LayoutLoader::createNode("SettlementView/AddRewardTip.csb");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(findNode("Num_Label", root), nullptr);
+    EXPECT_NE(findNode("Shine", root), nullptr);
+    ActionTimeline* timeline = LayoutLoader::createTimeline("SettlementView/AddRewardTip.csb");
+    ASSERT_NE(timeline, nullptr);
+    EXPECT_FLOAT_EQ(timeline->getAnimationDuration("tip"), 0.5f);
 }
 
 }  // namespace
