@@ -220,6 +220,46 @@ public:
     // The per-second update of the game state; nothing happens before the first loading has finished.
     void updateglobalData(float elapsed);
 
+    // ---- Live operations: the single-row tables (GlobalDataLiveOpsRows.cpp) ----
+    engine::VariantMap& getActivityData();    // "activitydata"
+    void FlushActivityData(bool async);
+    engine::VariantMap& getCountDownData();   // "timedata"
+
+    // ---- Live operations: real-money purchases and redeem codes (GlobalDataLiveOpsPurchase.cpp) ----
+    int pigPayoutDiamonds = 0;  // diamonds of the last piggy-bank break, shown once by the main map
+    // Grants every queued pay index, in arrival order, and empties the queue.
+    void updatepaydata();
+    // Grants one purchase by its pay index and posts "Event_PaySuccessOver". direct: granted without a
+    // payment (the piggy bank's free first break), which is not booked as spending.
+    void PayOkCallBack(int payIndex, bool direct);
+    // kind 0 gold, 1 diamonds, 2 both; plays the purchase sound and books the price as spending.
+    void updatePayCallBack(int kind, int gold, int diamonds, float price, int payIndex);
+    // Grants row index of the "RedeemCode" group and posts "Event_PayRedeemCodeOkOver"; nothing for a row
+    // outside it. The flag is not read.
+    void PayRedeemCodeOkCallBack(int index, bool flag);
+
+    // ---- Save store: timed interior upgrades (GlobalDataInterior.cpp) ----
+    // Collects the rows still upgrading into pendingInteriorUpgrades; the loading's last step.
+    void initDBInteriorUpGradeData();
+    // The caller has paid and set the row upgrading; a second entry of one item is not looked for.
+    void insertInteriorUpGradeData(int shopid, int materialid);
+    // Part of the per-second update: completes at most one upgrade whose time is over (posting
+    // "Event_MaterialUpGradeUpdate" with an int* material id), or drops one entry whose row is idle.
+    void updateInteriorUpGradeData();
+
+    // ---- Save store: tutorial guide state (GlobalDataGuide.cpp) ----
+    // "Event_UpdateGuideData" (user data: the guide key as a C string) advances the running guide.
+    void registerGuideEventDispatcher();
+    // True while the level's guide is still to be played.
+    bool GetGuideStatus(int shopid, int chapterid);
+    // Starts the level's guide at its first sub-step; the caller has asked GetGuideStatus.
+    const engine::VariantMap* SetUpGuideStepData(int shopid, int chapterid);
+    bool isGuideEvent(const std::string& key) const;
+    bool isGuideRuning() const;
+    bool isGuidePause();
+    // Inside the current sub-step's rectangle (world coordinates), edges included.
+    bool GetGuideTouchInSide(const engine::Vec2& point);
+
 private:
     GlobalData() = default;
     ~GlobalData() override;
@@ -228,4 +268,9 @@ private:
 
     // Held with a reference of our own, so it can be taken off the dispatcher whenever we go.
     engine::EventListenerCustom* m_paySuccessListener = nullptr;
+
+    // ---- Save store: tutorial guide state ----
+    void updateGuideData(const std::string& key);
+    void finishGuide(int shopid, int chapterid);
+    engine::EventListenerCustom* m_guideListener = nullptr;
 };

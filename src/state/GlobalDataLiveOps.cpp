@@ -23,4 +23,6 @@ void GlobalData::updateglobalData(float elapsed) {
     if (!isDataLoaded) return;
     sessionPlaySeconds += elapsed;
     secondsSinceLoad += elapsed;
+    updatepaydata();
+    updateInteriorUpGradeData();
 }

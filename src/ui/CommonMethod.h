@@ -9,8 +9,11 @@
 
 namespace engine {
 class Action;
+class ClippingNode;
 class FiniteTimeAction;
+class ImageView;
 class Node;
+class Sprite;
 }  // namespace engine
 
 // Static helpers every scene, machine and view uses. The class is spread over several sources by concern
@@ -75,4 +78,34 @@ public:
 
     // ---- Diagnostics: shown to nobody in this build, only written to the log ----
     static void ShowDebugWavePrompt(const std::string& text);
+
+    // ---- Floating prompts, debug drawing and sprite effects (CommonMethodPrompts.cpp) ----
+    // The localized text of key rising from the screen centre for 2 s; nothing for an empty or unknown key.
+    static void ShowWavePrompt(const std::string& key);
+    // Digits ("+", "-" and 0 to 9 of the number sheet) rising from a world point for 0.8 s; z 0 keeps the
+    // default order.
+    static void ShowWaveNumPrompt(const std::string& text, engine::Node* parent, const engine::Vec2& worldPoint,
+                                  int zOrder);
+    // Red system text at the centre for 60 s; line 0 above, 1 on, anything else below the middle.
+    static void ShowWavePromptAtCenter(const std::string& text, int line);
+    static void ShowWarning(const std::string& /*text*/) {}
+    // A full-screen panel that takes every touch.
+    static void showShieldLayer(engine::Node* node);
+    static void drawDebug(engine::Node* node);
+    // The children first, depth first, then the node.
+    static void drawDebugAll(engine::Node* node);
+    static void drawDebugCircle(engine::Node* node, float radius);
+    // A clipping node showing node with rounded corners; the caller places it. Fewer than one segment per
+    // corner counts as one.
+    static engine::ClippingNode* drawRoundRect(engine::Node* node, float radius, unsigned int segments);
+    static void convSpriteGray(engine::Sprite* sprite);
+    static void convSpriteNormal(engine::Sprite* sprite);
+    static void convImageViewGray(engine::ImageView* image);
+    static void convImageViewNormal(engine::ImageView* image);
+    // Every from in text becomes to, searching on after each replacement; an empty from changes nothing.
+    static std::string& replaceEnter(std::string& text, const std::string& from, const std::string& to);
+    static void doMethodCostTime(const std::string& name);
+    // Hooks into host classes outside the game's own host packages.
+    static void SendJavaEvent(int value);
+    static void SendJavaString(const std::string& text);
 };
