@@ -80,6 +80,7 @@ ActionTimeline* ActionTimeline::clone() const {
 
 void ActionTimeline::startWithTarget(Node* target) {
     Action::startWithTarget(target);
+    m_done = false;
     bind(target);
     apply(m_frame);
 }
@@ -121,6 +122,7 @@ void ActionTimeline::gotoFrameAndPlay(int startFrame, int endFrame, bool loop) {
     m_frame = m_startFrame;
     m_loop = loop;
     m_playing = true;
+    m_done = false;
     if (m_target) apply(m_frame);
 }
 
@@ -149,7 +151,7 @@ float ActionTimeline::getAnimationDuration(const std::string& name) const {
 int ActionTimeline::getCurrentFrame() const { return static_cast<int>(std::floor(m_frame + kFrameSlack)); }
 
 void ActionTimeline::step(float dt) {
-    if (!m_playing) return;
+    if (!m_playing || m_done) return;
     KeepAlive keep(this);  // the callback may stop the node's actions
     m_frame += double(dt) * kFramesPerSecond;
     if (m_frame + kFrameSlack < m_endFrame) {
@@ -160,6 +162,7 @@ void ActionTimeline::step(float dt) {
         m_frame = m_endFrame;
         apply(m_frame);
         m_playing = false;
+        m_done = true;
         reachLastFrame();
         return;
     }

@@ -14,8 +14,9 @@ namespace engine {
 // nodes of the tracks' names), then play a named animation once or looped. Frames run at 60 per second;
 // every frame sets the tracked properties by linear interpolation between key frames (visibility steps).
 // Reaching the last frame of the range calls the last-frame callback: once for a single play, and at the end
-// of every loop of a looped play. A time line stays on its node after a single play, holding the last frame,
-// so that it can be played again; stopping the node's actions removes it.
+// of every loop of a looped play. A single play then leaves its node (the action is done), holding the last
+// frame: keep a reference to play the same time line again (play, then run it again). Stopping the node's
+// actions stops a time line at once.
 class ActionTimeline : public Action {
 public:
     static constexpr double kFramesPerSecond = 60.0;
@@ -25,7 +26,7 @@ public:
     ~ActionTimeline() override;
 
     ActionTimeline* clone() const override;
-    bool isDone() const override { return false; }
+    bool isDone() const override { return m_done; }
     void startWithTarget(Node* target) override;
     void stop() override;
     void step(float dt) override;
@@ -71,6 +72,7 @@ private:
     double m_frame = 0.0;
     bool m_playing = false;
     bool m_loop = false;
+    bool m_done = false;
     std::function<void()> m_lastFrameCallback;
 };
 

@@ -167,19 +167,20 @@ Node* LayoutLoader::buildOne(const LayoutNodeSpec& spec, int depth) {
             ImageView* image = ImageView::create();
             if (!image) return nullptr;
             image->setUnifySizeEnabled(followsPicture(spec));
+            if (!spec.image.empty()) image->loadTexture(spec.image, spec.source);
+            // After the picture: a nine-slice image without a stated size starts at the picture's.
             if (spec.scale9) image->setScale9Enabled(true);
             image->setCapInsets(spec.capInsets);
-            if (!spec.image.empty()) image->loadTexture(spec.image, spec.source);
             return image;
         }
         case LayoutNodeType::Button: {
             Button* button = Button::create();
             if (!button) return nullptr;
             button->setUnifySizeEnabled(followsPicture(spec));
+            button->loadTextures(spec.image, spec.pressedImage, spec.disabledImage, spec.source);
             if (spec.scale9) button->setScale9Enabled(true);
             button->setCapInsets(spec.capInsets);
             button->setZoomScale(spec.zoomScale);
-            button->loadTextures(spec.image, spec.pressedImage, spec.disabledImage, spec.source);
             return button;
         }
         case LayoutNodeType::Text:
@@ -192,9 +193,9 @@ Node* LayoutLoader::buildOne(const LayoutNodeSpec& spec, int depth) {
             LoadingBar* bar = LoadingBar::create();
             if (!bar) return nullptr;
             bar->setUnifySizeEnabled(followsPicture(spec));
+            if (!spec.image.empty()) bar->loadTexture(spec.image, spec.source);
             if (spec.scale9) bar->setScale9Enabled(true);
             bar->setCapInsets(spec.capInsets);
-            if (!spec.image.empty()) bar->loadTexture(spec.image, spec.source);
             bar->setPercent(spec.hasPercent ? spec.percent : 100.0f);
             bar->setDirection(spec.fromRight ? LoadingBar::Direction::Right : LoadingBar::Direction::Left);
             return bar;

@@ -83,9 +83,11 @@ protected:
     void copyProperties(const Widget* model) override;
     void copyClonedChildren(const Widget* model) override;
 
-    void handlePressLogic(Touch* touch);
-    void handleMoveLogic(Touch* touch);
-    void handleReleaseLogic(Touch* touch);
+    // The drag itself, whether the touch is the view's own or taken over from a child; subclasses that
+    // refuse drags at times, or react to every move, override these.
+    virtual void handlePressLogic(Touch* touch);
+    virtual void handleMoveLogic(Touch* touch);
+    virtual void handleReleaseLogic(Touch* touch);
 
     // The inner container's allowed positions.
     Vec2 getLowestPosition() const;   // most negative x and y

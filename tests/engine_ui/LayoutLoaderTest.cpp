@@ -214,3 +214,23 @@ TEST_F(LayoutLoaderTest, ExampleOfTheFormatDocumentLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LayoutLoaderTest, StatedSizeWinsOverThePictureAndNineSliceStartsAtThePicture) {
+    LayoutBuilder layout("Sizes/Sizes.csb");
+    layout.image("Stated", "AllRes/Picture/Common/S18.png").size(300, 40);
+    layout.image("Sliced", "AllRes/Picture/Common/S18.png").scale9(Rect(12, 12, 1, 1));
+    layout.image("Unified", "AllRes/Picture/Common/S18.png").size(300, 40).unifySize(true);
+    layout.registerLayout();
+    Node* root = LayoutLoader::createNode("Sizes/Sizes.csb");
+    EXPECT_EQ(findNode("Stated", root)->getContentSize(), Size(300, 40));
+    EXPECT_EQ(findNode("Sliced", root)->getContentSize(), Size(120, 60));
+    EXPECT_FALSE(find<ImageView>("Sliced", root)->isUnifySizeEnabled());
+    auto* unified = find<ImageView>("Unified", root);
+    EXPECT_EQ(unified->getContentSize(), Size(300, 40));
+    unified->loadTexture("AllRes/Picture/Common/S18.png");
+    EXPECT_EQ(unified->getContentSize(), Size(120, 60)) << "later pictures bring their size";
+}
+
+}  // namespace

@@ -49,6 +49,7 @@ TEST_F(TimelineTest, ThirtyFramesLastHalfASecond) {
 TEST_F(TimelineTest, LastFrameCallbackRunsOncePerPlay) {
     ActionTimeline* timeline = nullptr;
     Node* root = showTip(timeline);
+    timeline->retain();  // kept to play it again
     int calls = 0;
     timeline->setLastFrameCallFunc([&] { ++calls; });
     timeline->play("tip", false);
@@ -60,11 +61,14 @@ TEST_F(TimelineTest, LastFrameCallbackRunsOncePerPlay) {
     step(60);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(timeline->isPlaying());
-    // It stays on the node, holding its last frame, and plays again when asked.
-    EXPECT_EQ(root->getNumberOfRunningActions(), 1u);
+    // The play is over: the node no longer runs it, and it holds the last frame.
+    EXPECT_EQ(root->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(findNode("Icon_Image", root)->getPosition(), Vec2(60, 30));
     timeline->play("tip", false);
+    root->runAction(timeline);
     step(30);
     EXPECT_EQ(calls, 2);
+    timeline->release();
 }
 
 TEST_F(TimelineTest, LastFrameCallbackRunsAtEachLoopOfALoopedPlay) {
@@ -97,7 +101,9 @@ TEST_F(TimelineTest, FramesMoveTheTrackedNodes) {
     EXPECT_EQ(icon->getOpacity(), 255);
 
     // An empty node name animates the node the time line runs on.
-    timeline->play("pulse", false);
+    ActionTimeline* pulse = LayoutLoader::createTimeline("SettlementView/AddRewardTip.csb");
+    root->runAction(pulse);
+    pulse->play("pulse", false);
     step(5);
     EXPECT_NEAR(root->getScaleX(), 1.5f, 0.01f);
 }
