@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "HostCallbackTable.h"
 #include "Script.h"
 
 #ifndef SW_DEFAULT_ASSETS
@@ -132,6 +133,7 @@ std::string HostOptions::usage(const std::string& program) {
         "  --help           this text\n"
         "\n";
     text += Script::help();
+    text += "\n" + HostCallbackTable::help();
     text +=
         "\n"
         "The host answers the game's calls itself: no advertisement is ever ready, every purchase the game\n"

@@ -87,6 +87,20 @@ bool parseLine(const std::vector<std::string>& w, const Script::HostCheck& hostC
         if (!hostCheck) return refuse(why, "no host callbacks are known");
         return hostCheck(c.name, c.args, why);
     }
+    if (verb == "background" || verb == "foreground") {
+        c.kind = verb == "background" ? ScriptCommand::Kind::Background : ScriptCommand::Kind::Foreground;
+        if (n != 0) return refuse(why, verb + " takes no arguments");
+        return true;
+    }
+    if (verb == "resize") {
+        c.kind = ScriptCommand::Kind::Resize;
+        if (n != 2) return refuse(why, "resize takes the new width and height in pixels");
+        if (!readNumbers(w, 1, 2, c.numbers, why)) return false;
+        for (float v : c.numbers)
+            if (v < 1.0f || v != static_cast<float>(static_cast<int>(v)))
+                return refuse(why, "a screen size is a whole number of pixels, 1 or more");
+        return true;
+    }
     if (verb == "tree") {
         c.kind = ScriptCommand::Kind::Tree;
         if (n != 0) return refuse(why, "tree takes no arguments");
@@ -177,8 +191,8 @@ bool Script::load(const std::string& path, const HostCheck& hostCheck, std::vect
 const char* Script::help() {
     return "Script commands (one per line; '#' starts a comment; \"double quotes\" keep spaces in a word):\n"
            "  wait SECONDS            run the game for that many seconds of game time\n"
-           "  tap NAME                tap the middle of the first visible widget named NAME in the running\n"
-           "                          scene (searched depth first, front-most views first)\n"
+           "  tap NAME                tap the middle of the front-most visible node named NAME in the running\n"
+           "                          scene\n"
            "  tap X Y                 tap the point (X, Y) in design coordinates (1664 x 768, origin lower "
            "left)\n"
            "  drag X1 Y1 X2 Y2 [S]    press at (X1, Y1), move to (X2, Y2) over S seconds (default 0.25), "
@@ -186,5 +200,9 @@ const char* Script::help() {
            "  back                    press and release the back key\n"
            "  key Fn                  press and release a function key, F1 to F9\n"
            "  host NAME [ARGS...]     the host calls the game back (see the list of host callbacks below)\n"
+           "  background              the application goes to the background (frames stop; the device clock\n"
+           "                          goes on, so follow with wait to stay away)\n"
+           "  foreground              the application comes back to the foreground\n"
+           "  resize W H              the screen changes to W x H pixels\n"
            "  tree                    print the running scene's node tree\n";
 }

@@ -6,13 +6,25 @@
 
 // One line of an input script, parsed.
 struct ScriptCommand {
-    enum class Kind { Wait, TapWidget, TapPoint, Drag, Back, FunctionKey, Host, Tree };
+    enum class Kind {
+        Wait,
+        TapWidget,
+        TapPoint,
+        Drag,
+        Back,
+        FunctionKey,
+        Host,
+        Tree,
+        Background,
+        Foreground,
+        Resize
+    };
 
     Kind kind = Kind::Wait;
     int line = 0;
     std::string source;             // the line as written, for the run log
     std::string name;               // widget name or host callback
-    std::vector<float> numbers;     // seconds, or the points of a tap or a drag (then its seconds)
+    std::vector<float> numbers;     // seconds, the points of a tap or a drag (then its seconds), a size
     int functionKey = 0;            // 1 to 9
     std::vector<std::string> args;  // a host callback's arguments, as written
 };

@@ -10,6 +10,7 @@
 #include "engine/platform/TaskPool.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "host/SDKManager.h"
 #include "state/GlobalData.h"
 
 using namespace engine;
@@ -68,6 +69,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 }
 
 void AppDelegate::initLanguage() {
+    // The host's Chinese variant is asked for and not used: the texts are always the simplified ones.
+    SDKManager::getChineseType();
     FileUtils::getInstance()->addSearchPath(kLanguageFontPath);
     GlobalData* data = GlobalData::shareGlobalData();
     data->setcurLanguage("Chinese");

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TaskPool.h"
+#include "engine/platform/host/RecordingHost.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "state/GlobalData.h"
@@ -37,6 +38,7 @@ protected:
 TEST_F(AppDelegateTest, StartUpAppendsTheFifteenSearchPathsInOrderAndFixesTheLanguage) {
     GlobalData::shareGlobalData()->setcurLanguage("English");
     GlobalData::shareGlobalData()->setcurLanguageindex(3);
+    m_host->answer("sdk/zemrik/GameUse", "getChineseType", "()I", HostValue(2));
     ASSERT_TRUE(FileUtils::getInstance()->getSearchPaths().empty());
 
     EXPECT_TRUE(app()->applicationDidFinishLaunching());
@@ -59,6 +61,7 @@ TEST_F(AppDelegateTest, StartUpAppendsTheFifteenSearchPathsInOrderAndFixesTheLan
     EXPECT_EQ(FileUtils::getInstance()->getSearchPaths(), expected);
     EXPECT_EQ(GlobalData::shareGlobalData()->getcurLanguage(), "Chinese");
     EXPECT_EQ(GlobalData::shareGlobalData()->getcurLanguageindex(), 0);
+    EXPECT_EQ(m_host->countOf("getChineseType"), 1u);  // asked, and the answer changes nothing
 }
 
 TEST_F(AppDelegateTest, StartUpKeepsTheHostsViewAndFitsTheDesignAreaToIt) {

@@ -1,0 +1,293 @@
+#include "DesktopHost.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <thread>
+
+#include "DesktopHostBackend.h"
+#include "HostCallbackTable.h"
+#include "RunLog.h"
+#include "app/AppDelegate.h"
+#include "app/AppEntry.h"
+#include "engine/base/DeviceClock.h"
+#include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/KeyCode.h"
+#include "engine/events/Touch.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/TaskPool.h"
+#include "engine/platform/host/HostBridge.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/GLView.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneTree.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+double steadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat info;
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+// mkdir -p
+bool makeDirectories(const std::string& path, std::string& why) {
+    for (size_t at = 1; at <= path.size(); ++at) {
+        if (at != path.size() && path[at] != '/') continue;
+        std::string part = path.substr(0, at);
+        if (::mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+            why = part + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    if (!isDirectory(path)) {
+        why = path + ": not a folder";
+        return false;
+    }
+    return true;
+}
+
+std::string point(const Vec2& p) {
+    char text[64];
+    std::snprintf(text, sizeof(text), "(%g, %g)", static_cast<double>(p.x), static_cast<double>(p.y));
+    return text;
+}
+
+}  // namespace
+
+DesktopHost::DesktopHost(HostOptions options) : m_options(std::move(options)) {}
+
+DesktopHost::~DesktopHost() = default;
+
+Script::HostCheck DesktopHost::hostCheck() {
+    return [](const std::string& name, const std::vector<std::string>& args, std::string& why) {
+        return HostCallbackTable::check(name, args, why);
+    };
+}
+
+int DesktopHost::run() {
+    if (m_options.quiet) Log::setQuiet(true);
+    if (!m_options.logPath.empty() && !Log::setOutputFile(m_options.logPath)) {
+        std::fprintf(stderr, "cannot write the log to %s\n", m_options.logPath.c_str());
+        return kBadSetup;
+    }
+    if (!m_options.scriptPath.empty()) {
+        if (!std::ifstream(m_options.scriptPath)) {
+            std::fprintf(stderr, "the script %s cannot be read\n", m_options.scriptPath.c_str());
+            return kBadSetup;
+        }
+        std::string error;
+        if (!Script::load(m_options.scriptPath, hostCheck(), m_script, error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return kBadScript;
+        }
+    }
+    if (!prepareFolders()) return kBadSetup;
+
+    launch();
+    int code = kDone;
+    for (const ScriptCommand& command : m_script) {
+        if (!perform(command)) {
+            code = kCommandFailed;
+            break;
+        }
+    }
+    if (code == kDone) advance(m_options.secondsToRun());
+    if (m_options.printTree) printTree();
+    shutDown();
+    return code;
+}
+
+bool DesktopHost::prepareFolders() {
+    if (!isDirectory(m_options.assetDir)) {
+        std::fprintf(stderr, "the asset folder %s does not exist\n", m_options.assetDir.c_str());
+        return false;
+    }
+    std::string why;
+    if (!makeDirectories(m_options.writableDir, why)) {
+        std::fprintf(stderr, "cannot use the writable folder: %s\n", why.c_str());
+        return false;
+    }
+    FileUtils::getInstance()->setAssetRoot(m_options.assetDir);
+    FileUtils::getInstance()->setWritablePath(m_options.writableDir);
+    return true;
+}
+
+void DesktopHost::launch() {
+    m_log = std::make_unique<RunLog>(stdout);
+    m_log->setClock([this] { return static_cast<double>(m_frames) / 60.0; });
+    m_clockStart = DeviceClock::nowPrecise();
+    m_realStart = steadySeconds();
+    if (!m_options.realTime)
+        DeviceClock::setSource([this] { return m_clockStart + static_cast<double>(m_frames) / 60.0; });
+
+    m_backend = std::make_shared<DesktopHostBackend>(*m_log);
+    HostBridge::setBackend(m_backend);
+
+    // The host's part: the library is loaded, the surface made, then launching is reported.
+    AppEntry::init(nullptr);
+    m_delegate = AppEntry::getDelegate();
+    m_delegate->initGLContextAttrs();
+    Director* director = Director::getInstance();
+    director->setOpenGLView(GLView::createWithRect("Sizzlewick", Rect(0.0f, 0.0f, 1664.0f, 768.0f), 1.0f));
+    director->getEventDispatcher()->setCustomEventObserver([this](const EventCustom& event, bool delivered) {
+        m_log->line("event",
+                    RunLog::describeEvent(event) + (delivered ? "" : "  (dispatcher off: nobody hears it)"));
+    });
+    m_watcher = std::make_unique<SceneWatcher>(*m_log);
+    m_log->line("launch",
+                "assets " + m_options.assetDir + ", writable " + FileUtils::getInstance()->getWritablePath());
+    m_delegate->applicationDidFinishLaunching();
+    if (m_options.realTime) director->startAnimation();
+    if (!director->getRunningScene()) m_log->line("note", "no scene is running");
+    m_watcher->check();
+}
+
+void DesktopHost::stepFrame() {
+    Director* director = Director::getInstance();
+    ++m_frames;
+    if (m_options.realTime) {
+        std::this_thread::sleep_until(std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(m_realStart + m_frames * static_cast<double>(kFrame)))));
+        director->mainLoop();
+    } else {
+        director->step(kFrame);
+    }
+    m_watcher->check();
+}
+
+void DesktopHost::advance(double seconds) {
+    long frames = std::lround(seconds * 60.0);
+    for (long i = 0; i < frames; ++i) stepFrame();
+}
+
+void DesktopHost::tapAt(const Vec2& p) {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    view->handleTouch(EventTouch::EventCode::BEGAN, 0, p);
+    view->handleTouch(EventTouch::EventCode::ENDED, 0, p);
+    m_watcher->check();
+}
+
+Node* DesktopHost::findWidget(const std::string& name) const {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    Node* frontMost = nullptr;
+    if (scene)
+        scene->visitInDrawOrder(
+            [&frontMost, &name](Node* node, bool visible) {
+                if (visible && node->getName() == name) frontMost = node;
+            },
+            true);
+    return frontMost;
+}
+
+void DesktopHost::printTree() {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    std::printf("%s", scene ? SceneTree::describe(scene).c_str() : "(no scene is running)\n");
+    std::fflush(stdout);
+}
+
+bool DesktopHost::fail(const ScriptCommand& command, const std::string& why) {
+    std::fprintf(stderr, "%s:%d: %s\n", m_options.scriptPath.c_str(), command.line, why.c_str());
+    return false;
+}
+
+bool DesktopHost::perform(const ScriptCommand& command) {
+    m_log->line("script", command.source);
+    Director* director = Director::getInstance();
+    GLView* view = director->getOpenGLView();
+    switch (command.kind) {
+        case ScriptCommand::Kind::Wait:
+            advance(command.numbers[0]);
+            return true;
+        case ScriptCommand::Kind::TapWidget: {
+            Node* widget = findWidget(command.name);
+            if (!widget)
+                return fail(command, "no visible node named '" + command.name + "' in the running scene");
+            Rect box = widget->getWorldBoundingBox();
+            Vec2 middle(box.getMidX(), box.getMidY());
+            m_log->line("input", "tap " + command.name + " at " + point(middle));
+            tapAt(middle);
+            return true;
+        }
+        case ScriptCommand::Kind::TapPoint:
+            tapAt(Vec2(command.numbers[0], command.numbers[1]));
+            return true;
+        case ScriptCommand::Kind::Drag: {
+            Vec2 from(command.numbers[0], command.numbers[1]);
+            Vec2 to(command.numbers[2], command.numbers[3]);
+            long frames = std::max(1L, std::lround(command.numbers[4] * 60.0));
+            view->handleTouch(EventTouch::EventCode::BEGAN, 0, from);
+            for (long i = 1; i <= frames; ++i) {
+                stepFrame();
+                float t = static_cast<float>(i) / static_cast<float>(frames);
+                view->handleTouch(EventTouch::EventCode::MOVED, 0, from + (to - from) * t);
+            }
+            view->handleTouch(EventTouch::EventCode::ENDED, 0, to);
+            m_watcher->check();
+            return true;
+        }
+        case ScriptCommand::Kind::Back:
+        case ScriptCommand::Kind::FunctionKey: {
+            KeyCode key =
+                command.kind == ScriptCommand::Kind::Back
+                    ? KeyCode::KEY_BACK
+                    : static_cast<KeyCode>(static_cast<int>(KeyCode::KEY_F1) + command.functionKey - 1);
+            view->handleKey(key, true);
+            view->handleKey(key, false);
+            m_watcher->check();
+            return true;
+        }
+        case ScriptCommand::Kind::Host:
+            HostCallbackTable::invoke(command.name, command.args);
+            m_watcher->check();
+            return true;
+        case ScriptCommand::Kind::Tree:
+            printTree();
+            return true;
+        case ScriptCommand::Kind::Background:
+            if (m_inBackground) return fail(command, "the game is in the background already");
+            m_inBackground = true;
+            m_delegate->applicationDidEnterBackground();
+            m_watcher->check();
+            return true;
+        case ScriptCommand::Kind::Foreground:
+            if (!m_inBackground) return fail(command, "the game is not in the background");
+            m_inBackground = false;
+            m_delegate->applicationWillEnterForeground();
+            m_watcher->check();
+            return true;
+        case ScriptCommand::Kind::Resize:
+            m_delegate->applicationScreenSizeChanged(static_cast<int>(command.numbers[0]),
+                                                     static_cast<int>(command.numbers[1]));
+            m_watcher->check();
+            return true;
+    }
+    return true;
+}
+
+void DesktopHost::shutDown() {
+    // Queued save writes reach the disk before the process ends.
+    TaskPool::getInstance()->drain();
+    m_watcher.reset();
+    Director::getInstance()->getEventDispatcher()->setCustomEventObserver(nullptr);
+    AppEntry::destroyDelegate();
+    SingletonRegistry::resetAll();
+    HostBridge::reset();
+    DeviceClock::reset();
+    m_log->line("end", std::to_string(m_frames) + " frames");
+}

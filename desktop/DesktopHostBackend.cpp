@@ -1,0 +1,47 @@
+#include "DesktopHostBackend.h"
+
+#include <string>
+
+#include "HostCallbackTable.h"
+#include "RunLog.h"
+#include "engine/base/EngineThread.h"
+
+using namespace engine;
+
+namespace {
+const char* kGameUse = "sdk/zemrik/GameUse";
+const char* kPayManager = "sdk/zemrik/PayManager";
+}  // namespace
+
+DesktopHostBackend::DesktopHostBackend(RunLog& log) : m_log(log) {
+    for (const char* question : {"hasInterstitial", "hasFullVideo", "hasBanner", "hasNative", "isIncludeAd"})
+        m_recording.answer(kGameUse, question, "()Z", HostValue(false));
+    m_recording.answer(kGameUse, "hasAwardAd", "(I)Z", HostValue(false));
+    m_recording.answer(kGameUse, "isNetworkAvalible", "()Z", HostValue(true));
+    m_recording.on(kPayManager, "pay", "(I)V", [this](const HostArgs& args) {
+        int payIndex = args.empty() ? -1 : args[0].i;
+        // A real host answers once its payment flow is over, never inside the game's own call.
+        EngineThread::perform([this, payIndex] { answerPurchase(payIndex); });
+        return HostValue();
+    });
+}
+
+bool DesktopHostBackend::invoke(const HostMethod& method, const HostSignature& signature,
+                                const HostArgs& args, HostValue& result) {
+    bool found = m_recording.invoke(method, signature, args, result);
+    std::string text = method.classPath + "." + method.name + "(";
+    for (size_t i = 0; i < args.size(); ++i) text += (i ? ", " : "") + args[i].describe();
+    text += ")";
+    if (!found)
+        text += " -> missing";
+    else if (result.kind != HostValue::Kind::None)
+        text += " -> " + result.describe();
+    m_log.line("host", text);
+    return found;
+}
+
+void DesktopHostBackend::answerPurchase(int payIndex) {
+    if (!HostCallbackTable::invoke("PayOkCallBack", {std::to_string(payIndex)}))
+        m_log.line("note", "the purchase of pay index " + std::to_string(payIndex) +
+                               " cannot be answered: this build has no PayOkCallBack");
+}

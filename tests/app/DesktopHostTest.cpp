@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "support/TempDir.h"
+
+namespace {
+
+// The desktop host program of the same build: tests/ and desktop/ sit side by side in the build folder.
+std::string hostProgram() {
+    char self[PATH_MAX] = {};
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof(self) - 1);
+    std::string path(self, n > 0 ? static_cast<size_t>(n) : 0);
+    path = path.substr(0, path.rfind('/'));
+    return path.substr(0, path.rfind('/')) + "/desktop/sizzlewick";
+}
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+size_t countOf(const std::string& text, const std::string& fragment) {
+    size_t n = 0;
+    for (size_t at = text.find(fragment); at != std::string::npos; at = text.find(fragment, at + 1)) ++n;
+    return n;
+}
+
+class DesktopHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(::access(hostProgram().c_str(), X_OK), 0)
+            << hostProgram() << " is missing: build the sizzlewick target with the tests";
+    }
+
+    // Runs the host with the arguments; its exit code, with stdout and stderr kept.
+    int runHost(const std::string& arguments) {
+        std::string command = "'" + hostProgram() + "' --quiet --assets '" SW_TEST_ASSETS "' --writable '" +
+                              m_folder.path() + "data' " + arguments + " >'" + m_folder.file("out") +
+                              "' 2>'" + m_folder.file("err") + "'";
+        int status = std::system(command.c_str());
+        m_out = readAll(m_folder.file("out"));
+        m_err = readAll(m_folder.file("err"));
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string writeScript(const std::string& text) {
+        std::ofstream(m_folder.file("input.script")) << text;
+        return m_folder.file("input.script");
+    }
+
+    testing_support::TempDir m_folder;
+    std::string m_out, m_err;
+};
+
+TEST_F(DesktopHostTest, RunsAScriptFromAFile) {
+    std::string script = writeScript(
+        "# the game goes away for a while\n"
+        "wait 1\n"
+        "background\n"
+        "wait 2.5   # the device clock goes on meanwhile\n"
+        "foreground\n"
+        "wait 1.5\n"
+        "host showexit\n"
+        "host PayOkCallBack 14   # held: the first loading has not finished\n"
+        "tree\n");
+    ASSERT_EQ(runHost("--script '" + script + "'"), 0) << m_err;
+    EXPECT_EQ(m_err, "");
+    EXPECT_NE(m_out.find("event  Event_GoBackGround -1"), std::string::npos) << m_out;
+    EXPECT_NE(m_out.find("event  Event_GoForeGround -1"), std::string::npos) << m_out;
+    // The tick starts with the trip to the background, and counts no time there.
+    EXPECT_EQ(countOf(m_out, "event  Event_TimeUpdate 1"), 1u) << m_out;
+    EXPECT_NE(m_out.find("[    5.000] end"), std::string::npos) << m_out;
+    EXPECT_NE(m_out.find("script wait 2.5   # the device clock goes on meanwhile"), std::string::npos);
+    EXPECT_NE(m_out.find("event  Event_ShowExit -1"), std::string::npos) << m_out;
+    EXPECT_EQ(m_out.find("Event_PaySuccess"), std::string::npos) << m_out;
+    EXPECT_NE(m_out.find("host   sdk/zemrik/GameUse.getChineseType() -> missing"), std::string::npos)
+        << m_out;
+}
+
+TEST_F(DesktopHostTest, ABadScriptLineIsRefusedBeforeAnythingRuns) {
+    struct BadLine {
+        const char* line;
+        const char* message;
+    };
+    const BadLine cases[] = {
+        {"jump 3", ":2: unknown command 'jump'"},
+        {"wait soon", ":2: 'soon' is not a number"},
+        {"key F12", ":2: 'F12' is not a function key (F1 to F9)"},
+        {"drag 1 2 3", ":2: drag takes x1 y1 x2 y2 and optionally its seconds"},
+        {"host NoSuchCallback", ":2: 'NoSuchCallback' is not a host callback of this build"},
+        {"tap \"Play_Button", ":2: a quote is not closed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        std::string script = writeScript(std::string("wait 1\n") + c.line + "\nwait 1\n");
+        EXPECT_EQ(runHost("--script '" + script + "'"), 2);
+        EXPECT_EQ(m_err, script + c.message + "\n");
+        EXPECT_EQ(m_out, "");
+    }
+}
+
+TEST_F(DesktopHostTest, ACommandThatCannotBeCarriedOutStopsTheRun) {
+    std::string script = writeScript("wait 0.5\ntap Play_Button\nwait 10\n");
+    EXPECT_EQ(runHost("--script '" + script + "'"), 3);
+    EXPECT_EQ(m_err, script + ":2: no visible node named 'Play_Button' in the running scene\n");
+    EXPECT_EQ(m_out.find("[   10."), std::string::npos);
+}
+
+TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {
+    struct BadOption {
+        const char* arguments;
+        const char* message;
+    };
+    const BadOption cases[] = {
+        {"--speed 2", "unknown option '--speed'"},
+        {"--seconds", "--seconds needs a value"},
+        {"--seconds -3", "--seconds needs a number of seconds, 0 or more, not '-3'"},
+        {"--tree=yes", "--tree takes no value"},
+        {"--script /no/such/file", "the script /no/such/file cannot be read"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        EXPECT_EQ(runHost(c.arguments), 1);
+        EXPECT_EQ(m_err.substr(0, m_err.find('\n')), c.message);
+    }
+}
+
+TEST_F(DesktopHostTest, HelpDocumentsEveryOptionAndScriptCommand) {
+    EXPECT_EQ(runHost("--help"), 0);
+    for (const char* word : {"--assets",       "--writable", "--script",         "--seconds",  "--realtime",
+                             "--tree",         "--log",      "--quiet",          "--help",     "wait SECONDS",
+                             "tap NAME",       "tap X Y",    "drag X1 Y1 X2 Y2", "back",       "key Fn",
+                             "host NAME",      "background", "foreground",       "resize W H", "tree",
+                             "Host callbacks", "Exit codes"})
+        EXPECT_NE(m_out.find(word), std::string::npos) << word;
+}
+
+}  // namespace
