@@ -65,7 +65,9 @@ ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineSpec> spec)
     return timeline;
 }
 
-ActionTimeline::~ActionTimeline() { unbind(); }
+ActionTimeline::~ActionTimeline() {
+    unbind();
+}
 
 ActionTimeline* ActionTimeline::clone() const {
     ActionTimeline* copy = create(m_spec);
@@ -148,7 +150,9 @@ float ActionTimeline::getAnimationDuration(const std::string& name) const {
     return static_cast<float>((animation->endFrame - animation->startFrame) / kFramesPerSecond);
 }
 
-int ActionTimeline::getCurrentFrame() const { return static_cast<int>(std::floor(m_frame + kFrameSlack)); }
+int ActionTimeline::getCurrentFrame() const {
+    return static_cast<int>(std::floor(m_frame + kFrameSlack));
+}
 
 void ActionTimeline::step(float dt) {
     if (!m_playing || m_done) return;
@@ -204,7 +208,8 @@ void ActionTimeline::apply(double frame) {
                 break;
             case TimelineProperty::Opacity: {
                 float opacity = interpolate(track.frames, frame, &TimelineKeyFrame::x);
-                node->setOpacity(static_cast<uint8_t>(std::lround(std::max(0.0f, std::min(255.0f, opacity)))));
+                node->setOpacity(
+                    static_cast<uint8_t>(std::lround(std::max(0.0f, std::min(255.0f, opacity)))));
                 break;
             }
             case TimelineProperty::Visible:

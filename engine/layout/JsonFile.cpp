@@ -35,7 +35,8 @@ bool JsonFile::read(const std::string& path, rapidjson::Document& document) {
     return true;
 }
 
-std::string JsonFile::getString(const rapidjson::Value& object, const char* key, const std::string& fallback) {
+std::string JsonFile::getString(const rapidjson::Value& object, const char* key,
+                                const std::string& fallback) {
     auto it = object.FindMember(key);
     if (it == object.MemberEnd() || !it->value.IsString()) return fallback;
     return std::string(it->value.GetString(), it->value.GetStringLength());

@@ -21,7 +21,8 @@ public:
     static bool parse(const std::string& text, rapidjson::Document& document, std::string& error);
 
     // Lenient readers of optional members: the fallback when absent or of another kind.
-    static std::string getString(const rapidjson::Value& object, const char* key, const std::string& fallback = "");
+    static std::string getString(const rapidjson::Value& object, const char* key,
+                                 const std::string& fallback = "");
     static float getFloat(const rapidjson::Value& object, const char* key, float fallback);
     static int getInt(const rapidjson::Value& object, const char* key, int fallback);
     static bool getBool(const rapidjson::Value& object, const char* key, bool fallback);

@@ -185,7 +185,8 @@ LayoutNodeBuilder LayoutNodeBuilder::button(const std::string& name, const std::
     return child(LayoutNodeType::Button, name).picture(normal);
 }
 
-LayoutNodeBuilder LayoutNodeBuilder::label(const std::string& name, const std::string& text, const std::string& font) {
+LayoutNodeBuilder LayoutNodeBuilder::label(const std::string& name, const std::string& text,
+                                           const std::string& font) {
     return child(LayoutNodeType::TextBMFont, name).text(text).font(font);
 }
 
@@ -208,7 +209,9 @@ LayoutNodeBuilder LayoutNodeBuilder::loadingBar(const std::string& name, const s
     return child(LayoutNodeType::LoadingBar, name).picture(frame);
 }
 
-LayoutNodeBuilder LayoutNodeBuilder::slider(const std::string& name) { return child(LayoutNodeType::Slider, name); }
+LayoutNodeBuilder LayoutNodeBuilder::slider(const std::string& name) {
+    return child(LayoutNodeType::Slider, name);
+}
 
 LayoutNodeBuilder LayoutNodeBuilder::particle(const std::string& name, const std::string& file) {
     LayoutNodeBuilder builder = child(LayoutNodeType::Particle, name);
@@ -259,6 +262,8 @@ TimelineTrackBuilder LayoutBuilder::track(const std::string& node, TimelinePrope
     return TimelineTrackBuilder(&track);
 }
 
-void LayoutBuilder::registerLayout() const { LayoutLoader::getInstance()->registerLayout(m_key, m_document); }
+void LayoutBuilder::registerLayout() const {
+    LayoutLoader::getInstance()->registerLayout(m_key, m_document);
+}
 
 }  // namespace engine

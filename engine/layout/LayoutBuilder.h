@@ -52,7 +52,8 @@ public:
     LayoutNodeBuilder sprite(const std::string& name, const std::string& frame = "");
     LayoutNodeBuilder image(const std::string& name, const std::string& frame = "");
     LayoutNodeBuilder button(const std::string& name, const std::string& normal = "");
-    LayoutNodeBuilder label(const std::string& name, const std::string& text = "", const std::string& font = "");
+    LayoutNodeBuilder label(const std::string& name, const std::string& text = "",
+                            const std::string& font = "");
     LayoutNodeBuilder systemText(const std::string& name, const std::string& text = "");
     LayoutNodeBuilder atlas(const std::string& name, const std::string& text, const std::string& charMap,
                             int itemWidth, int itemHeight, const std::string& startChar = "0");

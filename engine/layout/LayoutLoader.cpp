@@ -34,7 +34,9 @@ std::unique_ptr<LayoutLoader>& holder() {
 }
 
 // A widget's size follows its picture unless the layout gives one.
-bool followsPicture(const LayoutNodeSpec& spec) { return spec.unifySize || !spec.hasSize; }
+bool followsPicture(const LayoutNodeSpec& spec) {
+    return spec.unifySize || !spec.hasSize;
+}
 
 void applyScrollProperties(const LayoutNodeSpec& spec, ScrollView* view) {
     view->setDirection(spec.direction);
@@ -46,7 +48,8 @@ void applyScrollProperties(const LayoutNodeSpec& spec, ScrollView* view) {
 void applyPanelBackground(const LayoutNodeSpec& spec, Panel* panel) {
     if (spec.hasBackgroundColor) {
         panel->setBackGroundColorType(Panel::BackgroundColorType::Solid);
-        panel->setBackGroundColor(Color3B(spec.backgroundColor.r, spec.backgroundColor.g, spec.backgroundColor.b));
+        panel->setBackGroundColor(
+            Color3B(spec.backgroundColor.r, spec.backgroundColor.g, spec.backgroundColor.b));
         panel->setBackGroundColorOpacity(spec.backgroundColor.a);
     }
     if (!spec.image.empty()) {
@@ -84,16 +87,21 @@ LayoutLoader* LayoutLoader::getInstance() {
     return h.get();
 }
 
-void LayoutLoader::destroyInstance() { holder().reset(); }
+void LayoutLoader::destroyInstance() {
+    holder().reset();
+}
 
 void LayoutLoader::registerLayout(const std::string& key, LayoutDocument document) {
     m_registered[key] = std::make_shared<const LayoutDocument>(std::move(document));
 }
 
-void LayoutLoader::unregisterLayout(const std::string& key) { m_registered.erase(key); }
+void LayoutLoader::unregisterLayout(const std::string& key) {
+    m_registered.erase(key);
+}
 
 bool LayoutLoader::hasLayout(const std::string& key) {
-    return m_registered.count(key) || m_read.count(key) || FileUtils::getInstance()->isFileExist(fileForKey(key));
+    return m_registered.count(key) || m_read.count(key) ||
+           FileUtils::getInstance()->isFileExist(fileForKey(key));
 }
 
 void LayoutLoader::clear() {
@@ -188,7 +196,8 @@ Node* LayoutLoader::buildOne(const LayoutNodeSpec& spec, int depth) {
         case LayoutNodeType::TextBMFont:
             return TextBMFont::create(spec.text, spec.font);
         case LayoutNodeType::TextAtlas:
-            return TextAtlas::create(spec.text, spec.charMap, spec.itemWidth, spec.itemHeight, spec.startChar);
+            return TextAtlas::create(spec.text, spec.charMap, spec.itemWidth, spec.itemHeight,
+                                     spec.startChar);
         case LayoutNodeType::LoadingBar: {
             LoadingBar* bar = LoadingBar::create();
             if (!bar) return nullptr;
@@ -251,7 +260,8 @@ Node* LayoutLoader::buildOne(const LayoutNodeSpec& spec, int depth) {
         }
         case LayoutNodeType::NestedLayout: {
             if (depth >= kMaxNesting) {
-                Log::warn("Assets", "layout %s: nested more than %d deep, left out", spec.file.c_str(), kMaxNesting);
+                Log::warn("Assets", "layout %s: nested more than %d deep, left out", spec.file.c_str(),
+                          kMaxNesting);
                 return nullptr;
             }
             LayoutDocumentPtr document = findDocument(spec.file);

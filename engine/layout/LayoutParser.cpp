@@ -14,14 +14,22 @@ struct TypeName {
 };
 
 const TypeName kTypeNames[] = {
-    {LayoutNodeType::Node, "Node"},           {LayoutNodeType::Layer, "Layer"},
-    {LayoutNodeType::Sprite, "Sprite"},       {LayoutNodeType::ImageView, "ImageView"},
-    {LayoutNodeType::Button, "Button"},       {LayoutNodeType::Text, "Text"},
-    {LayoutNodeType::TextBMFont, "TextBMFont"}, {LayoutNodeType::TextAtlas, "TextAtlas"},
-    {LayoutNodeType::LoadingBar, "LoadingBar"}, {LayoutNodeType::Slider, "Slider"},
-    {LayoutNodeType::ListView, "ListView"},   {LayoutNodeType::ScrollView, "ScrollView"},
-    {LayoutNodeType::Panel, "Panel"},         {LayoutNodeType::TextField, "TextField"},
-    {LayoutNodeType::Particle, "Particle"},   {LayoutNodeType::NestedLayout, "NestedLayout"},
+    {LayoutNodeType::Node, "Node"},
+    {LayoutNodeType::Layer, "Layer"},
+    {LayoutNodeType::Sprite, "Sprite"},
+    {LayoutNodeType::ImageView, "ImageView"},
+    {LayoutNodeType::Button, "Button"},
+    {LayoutNodeType::Text, "Text"},
+    {LayoutNodeType::TextBMFont, "TextBMFont"},
+    {LayoutNodeType::TextAtlas, "TextAtlas"},
+    {LayoutNodeType::LoadingBar, "LoadingBar"},
+    {LayoutNodeType::Slider, "Slider"},
+    {LayoutNodeType::ListView, "ListView"},
+    {LayoutNodeType::ScrollView, "ScrollView"},
+    {LayoutNodeType::Panel, "Panel"},
+    {LayoutNodeType::TextField, "TextField"},
+    {LayoutNodeType::Particle, "Particle"},
+    {LayoutNodeType::NestedLayout, "NestedLayout"},
 };
 
 using Value = rapidjson::Value;
@@ -36,7 +44,9 @@ public:
         if (ok()) error = where + ": " + what;
     }
 
-    bool has(const Value& object, const char* key) const { return object.FindMember(key) != object.MemberEnd(); }
+    bool has(const Value& object, const char* key) const {
+        return object.FindMember(key) != object.MemberEnd();
+    }
 
     void text(const Value& object, const char* key, std::string& out, const std::string& where) {
         auto it = object.FindMember(key);
@@ -99,11 +109,16 @@ public:
 };
 
 bool directionFromName(const std::string& name, ScrollDirection& direction) {
-    if (name == "none") direction = ScrollDirection::None;
-    else if (name == "vertical") direction = ScrollDirection::Vertical;
-    else if (name == "horizontal") direction = ScrollDirection::Horizontal;
-    else if (name == "both") direction = ScrollDirection::Both;
-    else return false;
+    if (name == "none")
+        direction = ScrollDirection::None;
+    else if (name == "vertical")
+        direction = ScrollDirection::Vertical;
+    else if (name == "horizontal")
+        direction = ScrollDirection::Horizontal;
+    else if (name == "both")
+        direction = ScrollDirection::Both;
+    else
+        return false;
     return true;
 }
 
@@ -115,7 +130,8 @@ void readNode(Reader& r, const Value& object, LayoutNodeSpec& node, const std::s
     std::string where = parentWhere + "/" + (node.name.empty() ? std::string("(unnamed)") : node.name);
     if (!r.ok()) return;
     if (typeName.empty()) return r.fail(where, "\"type\" is required");
-    if (!layoutNodeTypeFromName(typeName, node.type)) return r.fail(where, "unknown type \"" + typeName + "\"");
+    if (!layoutNodeTypeFromName(typeName, node.type))
+        return r.fail(where, "unknown type \"" + typeName + "\"");
 
     r.integer(object, "tag", node.tag, where);
     r.pair(object, "position", node.position.x, node.position.y, where);
@@ -139,8 +155,10 @@ void readNode(Reader& r, const Value& object, LayoutNodeSpec& node, const std::s
     r.text(object, "image", node.image, where);
     std::string source;
     r.text(object, "source", source, where);
-    if (source == "file") node.source = PictureSource::File;
-    else if (!source.empty() && source != "frame") r.fail(where, "\"source\" must be \"frame\" or \"file\"");
+    if (source == "file")
+        node.source = PictureSource::File;
+    else if (!source.empty() && source != "frame")
+        r.fail(where, "\"source\" must be \"frame\" or \"file\"");
     r.text(object, "pressed", node.pressedImage, where);
     r.text(object, "disabled", node.disabledImage, where);
     r.text(object, "progress", node.progressImage, where);
@@ -199,12 +217,18 @@ void readNode(Reader& r, const Value& object, LayoutNodeSpec& node, const std::s
 }
 
 bool propertyFromName(const std::string& name, TimelineProperty& property) {
-    if (name == "position") property = TimelineProperty::Position;
-    else if (name == "scale") property = TimelineProperty::Scale;
-    else if (name == "rotation") property = TimelineProperty::Rotation;
-    else if (name == "opacity") property = TimelineProperty::Opacity;
-    else if (name == "visible") property = TimelineProperty::Visible;
-    else return false;
+    if (name == "position")
+        property = TimelineProperty::Position;
+    else if (name == "scale")
+        property = TimelineProperty::Scale;
+    else if (name == "rotation")
+        property = TimelineProperty::Rotation;
+    else if (name == "opacity")
+        property = TimelineProperty::Opacity;
+    else if (name == "visible")
+        property = TimelineProperty::Visible;
+    else
+        return false;
     return true;
 }
 
@@ -277,8 +301,9 @@ void readTimeline(Reader& r, const Value& object, TimelineSpec& timeline) {
             if (!r.ok()) return;
             track.frames.push_back(key);
         }
-        std::stable_sort(track.frames.begin(), track.frames.end(),
-                         [](const TimelineKeyFrame& a, const TimelineKeyFrame& b) { return a.frame < b.frame; });
+        std::stable_sort(
+            track.frames.begin(), track.frames.end(),
+            [](const TimelineKeyFrame& a, const TimelineKeyFrame& b) { return a.frame < b.frame; });
         timeline.tracks.push_back(std::move(track));
     }
 }

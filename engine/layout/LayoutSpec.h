@@ -68,24 +68,24 @@ struct LayoutNodeSpec {
     std::string ballImage;      // Slider: the ball
     bool scale9 = false;        // ImageView, Button, LoadingBar, Slider, Panel background
     Rect capInsets;
-    bool unifySize = false;      // ImageView, Button
-    float zoomScale = 0.1f;      // Button: how much it grows while pressed
+    bool unifySize = false;  // ImageView, Button
+    float zoomScale = 0.1f;  // Button: how much it grows while pressed
 
-    std::string text;        // Text, TextBMFont, TextAtlas, TextField
-    std::string font;        // Text (font name), TextBMFont (".fnt" file), TextField
-    float fontSize = 20.0f;  // Text, TextField
-    std::string placeholder; // TextField
-    int maxLength = 0;       // TextField: 0 for no limit
+    std::string text;         // Text, TextBMFont, TextAtlas, TextField
+    std::string font;         // Text (font name), TextBMFont (".fnt" file), TextField
+    float fontSize = 20.0f;   // Text, TextField
+    std::string placeholder;  // TextField
+    int maxLength = 0;        // TextField: 0 for no limit
 
     std::string charMap;  // TextAtlas: the digit sheet
     int itemWidth = 0, itemHeight = 0;
     std::string startChar = "0";
 
-    float percent = 100.0f;    // LoadingBar (0 to 100; default full), Slider (default 0 when not given)
+    float percent = 100.0f;  // LoadingBar (0 to 100; default full), Slider (default 0 when not given)
     bool hasPercent = false;
-    bool fromRight = false;    // LoadingBar: fills from the right edge
+    bool fromRight = false;  // LoadingBar: fills from the right edge
 
-    bool clipping = false;        // Panel; ScrollView and ListView clip unless the layout says no
+    bool clipping = false;  // Panel; ScrollView and ListView clip unless the layout says no
     bool hasClipping = false;
     bool hasBackgroundColor = false;  // Panel
     Color4B backgroundColor = Color4B(0, 0, 0, 0);
@@ -109,9 +109,9 @@ enum class TimelineProperty { Position, Scale, Rotation, Opacity, Visible };
 
 struct TimelineKeyFrame {
     int frame = 0;
-    float x = 0.0f;     // position x, scale x, rotation in degrees, opacity 0 to 255
-    float y = 0.0f;     // position y, scale y
-    bool flag = true;   // visible
+    float x = 0.0f;    // position x, scale x, rotation in degrees, opacity 0 to 255
+    float y = 0.0f;    // position y, scale y
+    bool flag = true;  // visible
 };
 
 struct TimelineTrack {

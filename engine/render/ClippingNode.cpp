@@ -2,7 +2,9 @@
 
 namespace engine {
 
-ClippingNode* ClippingNode::create() { return createAndInit<ClippingNode>(); }
+ClippingNode* ClippingNode::create() {
+    return createAndInit<ClippingNode>();
+}
 
 ClippingNode* ClippingNode::create(Node* stencil) {
     ClippingNode* node = create();
@@ -10,7 +12,9 @@ ClippingNode* ClippingNode::create(Node* stencil) {
     return node;
 }
 
-ClippingNode::~ClippingNode() { releaseAndClear(m_stencil); }
+ClippingNode::~ClippingNode() {
+    releaseAndClear(m_stencil);
+}
 
 void ClippingNode::setStencil(Node* stencil) {
     if (stencil == m_stencil) return;

@@ -8,7 +8,9 @@ DrawNode* DrawNode::create(float defaultLineWidth) {
     return node;
 }
 
-bool DrawNode::init() { return Node::init(); }
+bool DrawNode::init() {
+    return Node::init();
+}
 
 void DrawNode::drawPoint(const Vec2& point, float pointSize, const Color4F& color) {
     Shape shape;

@@ -38,8 +38,8 @@ public:
     void drawPolygon(const std::vector<Vec2>& vertices, const Color4F& fillColor, float borderWidth,
                      const Color4F& borderColor);
     void drawSolidPolygon(const std::vector<Vec2>& vertices, const Color4F& color);
-    void drawCircle(const Vec2& center, float radius, float angle, unsigned int segments, bool drawLineToCenter,
-                    const Color4F& color);
+    void drawCircle(const Vec2& center, float radius, float angle, unsigned int segments,
+                    bool drawLineToCenter, const Color4F& color);
     void clear() { m_shapes.clear(); }
 
     const std::vector<Shape>& getShapes() const { return m_shapes; }

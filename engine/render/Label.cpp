@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Label* Label::create() { return createAndInit<Label>(); }
+Label* Label::create() {
+    return createAndInit<Label>();
+}
 
 Label* Label::createWithBMFont(const std::string& fontFile, const std::string& text) {
     Label* label = create();

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-LabelAtlas* LabelAtlas::create() { return createAndInit<LabelAtlas>(); }
+LabelAtlas* LabelAtlas::create() {
+    return createAndInit<LabelAtlas>();
+}
 
 LabelAtlas* LabelAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
                                int itemHeight, int startChar) {

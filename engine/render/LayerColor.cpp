@@ -4,7 +4,9 @@
 
 namespace engine {
 
-LayerColor* LayerColor::create() { return createAndInit<LayerColor>(); }
+LayerColor* LayerColor::create() {
+    return createAndInit<LayerColor>();
+}
 
 LayerColor* LayerColor::create(const Color4B& color) {
     Size area = Director::getInstance()->getWinSize();

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-ParticleSystem* ParticleSystem::create() { return createAndInit<ParticleSystem>(); }
+ParticleSystem* ParticleSystem::create() {
+    return createAndInit<ParticleSystem>();
+}
 
 ParticleSystem* ParticleSystem::create(const std::string& file) {
     rapidjson::Document document;
@@ -34,7 +36,9 @@ void ParticleSystem::resetSystem() {
     ++m_resets;
 }
 
-void ParticleSystem::stopSystem() { m_active = false; }
+void ParticleSystem::stopSystem() {
+    m_active = false;
+}
 
 void ParticleSystem::update(float dt) {
     if (!m_active || m_duration < 0.0f) return;

@@ -12,7 +12,9 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
     return timer;
 }
 
-ProgressTimer::~ProgressTimer() { releaseAndClear(m_sprite); }
+ProgressTimer::~ProgressTimer() {
+    releaseAndClear(m_sprite);
+}
 
 void ProgressTimer::setSprite(Sprite* sprite) {
     if (sprite == m_sprite) return;

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Sprite* Sprite::create() { return createAndInit<Sprite>(); }
+Sprite* Sprite::create() {
+    return createAndInit<Sprite>();
+}
 
 Sprite* Sprite::create(const std::string& file) {
     Texture2D* texture = TextureCache::getInstance()->addImage(file);
@@ -82,7 +84,8 @@ bool Sprite::setSpriteFrame(const std::string& frameName) {
 }
 
 bool Sprite::setPicture(const std::string& name, PictureSource source) {
-    if (!name.empty() && (source == PictureSource::Frame ? setSpriteFrame(name) : setTexture(name))) return true;
+    if (!name.empty() && (source == PictureSource::Frame ? setSpriteFrame(name) : setTexture(name)))
+        return true;
     clearPicture();
     return false;
 }

@@ -17,6 +17,8 @@ SpriteFrame* SpriteFrame::create(Texture2D* texture, const Rect& rect, bool rota
     return frame;
 }
 
-SpriteFrame::~SpriteFrame() { releaseAndClear(m_texture); }
+SpriteFrame::~SpriteFrame() {
+    releaseAndClear(m_texture);
+}
 
 }  // namespace engine

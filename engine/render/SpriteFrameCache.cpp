@@ -47,9 +47,13 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
     return h.get();
 }
 
-void SpriteFrameCache::destroyInstance() { holder().reset(); }
+void SpriteFrameCache::destroyInstance() {
+    holder().reset();
+}
 
-SpriteFrameCache::~SpriteFrameCache() { removeSpriteFrames(); }
+SpriteFrameCache::~SpriteFrameCache() {
+    removeSpriteFrames();
+}
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& listFile) {
     if (m_lists.count(listFile)) return true;
@@ -134,7 +138,9 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
     return nullptr;
 }
 
-bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const { return m_frames.count(name) != 0; }
+bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const {
+    return m_frames.count(name) != 0;
+}
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     auto it = m_frames.find(name);

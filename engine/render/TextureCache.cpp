@@ -28,7 +28,9 @@ TextureCache* TextureCache::getInstance() {
     return h.get();
 }
 
-void TextureCache::destroyInstance() { holder().reset(); }
+void TextureCache::destroyInstance() {
+    holder().reset();
+}
 
 TextureCache::~TextureCache() {
     {

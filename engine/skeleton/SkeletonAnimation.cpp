@@ -22,7 +22,9 @@ private:
     Ref* m_ref;
 };
 
-bool within(double time, double from, double to) { return time > from + kTimeSlack && time <= to + kTimeSlack; }
+bool within(double time, double from, double to) {
+    return time > from + kTimeSlack && time <= to + kTimeSlack;
+}
 }  // namespace
 
 SkeletonAnimation* SkeletonAnimation::createWithJsonFile(const std::string& skeletonFile,
@@ -48,7 +50,9 @@ bool SkeletonAnimation::initWithData(SkeletonData* data) {
     return true;
 }
 
-SkeletonAnimation::~SkeletonAnimation() { releaseAndClear(m_data); }
+SkeletonAnimation::~SkeletonAnimation() {
+    releaseAndClear(m_data);
+}
 
 void SkeletonAnimation::onEnter() {
     Node::onEnter();
@@ -58,7 +62,9 @@ void SkeletonAnimation::onEnter() {
 
 // --- Animations
 
-bool SkeletonAnimation::hasAnimation(const std::string& name) const { return m_data->findAnimation(name); }
+bool SkeletonAnimation::hasAnimation(const std::string& name) const {
+    return m_data->findAnimation(name);
+}
 
 float SkeletonAnimation::getAnimationDuration(const std::string& name) const {
     const SkeletonData::Animation* animation = m_data->findAnimation(name);
@@ -78,7 +84,8 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::makeEntry(int track, const std::s
                                                          const std::string& previous) {
     const SkeletonData::Animation* animation = m_data->findAnimation(name);
     if (!animation) {
-        Log::warn("Assets", "skeleton %s: no animation \"%s\"", m_data->getSkeletonFile().c_str(), name.c_str());
+        Log::warn("Assets", "skeleton %s: no animation \"%s\"", m_data->getSkeletonFile().c_str(),
+                  name.c_str());
         return nullptr;
     }
     auto entry = std::make_shared<TrackEntry>();
@@ -93,7 +100,8 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::makeEntry(int track, const std::s
 
 TrackEntry* SkeletonAnimation::setAnimation(int track, const std::string& name, bool loop) {
     Track& slot = m_tracks[track];
-    std::shared_ptr<TrackEntry> entry = makeEntry(track, name, loop, slot.current ? slot.current->m_name : "");
+    std::shared_ptr<TrackEntry> entry =
+        makeEntry(track, name, loop, slot.current ? slot.current->m_name : "");
     if (!entry) return nullptr;
     KeepAlive keep(this);
     slot.queue.clear();  // queued entries never started: they end silently
@@ -119,7 +127,8 @@ void SkeletonAnimation::scheduleNext(Track& track) {
     double length = current.m_duration;
     double end = length;
     // A looping entry hands over at the end of the loop it is in.
-    if (current.m_loop && length > 0.0) end = (std::floor(current.m_time / length + kTimeSlack) + 1.0) * length;
+    if (current.m_loop && length > 0.0)
+        end = (std::floor(current.m_time / length + kTimeSlack) + 1.0) * length;
     if (current.m_loop && length <= 0.0) end = current.m_time;
     track.switchAt = end + track.queue.front()->m_delay;
 }
@@ -228,7 +237,8 @@ bool SkeletonAnimation::fireRange(int trackIndex, TrackEntry* entry, double from
     if (!entry->m_loop || length <= 0.0) {
         if (entry->m_loop) return complete();  // a looping animation of no length completes every frame
         for (const auto& event : animation->events)
-            if (event.time <= length + kTimeSlack && within(event.time, from, to) && !sendEvent(event)) return false;
+            if (event.time <= length + kTimeSlack && within(event.time, from, to) && !sendEvent(event))
+                return false;
         if (within(length, from, to)) return complete();
         return true;
     }
@@ -246,9 +256,13 @@ bool SkeletonAnimation::fireRange(int trackIndex, TrackEntry* entry, double from
 
 // --- Geometry
 
-Rect SkeletonAnimation::getSkeletonBounds() const { return m_data->getBounds(); }
+Rect SkeletonAnimation::getSkeletonBounds() const {
+    return m_data->getBounds();
+}
 
-Rect SkeletonAnimation::getBoundingBox() const { return getNodeToParentTransform().apply(m_data->getBounds()); }
+Rect SkeletonAnimation::getBoundingBox() const {
+    return getNodeToParentTransform().apply(m_data->getBounds());
+}
 
 Rect SkeletonAnimation::getWorldBoundingBox() const {
     return getNodeToWorldTransform().apply(m_data->getBounds());

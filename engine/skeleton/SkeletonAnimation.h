@@ -63,8 +63,8 @@ public:
     using EventListener = std::function<void(TrackEntry*, const SkeletonEvent&)>;
 
     // Null (and a log line) when the skeleton cannot be read.
-    static SkeletonAnimation* createWithJsonFile(const std::string& skeletonFile, const std::string& atlasFile,
-                                                 float scale = 1.0f);
+    static SkeletonAnimation* createWithJsonFile(const std::string& skeletonFile,
+                                                 const std::string& atlasFile, float scale = 1.0f);
     static SkeletonAnimation* createWithData(SkeletonData* data);
 
     SkeletonAnimation() = default;
@@ -111,7 +111,8 @@ private:
     };
 
     bool initWithData(SkeletonData* data);
-    std::shared_ptr<TrackEntry> makeEntry(int track, const std::string& name, bool loop, const std::string& previous);
+    std::shared_ptr<TrackEntry> makeEntry(int track, const std::string& name, bool loop,
+                                          const std::string& previous);
     void scheduleNext(Track& track);
     void replaceCurrent(int trackIndex, std::shared_ptr<TrackEntry> entry);
     // Fires what lies in (from, to] of the entry's time; false when a listener replaced the entry.

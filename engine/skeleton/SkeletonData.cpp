@@ -10,7 +10,8 @@
 namespace engine {
 
 namespace {
-bool readAnimations(const rapidjson::Value& list, std::vector<SkeletonData::Animation>& out, std::string& error) {
+bool readAnimations(const rapidjson::Value& list, std::vector<SkeletonData::Animation>& out,
+                    std::string& error) {
     if (!list.IsArray()) {
         error = "\"animations\" must be a list";
         return false;
@@ -46,10 +47,9 @@ bool readAnimations(const rapidjson::Value& list, std::vector<SkeletonData::Anim
                 event.time = static_cast<float>(time->value.GetDouble());
                 animation.events.push_back(event);
             }
-            std::stable_sort(animation.events.begin(), animation.events.end(),
-                             [](const SkeletonData::Event& a, const SkeletonData::Event& b) {
-                                 return a.time < b.time;
-                             });
+            std::stable_sort(
+                animation.events.begin(), animation.events.end(),
+                [](const SkeletonData::Event& a, const SkeletonData::Event& b) { return a.time < b.time; });
         }
         out.push_back(std::move(animation));
     }

@@ -23,9 +23,13 @@ SkeletonDataCache* SkeletonDataCache::getInstance() {
     return h.get();
 }
 
-void SkeletonDataCache::destroyInstance() { holder().reset(); }
+void SkeletonDataCache::destroyInstance() {
+    holder().reset();
+}
 
-SkeletonDataCache::~SkeletonDataCache() { removeAllSkeletonData(); }
+SkeletonDataCache::~SkeletonDataCache() {
+    removeAllSkeletonData();
+}
 
 bool SkeletonDataCache::addSkeletonData(const std::string& key, const std::string& skeletonFile,
                                         const std::string& atlasFile, float scale) {
@@ -42,7 +46,9 @@ void SkeletonDataCache::addSkeletonData(const std::string& key, SkeletonData* da
     m_entries[key] = data;
 }
 
-bool SkeletonDataCache::hasSkeletonData(const std::string& key) const { return m_entries.count(key) != 0; }
+bool SkeletonDataCache::hasSkeletonData(const std::string& key) const {
+    return m_entries.count(key) != 0;
+}
 
 SkeletonData* SkeletonDataCache::getSkeletonData(const std::string& key) const {
     auto it = m_entries.find(key);

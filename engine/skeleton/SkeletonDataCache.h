@@ -18,8 +18,8 @@ public:
 
     // Reads the skeleton and keeps it under the key; an existing entry stays as it is. False when the file
     // cannot be read.
-    bool addSkeletonData(const std::string& key, const std::string& skeletonFile, const std::string& atlasFile,
-                         float scale = 1.0f);
+    bool addSkeletonData(const std::string& key, const std::string& skeletonFile,
+                         const std::string& atlasFile, float scale = 1.0f);
     void addSkeletonData(const std::string& key, SkeletonData* data);
     bool hasSkeletonData(const std::string& key) const;
     SkeletonData* getSkeletonData(const std::string& key) const;

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Button* Button::create() { return createAndInit<Button>(); }
+Button* Button::create() {
+    return createAndInit<Button>();
+}
 
 Button* Button::create(const std::string& normal, const std::string& pressed, const std::string& disabled,
                        PictureSource source) {
@@ -41,7 +43,8 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 
 void Button::loadTextureNormal(const std::string& name, PictureSource source) {
     m_normalName = name;
-    if (m_normal->setPicture(name, source) && isUnifySizeEnabled()) setContentSize(m_normal->getContentSize());
+    if (m_normal->setPicture(name, source) && isUnifySizeEnabled())
+        setContentSize(m_normal->getContentSize());
 }
 
 void Button::loadTexturePressed(const std::string& name, PictureSource source) {
@@ -73,7 +76,9 @@ const std::string& Button::getShownPicture() const {
     return m_normalName;
 }
 
-float Button::getPictureScale() const { return getLook() == Look::Pressed ? 1.0f + m_zoomScale : 1.0f; }
+float Button::getPictureScale() const {
+    return getLook() == Look::Pressed ? 1.0f + m_zoomScale : 1.0f;
+}
 
 void Button::setScale9Enabled(bool enabled) {
     m_scale9 = enabled;
@@ -94,7 +99,9 @@ Node* Button::getVirtualRenderer() {
     return m_normal;
 }
 
-Widget* Button::createCloneInstance() const { return Button::create(); }
+Widget* Button::createCloneInstance() const {
+    return Button::create();
+}
 
 void Button::copyProperties(const Widget* model) {
     if (auto* button = dynamic_cast<const Button*>(model)) {

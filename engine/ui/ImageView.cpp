@@ -5,7 +5,9 @@
 
 namespace engine {
 
-ImageView* ImageView::create() { return createAndInit<ImageView>(); }
+ImageView* ImageView::create() {
+    return createAndInit<ImageView>();
+}
 
 ImageView* ImageView::create(const std::string& name, PictureSource source) {
     ImageView* image = create();
@@ -21,7 +23,9 @@ bool ImageView::init() {
     return true;
 }
 
-ImageView::~ImageView() { releaseAndClear(m_renderer); }
+ImageView::~ImageView() {
+    releaseAndClear(m_renderer);
+}
 
 void ImageView::loadTexture(const std::string& name, PictureSource source) {
     m_pictureName = name;
@@ -41,16 +45,22 @@ void ImageView::pictureLoaded(bool loaded) {
     if (loaded && isUnifySizeEnabled()) setContentSize(m_renderer->getContentSize());
 }
 
-bool ImageView::hasPicture() const { return m_renderer->hasPicture(); }
+bool ImageView::hasPicture() const {
+    return m_renderer->hasPicture();
+}
 
 void ImageView::setScale9Enabled(bool enabled) {
     m_scale9 = enabled;
     if (enabled) setUnifySizeEnabled(false);
 }
 
-Node* ImageView::getVirtualRenderer() { return m_renderer; }
+Node* ImageView::getVirtualRenderer() {
+    return m_renderer;
+}
 
-Widget* ImageView::createCloneInstance() const { return ImageView::create(); }
+Widget* ImageView::createCloneInstance() const {
+    return ImageView::create();
+}
 
 void ImageView::copyProperties(const Widget* model) {
     if (auto* image = dynamic_cast<const ImageView*>(model)) {

@@ -14,9 +14,13 @@ Size shownSize(const Node* node) {
 }
 }  // namespace
 
-ListView* ListView::create() { return createAndInit<ListView>(); }
+ListView* ListView::create() {
+    return createAndInit<ListView>();
+}
 
-bool ListView::init() { return ScrollView::init(); }
+bool ListView::init() {
+    return ScrollView::init();
+}
 
 ListView::~ListView() {
     releaseItems();
@@ -47,7 +51,9 @@ void ListView::setItemModel(Widget* model) {
     m_model = model;
 }
 
-void ListView::pushBackDefaultItem() { insertDefaultItem(m_items.size()); }
+void ListView::pushBackDefaultItem() {
+    insertDefaultItem(m_items.size());
+}
 
 void ListView::insertDefaultItem(size_t index) {
     if (!m_model) {
@@ -57,7 +63,9 @@ void ListView::insertDefaultItem(size_t index) {
     insertCustomItem(m_model->clone(), index);
 }
 
-void ListView::pushBackCustomItem(Widget* item) { insertCustomItem(item, m_items.size()); }
+void ListView::pushBackCustomItem(Widget* item) {
+    insertCustomItem(item, m_items.size());
+}
 
 void ListView::insertCustomItem(Widget* item, size_t index) {
     if (!item || item->getParent()) return;
@@ -173,7 +181,9 @@ void ListView::removeAllChildrenWithCleanup(bool cleanup) {
     doLayout();
 }
 
-Widget* ListView::createCloneInstance() const { return ListView::create(); }
+Widget* ListView::createCloneInstance() const {
+    return ListView::create();
+}
 
 void ListView::copyProperties(const Widget* model) {
     ScrollView::copyProperties(model);

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-LoadingBar* LoadingBar::create() { return createAndInit<LoadingBar>(); }
+LoadingBar* LoadingBar::create() {
+    return createAndInit<LoadingBar>();
+}
 
 LoadingBar* LoadingBar::create(const std::string& name, PictureSource source, float percent) {
     LoadingBar* bar = create();
@@ -22,11 +24,14 @@ bool LoadingBar::init() {
     return true;
 }
 
-LoadingBar::~LoadingBar() { releaseAndClear(m_renderer); }
+LoadingBar::~LoadingBar() {
+    releaseAndClear(m_renderer);
+}
 
 void LoadingBar::loadTexture(const std::string& name, PictureSource source) {
     m_pictureName = name;
-    if (m_renderer->setPicture(name, source) && isUnifySizeEnabled()) setContentSize(m_renderer->getContentSize());
+    if (m_renderer->setPicture(name, source) && isUnifySizeEnabled())
+        setContentSize(m_renderer->getContentSize());
 }
 
 void LoadingBar::setPercent(float percent) {
@@ -39,9 +44,13 @@ void LoadingBar::setScale9Enabled(bool enabled) {
     if (enabled) setUnifySizeEnabled(false);
 }
 
-Node* LoadingBar::getVirtualRenderer() { return m_renderer; }
+Node* LoadingBar::getVirtualRenderer() {
+    return m_renderer;
+}
 
-Widget* LoadingBar::createCloneInstance() const { return LoadingBar::create(); }
+Widget* LoadingBar::createCloneInstance() const {
+    return LoadingBar::create();
+}
 
 void LoadingBar::copyProperties(const Widget* model) {
     if (auto* bar = dynamic_cast<const LoadingBar*>(model)) {

@@ -8,7 +8,8 @@ class Node;
 // the other engine nodes that layouts hold (plain nodes, sprites, labels, particles) are copied here.
 class NodeCloner {
 public:
-    // Autoreleased; null (and a log line) for a node of a kind it cannot copy, whose subtree is then left out.
+    // Autoreleased; null (and a log line) for a node of a kind it cannot copy, whose subtree is then left
+    // out.
     static Node* clone(const Node* node);
     // Name, tag, user object, geometry, visibility, opacity and colour, not the children.
     static void copyNodeProperties(const Node* from, Node* to);

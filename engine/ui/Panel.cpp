@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Panel* Panel::create() { return createAndInit<Panel>(); }
+Panel* Panel::create() {
+    return createAndInit<Panel>();
+}
 
 bool Panel::init() {
     if (!Widget::init()) return false;
@@ -15,14 +17,18 @@ bool Panel::init() {
     return true;
 }
 
-Panel::~Panel() { releaseAndClear(m_background); }
+Panel::~Panel() {
+    releaseAndClear(m_background);
+}
 
 void Panel::setBackGroundImage(const std::string& name, PictureSource source) {
     m_backgroundName = name;
     m_background->setPicture(name, source);
 }
 
-Widget* Panel::createCloneInstance() const { return Panel::create(); }
+Widget* Panel::createCloneInstance() const {
+    return Panel::create();
+}
 
 void Panel::copyProperties(const Widget* model) {
     if (auto* panel = dynamic_cast<const Panel*>(model)) {

@@ -25,7 +25,9 @@ private:
 };
 }  // namespace
 
-ScrollView* ScrollView::create() { return createAndInit<ScrollView>(); }
+ScrollView* ScrollView::create() {
+    return createAndInit<ScrollView>();
+}
 
 bool ScrollView::init() {
     if (!Panel::init()) return false;
@@ -39,7 +41,9 @@ bool ScrollView::init() {
     return true;
 }
 
-ScrollView::~ScrollView() { releaseAndClear(m_inner); }
+ScrollView::~ScrollView() {
+    releaseAndClear(m_inner);
+}
 
 void ScrollView::setDirection(ScrollDirection direction) {
     m_direction = direction;
@@ -55,11 +59,17 @@ void ScrollView::setInnerContainerSize(const Size& size) {
     m_inner->setPosition(Vec2(0.0f, view.height - inner.height));
 }
 
-const Size& ScrollView::getInnerContainerSize() const { return m_inner->getContentSize(); }
+const Size& ScrollView::getInnerContainerSize() const {
+    return m_inner->getContentSize();
+}
 
-void ScrollView::setInnerContainerPosition(const Vec2& position) { m_inner->setPosition(position); }
+void ScrollView::setInnerContainerPosition(const Vec2& position) {
+    m_inner->setPosition(position);
+}
 
-const Vec2& ScrollView::getInnerContainerPosition() const { return m_inner->getPosition(); }
+const Vec2& ScrollView::getInnerContainerPosition() const {
+    return m_inner->getPosition();
+}
 
 void ScrollView::setContentSize(const Size& size) {
     Panel::setContentSize(size);
@@ -77,24 +87,38 @@ Vec2 ScrollView::clampToBounds(const Vec2& position) const {
     return Vec2(std::max(low.x, std::min(0.0f, position.x)), std::max(low.y, std::min(0.0f, position.y)));
 }
 
-bool ScrollView::isOutOfBounds() const { return clampToBounds(m_inner->getPosition()) != m_inner->getPosition(); }
+bool ScrollView::isOutOfBounds() const {
+    return clampToBounds(m_inner->getPosition()) != m_inner->getPosition();
+}
 
 Vec2 ScrollView::restrictToDirection(const Vec2& delta) const {
     switch (m_direction) {
-        case ScrollDirection::None: return Vec2::ZERO;
-        case ScrollDirection::Vertical: return Vec2(0.0f, delta.y);
-        case ScrollDirection::Horizontal: return Vec2(delta.x, 0.0f);
-        case ScrollDirection::Both: return delta;
+        case ScrollDirection::None:
+            return Vec2::ZERO;
+        case ScrollDirection::Vertical:
+            return Vec2(0.0f, delta.y);
+        case ScrollDirection::Horizontal:
+            return Vec2(delta.x, 0.0f);
+        case ScrollDirection::Both:
+            return delta;
     }
     return Vec2::ZERO;
 }
 
 // --- Jumps
 
-void ScrollView::jumpToTop() { jumpToPercentVertical(0.0f); }
-void ScrollView::jumpToBottom() { jumpToPercentVertical(100.0f); }
-void ScrollView::jumpToLeft() { jumpToPercentHorizontal(0.0f); }
-void ScrollView::jumpToRight() { jumpToPercentHorizontal(100.0f); }
+void ScrollView::jumpToTop() {
+    jumpToPercentVertical(0.0f);
+}
+void ScrollView::jumpToBottom() {
+    jumpToPercentVertical(100.0f);
+}
+void ScrollView::jumpToLeft() {
+    jumpToPercentHorizontal(0.0f);
+}
+void ScrollView::jumpToRight() {
+    jumpToPercentHorizontal(100.0f);
+}
 
 void ScrollView::jumpToPercentVertical(float percent) {
     stopAutoScroll();
@@ -158,7 +182,9 @@ void ScrollView::stopAutoScroll() {
     unschedule(kAutoScrollKey);
 }
 
-void ScrollView::finishAutoScroll() { stopAutoScroll(); }
+void ScrollView::finishAutoScroll() {
+    stopAutoScroll();
+}
 
 void ScrollView::autoScrollStep(float dt) {
     KeepAlive keep(this);
@@ -318,7 +344,9 @@ void ScrollView::removeAllChildrenWithCleanup(bool cleanup) {
 
 // --- Copies
 
-Widget* ScrollView::createCloneInstance() const { return ScrollView::create(); }
+Widget* ScrollView::createCloneInstance() const {
+    return ScrollView::create();
+}
 
 void ScrollView::copyProperties(const Widget* model) {
     Panel::copyProperties(model);

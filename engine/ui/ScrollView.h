@@ -90,7 +90,7 @@ protected:
     virtual void handleReleaseLogic(Touch* touch);
 
     // The inner container's allowed positions.
-    Vec2 getLowestPosition() const;   // most negative x and y
+    Vec2 getLowestPosition() const;  // most negative x and y
     Vec2 clampToBounds(const Vec2& position) const;
     bool isOutOfBounds() const;
 

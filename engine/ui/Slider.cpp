@@ -7,7 +7,9 @@
 
 namespace engine {
 
-Slider* Slider::create() { return createAndInit<Slider>(); }
+Slider* Slider::create() {
+    return createAndInit<Slider>();
+}
 
 bool Slider::init() {
     if (!Widget::init()) return false;
@@ -18,18 +20,26 @@ bool Slider::init() {
     return true;
 }
 
-Slider::~Slider() { releaseAndClear(m_bar); }
+Slider::~Slider() {
+    releaseAndClear(m_bar);
+}
 
 void Slider::loadBarTexture(const std::string& name, PictureSource source) {
     m_barName = name;
     if (m_bar->setPicture(name, source) && isUnifySizeEnabled()) setContentSize(m_bar->getContentSize());
 }
 
-void Slider::loadProgressBarTexture(const std::string& name, PictureSource) { m_progressName = name; }
+void Slider::loadProgressBarTexture(const std::string& name, PictureSource) {
+    m_progressName = name;
+}
 
-void Slider::loadSlidBallTextures(const std::string& normal, PictureSource) { m_ballName = normal; }
+void Slider::loadSlidBallTextures(const std::string& normal, PictureSource) {
+    m_ballName = normal;
+}
 
-void Slider::setPercent(int percent) { m_percent = percent < 0 ? 0 : (percent > 100 ? 100 : percent); }
+void Slider::setPercent(int percent) {
+    m_percent = percent < 0 ? 0 : (percent > 100 ? 100 : percent);
+}
 
 bool Slider::onTouchBegan(Touch* touch, Event* event) {
     if (!Widget::onTouchBegan(touch, event)) return false;
@@ -70,9 +80,13 @@ void Slider::report(EventType type) {
     callback(this, type);
 }
 
-Node* Slider::getVirtualRenderer() { return m_bar; }
+Node* Slider::getVirtualRenderer() {
+    return m_bar;
+}
 
-Widget* Slider::createCloneInstance() const { return Slider::create(); }
+Widget* Slider::createCloneInstance() const {
+    return Slider::create();
+}
 
 void Slider::copyProperties(const Widget* model) {
     if (auto* slider = dynamic_cast<const Slider*>(model)) {

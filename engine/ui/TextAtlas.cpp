@@ -4,7 +4,9 @@
 
 namespace engine {
 
-TextAtlas* TextAtlas::create() { return createAndInit<TextAtlas>(); }
+TextAtlas* TextAtlas::create() {
+    return createAndInit<TextAtlas>();
+}
 
 TextAtlas* TextAtlas::create(const std::string& text, const std::string& charMapFile, int itemWidth,
                              int itemHeight, const std::string& startChar) {
@@ -21,7 +23,9 @@ bool TextAtlas::init() {
     return true;
 }
 
-TextAtlas::~TextAtlas() { releaseAndClear(m_label); }
+TextAtlas::~TextAtlas() {
+    releaseAndClear(m_label);
+}
 
 void TextAtlas::setProperty(const std::string& text, const std::string& charMapFile, int itemWidth,
                             int itemHeight, const std::string& startChar) {
@@ -35,14 +39,28 @@ void TextAtlas::setString(const std::string& text) {
     setContentSize(m_label->getContentSize());
 }
 
-const std::string& TextAtlas::getString() const { return m_label->getString(); }
-const std::string& TextAtlas::getCharMapFile() const { return m_label->getCharMapFile(); }
-int TextAtlas::getItemWidth() const { return m_label->getItemWidth(); }
-int TextAtlas::getItemHeight() const { return m_label->getItemHeight(); }
-std::vector<int> TextAtlas::getGlyphIndices() const { return m_label->getGlyphIndices(); }
-Node* TextAtlas::getVirtualRenderer() { return m_label; }
+const std::string& TextAtlas::getString() const {
+    return m_label->getString();
+}
+const std::string& TextAtlas::getCharMapFile() const {
+    return m_label->getCharMapFile();
+}
+int TextAtlas::getItemWidth() const {
+    return m_label->getItemWidth();
+}
+int TextAtlas::getItemHeight() const {
+    return m_label->getItemHeight();
+}
+std::vector<int> TextAtlas::getGlyphIndices() const {
+    return m_label->getGlyphIndices();
+}
+Node* TextAtlas::getVirtualRenderer() {
+    return m_label;
+}
 
-Widget* TextAtlas::createCloneInstance() const { return TextAtlas::create(); }
+Widget* TextAtlas::createCloneInstance() const {
+    return TextAtlas::create();
+}
 
 void TextAtlas::copyProperties(const Widget* model) {
     if (auto* text = dynamic_cast<const TextAtlas*>(model)) {

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-TextBMFont* TextBMFont::create() { return createAndInit<TextBMFont>(); }
+TextBMFont* TextBMFont::create() {
+    return createAndInit<TextBMFont>();
+}
 
 TextBMFont* TextBMFont::create(const std::string& text, const std::string& fontFile) {
     TextBMFont* widget = create();
@@ -23,15 +25,29 @@ bool TextBMFont::init() {
     return true;
 }
 
-TextBMFont::~TextBMFont() { releaseAndClear(m_label); }
+TextBMFont::~TextBMFont() {
+    releaseAndClear(m_label);
+}
 
-void TextBMFont::setFntFile(const std::string& fontFile) { m_label->setBMFontFilePath(fontFile); }
-const std::string& TextBMFont::getFntFile() const { return m_label->getFontName(); }
-void TextBMFont::setString(const std::string& text) { m_label->setString(text); }
-const std::string& TextBMFont::getString() const { return m_label->getString(); }
-Node* TextBMFont::getVirtualRenderer() { return m_label; }
+void TextBMFont::setFntFile(const std::string& fontFile) {
+    m_label->setBMFontFilePath(fontFile);
+}
+const std::string& TextBMFont::getFntFile() const {
+    return m_label->getFontName();
+}
+void TextBMFont::setString(const std::string& text) {
+    m_label->setString(text);
+}
+const std::string& TextBMFont::getString() const {
+    return m_label->getString();
+}
+Node* TextBMFont::getVirtualRenderer() {
+    return m_label;
+}
 
-Widget* TextBMFont::createCloneInstance() const { return TextBMFont::create(); }
+Widget* TextBMFont::createCloneInstance() const {
+    return TextBMFont::create();
+}
 
 void TextBMFont::copyProperties(const Widget* model) {
     if (auto* text = dynamic_cast<const TextBMFont*>(model)) {

@@ -15,7 +15,9 @@ std::string firstCharacters(const std::string& text, int count) {
 }
 }  // namespace
 
-TextField* TextField::create() { return createAndInit<TextField>(); }
+TextField* TextField::create() {
+    return createAndInit<TextField>();
+}
 
 TextField* TextField::create(const std::string& placeholder, const std::string& fontName, float fontSize) {
     TextField* field = create();
@@ -41,7 +43,9 @@ void TextField::setMaxLength(int length) {
     setString(m_text);
 }
 
-Widget* TextField::createCloneInstance() const { return TextField::create(); }
+Widget* TextField::createCloneInstance() const {
+    return TextField::create();
+}
 
 void TextField::copyProperties(const Widget* model) {
     if (auto* field = dynamic_cast<const TextField*>(model)) {

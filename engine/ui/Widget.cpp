@@ -19,10 +19,14 @@ private:
     Ref* m_ref;
 };
 
-Widget* parentWidget(const Node* node) { return dynamic_cast<Widget*>(node->getParent()); }
+Widget* parentWidget(const Node* node) {
+    return dynamic_cast<Widget*>(node->getParent());
+}
 }  // namespace
 
-Widget* Widget::create() { return createAndInit<Widget>(); }
+Widget* Widget::create() {
+    return createAndInit<Widget>();
+}
 
 bool Widget::init() {
     if (!Node::init()) return false;
@@ -35,11 +39,14 @@ void Widget::dropTouchListener() {
     if (!m_touchListener) return;
     // Never brings a director back to life: widgets are also destroyed while the engine is being reset.
     if (m_touchListener->isRegistered())
-        if (Director* director = Director::peekInstance()) director->getEventDispatcher()->removeEventListener(m_touchListener);
+        if (Director* director = Director::peekInstance())
+            director->getEventDispatcher()->removeEventListener(m_touchListener);
     releaseAndClear(m_touchListener);
 }
 
-Widget::~Widget() { dropTouchListener(); }
+Widget::~Widget() {
+    dropTouchListener();
+}
 
 // --- Touches
 
@@ -149,7 +156,8 @@ void Widget::onTouchEnded(Touch* touch, Event*) {
 void Widget::onTouchCancelled(Touch* touch, Event*) {
     KeepAlive keep(this);
     setHighlighted(false);
-    if (Widget* parent = parentWidget(this)) parent->interceptTouchEvent(TouchEventType::Canceled, this, touch);
+    if (Widget* parent = parentWidget(this))
+        parent->interceptTouchEvent(TouchEventType::Canceled, this, touch);
     fireTouchEvent(TouchEventType::Canceled);
 }
 
@@ -212,7 +220,9 @@ Widget* Widget::clone() const {
     return copy;
 }
 
-Widget* Widget::createCloneInstance() const { return Widget::create(); }
+Widget* Widget::createCloneInstance() const {
+    return Widget::create();
+}
 
 void Widget::copyProperties(const Widget* model) {
     NodeCloner::copyNodeProperties(model, this);
@@ -228,6 +238,8 @@ void Widget::copyProperties(const Widget* model) {
     onLookChanged();
 }
 
-void Widget::copyClonedChildren(const Widget* model) { NodeCloner::cloneChildren(model, this); }
+void Widget::copyClonedChildren(const Widget* model) {
+    NodeCloner::cloneChildren(model, this);
+}
 
 }  // namespace engine

@@ -58,7 +58,8 @@ TEST_F(EffectNodesTest, EndlessParticleEffectRunsUntilStopped) {
 
 TEST_F(EffectNodesTest, RadialTimerKeepsItsPercentageAndDirection) {
     addFrame("AllRes/Picture/Common/S288.png", 90, 90);
-    ProgressTimer* ring = ProgressTimer::create(Sprite::createWithSpriteFrameName("AllRes/Picture/Common/S288.png"));
+    ProgressTimer* ring =
+        ProgressTimer::create(Sprite::createWithSpriteFrameName("AllRes/Picture/Common/S288.png"));
     ASSERT_NE(ring, nullptr);
     ring->setType(ProgressTimer::Type::Radial);
     ring->setReverseDirection(true);
@@ -77,8 +78,8 @@ TEST_F(EffectNodesTest, InvertedClipOfADrawnRectangleOverAColourLayer) {
     EXPECT_EQ(mask->getContentSize(), Size(1664, 768));
     EXPECT_EQ(mask->getOpacity(), 150);
     DrawNode* stencil = DrawNode::create();
-    stencil->drawPolygon({Vec2(600, 300), Vec2(600, 400), Vec2(800, 400), Vec2(800, 300)}, Color4F(1, 1, 1, 1), 0,
-                         Color4F(0, 0, 0, 0));
+    stencil->drawPolygon({Vec2(600, 300), Vec2(600, 400), Vec2(800, 400), Vec2(800, 300)},
+                         Color4F(1, 1, 1, 1), 0, Color4F(0, 0, 0, 0));
     ClippingNode* clip = ClippingNode::create(stencil);
     clip->setInverted(true);
     clip->setAlphaThreshold(0);

@@ -31,8 +31,10 @@ TEST_F(PictureTest, OnlyPngAndJpegHeadersGiveAPicture) {
     std::string png = pngBytes(640, 480);
     std::string jpeg = jpegBytes(320, 200);
     // A progressive JPEG carries its size in SOF2 after a quantisation table.
-    std::string progressive = std::string("\xFF\xD8\xFF\xDB\x00\x04\x00\x00\xFF\xC2\x00\x0B\x08\x00\x10\x00\x20"
-                                          "\x01\x01\x11\x00", 21);
+    std::string progressive = std::string(
+        "\xFF\xD8\xFF\xDB\x00\x04\x00\x00\xFF\xC2\x00\x0B\x08\x00\x10\x00\x20"
+        "\x01\x01\x11\x00",
+        21);
     const HeaderCase cases[] = {
         {"png", png, true, 640, 480},
         {"jpeg", jpeg, true, 320, 200},
@@ -47,7 +49,8 @@ TEST_F(PictureTest, OnlyPngAndJpegHeadersGiveAPicture) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Image image;
-        bool accepted = image.initWithImageData(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size());
+        bool accepted =
+            image.initWithImageData(reinterpret_cast<const unsigned char*>(c.bytes.data()), c.bytes.size());
         EXPECT_EQ(accepted, c.accepted);
         EXPECT_EQ(image.getWidth(), c.width);
         EXPECT_EQ(image.getHeight(), c.height);
@@ -99,7 +102,8 @@ TEST_F(PictureTest, AsyncLoadOfAMissingFileStillCallsBackOnTheEngineThread) {
 TEST_F(PictureTest, AsyncCompletionRunsOnTheThreadThatStepsTheDirector) {
     // The loader thread never calls back itself, even when the engine thread is busy elsewhere.
     std::thread::id called;
-    TextureCache::getInstance()->addImageAsync("nothing.png", [&](Texture2D*) { called = std::this_thread::get_id(); });
+    TextureCache::getInstance()->addImageAsync("nothing.png",
+                                               [&](Texture2D*) { called = std::this_thread::get_id(); });
     ASSERT_TRUE(TextureCache::getInstance()->waitForAsyncLoads());
     EXPECT_EQ(EngineThread::pending(), 1u);
     step();

@@ -34,8 +34,8 @@ protected:
             ++clicks;
             this->sender = sender;
         });
-        coverButtonPoint = Vec2(350, 300);   // on the button, under the cover
-        freeButtonPoint = Vec2(480, 300);    // on the button, beside the cover
+        coverButtonPoint = Vec2(350, 300);  // on the button, under the cover
+        freeButtonPoint = Vec2(480, 300);   // on the button, beside the cover
     }
 
     Node* root = nullptr;
@@ -85,10 +85,9 @@ TEST_F(WidgetTouchTest, TouchEnabledAndEnabledAreSeparateFlags) {
         int clicks;
     };
     const FlagCase cases[] = {
-        {true, true, true, 1},
-        {false, true, true, 0},   // not in touch dispatch at all
-        {true, false, true, 0},   // in dispatch, but refuses the touch
-        {true, true, false, 0},   // hidden
+        {true, true, true, 1},   {false, true, true, 0},  // not in touch dispatch at all
+        {true, false, true, 0},                           // in dispatch, but refuses the touch
+        {true, true, false, 0},                           // hidden
         {false, false, true, 0},
     };
     for (const auto& c : cases) {
@@ -179,7 +178,8 @@ TEST_F(WidgetTouchTest, SliderFollowsTheTouchAndReportsEachChange) {
     std::vector<int> changes;
     int ups = 0;
     slider->addEventListener([&](Ref* s, Slider::EventType type) {
-        if (type == Slider::EventType::PercentChanged) changes.push_back(static_cast<Slider*>(s)->getPercent());
+        if (type == Slider::EventType::PercentChanged)
+            changes.push_back(static_cast<Slider*>(s)->getPercent());
         if (type == Slider::EventType::BallUp) ++ups;
     });
     slider->setPercent(60);  // from code: no report

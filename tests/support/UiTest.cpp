@@ -50,9 +50,11 @@ std::string UiTest::pngBytes(int width, int height) {
 
 std::string UiTest::jpegBytes(int width, int height) {
     std::string bytes("\xFF\xD8", 2);
-    bytes += std::string("\xFF\xE0", 2) + bigEndian(16, 2) + std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14);
-    bytes += std::string("\xFF\xC0", 2) + bigEndian(11, 2) + std::string("\x08", 1) + bigEndian(uint32_t(height), 2) +
-             bigEndian(uint32_t(width), 2) + std::string("\x01\x01\x11\x00", 4);
+    bytes +=
+        std::string("\xFF\xE0", 2) + bigEndian(16, 2) + std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14);
+    bytes += std::string("\xFF\xC0", 2) + bigEndian(11, 2) + std::string("\x08", 1) +
+             bigEndian(uint32_t(height), 2) + bigEndian(uint32_t(width), 2) +
+             std::string("\x01\x01\x11\x00", 4);
     return bytes;
 }
 
