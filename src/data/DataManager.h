@@ -5,10 +5,15 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Variant.h"
 
 struct ConfigTableKeys;
+
+namespace engine {
+class ImageView;
+}
 
 // The configuration tables: read once by the start-up loading, indexed, then read-only for the rest of the
 // process. Every row, list and map handed out is the stored one; callers only read it.
@@ -82,6 +87,33 @@ public:
     const engine::VariantMap* getTextDescMapByStrKey(std::string key);
     std::string getTextDescByStrKey(std::string key);
 
+    // Dishes: which dish a list of foods makes, what a dish is made of, raw materials of cooked foods.
+    void initComposeKeyData();
+    const engine::VariantMap* getComposeData(int shopId, int dishId);
+    // Order-free and without counting repeats; -1 when the list is no dish of the shop.
+    int getComposeId(int shopId, const engine::VariantList& foods);
+    void initOriginMaterialKeyData();
+    // The food id itself when nothing turns into it.
+    int getOriginMaterialId(int shopId, int foodId);
+    int getOriginMaterialInner(int shopId, int foodId);
+
+    // Dish pictures from the restaurant data file at the player's owned levels: an autoreleased image not yet
+    // added anywhere, or null (logged) when the dish, its layout, an owned ingredient or a piece's picture
+    // is missing.
+    engine::ImageView* generateimgbyid(int shopId, int dishId);
+    // A made dish's own picture unless partial; otherwise the layout's items that the list holds.
+    engine::ImageView* generateimgbyIdVec(int shopId, int layoutId, const engine::VariantList& foods,
+                                          bool partial);
+
+    // Prices in gold, always from the raw material of a food; a dish is the sum of its foods.
+    int getMaterialCost(int shopId, int id);
+    int getMaterialOriginCost(int shopId, int id);
+    int getMaterialCostWithVec(int shopId, const engine::VariantList* foods);
+
+    // The restaurant data file "Data/<id>/<id>.json", read at most once per process.
+    void readFromPsdFile(int shopId);
+    engine::Variant analypsdconfigData(const rapidjson::Value& value);
+
 private:
     enum Table {
         kContinuousConfig,
@@ -108,6 +140,13 @@ private:
     const engine::VariantMap* getMaterialData(const std::string& table, engine::VariantMap& ids,
                                               engine::VariantMap& rows, int shopId, int id);
     const engine::VariantMap* findTask(const engine::VariantMap* dayRow, int taskId) const;
+
+    const engine::VariantMap* getShopLayout(int shopId, int layoutId) const;
+    // onlyItems: draw just the items whose food id is listed (null: every item).
+    engine::ImageView* drawLayout(int shopId, const engine::VariantMap& layout,
+                                  const engine::VariantList* onlyItems);
+    // owned: at the player's levels, else at the first level; path holds the dishes being summed.
+    int dishCost(int shopId, int id, bool owned, std::vector<int>& path);
 
     engine::VariantMap m_maptables;
     engine::VariantMap m_mapshopdata;
