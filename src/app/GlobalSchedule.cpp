@@ -30,9 +30,7 @@ void GlobalSchedule::destroyInstance() {
     if (!s_instance) return;
     GlobalSchedule* old = s_instance;
     s_instance = nullptr;
-    if (Director::peekInstance() && old->m_scheduler == Director::peekInstance()->getScheduler())
-        old->m_scheduler->unscheduleAllForTarget(old);
-    old->release();
+    old->release();  // a node leaves the live director's scheduler as it goes
 }
 
 bool GlobalSchedule::init() {
