@@ -54,13 +54,13 @@ private:
 };
 }  // namespace
 
-ActionTimeline::ActionTimeline(std::shared_ptr<const TimelineSpec> spec) : m_spec(std::move(spec)) {
-    if (!m_spec) m_spec = std::make_shared<TimelineSpec>();
-    m_endFrame = m_spec->lastFrame();
+ActionTimeline::ActionTimeline(std::shared_ptr<const TimelineData> data) : m_data(std::move(data)) {
+    if (!m_data) m_data = std::make_shared<TimelineData>();
+    m_endFrame = m_data->lastFrame();
 }
 
-ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineSpec> spec) {
-    auto* timeline = new ActionTimeline(std::move(spec));
+ActionTimeline* ActionTimeline::create(std::shared_ptr<const TimelineData> data) {
+    auto* timeline = new ActionTimeline(std::move(data));
     timeline->autorelease();
     return timeline;
 }
@@ -70,7 +70,7 @@ ActionTimeline::~ActionTimeline() {
 }
 
 ActionTimeline* ActionTimeline::clone() const {
-    ActionTimeline* copy = create(m_spec);
+    ActionTimeline* copy = create(m_data);
     copy->m_startFrame = m_startFrame;
     copy->m_endFrame = m_endFrame;
     copy->m_frame = m_startFrame;
@@ -95,7 +95,7 @@ void ActionTimeline::stop() {
 void ActionTimeline::bind(Node* target) {
     unbind();
     if (!target) return;
-    for (const auto& track : m_spec->tracks) {
+    for (const auto& track : m_data->tracks) {
         Node* node = track.node.empty() ? target : findInSubtree(target, track.node);
         if (!node) continue;  // a time line run on another node animates what that node has
         node->retain();
@@ -139,7 +139,7 @@ void ActionTimeline::resume() {
 }
 
 const TimelineAnimation* ActionTimeline::getAnimationInfo(const std::string& name) const {
-    for (const auto& animation : m_spec->animations)
+    for (const auto& animation : m_data->animations)
         if (animation.name == name) return &animation;
     return nullptr;
 }

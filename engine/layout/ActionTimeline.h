@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
-#include "engine/layout/LayoutSpec.h"
+#include "engine/layout/LayoutData.h"
 
 namespace engine {
 
@@ -22,7 +22,7 @@ public:
     static constexpr double kFramesPerSecond = 60.0;
 
     // Autoreleased.
-    static ActionTimeline* create(std::shared_ptr<const TimelineSpec> spec);
+    static ActionTimeline* create(std::shared_ptr<const TimelineData> data);
     ~ActionTimeline() override;
 
     ActionTimeline* clone() const override;
@@ -48,7 +48,7 @@ public:
     int getEndFrame() const { return m_endFrame; }
     int getCurrentFrame() const;
     // The last frame any animation or key frame names.
-    int getDuration() const { return m_spec->lastFrame(); }
+    int getDuration() const { return m_data->lastFrame(); }
 
     void setLastFrameCallFunc(std::function<void()> callback) { m_lastFrameCallback = std::move(callback); }
     void clearLastFrameCallFunc() { m_lastFrameCallback = nullptr; }
@@ -59,13 +59,13 @@ private:
         Node* node;  // retained
     };
 
-    explicit ActionTimeline(std::shared_ptr<const TimelineSpec> spec);
+    explicit ActionTimeline(std::shared_ptr<const TimelineData> data);
     void bind(Node* target);
     void unbind();
     void apply(double frame);
     void reachLastFrame();
 
-    std::shared_ptr<const TimelineSpec> m_spec;
+    std::shared_ptr<const TimelineData> m_data;
     std::vector<Binding> m_bindings;
     int m_startFrame = 0;
     int m_endFrame = 0;

@@ -7,167 +7,167 @@
 namespace engine {
 
 LayoutNodeBuilder& LayoutNodeBuilder::at(float x, float y) {
-    m_spec->position = Vec2(x, y);
+    m_entry->position = Vec2(x, y);
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::anchor(float x, float y) {
-    m_spec->hasAnchor = true;
-    m_spec->anchor = Vec2(x, y);
+    m_entry->hasAnchor = true;
+    m_entry->anchor = Vec2(x, y);
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::size(float width, float height) {
-    m_spec->hasSize = true;
-    m_spec->size = Size(width, height);
+    m_entry->hasSize = true;
+    m_entry->size = Size(width, height);
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::scale(float scaleX, float scaleY) {
-    m_spec->scaleX = scaleX;
-    m_spec->scaleY = scaleY;
+    m_entry->scaleX = scaleX;
+    m_entry->scaleY = scaleY;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::rotation(float degrees) {
-    m_spec->rotation = degrees;
+    m_entry->rotation = degrees;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::visible(bool visible) {
-    m_spec->visible = visible;
+    m_entry->visible = visible;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::opacity(int opacity) {
-    m_spec->opacity = std::max(0, std::min(255, opacity));
+    m_entry->opacity = std::max(0, std::min(255, opacity));
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::color(const Color3B& color) {
-    m_spec->color = color;
+    m_entry->color = color;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::tag(int tag) {
-    m_spec->tag = tag;
+    m_entry->tag = tag;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::z(int zOrder) {
-    m_spec->zOrder = zOrder;
+    m_entry->zOrder = zOrder;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::touchEnabled(bool enabled) {
-    m_spec->touchEnabled = enabled ? 1 : 0;
+    m_entry->touchEnabled = enabled ? 1 : 0;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::enabled(bool enabled) {
-    m_spec->enabled = enabled;
+    m_entry->enabled = enabled;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::picture(const std::string& name, PictureSource source) {
-    m_spec->image = name;
-    m_spec->source = source;
+    m_entry->image = name;
+    m_entry->source = source;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::pressed(const std::string& name) {
-    m_spec->pressedImage = name;
+    m_entry->pressedImage = name;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::disabled(const std::string& name) {
-    m_spec->disabledImage = name;
+    m_entry->disabledImage = name;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::scale9(const Rect& capInsets) {
-    m_spec->scale9 = true;
-    m_spec->capInsets = capInsets;
+    m_entry->scale9 = true;
+    m_entry->capInsets = capInsets;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::unifySize(bool on) {
-    m_spec->unifySize = on;
+    m_entry->unifySize = on;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::zoomScale(float zoom) {
-    m_spec->zoomScale = zoom;
+    m_entry->zoomScale = zoom;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::text(const std::string& text) {
-    m_spec->text = text;
+    m_entry->text = text;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::font(const std::string& font) {
-    m_spec->font = font;
+    m_entry->font = font;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::fontSize(float size) {
-    m_spec->fontSize = size;
+    m_entry->fontSize = size;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::percent(float percent) {
-    m_spec->hasPercent = true;
-    m_spec->percent = percent;
+    m_entry->hasPercent = true;
+    m_entry->percent = percent;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::clipping(bool on) {
-    m_spec->hasClipping = true;
-    m_spec->clipping = on;
+    m_entry->hasClipping = true;
+    m_entry->clipping = on;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::backgroundColor(const Color4B& color) {
-    m_spec->hasBackgroundColor = true;
-    m_spec->backgroundColor = color;
+    m_entry->hasBackgroundColor = true;
+    m_entry->backgroundColor = color;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::direction(ScrollDirection direction) {
-    m_spec->direction = direction;
+    m_entry->direction = direction;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::innerSize(float width, float height) {
-    m_spec->hasInnerSize = true;
-    m_spec->innerSize = Size(width, height);
+    m_entry->hasInnerSize = true;
+    m_entry->innerSize = Size(width, height);
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::bounce(bool on) {
-    m_spec->bounce = on;
+    m_entry->bounce = on;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::itemMargin(float margin) {
-    m_spec->itemMargin = margin;
+    m_entry->itemMargin = margin;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::duration(float seconds) {
-    m_spec->duration = seconds;
+    m_entry->duration = seconds;
     return *this;
 }
 
 LayoutNodeBuilder& LayoutNodeBuilder::active(bool on) {
-    m_spec->active = on;
+    m_entry->active = on;
     return *this;
 }
 
 LayoutNodeBuilder LayoutNodeBuilder::child(LayoutNodeType type, const std::string& name) {
-    m_spec->children.emplace_back();
-    LayoutNodeSpec& child = m_spec->children.back();
+    m_entry->children.emplace_back();
+    LayoutNodeData& child = m_entry->children.back();
     child.type = type;
     child.name = name;
     return LayoutNodeBuilder(&child);
@@ -198,10 +198,10 @@ LayoutNodeBuilder LayoutNodeBuilder::atlas(const std::string& name, const std::s
                                            const std::string& charMap, int itemWidth, int itemHeight,
                                            const std::string& startChar) {
     LayoutNodeBuilder builder = child(LayoutNodeType::TextAtlas, name).text(text);
-    builder.spec().charMap = charMap;
-    builder.spec().itemWidth = itemWidth;
-    builder.spec().itemHeight = itemHeight;
-    builder.spec().startChar = startChar;
+    builder.entry().charMap = charMap;
+    builder.entry().itemWidth = itemWidth;
+    builder.entry().itemHeight = itemHeight;
+    builder.entry().startChar = startChar;
     return builder;
 }
 
@@ -215,13 +215,13 @@ LayoutNodeBuilder LayoutNodeBuilder::slider(const std::string& name) {
 
 LayoutNodeBuilder LayoutNodeBuilder::particle(const std::string& name, const std::string& file) {
     LayoutNodeBuilder builder = child(LayoutNodeType::Particle, name);
-    builder.spec().file = file;
+    builder.entry().file = file;
     return builder;
 }
 
 LayoutNodeBuilder LayoutNodeBuilder::nested(const std::string& name, const std::string& key) {
     LayoutNodeBuilder builder = child(LayoutNodeType::NestedLayout, name);
-    builder.spec().file = key;
+    builder.entry().file = key;
     return builder;
 }
 

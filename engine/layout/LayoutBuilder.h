@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "engine/layout/LayoutSpec.h"
+#include "engine/layout/LayoutData.h"
 
 namespace engine {
 
 // A handle on one node of a layout being built; setters return the handle, adders return the new child's.
 class LayoutNodeBuilder {
 public:
-    explicit LayoutNodeBuilder(LayoutNodeSpec* spec) : m_spec(spec) {}
+    explicit LayoutNodeBuilder(LayoutNodeData* entry) : m_entry(entry) {}
 
-    LayoutNodeSpec& spec() const { return *m_spec; }
+    LayoutNodeData& entry() const { return *m_entry; }
 
     LayoutNodeBuilder& at(float x, float y);
     LayoutNodeBuilder& anchor(float x, float y);
@@ -67,7 +67,7 @@ public:
     LayoutNodeBuilder nested(const std::string& name, const std::string& key);
 
 private:
-    LayoutNodeSpec* m_spec;
+    LayoutNodeData* m_entry;
 };
 
 // A time-line track being built: key frames in any order.

@@ -40,7 +40,7 @@ bool layoutNodeTypeFromName(const std::string& name, LayoutNodeType& type);
 
 // One node of a layout. Each member applies to the kinds named in its comment and is ignored by others;
 // members marked optional keep the node's own default unless the layout states them.
-struct LayoutNodeSpec {
+struct LayoutNodeData {
     LayoutNodeType type = LayoutNodeType::Node;
     std::string name;
     int tag = -1;
@@ -101,7 +101,7 @@ struct LayoutNodeSpec {
     float duration = -1.0f;  // Particle: seconds of emission, -1 for no end
     bool active = true;      // Particle: emitting when built
 
-    std::list<LayoutNodeSpec> children;  // a list, so that a builder can hold on to a child while adding more
+    std::list<LayoutNodeData> children;  // a list, so that a builder can hold on to a child while adding more
 };
 
 // A track moves one property of one node over the frames of the time line.
@@ -127,7 +127,7 @@ struct TimelineAnimation {
     int endFrame = 0;
 };
 
-struct TimelineSpec {
+struct TimelineData {
     std::vector<TimelineAnimation> animations;
     std::deque<TimelineTrack> tracks;  // a deque, so that a builder can hold on to a track while adding more
 
@@ -138,8 +138,8 @@ struct TimelineSpec {
 
 // A parsed layout file, or one made by LayoutBuilder.
 struct LayoutDocument {
-    LayoutNodeSpec root;
-    TimelineSpec timeline;
+    LayoutNodeData root;
+    TimelineData timeline;
 };
 
 using LayoutDocumentPtr = std::shared_ptr<const LayoutDocument>;

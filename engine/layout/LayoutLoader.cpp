@@ -34,46 +34,46 @@ std::unique_ptr<LayoutLoader>& holder() {
 }
 
 // A widget's size follows its picture unless the layout gives one.
-bool followsPicture(const LayoutNodeSpec& spec) {
-    return spec.unifySize || !spec.hasSize;
+bool followsPicture(const LayoutNodeData& entry) {
+    return entry.unifySize || !entry.hasSize;
 }
 
-void applyScrollProperties(const LayoutNodeSpec& spec, ScrollView* view) {
-    view->setDirection(spec.direction);
-    view->setBounceEnabled(spec.bounce);
-    view->setScrollBarEnabled(spec.scrollBar);
-    view->setClippingEnabled(spec.hasClipping ? spec.clipping : true);
+void applyScrollProperties(const LayoutNodeData& entry, ScrollView* view) {
+    view->setDirection(entry.direction);
+    view->setBounceEnabled(entry.bounce);
+    view->setScrollBarEnabled(entry.scrollBar);
+    view->setClippingEnabled(entry.hasClipping ? entry.clipping : true);
 }
 
-void applyPanelBackground(const LayoutNodeSpec& spec, Panel* panel) {
-    if (spec.hasBackgroundColor) {
+void applyPanelBackground(const LayoutNodeData& entry, Panel* panel) {
+    if (entry.hasBackgroundColor) {
         panel->setBackGroundColorType(Panel::BackgroundColorType::Solid);
         panel->setBackGroundColor(
-            Color3B(spec.backgroundColor.r, spec.backgroundColor.g, spec.backgroundColor.b));
-        panel->setBackGroundColorOpacity(spec.backgroundColor.a);
+            Color3B(entry.backgroundColor.r, entry.backgroundColor.g, entry.backgroundColor.b));
+        panel->setBackGroundColorOpacity(entry.backgroundColor.a);
     }
-    if (!spec.image.empty()) {
-        panel->setBackGroundImageScale9Enabled(spec.scale9);
-        panel->setBackGroundImageCapInsets(spec.capInsets);
-        panel->setBackGroundImage(spec.image, spec.source);
+    if (!entry.image.empty()) {
+        panel->setBackGroundImageScale9Enabled(entry.scale9);
+        panel->setBackGroundImageCapInsets(entry.capInsets);
+        panel->setBackGroundImage(entry.image, entry.source);
     }
 }
 
 // The properties every node has, in an order where the stated size wins over a picture's.
-void applyCommon(const LayoutNodeSpec& spec, Node* node, bool nested) {
-    if (!spec.name.empty() || !nested) node->setName(spec.name);
-    if (spec.tag != Node::INVALID_TAG || !nested) node->setTag(spec.tag);
-    if (spec.hasAnchor) node->setAnchorPoint(spec.anchor);
-    if (spec.hasSize) node->setContentSize(spec.size);
-    node->setPosition(spec.position);
-    node->setScale(spec.scaleX, spec.scaleY);
-    node->setRotation(spec.rotation);
-    node->setVisible(spec.visible);
-    node->setOpacity(static_cast<uint8_t>(spec.opacity));
-    node->setColor(spec.color);
+void applyCommon(const LayoutNodeData& entry, Node* node, bool nested) {
+    if (!entry.name.empty() || !nested) node->setName(entry.name);
+    if (entry.tag != Node::INVALID_TAG || !nested) node->setTag(entry.tag);
+    if (entry.hasAnchor) node->setAnchorPoint(entry.anchor);
+    if (entry.hasSize) node->setContentSize(entry.size);
+    node->setPosition(entry.position);
+    node->setScale(entry.scaleX, entry.scaleY);
+    node->setRotation(entry.rotation);
+    node->setVisible(entry.visible);
+    node->setOpacity(static_cast<uint8_t>(entry.opacity));
+    node->setColor(entry.color);
     if (auto* widget = dynamic_cast<Widget*>(node)) {
-        if (spec.touchEnabled >= 0) widget->setTouchEnabled(spec.touchEnabled == 1);
-        if (!spec.enabled) widget->setEnabled(false);
+        if (entry.touchEnabled >= 0) widget->setTouchEnabled(entry.touchEnabled == 1);
+        if (!entry.enabled) widget->setEnabled(false);
     }
 }
 }  // namespace
@@ -140,26 +140,26 @@ Node* LayoutLoader::createNode(const std::string& key) {
 ActionTimeline* LayoutLoader::createTimeline(const std::string& key) {
     LayoutDocumentPtr document = getInstance()->findDocument(key);
     if (!document) return nullptr;
-    return ActionTimeline::create(std::shared_ptr<const TimelineSpec>(document, &document->timeline));
+    return ActionTimeline::create(std::shared_ptr<const TimelineData>(document, &document->timeline));
 }
 
-Node* LayoutLoader::build(const LayoutNodeSpec& spec, int depth) {
-    Node* node = buildOne(spec, depth);
+Node* LayoutLoader::build(const LayoutNodeData& entry, int depth) {
+    Node* node = buildOne(entry, depth);
     if (!node) return nullptr;
-    applyCommon(spec, node, spec.type == LayoutNodeType::NestedLayout);
-    if (spec.type == LayoutNodeType::ScrollView) {
+    applyCommon(entry, node, entry.type == LayoutNodeType::NestedLayout);
+    if (entry.type == LayoutNodeType::ScrollView) {
         auto* view = static_cast<ScrollView*>(node);
-        view->setInnerContainerSize(spec.hasInnerSize ? spec.innerSize : view->getContentSize());
+        view->setInnerContainerSize(entry.hasInnerSize ? entry.innerSize : view->getContentSize());
     }
-    for (const auto& childSpec : spec.children) {
-        Node* child = build(childSpec, depth);
-        if (child) node->addChild(child, childSpec.zOrder);
+    for (const auto& childEntry : entry.children) {
+        Node* child = build(childEntry, depth);
+        if (child) node->addChild(child, childEntry.zOrder);
     }
     return node;
 }
 
-Node* LayoutLoader::buildOne(const LayoutNodeSpec& spec, int depth) {
-    switch (spec.type) {
+Node* LayoutLoader::buildOne(const LayoutNodeData& entry, int depth) {
+    switch (entry.type) {
         case LayoutNodeType::Node: {
             Node* node = Node::create();
             return node;
@@ -168,103 +168,103 @@ Node* LayoutLoader::buildOne(const LayoutNodeSpec& spec, int depth) {
             return Layer::create();
         case LayoutNodeType::Sprite: {
             Sprite* sprite = Sprite::create();
-            if (sprite && !spec.image.empty()) sprite->setPicture(spec.image, spec.source);
+            if (sprite && !entry.image.empty()) sprite->setPicture(entry.image, entry.source);
             return sprite;
         }
         case LayoutNodeType::ImageView: {
             ImageView* image = ImageView::create();
             if (!image) return nullptr;
-            image->setUnifySizeEnabled(followsPicture(spec));
-            if (!spec.image.empty()) image->loadTexture(spec.image, spec.source);
+            image->setUnifySizeEnabled(followsPicture(entry));
+            if (!entry.image.empty()) image->loadTexture(entry.image, entry.source);
             // After the picture: a nine-slice image without a stated size starts at the picture's.
-            if (spec.scale9) image->setScale9Enabled(true);
-            image->setCapInsets(spec.capInsets);
+            if (entry.scale9) image->setScale9Enabled(true);
+            image->setCapInsets(entry.capInsets);
             return image;
         }
         case LayoutNodeType::Button: {
             Button* button = Button::create();
             if (!button) return nullptr;
-            button->setUnifySizeEnabled(followsPicture(spec));
-            button->loadTextures(spec.image, spec.pressedImage, spec.disabledImage, spec.source);
-            if (spec.scale9) button->setScale9Enabled(true);
-            button->setCapInsets(spec.capInsets);
-            button->setZoomScale(spec.zoomScale);
+            button->setUnifySizeEnabled(followsPicture(entry));
+            button->loadTextures(entry.image, entry.pressedImage, entry.disabledImage, entry.source);
+            if (entry.scale9) button->setScale9Enabled(true);
+            button->setCapInsets(entry.capInsets);
+            button->setZoomScale(entry.zoomScale);
             return button;
         }
         case LayoutNodeType::Text:
-            return Text::create(spec.text, spec.font, spec.fontSize);
+            return Text::create(entry.text, entry.font, entry.fontSize);
         case LayoutNodeType::TextBMFont:
-            return TextBMFont::create(spec.text, spec.font);
+            return TextBMFont::create(entry.text, entry.font);
         case LayoutNodeType::TextAtlas:
-            return TextAtlas::create(spec.text, spec.charMap, spec.itemWidth, spec.itemHeight,
-                                     spec.startChar);
+            return TextAtlas::create(entry.text, entry.charMap, entry.itemWidth, entry.itemHeight,
+                                     entry.startChar);
         case LayoutNodeType::LoadingBar: {
             LoadingBar* bar = LoadingBar::create();
             if (!bar) return nullptr;
-            bar->setUnifySizeEnabled(followsPicture(spec));
-            if (!spec.image.empty()) bar->loadTexture(spec.image, spec.source);
-            if (spec.scale9) bar->setScale9Enabled(true);
-            bar->setCapInsets(spec.capInsets);
-            bar->setPercent(spec.hasPercent ? spec.percent : 100.0f);
-            bar->setDirection(spec.fromRight ? LoadingBar::Direction::Right : LoadingBar::Direction::Left);
+            bar->setUnifySizeEnabled(followsPicture(entry));
+            if (!entry.image.empty()) bar->loadTexture(entry.image, entry.source);
+            if (entry.scale9) bar->setScale9Enabled(true);
+            bar->setCapInsets(entry.capInsets);
+            bar->setPercent(entry.hasPercent ? entry.percent : 100.0f);
+            bar->setDirection(entry.fromRight ? LoadingBar::Direction::Right : LoadingBar::Direction::Left);
             return bar;
         }
         case LayoutNodeType::Slider: {
             Slider* slider = Slider::create();
             if (!slider) return nullptr;
-            slider->setUnifySizeEnabled(followsPicture(spec));
-            slider->setScale9Enabled(spec.scale9);
-            slider->setCapInsets(spec.capInsets);
-            if (!spec.image.empty()) slider->loadBarTexture(spec.image, spec.source);
-            slider->loadProgressBarTexture(spec.progressImage, spec.source);
-            slider->loadSlidBallTextures(spec.ballImage, spec.source);
-            slider->setPercent(spec.hasPercent ? static_cast<int>(spec.percent) : 0);
+            slider->setUnifySizeEnabled(followsPicture(entry));
+            slider->setScale9Enabled(entry.scale9);
+            slider->setCapInsets(entry.capInsets);
+            if (!entry.image.empty()) slider->loadBarTexture(entry.image, entry.source);
+            slider->loadProgressBarTexture(entry.progressImage, entry.source);
+            slider->loadSlidBallTextures(entry.ballImage, entry.source);
+            slider->setPercent(entry.hasPercent ? static_cast<int>(entry.percent) : 0);
             return slider;
         }
         case LayoutNodeType::ListView: {
             ListView* list = ListView::create();
             if (!list) return nullptr;
-            applyScrollProperties(spec, list);
-            applyPanelBackground(spec, list);
-            list->setItemsMargin(spec.itemMargin);
+            applyScrollProperties(entry, list);
+            applyPanelBackground(entry, list);
+            list->setItemsMargin(entry.itemMargin);
             return list;
         }
         case LayoutNodeType::ScrollView: {
             ScrollView* view = ScrollView::create();
             if (!view) return nullptr;
-            applyScrollProperties(spec, view);
-            applyPanelBackground(spec, view);
+            applyScrollProperties(entry, view);
+            applyPanelBackground(entry, view);
             return view;
         }
         case LayoutNodeType::Panel: {
             Panel* panel = Panel::create();
             if (!panel) return nullptr;
-            panel->setClippingEnabled(spec.clipping);
-            applyPanelBackground(spec, panel);
+            panel->setClippingEnabled(entry.clipping);
+            applyPanelBackground(entry, panel);
             return panel;
         }
         case LayoutNodeType::TextField: {
-            TextField* field = TextField::create(spec.placeholder, spec.font, spec.fontSize);
+            TextField* field = TextField::create(entry.placeholder, entry.font, entry.fontSize);
             if (!field) return nullptr;
-            field->setMaxLength(spec.maxLength);
-            field->setString(spec.text);
+            field->setMaxLength(entry.maxLength);
+            field->setString(entry.text);
             return field;
         }
         case LayoutNodeType::Particle: {
             ParticleSystem* particles = ParticleSystem::create();
             if (!particles) return nullptr;
-            particles->setFile(spec.file);
-            particles->setDuration(spec.duration);
-            if (!spec.active) particles->stopSystem();
+            particles->setFile(entry.file);
+            particles->setDuration(entry.duration);
+            if (!entry.active) particles->stopSystem();
             return particles;
         }
         case LayoutNodeType::NestedLayout: {
             if (depth >= kMaxNesting) {
-                Log::warn("Assets", "layout %s: nested more than %d deep, left out", spec.file.c_str(),
+                Log::warn("Assets", "layout %s: nested more than %d deep, left out", entry.file.c_str(),
                           kMaxNesting);
                 return nullptr;
             }
-            LayoutDocumentPtr document = findDocument(spec.file);
+            LayoutDocumentPtr document = findDocument(entry.file);
             return document ? build(document->root, depth + 1) : nullptr;
         }
     }

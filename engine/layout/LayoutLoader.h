@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/layout/LayoutSpec.h"
+#include "engine/layout/LayoutData.h"
 
 namespace engine {
 
@@ -37,8 +37,8 @@ public:
 
 private:
     LayoutLoader() = default;
-    Node* build(const LayoutNodeSpec& spec, int depth);
-    Node* buildOne(const LayoutNodeSpec& spec, int depth);
+    Node* build(const LayoutNodeData& entry, int depth);
+    Node* buildOne(const LayoutNodeData& entry, int depth);
 
     std::map<std::string, LayoutDocumentPtr> m_registered;
     std::map<std::string, LayoutDocumentPtr> m_read;

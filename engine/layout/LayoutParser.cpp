@@ -122,7 +122,7 @@ bool directionFromName(const std::string& name, ScrollDirection& direction) {
     return true;
 }
 
-void readNode(Reader& r, const Value& object, LayoutNodeSpec& node, const std::string& parentWhere) {
+void readNode(Reader& r, const Value& object, LayoutNodeData& node, const std::string& parentWhere) {
     if (!object.IsObject()) return r.fail(parentWhere, "a child must be an object");
     std::string typeName;
     r.text(object, "type", typeName, parentWhere);
@@ -259,7 +259,7 @@ void readKeyFrame(Reader& r, const Value& object, TimelineProperty property, Tim
     }
 }
 
-void readTimeline(Reader& r, const Value& object, TimelineSpec& timeline) {
+void readTimeline(Reader& r, const Value& object, TimelineData& timeline) {
     const std::string where = "timeline";
     if (!object.IsObject()) return r.fail(where, "must be an object");
     auto animations = object.FindMember("animations");
@@ -326,7 +326,7 @@ bool layoutNodeTypeFromName(const std::string& name, LayoutNodeType& type) {
     return false;
 }
 
-int TimelineSpec::lastFrame() const {
+int TimelineData::lastFrame() const {
     int last = 0;
     for (const auto& animation : animations) last = std::max(last, animation.endFrame);
     for (const auto& track : tracks)

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/layout/LayoutSpec.h"
+#include "engine/layout/LayoutData.h"
 
 namespace engine {
 
