@@ -322,6 +322,17 @@ void ScrollView::interceptTouchEvent(TouchEventType type, Widget* sender, Touch*
     }
 }
 
+void ScrollView::onExit() {
+    stopAutoScroll();
+    if (m_pressed) {
+        m_pressed = false;
+        m_dragging = false;
+        m_pressedChild = nullptr;
+        keepClockRunning(false);
+    }
+    Panel::onExit();
+}
+
 // --- Children go into the inner container
 
 void ScrollView::addChild(Node* child, int localZOrder) {

@@ -67,6 +67,9 @@ public:
     // Called after each step of the automatic scrolling.
     virtual void scrollViewDidScroll() {}
 
+    // Leaving the scene ends any drag and automatic scrolling.
+    void onExit() override;
+
     using Panel::addChild;
     void addChild(Node* child, int localZOrder) override;
     void removeChild(Node* child, bool cleanup = true) override;
