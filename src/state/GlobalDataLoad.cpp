@@ -71,15 +71,18 @@ int required(const VariantMap& row, const char* key, const char* table) {
     return ConfigValue::require(row, key, table).asInt();
 }
 
-// The key columns of every saved row of a table, read once, so the fill of missing rows makes one query
-// instead of one per configuration row. Rows inserted during the fill are added, as a count would see them.
+using Key = std::vector<int>;
+
+// The key columns of every saved row of a table, read once, so a start compares them with the configuration
+// and the fill of missing rows makes one query instead of one per configuration row. Rows inserted during the
+// fill are added, as a count would see them.
 class SavedKeys {
 public:
     SavedKeys(const std::string& table, std::initializer_list<const char*> columns) {
         VariantList rows;
         DBUtil::getDataInfo(table, rows);
         for (const Variant& row : rows) {
-            std::vector<int> key;
+            Key key;
             for (const char* column : columns) {
                 auto found = row.asMap().find(column);
                 key.push_back(found == row.asMap().end() ? 0 : found->second.asInt());
@@ -88,12 +91,24 @@ public:
         }
     }
 
+    // True when the saved keys are exactly those of the configuration rows that own a save row.
+    bool sameAs(const std::vector<Key>& wanted) const {
+        return m_keys == std::set<Key>(wanted.begin(), wanted.end());
+    }
+
     // True when a row with this key was there; otherwise the key counts as present from now on.
-    bool checkAndAdd(std::vector<int> key) { return !m_keys.insert(std::move(key)).second; }
+    bool checkAndAdd(Key key) { return !m_keys.insert(std::move(key)).second; }
 
 private:
-    std::set<std::vector<int>> m_keys;
+    std::set<Key> m_keys;
 };
+
+// A release can add one entry and drop another, leaving the count as it was: equal counts are only trusted
+// when the saved keys are the configuration's too, else the new entry would never get a row.
+bool rowsMatch(int count, size_t n, const char* table, std::initializer_list<const char*> columns,
+               const std::vector<Key>& wanted) {
+    return count == static_cast<int>(n) && SavedKeys(table, columns).sameAs(wanted);
+}
 
 // Saved rows are only cleaned against a source that has rows: a table that failed to load or lost its rows
 // would otherwise wipe the player's progress.
@@ -191,16 +206,17 @@ void GlobalData::initDBShopData() {
         batch.insert();
         return;
     }
-    if (count == static_cast<int>(shops->size())) return;
+    std::vector<Key> wanted;
+    for (const Variant& shop : *shops) wanted.push_back({required(shop.asMap(), "id", "shops")});
+    if (rowsMatch(count, shops->size(), "shopdata", {"shopid"}, wanted)) return;
     // Restaurants that left the group keep their rows.
     SavedKeys saved("shopdata", {"shopid"});
-    for (const Variant& shop : *shops) {
-        const int shopid = required(shop.asMap(), "id", "shops");
-        if (saved.checkAndAdd({shopid})) continue;
+    for (const Key& key : wanted) {
+        if (saved.checkAndAdd(key)) continue;
         DBUtil::insertData(
             "insert into shopdata (shopid,shopstatus,profitrebate,profittime,profitduration,"
             "profitgold) values (?,?,?,?,?,?);",
-            {shopid, 2, 0, "0", 0, 0});
+            {key[0], 2, 0, "0", 0, 0});
     }
 }
 
@@ -218,7 +234,13 @@ void GlobalData::initDBChapterData() {
         batch.insert();
         return;
     }
-    if (count == static_cast<int>(levels->size())) return;
+    std::vector<Key> wanted;
+    for (const Variant& level : *levels) {
+        const VariantMap& row = level.asMap();
+        const int chapter = required(row, "lv", "level");
+        wanted.push_back({required(row, "sid", "level"), chapter});
+    }
+    if (rowsMatch(count, levels->size(), "chapterdata", {"shopid", "chapterid"}, wanted)) return;
     DataManager* data = DataManager::shareDataManager();
     // The chapter look-up answers only once its index is built.
     data->initChapterKeyData();
@@ -226,13 +248,10 @@ void GlobalData::initDBChapterData() {
                           return data->getChapterData(shop, chapter);
                       }));
     SavedKeys saved("chapterdata", {"shopid", "chapterid"});
-    for (const Variant& level : *levels) {
-        const VariantMap& row = level.asMap();
-        const int chapter = required(row, "lv", "level");
-        const int shop = required(row, "sid", "level");
-        if (saved.checkAndAdd({shop, chapter})) continue;
+    for (const Key& key : wanted) {
+        if (saved.checkAndAdd(key)) continue;
         DBUtil::insertData("insert into chapterdata (chapterid,shopid,starlv,newyear) values (?,?,?,?);",
-                           {chapter, shop, -1, -1});
+                           {key[1], key[0], -1, -1});
     }
 }
 
@@ -253,8 +272,15 @@ void GlobalData::initDBMaterialData(const std::string& table, const std::string&
         batch.insert();
         return;
     }
+    std::vector<Key> wanted;
+    for (const Variant& item : *items) {
+        const VariantMap& row = item.asMap();
+        if (!row.contains("name")) continue;
+        const int id = required(row, "ID", source);
+        wanted.push_back({required(row, "sid", source), id});
+    }
     // Nameless rows count too, so a table holding them is checked at every start and changes nothing.
-    if (count == static_cast<int>(items->size())) return;
+    if (rowsMatch(count, items->size(), table.c_str(), {"shopid", "materialid"}, wanted)) return;
     DataManager* data = DataManager::shareDataManager();
     DBUtil::KeyLookup2 lookup;
     if (configTable == "food") {
@@ -272,16 +298,12 @@ void GlobalData::initDBMaterialData(const std::string& table, const std::string&
                   " (materialid,shopid,materiallv,newopen,interiorrebate,interiortime) values (?,?,?,?,?,?);"
             : "insert into " + table + " (materialid,shopid,materiallv,newopen) values (?,?,?,?);";
     SavedKeys saved(table, {"shopid", "materialid"});
-    for (const Variant& item : *items) {
-        const VariantMap& row = item.asMap();
-        if (!row.contains("name")) continue;
-        const int id = required(row, "ID", source);
-        const int shop = required(row, "sid", source);
-        if (saved.checkAndAdd({shop, id})) continue;
+    for (const Key& key : wanted) {
+        if (saved.checkAndAdd(key)) continue;
         if (interior) {
-            DBUtil::insertData(insert, {id, shop, -1, 0, 0, "0"});
+            DBUtil::insertData(insert, {key[1], key[0], -1, 0, 0, "0"});
         } else {
-            DBUtil::insertData(insert, {id, shop, -1, 0});
+            DBUtil::insertData(insert, {key[1], key[0], -1, 0});
         }
     }
 }
@@ -322,33 +344,38 @@ void GlobalData::initDBAchieveData() {
                        {"subtype", required(row, "subtype", "achievement")}});
         }
         batch.insert();
-    } else if (count != n) {
-        DBUtil::checkData("achievedata", "achieveid", "type", "subtype",
-                          DBUtil::KeyLookup3([data](int id, int type, int subtype) {
-                              return data->getAchieveDataByidAndtype(id, type, subtype);
-                          }));
-        SavedKeys saved("achievedata", {"achieveid", "type", "subtype"});
+    } else {
+        std::vector<Key> wanted;
         for (const Variant& achievement : *achievements) {
             const VariantMap& row = achievement.asMap();
             const int id = required(row, "id", "achievement");
             const int type = required(row, "type", "achievement");
-            const int subtype = required(row, "subtype", "achievement");
-            if (saved.checkAndAdd({id, type, subtype})) {
-                continue;
-            }
-            DBUtil::insertData("insert into achievedata (achieveid,type,subtype,receive) values (?,?,?,?);",
-                               {id, type, subtype, 0});
+            wanted.push_back({id, type, required(row, "subtype", "achievement")});
         }
-        DBUtil::checkData("achievevalue", "type", "subtype",
-                          DBUtil::KeyListLookup2([data](int type, int subtype) {
-                              return data->getAchieveDataBytype(type, subtype);
-                          }));
-        SavedKeys counters("achievevalue", {"type", "subtype"});
-        forEachPair([&counters](int type, int subtype) {
-            if (counters.checkAndAdd({type, subtype})) return;
-            DBUtil::insertData("insert into achievevalue (type,subtype,value) values (?,?,?);",
-                               {type, subtype, 0});
-        });
+        if (!rowsMatch(count, achievements->size(), "achievedata", {"achieveid", "type", "subtype"},
+                       wanted)) {
+            DBUtil::checkData("achievedata", "achieveid", "type", "subtype",
+                              DBUtil::KeyLookup3([data](int id, int type, int subtype) {
+                                  return data->getAchieveDataByidAndtype(id, type, subtype);
+                              }));
+            SavedKeys saved("achievedata", {"achieveid", "type", "subtype"});
+            for (const Key& key : wanted) {
+                if (saved.checkAndAdd(key)) continue;
+                DBUtil::insertData(
+                    "insert into achievedata (achieveid,type,subtype,receive) values (?,?,?,?);",
+                    {key[0], key[1], key[2], 0});
+            }
+            DBUtil::checkData("achievevalue", "type", "subtype",
+                              DBUtil::KeyListLookup2([data](int type, int subtype) {
+                                  return data->getAchieveDataBytype(type, subtype);
+                              }));
+            SavedKeys counters("achievevalue", {"type", "subtype"});
+            forEachPair([&counters](int type, int subtype) {
+                if (counters.checkAndAdd({type, subtype})) return;
+                DBUtil::insertData("insert into achievevalue (type,subtype,value) values (?,?,?);",
+                                   {type, subtype, 0});
+            });
+        }
     }
 
     if (valueCount == 0) {
@@ -372,19 +399,22 @@ void GlobalData::initDBGuideData() {
         batch.insert();
         return;
     }
-    if (count == static_cast<int>(guides->size())) return;
+    std::vector<Key> wanted;
+    for (const Variant& guide : *guides) {
+        const VariantMap& row = guide.asMap();
+        const int shop = required(row, "sid", "guide");
+        wanted.push_back({shop, required(row, "lv", "guide")});
+    }
+    if (rowsMatch(count, guides->size(), "guidedata", {"shopid", "chapterid"}, wanted)) return;
     DataManager* data = DataManager::shareDataManager();
     DBUtil::checkData("guidedata", "shopid", "chapterid", DBUtil::KeyLookup2([data](int shop, int chapter) {
                           return data->getGuideDatabyId(shop, chapter);
                       }));
     SavedKeys saved("guidedata", {"shopid", "chapterid"});
-    for (const Variant& guide : *guides) {
-        const VariantMap& row = guide.asMap();
-        const int shop = required(row, "sid", "guide");
-        const int chapter = required(row, "lv", "guide");
-        if (saved.checkAndAdd({shop, chapter})) continue;
+    for (const Key& key : wanted) {
+        if (saved.checkAndAdd(key)) continue;
         DBUtil::insertData("insert into guidedata (shopid,chapterid,status) values (?,?,?);",
-                           {shop, chapter, 0});
+                           {key[0], key[1], 0});
     }
 }
 
@@ -407,15 +437,16 @@ void GlobalData::initDBDailyTaskData() {
         batch.insert();
         return;
     }
-    if (count == static_cast<int>(tasks.size())) return;
     if (!sourceHasRows(&tasks, "dailytask", "taskdata", count)) return;
+    std::vector<Key> wanted;
+    for (const Variant& task : tasks) wanted.push_back({required(task.asMap(), "Taskid", "dailytask")});
+    if (rowsMatch(count, tasks.size(), "taskdata", {"taskid"}, wanted)) return;
     DBUtil::checkData("taskdata", "taskid", DBUtil::KeyLookup1([data, date](int taskid) {
                           return data->getDailyTaskDataByDateAndid(date.year, date.month, date.day, taskid);
                       }));
     SavedKeys saved("taskdata", {"taskid"});
-    for (const Variant& task : tasks) {
-        const int taskid = required(task.asMap(), "Taskid", "dailytask");
-        if (saved.checkAndAdd({taskid})) continue;
-        DBUtil::insertData(insert, {taskid, 0, 0});
+    for (const Key& key : wanted) {
+        if (saved.checkAndAdd(key)) continue;
+        DBUtil::insertData(insert, {key[0], 0, 0});
     }
 }
