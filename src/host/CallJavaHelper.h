@@ -58,7 +58,8 @@ public:
     static int getChineseType();
 
     // ---- Notifications ----
-    static void addLocalNotification(int id, int seconds, const std::string& message, const std::string& title);
+    static void addLocalNotification(int id, int seconds, const std::string& message,
+                                     const std::string& title);
     static void removeLocalNotification(int id);
     // No host method: these do nothing.
     static void removeAllLocalNotification() {}

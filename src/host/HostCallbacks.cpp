@@ -169,7 +169,7 @@ void CpRegisterRealNameOk() {
 
 void CpNativeAdCallBack(const char* eventKey, const char* imageUrl, const char* iconUrl, const char* logoUrl,
                         const char* title, const char* desc, const char* buttonText) {
-    std::array<std::string, 7> texts = {owned(eventKey), owned(imageUrl), owned(iconUrl), owned(logoUrl),
+    std::array<std::string, 7> texts = {owned(eventKey), owned(imageUrl), owned(iconUrl),   owned(logoUrl),
                                         owned(title),    owned(desc),     owned(buttonText)};
     plain([texts] {
         for (size_t i = 0; i < texts.size(); ++i)

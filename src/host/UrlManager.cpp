@@ -66,7 +66,8 @@ void UrlManager::onSuccess(const DownloadTask& task, std::vector<unsigned char>&
     const bool decoded = !data.empty() && image->initWithImageData(data.data(), data.size());
     if (!decoded) {
         image->release();
-        Log::warn(kTag, "%s (%s): the answer is no picture", task.requestURL.c_str(), task.identifier.c_str());
+        Log::warn(kTag, "%s (%s): the answer is no picture", task.requestURL.c_str(),
+                  task.identifier.c_str());
         finished(task.identifier, false);
         return;
     }
@@ -93,10 +94,11 @@ void UrlManager::onSuccess(const DownloadTask& task, std::vector<unsigned char>&
 
 void UrlManager::onError(const DownloadTask& task, int errorCode, int errorCodeInternal,
                          const std::string& errorText) {
-    Log::debug(kTag,
-               "&&&&&&&&&&&&&&& startTexturetask Failed to download : %s, identifier(%s) error code(%d), internal "
-               "error code(%d) desc(%s)",
-               task.requestURL.c_str(), task.identifier.c_str(), errorCode, errorCodeInternal, errorText.c_str());
+    Log::debug(
+        kTag,
+        "&&&&&&&&&&&&&&& startTexturetask Failed to download : %s, identifier(%s) error code(%d), internal "
+        "error code(%d) desc(%s)",
+        task.requestURL.c_str(), task.identifier.c_str(), errorCode, errorCodeInternal, errorText.c_str());
     finished(task.identifier, false);
 }
 

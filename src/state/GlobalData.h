@@ -221,9 +221,9 @@ public:
     void updateglobalData(float elapsed);
 
     // ---- Live operations: the single-row tables (GlobalDataLiveOpsRows.cpp) ----
-    engine::VariantMap& getActivityData();    // "activitydata"
+    engine::VariantMap& getActivityData();  // "activitydata"
     void FlushActivityData(bool async);
-    engine::VariantMap& getCountDownData();   // "timedata"
+    engine::VariantMap& getCountDownData();  // "timedata"
 
     // ---- Live operations: real-money purchases and redeem codes (GlobalDataLiveOpsPurchase.cpp) ----
     int pigPayoutDiamonds = 0;  // diamonds of the last piggy-bank break, shown once by the main map

@@ -30,7 +30,8 @@ float priceOf(const VariantMap& row) {
 
 // The charge shop's packs cannot be sold without a price.
 float requiredPriceOf(const VariantMap& row, const char* group) {
-    if (!row.count("money")) Log::error("Data", "continuousconfig group \"%s\": a row without \"money\"", group);
+    if (!row.count("money"))
+        Log::error("Data", "continuousconfig group \"%s\": a row without \"money\"", group);
     return row.at("money").asFloat();
 }
 
@@ -203,7 +204,8 @@ void GlobalData::PayRedeemCodeOkCallBack(int index, bool /*flag*/) {
     if (!rows || index < 0 || static_cast<size_t>(index) >= rows->size()) return;
     const VariantMap& row = (*rows)[static_cast<size_t>(index)].asMap();
     if (!row.count("gold") || !row.count("diamond"))
-        Log::error("Data", "continuousconfig group \"RedeemCode\" row %d: \"gold\" and \"diamond\" are required",
+        Log::error("Data",
+                   "continuousconfig group \"RedeemCode\" row %d: \"gold\" and \"diamond\" are required",
                    index);
     const int gold = row.at("gold").asInt();
     const int diamonds = row.at("diamond").asInt();

@@ -84,8 +84,8 @@ public:
     static void ShowWavePrompt(const std::string& key);
     // Digits ("+", "-" and 0 to 9 of the number sheet) rising from a world point for 0.8 s; z 0 keeps the
     // default order.
-    static void ShowWaveNumPrompt(const std::string& text, engine::Node* parent, const engine::Vec2& worldPoint,
-                                  int zOrder);
+    static void ShowWaveNumPrompt(const std::string& text, engine::Node* parent,
+                                  const engine::Vec2& worldPoint, int zOrder);
     // Red system text at the centre for 60 s; line 0 above, 1 on, anything else below the middle.
     static void ShowWavePromptAtCenter(const std::string& text, int line);
     static void ShowWarning(const std::string& /*text*/) {}

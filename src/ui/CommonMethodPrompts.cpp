@@ -45,12 +45,14 @@ void CommonMethod::ShowWavePrompt(const std::string& key) {
     Label* label = Label::createWithBMFont(font, text);
     label->setPosition(kScreenCentre);
     scene->addChild(label);
-    label->runAction(Sequence::create(MoveBy::create(1.0f, Vec2(0.0f, 100.0f)),
-                                      Spawn::create(FadeOut::create(1.0f), MoveBy::create(1.0f, Vec2(0.0f, 100.0f))),
-                                      RemoveSelf::create()));
+    label->runAction(
+        Sequence::create(MoveBy::create(1.0f, Vec2(0.0f, 100.0f)),
+                         Spawn::create(FadeOut::create(1.0f), MoveBy::create(1.0f, Vec2(0.0f, 100.0f))),
+                         RemoveSelf::create()));
 }
 
-void CommonMethod::ShowWaveNumPrompt(const std::string& text, Node* parent, const Vec2& worldPoint, int zOrder) {
+void CommonMethod::ShowWaveNumPrompt(const std::string& text, Node* parent, const Vec2& worldPoint,
+                                     int zOrder) {
     if (!parent) return;
     // The sheet's cells run from '+' in character order: "+ , - . /" and then the digits.
     LabelAtlas* label = LabelAtlas::create(text, "Number/figure5.png", 22, 25, '+');
@@ -93,8 +95,9 @@ void CommonMethod::drawDebug(Node* node) {
     const Size box = node->getBoundingBox().size;
     DrawNode* outline = DrawNode::create(2.0f);
     node->addChild(outline);
-    outline->drawPolygon({Vec2(0.0f, 0.0f), Vec2(0.0f, box.height), Vec2(box.width, box.height), Vec2(box.width, 0.0f)},
-                         Color4F(1.0f, 0.0f, 0.0f, 0.0f), 1.0f, Color4F(0.0f, 1.0f, 0.0f, 1.0f));
+    outline->drawPolygon(
+        {Vec2(0.0f, 0.0f), Vec2(0.0f, box.height), Vec2(box.width, box.height), Vec2(box.width, 0.0f)},
+        Color4F(1.0f, 0.0f, 0.0f, 0.0f), 1.0f, Color4F(0.0f, 1.0f, 0.0f, 1.0f));
 }
 
 void CommonMethod::drawDebugAll(Node* node) {
@@ -137,8 +140,10 @@ ClippingNode* CommonMethod::drawRoundRect(Node* node, float radius, unsigned int
     std::vector<Vec2> outline;
     outline.reserve(4 * (n + 1));
     for (unsigned int i = 0; i <= n; ++i) outline.emplace_back(left + radius - dx[i], top - radius + dy[i]);
-    for (unsigned int j = 0; j <= n; ++j) outline.emplace_back(right - radius + dx[n - j], top - radius + dy[n - j]);
-    for (unsigned int j = 0; j <= n; ++j) outline.emplace_back(right - radius + dx[j], bottom + radius - dy[j]);
+    for (unsigned int j = 0; j <= n; ++j)
+        outline.emplace_back(right - radius + dx[n - j], top - radius + dy[n - j]);
+    for (unsigned int j = 0; j <= n; ++j)
+        outline.emplace_back(right - radius + dx[j], bottom + radius - dy[j]);
     for (unsigned int k = 0; k <= n; ++k)
         outline.emplace_back(left + radius - dx[n - k], bottom + radius - dy[n - k]);
 

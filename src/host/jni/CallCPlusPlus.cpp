@@ -37,7 +37,8 @@ JNIEXPORT void JNICALL Java_sdk_zemrik_CallCPlusPlus_PayRedeemCodeOkCallBack(JNI
     CpPayRedeemCodeOkCallBack(index);
 }
 
-JNIEXPORT void JNICALL Java_sdk_zemrik_CallCPlusPlus_RedeemCodeFailedMsg(JNIEnv* env, jclass, jstring message) {
+JNIEXPORT void JNICALL Java_sdk_zemrik_CallCPlusPlus_RedeemCodeFailedMsg(JNIEnv* env, jclass,
+                                                                         jstring message) {
     CpRedeemCodeFailedMsg(text(env, message).c_str());
 }
 
@@ -119,9 +120,9 @@ JNIEXPORT void JNICALL Java_sdk_zemrik_CallCPlusPlus_registerRealNameOk(JNIEnv*,
 }
 
 JNIEXPORT void JNICALL Java_sdk_zemrik_CallCPlusPlus_NativeAdCallBack(JNIEnv* env, jclass, jstring eventKey,
-                                                                     jstring imageUrl, jstring iconUrl,
-                                                                     jstring logoUrl, jstring title,
-                                                                     jstring desc, jstring buttonText) {
+                                                                      jstring imageUrl, jstring iconUrl,
+                                                                      jstring logoUrl, jstring title,
+                                                                      jstring desc, jstring buttonText) {
     CpNativeAdCallBack(text(env, eventKey).c_str(), text(env, imageUrl).c_str(), text(env, iconUrl).c_str(),
                        text(env, logoUrl).c_str(), text(env, title).c_str(), text(env, desc).c_str(),
                        text(env, buttonText).c_str());
