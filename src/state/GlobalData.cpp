@@ -37,13 +37,15 @@ void GlobalData::destroyGlobalData() {
 }
 
 GlobalData::~GlobalData() {
-    if (!m_paySuccessListener) return;
-    if (Director* director = Director::peekInstance()) {
-        if (EventDispatcher* dispatcher = director->getEventDispatcher()) {
-            dispatcher->removeEventListener(m_paySuccessListener);
+    for (EventListenerCustom* listener : {m_paySuccessListener, m_guideListener}) {
+        if (!listener) continue;
+        if (Director* director = Director::peekInstance()) {
+            if (EventDispatcher* dispatcher = director->getEventDispatcher()) {
+                dispatcher->removeEventListener(listener);
+            }
         }
+        listener->release();
     }
-    m_paySuccessListener->release();
 }
 
 void GlobalData::registerEventDispatcher() {
@@ -83,6 +85,7 @@ bool GlobalData::init() {
     equipmentDataIndex.clear();
     interiorDataIndex.clear();
     registerEventDispatcher();
+    registerGuideEventDispatcher();
     return true;
 }
 

@@ -178,6 +178,7 @@ void GlobalData::initDBData() {
     initDBMaterialKeyData(equipmentRows, equipmentDataIndex);
     initDBMaterialKeyData(interiorRows, interiorDataIndex);
     initDBGuideKeyData();
+    initDBInteriorUpGradeData();
 }
 
 void GlobalData::initDBUserData() {
