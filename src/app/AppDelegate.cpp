@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "app/AdviceScene.h"
 #include "app/AudioManager.h"
 #include "app/GlobalSchedule.h"
 #include "data/DateUtils.h"
@@ -65,6 +66,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     for (const std::string& path : searchPaths()) files->addSearchPath(path);
 
     initLanguage();
+    director->runWithScene(AdviceScene::createScene());
     return true;
 }
 

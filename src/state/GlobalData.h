@@ -238,6 +238,13 @@ public:
     // outside it. The flag is not read.
     void PayRedeemCodeOkCallBack(int index, bool flag);
 
+    // ---- Live operations: the calendar's part of a loading's finishing step (GlobalDataLiveOpsLoading.cpp)
+    // The calendar is not written yet: until it is, these leave the game state as it is.
+    void setupNotification();    // the day's local notifications; first start only
+    void updateActivityData();   // timed activity and offer windows
+    void updateRegisterData();   // registration time and login count
+    void initComActTimeData();   // the common activities' daily targets and windows
+
     // ---- Save store: timed interior upgrades (GlobalDataInterior.cpp) ----
     // Collects the rows still upgrading into pendingInteriorUpgrades; the loading's last step.
     void initDBInteriorUpGradeData();

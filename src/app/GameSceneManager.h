@@ -1,0 +1,27 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+// The kind of scene a loading builds, held in the save store's nextSceneId. Any other value builds the
+// main map.
+enum SCENEID : int {
+    kSceneMainMap = 0,
+    kSceneRestaurant = 1,  // the restaurant of the save store's curShopId
+    kSceneThanksGiving = 2,
+    kSceneCorn = 3,
+    kSceneChristmas = 4,
+};
+
+// The scene factory: every scene a loading can lead to. The scenes come back new and not running; the
+// caller replaces the running scene with them.
+class GameSceneManager {
+public:
+    GameSceneManager() = delete;
+
+    // The scene of the save store's nextSceneId; the argument is not read (callers pass the same value).
+    static engine::Scene* getSceneById(SCENEID id);
+    // The restaurant of a shop id, 1 to 12; any other id builds the hamburger restaurant.
+    static engine::Scene* getGameSceneById(int shopId);
+};

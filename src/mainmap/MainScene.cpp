@@ -1,0 +1,22 @@
+#include "mainmap/MainScene.h"
+
+#include "app/TouchLayer.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+Scene* MainScene::createScene() {
+    MainScene* layer = create();
+    Scene* scene = sceneWithLayer(layer);
+    if (scene) layer->setuptouchlayer(scene);
+    return scene;
+}
+
+void MainScene::setuptouchlayer(Scene* scene) {
+    TouchLayer* touchLayer = TouchLayer::create();
+    if (!touchLayer) return;
+    // Added after "rootlayer", so it is drawn above the map and every view opened on it.
+    scene->addChild(touchLayer);
+    touchLayer->setName("touchlayer");
+    touchLayer->settouchcallback([this] { touchlayercallback(); });
+}
