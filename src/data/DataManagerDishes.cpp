@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/ImageView.h"
 #include "state/GlobalData.h"
+#include "ui/CommonMethod.h"
 
 using namespace engine;
 
@@ -183,8 +185,12 @@ ImageView* DataManager::drawLayout(int shopId, const VariantMap& layout, const V
         const int origin = getOriginMaterialId(shopId, itemId);
         const int level = ownedLevel(shopId, origin);
         if (level < 0) {
-            Log::warn("Assets", "shopid =%d,submaterialid = %d,noriginid = %d,nmateriallv %d is lock", shopId,
-                      itemId, origin, level);
+            char text[160];
+            std::snprintf(text, sizeof(text),
+                          "shopid =%d,submaterialid = %d,noriginid = %d,nmateriallv %d is lock", shopId,
+                          itemId, origin, level);
+            CommonMethod::ShowWarning(text);
+            Log::warn("Assets", "%s", text);
             return nullptr;
         }
         auto levels = item.find("lv");

@@ -267,6 +267,14 @@ public:
     // Inside the current sub-step's rectangle (world coordinates), edges included.
     bool GetGuideTouchInSide(const engine::Vec2& point);
 
+    // ---- Live operations: the calendar's own fields, as the start-up leaves them ----
+    float sessionPlayMinuteMark = 0.0f;  // the last whole minute of sessionPlaySeconds already counted
+    // The daily-task date (month 1 to 12); -1 until the calendar first sets it.
+    int dailyTaskYear = -1;
+    int dailyTaskMonth = -1;
+    int dailyTaskDay = -1;
+    bool freeLotteryReady = false;
+
 private:
     GlobalData() = default;
     ~GlobalData() override;
