@@ -3,6 +3,7 @@
 #include <string>
 
 #include "HostCallbackTable.h"
+#include "HostMethods.h"
 #include "RunLog.h"
 #include "engine/base/EngineThread.h"
 
@@ -14,6 +15,7 @@ const char* kPayManager = "sdk/zemrik/PayManager";
 }  // namespace
 
 DesktopHostBackend::DesktopHostBackend(RunLog& log) : m_log(log) {
+    registerHostMethods(m_recording);
     for (const char* question : {"hasInterstitial", "hasFullVideo", "hasBanner", "hasNative", "isIncludeAd"})
         m_recording.answer(kGameUse, question, "()Z", HostValue(false));
     m_recording.answer(kGameUse, "hasAwardAd", "(I)Z", HostValue(false));

@@ -1,0 +1,76 @@
+// The game library in a Java VM with a host of plain Java classes: the native methods are bound by name,
+// their calls arrive on the host's threads, and the game's requests reach the host's static methods.
+#if defined(SW_GAME_HOST_LIBRARY)
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/TempDir.h"
+
+extern char** environ;
+
+namespace host_test {
+namespace {
+
+// Runs a program to its end within the bound; its exit status, or -1.
+int run(std::vector<std::string> args, int boundSeconds = 120) {
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(boundSeconds);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(HostRoundTripTest, AJavaHostBuysAndShowsAVideoAndTheGameAnswersThroughItsNativeMethods) {
+    testing_support::TempDir dir;
+    const std::string sources = SW_GAME_HOST_SOURCES;
+    const std::string classes = dir.file("classes");
+    ASSERT_EQ(run({SW_JAVAC, "-d", classes, sources + "/sdk/zemrik/GameUse.java",
+                   sources + "/sdk/zemrik/PayManager.java", sources + "/sdk/zemrik/CallCPlusPlus.java",
+                   sources + "/roundtrip/RoundTrip.java"}),
+              0);
+    const std::string report = dir.file("report.txt");
+    ASSERT_EQ(run({SW_JAVA, "-Xmx64m", "-XX:+UseSerialGC", "-cp", classes, "roundtrip.RoundTrip",
+                   SW_GAME_HOST_LIBRARY, SW_TEST_ASSETS, dir.path(), report}),
+              0);
+
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(),
+              "missing=none\n"
+              "buy=isNetworkAvalible() pay(14)\n"
+              "beforeTheTick=0\n"
+              "grantedOnce=true\n"
+              "stillOnce=true\n"
+              "video=hasAwardAd(0) showAwardAd(0)\n"
+              "commonVideos=1\n"
+              "christmasPack=ChristmasActivityEvent(0)\n"
+              "offline=isNetworkAvalible()\n"
+              "natives=all bound\n");
+}
+
+}  // namespace
+}  // namespace host_test
+
+#endif
