@@ -1,0 +1,15 @@
+#include "events/christmas/ChmSettlementView.h"
+
+#include <utility>
+
+engine::Node* ChmSettlementView::createWithVec(ViewArgs values) {
+    static const LayoutViewSpec spec{"ChmSettlementView",
+                                     "ChmSettlementView/ChmSettlementView.csb",
+                                     nullptr,
+                                     7,
+                                     {"Event_ChangeFinishMenuState"},
+                                     {}};
+    // The advertisement variant is never shown here, whatever the caller asked for.
+    values.at(0) = 0;
+    return build<ChmSettlementView>(spec, std::move(values));
+}

@@ -1,0 +1,13 @@
+#include "events/newyear/NYActivityPrizeView.h"
+
+#include <utility>
+
+engine::Node* NYActivityPrizeView::createWithVec(ViewArgs values) {
+    static const LayoutViewSpec spec{"NYActivityPrizeView",
+                                     "NewYear/NYActivityPrizeView.csb",
+                                     nullptr,
+                                     1,
+                                     {"Event_CloseNYActivityPrizeView"},
+                                     {}};
+    return build<NYActivityPrizeView>(spec, std::move(values));
+}

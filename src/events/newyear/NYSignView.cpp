@@ -1,0 +1,9 @@
+#include "events/newyear/NYSignView.h"
+
+#include <utility>
+
+engine::Node* NYSignView::createWithVec(ViewArgs values) {
+    static const LayoutViewSpec spec{
+        "NYSignView", "NYSignView/NYSignView.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
+    return build<NYSignView>(spec, std::move(values));
+}

@@ -1,0 +1,13 @@
+#include "events/thanksgiving/CornPauseView.h"
+
+#include <utility>
+
+engine::Node* CornPauseView::createWithVec(ViewArgs values) {
+    static const LayoutViewSpec spec{"CornPauseView",
+                                     "CornPauseView/CornPauseView.csb",
+                                     nullptr,
+                                     1,
+                                     {"Event_ResumeGame", "Event_UICloseShowAd"},
+                                     {}};
+    return build<CornPauseView>(spec, std::move(values));
+}

@@ -1,0 +1,13 @@
+#include "meta/AchieveView.h"
+
+#include <utility>
+
+engine::Node* AchieveView::createWithVec(ViewArgs values) {
+    static const LayoutViewSpec spec{"AchieveView",
+                                     "Achieve/AchieveView.csb",
+                                     nullptr,
+                                     0,
+                                     {"Event_UICloseShowAd", "Event_CloseAchieve"},
+                                     {}};
+    return build<AchieveView>(spec, std::move(values));
+}

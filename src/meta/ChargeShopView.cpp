@@ -1,0 +1,13 @@
+#include "meta/ChargeShopView.h"
+
+#include <utility>
+
+engine::Node* ChargeShopView::createWithVec(ViewArgs values) {
+    static const LayoutViewSpec spec{"ChargeShopView",
+                                     "ChargeShop/ChargeShopView.csb",
+                                     nullptr,
+                                     1,
+                                     {"Event_UICloseShowAd", "Event_CloseCharge"},
+                                     {}};
+    return build<ChargeShopView>(spec, std::move(values));
+}

@@ -1,0 +1,13 @@
+#include "meta/FirstRechargePack.h"
+
+#include <utility>
+
+engine::Node* FirstRechargePack::createWithVec(ViewArgs values) {
+    static const LayoutViewSpec spec{"FirstRechargePack",
+                                     "FirstRechargePack/FirstRechargePack.csb",
+                                     nullptr,
+                                     2,
+                                     {"Event_UICloseShowAd"},
+                                     {0, 1, "Event_ShowShopMenu"}};
+    return build<FirstRechargePack>(spec, std::move(values));
+}

@@ -1,0 +1,13 @@
+#include "meta/OneArmBandit.h"
+
+#include <utility>
+
+engine::Node* OneArmBandit::createWithVec(ViewArgs values) {
+    static const LayoutViewSpec spec{"OneArmBandit",
+                                     "OneArmBandit/OneArmBandit.csb",
+                                     nullptr,
+                                     0,
+                                     {"Event_UICloseShowAd", "Event_CloseOneArmBandit"},
+                                     {}};
+    return build<OneArmBandit>(spec, std::move(values));
+}

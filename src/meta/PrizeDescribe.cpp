@@ -1,0 +1,13 @@
+#include "meta/PrizeDescribe.h"
+
+#include <utility>
+
+engine::Node* PrizeDescribe::createWithVec(ViewArgs values) {
+    static const LayoutViewSpec spec{"PrizeDescribe",
+                                     "OneArmBandit/PrizeDescribe.csb",
+                                     nullptr,
+                                     0,
+                                     {"Event_UICloseShowAd", "Event_ClosePrizeDescribe"},
+                                     {}};
+    return build<PrizeDescribe>(spec, std::move(values));
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "screens/BaseView.h"
+
+// What a view built as a LayoutView says about itself.
+struct LayoutViewSpec {
+    // A close event posted only when one of the view's values has a given value.
+    struct ValueEvent {
+        int index = -1;  // -1: none
+        int equals = 0;
+        const char* name = nullptr;
+    };
+
+    const char* className;
+    const char* layoutFile;
+    const char* altLayoutFile;  // loaded instead when value 0 is not 0; null when the view has one layout
+    int valuesRead;             // the view reads values 0 to valuesRead - 1
+    std::vector<std::string> closeEvents;
+    ValueEvent valueEvent;
+    const char* objectName = BaseView::kViewName;
+};
+
+// A view that shows its layout and keeps its values: it loads its file, reads the values it is opened with
+// (fewer than it reads raises the list's out-of-range error, as for every view), and posts its close events
+// in order when the view manager has closed it. The screens of the game that have no behaviour of their own
+// yet are these; each states its spec in its own file.
+class LayoutView : public BaseView {
+public:
+    std::string getDescription() const override;
+    void CloseCallBack() override;
+
+    const ViewArgs& getValues() const { return m_values; }
+    engine::Node* getRootNode() const { return m_proot; }
+    const LayoutViewSpec& getSpec() const { return *m_spec; }
+
+protected:
+    template <typename View>
+    static engine::Node* build(const LayoutViewSpec& spec, ViewArgs values) {
+        const std::string file = layoutFor(spec, values);
+        return buildView<View>(
+            file,
+            [&spec, &values](View* view, engine::Node* root) {
+                view->initWithSpec(spec, root, std::move(values));
+                return true;
+            },
+            false, false, spec.objectName);
+    }
+
+    void initWithSpec(const LayoutViewSpec& spec, engine::Node* root, ViewArgs values);
+
+private:
+    static std::string layoutFor(const LayoutViewSpec& spec, const ViewArgs& values);
+
+    const LayoutViewSpec* m_spec = nullptr;
+    engine::Node* m_proot = nullptr;  // the layout root this view is a child of
+    ViewArgs m_values;
+};

@@ -1,0 +1,13 @@
+#include "screens/PauseView.h"
+
+#include <utility>
+
+engine::Node* PauseView::createWithVec(ViewArgs values) {
+    static const LayoutViewSpec spec{"PauseView",
+                                     "PauseView/PauseView.csb",
+                                     "PauseView/PauseView_Ad.csb",
+                                     3,
+                                     {"Event_ResumeGame", "Event_UICloseShowAd"},
+                                     {}};
+    return build<PauseView>(spec, std::move(values));
+}

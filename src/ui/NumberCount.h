@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+class LabelAtlas;
+class TextAtlas;
+}  // namespace engine
+
+// A number display that counts towards a new value (and a maximum shown after a slash) in steps instead of
+// jumping. Add it to the view that holds the display, so that it goes with the view; its step callback runs
+// every 1/60 s from construction until the node is cleaned up, and takes at most one step of each number.
+class NumberCount : public engine::Node {
+public:
+    NumberCount();
+    std::string getDescription() const override { return "NumberCount"; }
+
+    // Shows the value on the atlas at once.
+    void setTextAtlas(engine::TextAtlas* atlas);
+    // Animated: counts from what is shown; otherwise shows it at once. False (and nothing changes) while no
+    // display is set.
+    bool setNumber(int value, int maximum, bool animate);
+    void updateNumber(float dt);
+
+    // The displays are the view's; the counter does not own them.
+    engine::LabelAtlas* m_plabel = nullptr;
+    engine::TextAtlas* m_patlas = nullptr;
+
+    int m_nvalue = 0;
+    int m_nvalueRemaining = 0;  // signed distance still to count
+    int m_nvalueStep = 1;
+    float m_fvalueInterval = 0.01f;  // seconds between steps
+    float m_fvalueElapsed = 0.0f;
+
+    int m_nmax = 0;
+    int m_nmaxRemaining = 0;
+    int m_nmaxStep = 1;
+    float m_fmaxInterval = 0.01f;
+    float m_fmaxElapsed = 0.0f;
+
+private:
+    void show(bool withMaximum);
+};

@@ -1,0 +1,5 @@
+#include "ui/TableListCell.h"
+
+TableListCell* TableListCell::create() {
+    return engine::createAndInit<TableListCell>();
+}

@@ -1,0 +1,134 @@
+#include <cstdio>
+#include <string>
+
+#include "data/DataManager.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TextAtlas.h"
+#include "screens/GuideLayer.h"
+#include "state/GlobalData.h"
+#include "ui/CommonMethod.h"
+#include "ui/UiManager.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kGuideLayer = "guidelayer";
+const char* const kGoldFrame = "AllRes/Picture/Common/S121.png";
+const char* const kDiamondFrame = "AllRes/Picture/Common/S123.png";
+const char* const kRewardTip = "SettlementView/AddRewardTip.csb";
+const char* const kRewardTipMulti = "SettlementView/AddRewardTipMulti.csb";
+// Above the views' panels, which lie at the default order.
+constexpr int kTipZOrder = 100;
+
+VariantMap prizeEntry(int type, int amount) {
+    VariantMap entry;
+    entry["type"] = type;
+    entry["num"] = amount;
+    return entry;
+}
+
+std::string plusAmount(int amount) {
+    char text[32];
+    std::snprintf(text, sizeof text, "+%d", amount);
+    return text;
+}
+
+void showAmount(Node* tip, const std::string& labelName, int amount) {
+    if (auto* label = dynamic_cast<TextAtlas*>(UiManager::GetChildByName(tip, labelName))) {
+        label->setString(plusAmount(amount));
+    }
+}
+
+void showIcon(Node* tip, const std::string& imageName, const char* frame) {
+    auto* icon = dynamic_cast<ImageView*>(UiManager::GetChildByName(tip, imageName));
+    if (!icon) return;
+    icon->setUnifySizeEnabled(true);
+    if (frame) icon->loadTexture(frame, PictureSource::Frame);
+}
+
+// A tip of the layout file on "rootlayer", with fill() setting its labels and icons; it plays "tip" once and
+// then removes itself. Null when there is no "rootlayer" or no layout.
+Node* showTip(const char* file, const std::function<void(Node*)>& fill,
+              const UiManager::NodeCallback& callBack) {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    Node* rootLayer = scene ? scene->getChildByName("rootlayer") : nullptr;
+    if (!rootLayer) return nullptr;
+    Node* tip = LayoutLoader::createNode(file);
+    if (!tip) return nullptr;
+    rootLayer->addChild(tip, kTipZOrder);
+    tip->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    tip->setPosition(Vec2(832.0f, 384.0f));
+    fill(tip);
+
+    ActionTimeline* timeline = LayoutLoader::createTimeline(file);
+    if (!timeline) return tip;
+    tip->runAction(timeline);
+    timeline->setLastFrameCallFunc([tip, callBack] {
+        if (callBack) callBack(tip);
+        tip->removeFromParent();
+    });
+    timeline->play("tip", false);
+    return tip;
+}
+
+}  // namespace
+
+void UiManager::ShowCommonPrize(int gold, int diamonds) {
+    ViewArgs prizes;
+    if (gold >= 1) prizes.emplace_back(prizeEntry(0, gold));
+    if (diamonds >= 1) prizes.emplace_back(prizeEntry(1, diamonds));
+    if (prizes.empty()) return;
+    ShowUI("CommonPrizeView/CommonPrizeView.csb", prizes, CloseType::Code, 2.0f);
+}
+
+Node* UiManager::ShowAddRewardTip(int amount, int kind, const NodeCallback& callBack) {
+    return showTip(
+        kRewardTip,
+        [amount, kind](Node* tip) {
+            showAmount(tip, "Num_Label", amount);
+            showIcon(tip, "Icon_Image", kind == 0 ? kGoldFrame : kind == 1 ? kDiamondFrame : nullptr);
+        },
+        callBack);
+}
+
+Node* UiManager::ShowAddRewardTipMulti(int gold, int diamonds, const NodeCallback& callBack) {
+    return showTip(
+        kRewardTipMulti,
+        [gold, diamonds](Node* tip) {
+            showAmount(tip, "Num_Label1", gold);
+            showIcon(tip, "Icon_Image", kGoldFrame);
+            showAmount(tip, "Num_Label2", diamonds);
+            showIcon(tip, "Diamond_Image", kDiamondFrame);
+        },
+        callBack);
+}
+
+void UiManager::ShowWavePrompt(const std::string& key) {
+    CommonMethod::ShowWavePrompt(key);
+}
+
+void UiManager::ShowGuidebyStep(int step, int subStep) {
+    GlobalData* data = GlobalData::shareGlobalData();
+    const int guideStep = data->guideStep;
+    const int guideSubStep = data->guideSubStep;
+    CloseGuide();
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    const int shownStep = step == -1 ? guideStep : step;
+    if (!DataManager::shareDataManager()->getGuideDataByStep(shownStep)) return;
+    GuideLayer* overlay = GuideLayer::createWithStep(shownStep, subStep == -1 ? guideSubStep : subStep);
+    if (!overlay) return;
+    overlay->setName(kGuideLayer);
+    scene->addChild(overlay);
+}
+
+void UiManager::CloseGuide() {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    if (Node* overlay = scene->getChildByName(kGuideLayer)) overlay->removeFromParent();
+}

@@ -1,0 +1,349 @@
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "engine/actions/Actions.h"
+#include "engine/base/SingletonRegistry.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Panel.h"
+#include "meta/HornRibbon.h"
+#include "screens/BaseView.h"
+#include "ui/UiManager.h"
+
+using namespace engine;
+
+std::vector<Panel*> UiManager::s_uiPanels;
+ViewArgs UiManager::s_uiPaths;
+
+namespace {
+
+const char* const kRootLayer = "rootlayer";
+const char* const kViewRoot = "rootNode";
+const char* const kEffectRoot = "effectNode";
+const char* const kLockPanel = "LockPanel";
+const char* const kDimFrame = "AllRes/Picture/Common/S220.png";
+const Vec2 kDesignCentre(832.0f, 384.0f);
+
+// Seconds of the panel's fade and the view's growth and shrinking.
+constexpr float kFadeIn = 0.1f;
+constexpr float kGrow = 0.2f;
+constexpr float kShrink = 0.2f;
+constexpr float kFadeOut = 0.2f;
+// A timed view leaves the stack this long after it starts to shrink.
+constexpr float kTimedRemoval = 0.15f;
+// After a view opened with an effect has played its own opening, taps or the timer act only this much later.
+constexpr float kEffectSettle = 1.3f;
+constexpr float kShrunk = 0.01f;
+
+const std::set<std::string>& backKeyPaths() {
+    static const std::set<std::string> paths = {
+        "SetView/SetView.csb",
+        "AboutUs/AboutUs.csb",
+        "FirstRechargePack/FirstRechargePack.csb",
+        "DailyRechargePack/DailyRechargePack.csb",
+        "ThanksGiving/ThanksCornPrompt.csb",
+        "ThanksGiving/ThanksGamePrompt.csb",
+        "NewYear/NYDescribe.csb",
+        "Christmas/ChmGamePrompt.csb",
+        "NewYear/NYOpenPrizeView.csb",
+        "ThanksPauseView/ThanksPauseView.csb",
+        "FailRechargePack/FailRechargePack.csb",
+        "ThanksGiving/ThanksActivityPrompt.csb",
+        "ShopMenu/ShopMenu.csb",
+        "NewYear/NYActivityPrompt.csb",
+        "ChargeShop/ChargeShopView.csb",
+        "OneArmBandit/OneArmBandit.csb",
+        "ChmPauseView/ChmPauseView.csb",
+        "Achieve/AchieveView.csb",
+        "VideoView/VideoView.csb",
+        "PauseView/PauseView.csb",
+        "Recipes/RecipesView.csb",
+        "CornPauseView/CornPauseView.csb",
+        "Christmas/ChmActicityPrompt.csb",
+        "DailyTask/DailyTask.csb",
+        "ExchangeCenter/ExchangeCenter.csb",
+        "ExitPrompt/ExitPrompt.csb",
+        "GoChargeShopPrompt/GoChargeShopPrompt.csb",
+        "PigView/PigView.csb",
+        "PigDesView/PigDesView.csb",
+        "RealNamePrize/RealNamePrize.csb",
+        "RealNameTip/RealNameTip.csb",
+        "CommonActivity/CommonActivity.csb",
+        "CommonActivity/SprintView.csb",
+        "OneYuan/OneYuan.csb",
+        "PreferentialRechargePack/PreferentialRechargePack.csb",
+        "OneArmBandit/PrizeDescribe.csb",
+    };
+    return paths;
+}
+
+const std::set<std::string>& bannerHidingPaths() {
+    static const std::set<std::string> paths = {
+        "DailyTask/DailyTask.csb",
+        "ChargeShop/ChargeShopView.csb",
+        "FailRechargePack/FailRechargePack.csb",
+        "DailyRechargePack/DailyRechargePack.csb",
+        "FirstRechargePack/FirstRechargePack.csb",
+        "PreferentialRechargePack/PreferentialRechargePack.csb",
+    };
+    return paths;
+}
+
+Node* findRootLayer() {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    return scene ? scene->getChildByName(kRootLayer) : nullptr;
+}
+
+// A panel that takes every touch, over the veil picture.
+Panel* createDimPanel(const Size& size) {
+    Panel* panel = Panel::create();
+    panel->setTouchEnabled(true);
+    panel->setContentSize(size);
+    ImageView* veil = ImageView::create(kDimFrame, PictureSource::Frame);
+    veil->setScale9Enabled(true);
+    veil->setCapInsets(Rect(2.0f, 2.0f, 1.0f, 1.0f));
+    veil->setContentSize(Size(1664.0f, 1664.0f));
+    veil->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+    veil->setPosition(Vec2::ZERO);
+    panel->addChild(veil);
+    return panel;
+}
+
+void placeViewRoot(Node* root) {
+    root->setName(kViewRoot);
+    root->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+    root->setPosition(kDesignCentre);
+}
+
+BaseView* viewUnder(Node* root) {
+    return root ? root->getChildByName<BaseView*>(BaseView::kViewName) : nullptr;
+}
+
+// The manager reaches a view only by its names under the panel, each time it needs it.
+BaseView* viewOf(Node* panel) {
+    return viewUnder(panel->getChildByName(kViewRoot));
+}
+
+BaseView* effectOf(Node* panel) {
+    Node* effect = panel->getChildByName(kEffectRoot);
+    return effect ? effect->getChildByName<BaseView*>(BaseView::kEffectName) : nullptr;
+}
+
+ActionInterval* grow() {
+    return EaseBackInOut::create(ScaleTo::create(kGrow, 1.0f));
+}
+ActionInterval* shrink() {
+    return EaseBackInOut::create(ScaleTo::create(kShrink, kShrunk));
+}
+
+class KeepAlive {
+public:
+    explicit KeepAlive(Ref* ref) : m_ref(ref) { m_ref->retain(); }
+    ~KeepAlive() { m_ref->release(); }
+    KeepAlive(const KeepAlive&) = delete;
+    KeepAlive& operator=(const KeepAlive&) = delete;
+
+private:
+    Ref* m_ref;
+};
+
+}  // namespace
+
+UiManager* UiManager::shareManager() {
+    static UiManager manager;
+    return &manager;
+}
+
+Node* UiManager::ShowUI(const std::string& path, const ViewArgs& values, CloseType closeType, float delay) {
+    Node* rootLayer = findRootLayer();
+    if (!rootLayer) return nullptr;
+    Panel* panel = createDimPanel(Size(1664.0f, 1664.0f));
+    panel->setOpacity(0);
+    if (closeType == CloseType::Tap) panel->addClickEventListener([](Ref*) { CloseUI(0.0f); });
+    // A tap on a panel of the other types does nothing, but the panel still takes it from the scene below.
+
+    Node* root = createUi(path, values);
+    if (!root) return nullptr;
+    placeViewRoot(root);
+    panel->addChild(root);
+    root->setScale(kShrunk);
+    root->runAction(Sequence::create(grow(), CallFuncN::create([](Node* viewRoot) {
+                                         if (BaseView* view = viewUnder(viewRoot)) view->ShowCallback();
+                                     })));
+
+    if (closeType == CloseType::Timed) {
+        // No CloseEnable and no closing animation on this path: the timer takes the view off as it is.
+        panel->runAction(Sequence::create(
+            FadeTo::create(kFadeIn, 255), DelayTime::create(delay), CallFuncN::create([](Node* self) {
+                if (Node* viewRoot = self->getChildByName(kViewRoot)) viewRoot->runAction(shrink());
+            }),
+            DelayTime::create(kTimedRemoval), CallFuncN::create([](Node* self) { removePanel(self); })));
+    } else {
+        panel->runAction(FadeTo::create(kFadeIn, 255));
+    }
+
+    rootLayer->addChild(panel);
+    pushView(panel, path);
+    return root;
+}
+
+Node* UiManager::ShowUIWithEffect(const std::string& path, const ViewArgs& values, CloseType closeType,
+                                  UiEffectType effectType, const ViewArgs& effectValues) {
+    Node* rootLayer = findRootLayer();
+    if (!rootLayer) return nullptr;
+    Panel* panel = createDimPanel(Size(1664.0f, 768.0f));
+    panel->setOpacity(0);
+
+    Node* effect = createEffectUi(effectType, effectValues);
+    if (effect) {
+        effect->setName(kEffectRoot);
+        effect->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
+        effect->setPosition(Vec2::ZERO);
+    }
+    Node* root = createUi(path, values);
+    if (!root) return nullptr;
+    placeViewRoot(root);
+    panel->addChild(root);
+    float effectLength = 0.0f;
+    if (effect) {
+        panel->addChild(effect);
+        if (BaseView* effectView = effectOf(panel)) effectLength = effectView->activeAction();
+    }
+
+    root->setScale(kShrunk);
+    root->setOpacity(0);
+    auto opened = [closeType](Node* viewRoot) {
+        BaseView* view = viewUnder(viewRoot);
+        if (!view) return;
+        view->ShowCallback();
+        const float settle = view->activeAction() + kEffectSettle;
+        Node* self = viewRoot->getParent();
+        if (closeType == CloseType::Tap) {
+            self->runAction(Sequence::create(DelayTime::create(settle), CallFuncN::create([](Node* p) {
+                                                 static_cast<Panel*>(p)->addClickEventListener(
+                                                     [](Ref*) { CloseUI(0.0f); });
+                                             })));
+        } else if (closeType == CloseType::Timed) {
+            // This view's own timer closes this view, even when another one has opened above it since.
+            self->runAction(Sequence::create(DelayTime::create(settle), CallFuncN::create([](Node* p) {
+                                                 closePanel(static_cast<Panel*>(p), 0.0f);
+                                             })));
+        }
+    };
+    root->runAction(Sequence::create(DelayTime::create(effectLength),
+                                     CallFuncN::create([](Node* viewRoot) { viewRoot->setOpacity(255); }),
+                                     grow(), CallFuncN::create(opened)));
+    panel->runAction(FadeTo::create(kFadeIn, 255));
+
+    rootLayer->addChild(panel);
+    pushView(panel, path);
+    return root;
+}
+
+Node* UiManager::createEffectUi(UiEffectType effectType, const ViewArgs& values) {
+    if (effectType == UiEffectType::HornRibbon) return HornRibbon::createWithVec(values);
+    return nullptr;
+}
+
+void UiManager::pushView(Panel* panel, const std::string& path) {
+    if (!SingletonRegistry::contains("UiManager")) SingletonRegistry::add("UiManager", &UiManager::clearUI);
+    panel->retain();
+    s_uiPanels.push_back(panel);
+    s_uiPaths.emplace_back(path);
+}
+
+void UiManager::CloseUI(float delay) {
+    if (s_uiPanels.empty()) {
+        s_uiPaths.clear();
+        return;
+    }
+    closePanel(s_uiPanels.back(), delay);
+}
+
+void UiManager::closePanel(Panel* panel, float delay) {
+    if (std::find(s_uiPanels.begin(), s_uiPanels.end(), panel) == s_uiPanels.end()) return;
+    float effectLength = 0.0f;
+    if (BaseView* effect = effectOf(panel)) {
+        if (!effect->CloseEnable()) return;
+        effectLength = effect->closeAction();
+    }
+    // Asked after the effect: a view that refuses finds the effect's closing already started.
+    Node* root = panel->getChildByName(kViewRoot);
+    float viewLength = 0.0f;
+    if (BaseView* view = viewUnder(root)) {
+        if (!view->CloseEnable()) return;
+        viewLength = view->closeAction();
+    }
+    const float wait = effectLength + viewLength + delay;
+    if (root) root->runAction(Sequence::create(DelayTime::create(wait), shrink()));
+    panel->runAction(Sequence::create(DelayTime::create(wait), FadeTo::create(kFadeOut, 0),
+                                      CallFuncN::create([](Node* self) { removePanel(self); })));
+}
+
+void UiManager::removePanel(Node* panel) {
+    KeepAlive keep(panel);
+    BaseView* view = viewOf(panel);
+    auto listed = std::find(s_uiPanels.rbegin(), s_uiPanels.rend(), panel);
+    if (listed != s_uiPanels.rend()) {
+        const size_t index = static_cast<size_t>(std::distance(s_uiPanels.begin(), listed.base()) - 1);
+        s_uiPanels.erase(s_uiPanels.begin() + static_cast<std::ptrdiff_t>(index));
+        if (index < s_uiPaths.size()) s_uiPaths.erase(s_uiPaths.begin() + static_cast<std::ptrdiff_t>(index));
+        panel->release();
+    }
+    if (s_uiPanels.empty()) s_uiPaths.clear();
+    // The view's listeners see the stack without it.
+    if (view) view->CloseCallBack();
+    panel->removeFromParent();
+}
+
+bool UiManager::EscCloseUI() {
+    if (s_uiPanels.empty()) {
+        s_uiPaths.clear();
+        return false;
+    }
+    const size_t top = s_uiPanels.size() - 1;
+    if (top >= s_uiPaths.size() || !backKeyPaths().count(s_uiPaths[top].asString())) return false;
+    CloseUI(0.0f);
+    return true;
+}
+
+void UiManager::clearUI() {
+    std::vector<Panel*> panels;
+    panels.swap(s_uiPanels);
+    s_uiPaths.clear();
+    for (Panel* panel : panels) panel->release();
+}
+
+int UiManager::getUiCount() {
+    return static_cast<int>(s_uiPanels.size());
+}
+
+int UiManager::getHideBannerUiCount() {
+    const auto& hiding = bannerHidingPaths();
+    return static_cast<int>(std::count_if(s_uiPaths.begin(), s_uiPaths.end(), [&hiding](const Variant& path) {
+        return hiding.count(path.asString());
+    }));
+}
+
+bool UiManager::isexistUI(const std::string& path) {
+    return std::any_of(s_uiPaths.begin(), s_uiPaths.end(),
+                       [&path](const Variant& entry) { return entry.asString() == path; });
+}
+
+void UiManager::LockScreen() {
+    Node* rootLayer = findRootLayer();
+    if (!rootLayer || rootLayer->getChildByName(kLockPanel)) return;
+    Panel* lock = Panel::create();
+    lock->setName(kLockPanel);
+    lock->setTouchEnabled(true);
+    lock->setContentSize(Size(1664.0f, 768.0f));
+    rootLayer->addChild(lock);
+}
+
+void UiManager::UnLockScreen() {
+    Node* rootLayer = findRootLayer();
+    if (!rootLayer) return;
+    if (Node* lock = rootLayer->getChildByName(kLockPanel)) lock->removeFromParent();
+}
