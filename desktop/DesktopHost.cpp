@@ -23,7 +23,9 @@
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TaskPool.h"
+#include "engine/platform/WorkerLauncher.h"
 #include "engine/platform/host/HostBridge.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
@@ -132,8 +134,12 @@ void DesktopHost::launch() {
     m_log->setClock([this] { return static_cast<double>(m_frames) / 60.0; });
     m_clockStart = DeviceClock::nowPrecise();
     m_realStart = steadySeconds();
-    if (!m_options.realTime)
+    if (!m_options.realTime) {
         DeviceClock::setSource([this] { return m_clockStart + static_cast<double>(m_frames) / 60.0; });
+        // Game time runs far ahead of the wall clock here: the loading's workers run to their end when
+        // started, and each frame waits for the pictures asked for, so every run goes the same way.
+        WorkerLauncher::setMode(WorkerLauncher::Mode::Inline);
+    }
 
     m_backend = std::make_shared<DesktopHostBackend>(*m_log);
     HostBridge::setBackend(m_backend);
@@ -166,6 +172,8 @@ void DesktopHost::stepFrame() {
                 std::chrono::duration<double>(m_realStart + m_frames * static_cast<double>(kFrame)))));
         director->mainLoop();
     } else {
+        TextureCache* textures = TextureCache::getInstance();
+        if (textures->pendingAsyncLoads() > 0) textures->waitForAsyncLoads();
         director->step(kFrame);
     }
     m_watcher->check();

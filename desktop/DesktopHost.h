@@ -20,7 +20,8 @@ class SceneWatcher;
 // Plays the host application's part on the desktop: makes the view, picks the asset and writable folders,
 // loads the library's delegate and launches it, answers the game's host calls, runs the script's input and
 // steps the frames (back to back, or paced by the wall clock). In the fast mode the device clock follows the
-// game time from the moment of launch, so dates and countdowns move as they would in a real run.
+// game time from the moment of launch, so dates and countdowns move as they would in a real run, and the
+// background loading keeps step with the frames, so a script runs the same way every time.
 class DesktopHost {
 public:
     enum ExitCode { kDone = 0, kBadSetup = 1, kBadScript = 2, kCommandFailed = 3 };

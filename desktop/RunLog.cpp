@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/TransitionFade.h"
 
 using namespace engine;
 
@@ -82,6 +83,16 @@ std::string RunLog::describeNode(const Node* node) {
     return text;
 }
 
+std::string RunLog::describeScene(const Scene* scene) {
+    if (!scene) return "nothing";
+    if (auto* fade = dynamic_cast<const TransitionFade*>(scene))
+        return "fade to " + describeScene(fade->getInScene());
+    // A scene is mostly a plain one holding its game layer under the usual name.
+    std::string text = demangle(typeid(*scene).name());
+    const Node* layer = scene->getChildByName("rootlayer");
+    return layer ? text + " with " + demangle(typeid(*layer).name()) : text;
+}
+
 SceneWatcher::~SceneWatcher() {
     releaseAndClear(m_scene);
     for (Node* view : m_views) view->release();
@@ -99,7 +110,7 @@ void SceneWatcher::check() {
         if (scene) scene->retain();
         releaseAndClear(m_scene);
         m_scene = scene;
-        m_log.line("scene", RunLog::describeNode(scene));
+        m_log.line("scene", RunLog::describeScene(scene));
     }
 
     std::vector<Node*> now;

@@ -26,6 +26,8 @@ public:
     static std::string describeEvent(const engine::EventCustom& event);
     // The node's class as the program knows it ("AdviceScene"), with its name when it has one.
     static std::string describeNode(const engine::Node* node);
+    // The scene with its game layer ("rootlayer"); a fade with the scene it leads to.
+    static std::string describeScene(const engine::Scene* scene);
 
 private:
     FILE* m_out;

@@ -191,7 +191,8 @@ bool Script::load(const std::string& path, const HostCheck& hostCheck, std::vect
 const char* Script::help() {
     return "Script commands (one per line; '#' starts a comment; \"double quotes\" keep spaces in a word):\n"
            "  wait SECONDS            run the game for that many seconds of game time\n"
-           "  tap NAME                tap the middle of the front-most visible node named NAME in the running\n"
+           "  tap NAME                tap the middle of the front-most visible node named NAME in the "
+           "running\n"
            "                          scene\n"
            "  tap X Y                 tap the point (X, Y) in design coordinates (1664 x 768, origin lower "
            "left)\n"

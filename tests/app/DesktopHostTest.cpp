@@ -82,8 +82,18 @@ TEST_F(DesktopHostTest, RunsAScriptFromAFile) {
     EXPECT_NE(m_out.find("script wait 2.5   # the device clock goes on meanwhile"), std::string::npos);
     EXPECT_NE(m_out.find("event  Event_ShowExit -1"), std::string::npos) << m_out;
     EXPECT_EQ(m_out.find("Event_PaySuccess"), std::string::npos) << m_out;
-    EXPECT_NE(m_out.find("host   sdk/zemrik/GameUse.getChineseType() -> missing"), std::string::npos)
+    EXPECT_NE(m_out.find("host   sdk/zemrik/GameUse.getChineseType() -> 0"), std::string::npos)
         << m_out;
+}
+
+TEST_F(DesktopHostTest, TheDemoScriptPlaysFromTheSplashToTheMainMap) {
+    ASSERT_EQ(runHost("--script '" SW_SOURCE_DIR "/scripts/demo.script'"), 0) << m_err;
+    size_t title = m_out.find("scene  Scene with RegisterScene");
+    size_t loading = m_out.find("scene  Scene with LoadingScene");
+    size_t map = m_out.find("scene  Scene with MainScene");
+    ASSERT_NE(map, std::string::npos) << m_out;
+    EXPECT_LT(title, loading);
+    EXPECT_LT(loading, map);
 }
 
 TEST_F(DesktopHostTest, ABadScriptLineIsRefusedBeforeAnythingRuns) {
@@ -109,9 +119,9 @@ TEST_F(DesktopHostTest, ABadScriptLineIsRefusedBeforeAnythingRuns) {
 }
 
 TEST_F(DesktopHostTest, ACommandThatCannotBeCarriedOutStopsTheRun) {
-    std::string script = writeScript("wait 0.5\ntap Play_Button\nwait 10\n");
+    std::string script = writeScript("wait 0.5\ntap No_Such_Button\nwait 10\n");
     EXPECT_EQ(runHost("--script '" + script + "'"), 3);
-    EXPECT_EQ(m_err, script + ":2: no visible node named 'Play_Button' in the running scene\n");
+    EXPECT_EQ(m_err, script + ":2: no visible node named 'No_Such_Button' in the running scene\n");
     EXPECT_EQ(m_out.find("[   10."), std::string::npos);
 }
 
