@@ -41,23 +41,42 @@ int run(std::vector<std::string> args, int boundSeconds = 120) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(HostRoundTripTest, AJavaHostBuysAndShowsAVideoAndTheGameAnswersThroughItsNativeMethods) {
-    testing_support::TempDir dir;
-    const std::string sources = SW_GAME_HOST_SOURCES;
-    const std::string classes = dir.file("classes");
-    ASSERT_EQ(run({SW_JAVAC, "-d", classes, sources + "/sdk/zemrik/GameUse.java",
-                   sources + "/sdk/zemrik/PayManager.java", sources + "/sdk/zemrik/CallCPlusPlus.java",
-                   sources + "/roundtrip/RoundTrip.java"}),
-              0);
-    const std::string report = dir.file("report.txt");
-    ASSERT_EQ(run({SW_JAVA, "-Xmx64m", "-XX:+UseSerialGC", "-cp", classes, "roundtrip.RoundTrip",
-                   SW_GAME_HOST_LIBRARY, SW_TEST_ASSETS, dir.path(), report}),
-              0);
-
-    std::ifstream in(report);
+std::string readAll(const std::string& path) {
+    std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
-    EXPECT_EQ(text.str(),
+    return text.str();
+}
+
+class HostRoundTripTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const std::string sources = SW_GAME_HOST_SOURCES;
+        ASSERT_EQ(run({SW_JAVAC, "-d", m_classes, sources + "/sdk/zemrik/GameUse.java",
+                       sources + "/sdk/zemrik/PayManager.java", sources + "/sdk/zemrik/CallCPlusPlus.java",
+                       sources + "/roundtrip/RoundTrip.java"}),
+                  0);
+    }
+    // The Java program with these arguments after the class path; its report.
+    std::string runJava(std::vector<std::string> arguments) {
+        std::vector<std::string> command = {SW_JAVA, "-Xmx64m", "-XX:+UseSerialGC",
+                                            "-cp",   m_classes, "roundtrip.RoundTrip"};
+        command.insert(command.end(), arguments.begin(), arguments.end());
+        command.push_back(m_report);
+        EXPECT_EQ(run(command), 0);
+        return readAll(m_report);
+    }
+    testing_support::TempDir m_dir;
+    std::string m_classes = m_dir.file("classes");
+    std::string m_report = m_dir.file("report.txt");
+};
+
+TEST_F(HostRoundTripTest, TheShippedLibraryLoadsIntoAVmAndBindsEveryNativeMethod) {
+    EXPECT_EQ(runJava({SW_GAME_LIBRARY}), "natives=all bound\n");
+}
+
+TEST_F(HostRoundTripTest, AJavaHostBuysAndShowsAVideoAndTheGameAnswersThroughItsNativeMethods) {
+    EXPECT_EQ(runJava({SW_GAME_HOST_LIBRARY, SW_TEST_ASSETS, m_dir.path()}),
               "missing=none\n"
               "buy=isNetworkAvalible() pay(14)\n"
               "beforeTheTick=0\n"

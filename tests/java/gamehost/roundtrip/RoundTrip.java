@@ -69,8 +69,23 @@ public class RoundTrip {
         return unbound.isEmpty() ? "all bound" : String.join(" ", unbound);
     }
 
+    static void write(String path) {
+        try (FileWriter out = new FileWriter(path)) {
+            out.write(report.toString());
+        } catch (IOException e) {
+            System.exit(2);
+        }
+    }
+
+    // With two arguments (the library the host ships, the report): only whether it loads and every native
+    // method binds.
     public static void main(String[] args) throws Exception {
         System.load(args[0]);
+        if (args.length == 2) {
+            line("natives", callEveryNative());
+            write(args[1]);
+            System.exit(0);
+        }
         start(args[1], args[2]);
         line("missing", missingHostMethods());
         GameUse.takeCalls();
@@ -110,11 +125,7 @@ public class RoundTrip {
         runFrames(2);
         stop();
 
-        try (FileWriter out = new FileWriter(args[3])) {
-            out.write(report.toString());
-        } catch (IOException e) {
-            System.exit(2);
-        }
+        write(args[3]);
         System.exit(0);
     }
 }
