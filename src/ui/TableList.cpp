@@ -159,6 +159,23 @@ void TableList::scrollViewDidScroll() {
     checkOutOffSide();
 }
 
+bool TableList::onTouchBegan(Touch* touch, Event* event) {
+    if (!ScrollView::onTouchBegan(touch, event)) return false;
+    if (m_scrollEnabled) return true;
+    // The press has stopped any glide; the drag itself is refused.
+    handleReleaseLogic(touch);
+    return false;
+}
+
+void TableList::interceptTouchEvent(TouchEventType type, Widget* sender, Touch* touch) {
+    if (m_scrollEnabled) ScrollView::interceptTouchEvent(type, sender, touch);
+}
+
+void TableList::handleMoveLogic(Touch* touch) {
+    ScrollView::handleMoveLogic(touch);
+    scrollViewDidScroll();
+}
+
 void TableList::checkOutOffSide() {
     if (m_cellsUsed.empty() || !m_dataSource) return;
     auto leave = [this](TableListCell* cell) {

@@ -60,14 +60,16 @@ public:
     void scrollViewDidScroll() override;
     // Claimed only while scrolling is on.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // Drags that begin on a row's widgets: not taken over while scrolling is off.
+    void interceptTouchEvent(engine::TouchEventType type, engine::Widget* sender,
+                             engine::Touch* touch) override;
 
     // Every size again from the data source, and a cell's index and position; the table itself uses neither.
     void cordSizeMap();
     void initCellProperty(TableListCell* cell, int64_t index);
 
 protected:
-    // Every move of a drag, also one that began on a row's widgets: while scrolling is off it does not
-    // move the list; otherwise rows are recycled after it.
+    // Every move of a drag the table has taken: rows are recycled after it.
     void handleMoveLogic(engine::Touch* touch) override;
 
 private:

@@ -37,7 +37,9 @@ float RecordingView::activeAction() {
     return m_calls->activeLength;
 }
 
-void RecordingView::ShowCallback() { m_calls->calls.push_back("ShowCallback"); }
+void RecordingView::ShowCallback() {
+    m_calls->calls.push_back("ShowCallback");
+}
 
 bool RecordingView::CloseEnable() {
     m_calls->calls.push_back("CloseEnable");
@@ -49,7 +51,9 @@ float RecordingView::closeAction() {
     return m_calls->closeLength;
 }
 
-void RecordingView::CloseCallBack() { m_calls->calls.push_back("CloseCallBack"); }
+void RecordingView::CloseCallBack() {
+    m_calls->calls.push_back("CloseCallBack");
+}
 
 const std::vector<std::string>& viewLayoutFiles() {
     static const std::vector<std::string> files = {
@@ -137,9 +141,8 @@ void ViewTest::SetUp() {
         layout.node(file);
         layout.registerLayout();
     }
-    director()->getEventDispatcher()->setCustomEventObserver([this](const EventCustom& event, bool) {
-        m_events.push_back(event.getEventName());
-    });
+    director()->getEventDispatcher()->setCustomEventObserver(
+        [this](const EventCustom& event, bool) { m_events.push_back(event.getEventName()); });
 }
 
 void ViewTest::TearDown() {
@@ -179,6 +182,7 @@ void ViewTest::loadTexts(const std::vector<std::pair<std::string, std::string>>&
     }
     writeAsset("res/AllRes/Data/Language.json", json + "]");
     FileUtils::getInstance()->addSearchPath("res/AllRes/Data");
+    DataManager::destroyInstance();
     DataManager* data = DataManager::shareDataManager();
     data->readDataFromFile("Language");
     data->initTableDataKey("Language");

@@ -1,0 +1,132 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
+#include "support/EngineTest.h"
+#include "ui/UiManager.h"
+
+using namespace engine;
+
+namespace {
+
+// The sample asset tree, found as the game finds it.
+class SampleLayoutsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FileUtils* files = FileUtils::getInstance();
+        files->setAssetRoot(SW_TEST_ASSETS);
+        files->addSearchPath("res");
+    }
+};
+
+template <typename T>
+bool has(Node* root, const std::string& name) {
+    return dynamic_cast<T*>(UiManager::GetChildByName(root, name)) != nullptr;
+}
+
+TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
+    struct Named {
+        const char* name;
+        enum Kind { BMFont, Atlas, Image, Panel, Particle, Node } kind;
+    };
+    struct LayoutCase {
+        const char* key;
+        std::vector<Named> widgets;
+        const char* animation;  // empty: none needed
+    };
+    const LayoutCase cases[] = {
+        {"TipPrompt/TipPrompt.csb", {{"Decri_Label", Named::BMFont}}, ""},
+        {"TargetPrompt/TargetPrompt.csb",
+         {{"Title_Label", Named::BMFont},
+          {"Descri_Label", Named::BMFont},
+          {"TargetIcon_Image", Named::Image},
+          {"TargetNum_Label", Named::Atlas}},
+         ""},
+        {"CommonPrizeView/CommonPrizeView.csb",
+         {{"Prize_Image", Named::Image}, {"Num_Label", Named::Atlas}, {"Clicked_Panel", Named::Panel}},
+         "Rotate"},
+        {"SettlementView/AddRewardTip.csb",
+         {{"Num_Label", Named::Atlas}, {"Icon_Image", Named::Image}},
+         "tip"},
+        {"SettlementView/AddRewardTipMulti.csb",
+         {{"Num_Label1", Named::Atlas},
+          {"Num_Label2", Named::Atlas},
+          {"Icon_Image", Named::Image},
+          {"Diamond_Image", Named::Image}},
+         "tip"},
+        {"UpGradePrompt/HornLayer.csb",
+         {{"LeftHorn_Node", Named::Node},
+          {"RightHorn_Node", Named::Node},
+          {"UpWin_Particle", Named::Particle}},
+         ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Node* root = LayoutLoader::createNode(c.key);
+        ASSERT_NE(root, nullptr);
+        for (const auto& w : c.widgets) {
+            SCOPED_TRACE(w.name);
+            switch (w.kind) {
+                case Named::BMFont:
+                    EXPECT_TRUE(has<TextBMFont>(root, w.name));
+                    break;
+                case Named::Atlas:
+                    EXPECT_TRUE(has<TextAtlas>(root, w.name));
+                    break;
+                case Named::Image:
+                    EXPECT_TRUE(has<ImageView>(root, w.name));
+                    break;
+                case Named::Panel:
+                    EXPECT_TRUE(has<engine::Panel>(root, w.name));
+                    break;
+                case Named::Particle:
+                    EXPECT_TRUE(has<ParticleSystem>(root, w.name));
+                    break;
+                case Named::Node:
+                    EXPECT_TRUE(has<engine::Node>(root, w.name));
+                    break;
+            }
+        }
+        if (*c.animation) {
+            ActionTimeline* timeline = LayoutLoader::createTimeline(c.key);
+            ASSERT_NE(timeline, nullptr);
+            EXPECT_TRUE(timeline->isAnimationInfoExists(c.animation));
+        }
+    }
+    // Each cannon holds the cannon that moves and its three bursts.
+    Node* horns = LayoutLoader::createNode("UpGradePrompt/HornLayer.csb");
+    for (const char* side : {"LeftHorn_Node", "RightHorn_Node"}) {
+        SCOPED_TRACE(side);
+        Node* node = UiManager::GetChildByName(horns, side);
+        EXPECT_NE(node->getChildByName("Horn_Node"), nullptr);
+        for (const char* burst : {"Particle_1", "Particle_2", "Particle_3"})
+            EXPECT_NE(node->getChildByName<ParticleSystem*>(burst), nullptr);
+    }
+}
+
+TEST_F(SampleLayoutsTest, TheSampleRewardTipLivesForItsAnimation) {
+    Layer* rootLayer = Layer::create();
+    rootLayer->setName("rootlayer");
+    scene()->addChild(rootLayer);
+    Node* tip = UiManager::ShowAddRewardTip(20, 1);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(dynamic_cast<TextAtlas*>(UiManager::GetChildByName(tip, "Num_Label"))->getString(), "+20");
+    step(59);
+    EXPECT_EQ(rootLayer->getChildrenCount(), 1u);
+    step(1);
+    EXPECT_EQ(rootLayer->getChildrenCount(), 0u);
+}
+
+}  // namespace
