@@ -24,7 +24,9 @@ const char* const kSetView = "SetView/SetView.csb";
 const char* const kSignView = "SignView/SignView.csb";
 const char* const kUnlockShop = "UnLockShop/UnLockShop.csb";
 
-Node* panelOf(Node* root) { return root->getParent(); }
+Node* panelOf(Node* root) {
+    return root->getParent();
+}
 
 TEST_F(ViewStackTest, ASelfClosingTipLeavesTheStackAfterItsDelay) {
     Node* root = UiManager::ShowUI(kTip, {Variant("text10")}, CloseType::Timed, 2.0f);
@@ -59,7 +61,8 @@ TEST_F(ViewStackTest, ASelfClosingTipLeavesTheStackAfterItsDelay) {
 TEST_F(ViewStackTest, TheTipPostsItsCloseEventOnceItHasLeftTheStack) {
     std::vector<int> openWhenPosted;
     director()->getEventDispatcher()->addCustomEventListener(
-        "Event_UICloseShowAd", [&openWhenPosted](EventCustom*) { openWhenPosted.push_back(UiManager::getUiCount()); });
+        "Event_UICloseShowAd",
+        [&openWhenPosted](EventCustom*) { openWhenPosted.push_back(UiManager::getUiCount()); });
     ASSERT_NE(UiManager::ShowUI(kTip, {Variant("text10")}, CloseType::Timed, 2.0f), nullptr);
     step(134);
     EXPECT_TRUE(openWhenPosted.empty());
@@ -124,7 +127,8 @@ TEST_F(ViewStackTest, AViewOpenedWithAnEffectTakesTheClosingTapOnlyOnceItHasSett
 }
 
 TEST_F(ViewStackTest, CloseWaitsForTheEffectsAndTheViewsClosingAndTheDelay) {
-    Node* root = UiManager::ShowUIWithEffect(kSetView, {}, CloseType::Code, UiEffectType::HornRibbon, {Variant(0)});
+    Node* root =
+        UiManager::ShowUIWithEffect(kSetView, {}, CloseType::Code, UiEffectType::HornRibbon, {Variant(0)});
     ViewCalls& effect = record(panelOf(root)->getChildByName("effectNode"), BaseView::kEffectName);
     ViewCalls& view = record(root);
     effect.closeLength = 0.3f;
@@ -138,7 +142,7 @@ TEST_F(ViewStackTest, CloseWaitsForTheEffectsAndTheViewsClosingAndTheDelay) {
     EXPECT_FLOAT_EQ(root->getScale(), 1.0f);
     step(2);
     EXPECT_NE(root->getScale(), 1.0f);  // the back-in-out ease swells a little first
-    step(10);  // 1.9833 s
+    step(10);                           // 1.9833 s
     EXPECT_TRUE(UiManager::isexistUI(kSetView));
     step(1);
     EXPECT_FALSE(UiManager::isexistUI(kSetView));
@@ -155,8 +159,8 @@ TEST_F(ViewStackTest, AnEffectOrAViewThatRefusesKeepsBothOpen) {
     const RefusalCase cases[] = {{false, true, 0, 0}, {true, false, 1, 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.effectAllows);
-        Node* root =
-            UiManager::ShowUIWithEffect(kSetView, {}, CloseType::Code, UiEffectType::HornRibbon, {Variant(0)});
+        Node* root = UiManager::ShowUIWithEffect(kSetView, {}, CloseType::Code, UiEffectType::HornRibbon,
+                                                 {Variant(0)});
         Node* effectRoot = panelOf(root)->getChildByName("effectNode");
         ViewCalls& effect = record(effectRoot, BaseView::kEffectName);
         ViewCalls& view = record(root);
@@ -218,8 +222,8 @@ TEST_F(ViewStackTest, ALowerViewsTimerRemovesOnlyItsOwnEntry) {
 
 TEST_F(ViewStackTest, AnEffectViewsOwnTimerClosesThatViewEvenUnderAnother) {
     Node* prompt = UiManager::ShowUIWithEffect("UpGradePrompt/UpGradePrompt.csb",
-                                               {Variant(2), Variant(100), Variant(5), Variant(0)}, CloseType::Timed,
-                                               UiEffectType::HornRibbon, {Variant(0)});
+                                               {Variant(2), Variant(100), Variant(5), Variant(0)},
+                                               CloseType::Timed, UiEffectType::HornRibbon, {Variant(0)});
     ViewCalls& promptCalls = record(prompt);
     step(30);
     Node* upper = UiManager::ShowUI(kSetView, {}, CloseType::Code, 2.0f);
