@@ -1,0 +1,76 @@
+#include <string>
+
+#include "StartTest.h"
+#include "app/GameSceneManager.h"
+#include "engine/scene/Scene.h"
+#include "level/StandInScene.h"
+#include "state/GlobalData.h"
+
+namespace app_start {
+namespace {
+
+using namespace engine;
+
+struct FactoryCase {
+    int nextSceneId, shopId;
+    const char* className;
+    const char* layout;
+};
+
+const FactoryCase kFactory[] = {
+    {0, 3, "MainScene", "MainScene.csb"},
+    {1, 1, "HamburgerScene", "Scene/HamburgerScene/HamburgerScene.csb"},
+    {1, 2, "IceCreamScene", "Scene/IceCream/IceCreamScene.csb"},
+    {1, 3, "WesternFoodScene", "Scene/WesternFood/WesternFoodScene.csb"},
+    {1, 4, "SuShiScene", "Scene/SuShi/SuShiScene.csb"},
+    {1, 5, "SeaFoodScene", "Scene/SeaFood/SeaFoodScene.csb"},
+    {1, 6, "PastaScene", "Scene/Pasta/PastaScene.csb"},
+    {1, 7, "BarScene", "Scene/BarScene/BarScene.csb"},
+    {1, 8, "CakeScene", "Scene/CakeScene/CakeScene.csb"},
+    {1, 9, "PizzaScene", "Scene/Pizza/PizzaScene.csb"},
+    {1, 10, "ChineseFoodScene", "Scene/ChineseFood/ChineseFoodScene.csb"},
+    {1, 11, "BbcScene", "Scene/BbcScene/BbcScene.csb"},
+    {1, 12, "IndiaScene", "Scene/India/IndiaScene.csb"},
+    // Shops without a restaurant of their own in the table get the hamburger restaurant.
+    {1, -1, "HamburgerScene", "Scene/HamburgerScene/HamburgerScene.csb"},
+    {1, 0, "HamburgerScene", "Scene/HamburgerScene/HamburgerScene.csb"},
+    {1, 13, "HamburgerScene", "Scene/HamburgerScene/HamburgerScene.csb"},
+    {1, 14, "HamburgerScene", "Scene/HamburgerScene/HamburgerScene.csb"},
+    {2, 13, "ThanksScene", "Scene/ThanksGiving/ThanksGiving.csb"},
+    {3, -1, "CronScene", "Scene/CornScene/CornScene.csb"},
+    {4, 14, "ChristmasScene", "Scene/Christmas/Christmas.csb"},
+    {5, 1, "MainScene", "MainScene.csb"},
+    {-1, 1, "MainScene", "MainScene.csb"},
+};
+
+TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
+    addStartUpSearchPaths();
+    GlobalData* data = GlobalData::shareGlobalData();
+    for (const FactoryCase& c : kFactory) {
+        SCOPED_TRACE(std::to_string(c.nextSceneId) + " " + std::to_string(c.shopId));
+        data->nextSceneId = c.nextSceneId;
+        data->curShopId = c.shopId;
+        // The argument is not read: only the stored id counts.
+        Scene* built = GameSceneManager::getSceneById(kSceneCorn);
+        ASSERT_NE(built, nullptr);
+        auto* layer = dynamic_cast<StandInLayer*>(built->getChildByName("rootlayer"));
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getDescription(), c.className);
+        EXPECT_EQ(layer->getLayoutPath(), c.layout);
+        EXPECT_NE(layer->getRootNode(), nullptr);  // the sample tree has every scene's layout
+        EXPECT_FALSE(built->isRunning());
+    }
+}
+
+TEST_F(StartTest, TheMainMapLaysItsTouchLayerOverItsOwnLayer) {
+    GlobalData::shareGlobalData()->nextSceneId = 0;
+    Scene* built = GameSceneManager::getSceneById(kSceneMainMap);
+    ASSERT_NE(built, nullptr);
+    ASSERT_EQ(built->getChildren().size(), 2u);
+    EXPECT_EQ(built->getChildren()[0]->getName(), "rootlayer");
+    EXPECT_EQ(built->getChildren()[1]->getName(), "touchlayer");
+    EXPECT_EQ(built->getChildren()[1]->getDescription(), "TouchLayer");
+}
+
+}  // namespace
+}  // namespace app_start
