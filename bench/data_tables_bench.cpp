@@ -33,17 +33,8 @@ void useDataSet() {
 // What the start-up loading's workers do with the tables: read all twelve, group, build every index.
 void readAndIndex() {
     DataManager* data = DataManager::shareDataManager();
-    for (const auto& table : ConfigTableKeys::all()) {
-        data->readDataFromFile(table.name);
-        data->initTableDataKey(table.name);
-    }
-    data->initMainConfigItemKey();
-    data->initUnlockShopLevelData();
-    data->initChapterKeyData();
-    data->initFoodKeyData();
-    data->initEquipmentData();
-    data->initInteriorData();
-    data->initAchieveKeyData();
+    data->readAllTables();
+    data->initAllKeyData();
 }
 
 void BM_ReadAndIndexAllTables(benchmark::State& state) {

@@ -38,17 +38,8 @@ public:
         DeviceClock::setFixed(DateUtils::GetStampTime(2026, 3, 1, 10, 0, 0));
 
         DataManager* data = DataManager::shareDataManager();
-        for (const auto& table : ConfigTableKeys::all()) {
-            data->readDataFromFile(table.name);
-            data->initTableDataKey(table.name);
-        }
-        data->initMainConfigItemKey();
-        data->initUnlockShopLevelData();
-        data->initChapterKeyData();
-        data->initFoodKeyData();
-        data->initEquipmentData();
-        data->initInteriorData();
-        data->initAchieveKeyData();
+        data->readAllTables();
+        data->initAllKeyData();
     }
     ~BenchWorld() {
         endRun();

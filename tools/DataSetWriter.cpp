@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "data/DataManager.h"
 #include "engine/base/Variant.h"
 
 using engine::Variant;
@@ -245,45 +246,8 @@ VariantList chapters(int shop, const Restaurant& r, const DataSetShape& shape, D
 }
 
 VariantList groups(const DataSetShape& shape) {
-    static const char* const kNames[] = {"continuouselogin",
-                                         "dorbuygold",
-                                         "dorbuydiamond",
-                                         "goldprivilege",
-                                         "diamondprivilege",
-                                         "mainmenuvideo",
-                                         "settlementvideo",
-                                         "shops",
-                                         "adron",
-                                         "evaluate",
-                                         "Tiger",
-                                         "DailyRechargePack",
-                                         "FailRechargePack",
-                                         "FirstRechargePack",
-                                         "PreferentialRechargePack",
-                                         "ThanksGiving",
-                                         "ThanksGivingActivity",
-                                         "Christmas",
-                                         "ChristmasActivity",
-                                         "ChristmasMan",
-                                         "ChristmasPrize",
-                                         "NewYear",
-                                         "NewYearActivity",
-                                         "RedPackage1",
-                                         "RedPackage2",
-                                         "RedPackage3",
-                                         "DailyTask",
-                                         "RedeemCode",
-                                         "PigStorage",
-                                         "RealName",
-                                         "dailyvideo",
-                                         "dailylv",
-                                         "dailyres",
-                                         "dailyactivity",
-                                         "collectactivity",
-                                         "sprintactivity",
-                                         "yiyuan"};
     VariantList rows;
-    for (const char* name : kNames) {
+    for (std::string_view name : DataManager::groupNames()) {
         VariantList config;
         const std::string group(name);
         if (group == "shops" || group == "adron") {
@@ -341,7 +305,7 @@ VariantList groups(const DataSetShape& shape) {
                                       {"Lottery", 5}}));
             }
         }
-        rows.push_back(row({{"name", name}, {"configuration", Variant(std::move(config))}}));
+        rows.push_back(row({{"name", group}, {"configuration", Variant(std::move(config))}}));
     }
     return rows;
 }

@@ -310,11 +310,7 @@ void LoadingScene::startWave(Wave wave) {
 void LoadingScene::LoadData1(int index) {
     if (index == 0) {
         DataManager* tables = DataManager::shareDataManager();
-        for (const ConfigTableKeys& table : ConfigTableKeys::all()) {
-            tables->readDataFromFile(table.name);
-            tables->initTableDataKey(table.name);
-        }
-        tables->initMainConfigItemKey();
+        tables->readAllTables();
         Log::info("Loading", "configuration tables read");
     } else if (index == 1) {
         GlobalData::shareGlobalData()->createDB();
@@ -325,13 +321,7 @@ void LoadingScene::LoadData1(int index) {
 void LoadingScene::LoadData2(int index) {
     if (index != 2) return;
     DataManager* tables = DataManager::shareDataManager();
-    tables->initUnlockShopLevelData();
-    tables->initChapterKeyData();
-    tables->initFoodKeyData();
-    tables->initEquipmentData();
-    tables->initInteriorData();
-    tables->initOriginMaterialKeyData();
-    tables->initAchieveKeyData();
+    tables->initAllKeyData();
     Log::info("Loading", "configuration indexes built");
 }
 

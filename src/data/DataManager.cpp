@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include "data/ConfigTableKeys.h"
+
 namespace {
 std::unique_ptr<DataManager>& holder() {
     static std::unique_ptr<DataManager> instance;
@@ -31,4 +33,22 @@ bool DataManager::init() {
     m_pgrouprows.fill(nullptr);
     m_vsortachieve.clear();
     return true;
+}
+
+void DataManager::readAllTables() {
+    for (const ConfigTableKeys& table : ConfigTableKeys::all()) {
+        readDataFromFile(table.name);
+        initTableDataKey(table.name);
+    }
+    initMainConfigItemKey();
+}
+
+void DataManager::initAllKeyData() {
+    initUnlockShopLevelData();
+    initChapterKeyData();
+    initFoodKeyData();
+    initEquipmentData();
+    initInteriorData();
+    initOriginMaterialKeyData();
+    initAchieveKeyData();
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Variant.h"
@@ -33,6 +34,11 @@ public:
 
     bool init();
 
+    // The start-up loading's two passes over the configuration: the first reads the twelve tables and
+    // groups them, the second builds the look-up indexes in the order the later look-ups need them.
+    void readAllTables();
+    void initAllKeyData();
+
     // Tables: reading, conversion and row access.
     bool readDataFromFile(const char* name);
     engine::Variant analyconfigData(const rapidjson::Value& value);
@@ -43,6 +49,8 @@ public:
 
     // Named groups of "continuousconfig".
     void initMainConfigItemKey();
+    // The group names in slot order.
+    static const std::array<std::string_view, kGroupCount>& groupNames();
     const engine::VariantList* getMainConfigItemData(const std::string& name) const;
 
     // Player levels, restaurant unlock levels, chapters and customer kinds.

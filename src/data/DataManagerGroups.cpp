@@ -7,44 +7,43 @@ using namespace engine;
 
 namespace {
 // Slot order of the group pointers, which is also the order a row's name is compared in.
-constexpr std::string_view kGroupNames[] = {"continuouselogin",
-                                            "dorbuygold",
-                                            "dorbuydiamond",
-                                            "goldprivilege",
-                                            "diamondprivilege",
-                                            "mainmenuvideo",
-                                            "settlementvideo",
-                                            "shops",
-                                            "adron",
-                                            "evaluate",
-                                            "Tiger",
-                                            "DailyRechargePack",
-                                            "FailRechargePack",
-                                            "FirstRechargePack",
-                                            "PreferentialRechargePack",
-                                            "ThanksGiving",
-                                            "ThanksGivingActivity",
-                                            "Christmas",
-                                            "ChristmasActivity",
-                                            "ChristmasMan",
-                                            "ChristmasPrize",
-                                            "NewYear",
-                                            "NewYearActivity",
-                                            "RedPackage1",
-                                            "RedPackage2",
-                                            "RedPackage3",
-                                            "DailyTask",
-                                            "RedeemCode",
-                                            "PigStorage",
-                                            "RealName",
-                                            "dailyvideo",
-                                            "dailylv",
-                                            "dailyres",
-                                            "dailyactivity",
-                                            "collectactivity",
-                                            "sprintactivity",
-                                            "yiyuan"};
-static_assert(std::size(kGroupNames) == DataManager::kGroupCount);
+constexpr std::array<std::string_view, DataManager::kGroupCount> kGroupNames = {"continuouselogin",
+                                                                                "dorbuygold",
+                                                                                "dorbuydiamond",
+                                                                                "goldprivilege",
+                                                                                "diamondprivilege",
+                                                                                "mainmenuvideo",
+                                                                                "settlementvideo",
+                                                                                "shops",
+                                                                                "adron",
+                                                                                "evaluate",
+                                                                                "Tiger",
+                                                                                "DailyRechargePack",
+                                                                                "FailRechargePack",
+                                                                                "FirstRechargePack",
+                                                                                "PreferentialRechargePack",
+                                                                                "ThanksGiving",
+                                                                                "ThanksGivingActivity",
+                                                                                "Christmas",
+                                                                                "ChristmasActivity",
+                                                                                "ChristmasMan",
+                                                                                "ChristmasPrize",
+                                                                                "NewYear",
+                                                                                "NewYearActivity",
+                                                                                "RedPackage1",
+                                                                                "RedPackage2",
+                                                                                "RedPackage3",
+                                                                                "DailyTask",
+                                                                                "RedeemCode",
+                                                                                "PigStorage",
+                                                                                "RealName",
+                                                                                "dailyvideo",
+                                                                                "dailylv",
+                                                                                "dailyres",
+                                                                                "dailyactivity",
+                                                                                "collectactivity",
+                                                                                "sprintactivity",
+                                                                                "yiyuan"};
 
 int groupSlot(std::string_view name) {
     for (size_t i = 0; i < std::size(kGroupNames); ++i) {
@@ -53,6 +52,10 @@ int groupSlot(std::string_view name) {
     return -1;
 }
 }  // namespace
+
+const std::array<std::string_view, DataManager::kGroupCount>& DataManager::groupNames() {
+    return kGroupNames;
+}
 
 void DataManager::initMainConfigItemKey() {
     for (const Variant& value : tableRows(kContinuousConfig)) {

@@ -12,44 +12,6 @@
 using namespace engine;
 
 namespace {
-const char* const kGroups[] = {"continuouselogin",
-                               "dorbuygold",
-                               "dorbuydiamond",
-                               "goldprivilege",
-                               "diamondprivilege",
-                               "mainmenuvideo",
-                               "settlementvideo",
-                               "shops",
-                               "adron",
-                               "evaluate",
-                               "Tiger",
-                               "DailyRechargePack",
-                               "FailRechargePack",
-                               "FirstRechargePack",
-                               "PreferentialRechargePack",
-                               "ThanksGiving",
-                               "ThanksGivingActivity",
-                               "Christmas",
-                               "ChristmasActivity",
-                               "ChristmasMan",
-                               "ChristmasPrize",
-                               "NewYear",
-                               "NewYearActivity",
-                               "RedPackage1",
-                               "RedPackage2",
-                               "RedPackage3",
-                               "DailyTask",
-                               "RedeemCode",
-                               "PigStorage",
-                               "RealName",
-                               "dailyvideo",
-                               "dailylv",
-                               "dailyres",
-                               "dailyactivity",
-                               "collectactivity",
-                               "sprintactivity",
-                               "yiyuan"};
-
 std::string at(const std::string& what, int shop, int id) {
     return what + " " + std::to_string(id) + " of restaurant " + std::to_string(shop);
 }
@@ -78,9 +40,9 @@ std::vector<std::string> findBrokenLinks(DataManager* data, int restaurants) {
         const VariantList* rows = data->getTableDatabyName(table.name);
         check(rows && !rows->empty(), std::string("table ") + table.name + " has rows");
     }
-    for (const char* group : kGroups) {
-        const VariantList* rows = data->getMainConfigItemData(group);
-        check(rows && !rows->empty(), std::string("group ") + group + " has rows");
+    for (std::string_view group : DataManager::groupNames()) {
+        const VariantList* rows = data->getMainConfigItemData(std::string(group));
+        check(rows && !rows->empty(), "group " + std::string(group) + " has rows");
     }
     const VariantList* shops = data->getMainConfigItemData("shops");
     check(shops && static_cast<int>(shops->size()) == restaurants, "one \"shops\" row per restaurant");

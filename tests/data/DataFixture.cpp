@@ -46,17 +46,8 @@ DataManager* DataFixture::readTables(std::initializer_list<const char*> names) {
 }
 
 void runLoadingWaves(DataManager* data) {
-    for (const auto& table : ConfigTableKeys::all()) {
-        data->readDataFromFile(table.name);
-        data->initTableDataKey(table.name);
-    }
-    data->initMainConfigItemKey();
-    data->initUnlockShopLevelData();
-    data->initChapterKeyData();
-    data->initFoodKeyData();
-    data->initEquipmentData();
-    data->initInteriorData();
-    data->initAchieveKeyData();
+    data->readAllTables();
+    data->initAllKeyData();
 }
 
 DataManager* DataFixture::loadAll() {

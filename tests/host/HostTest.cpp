@@ -97,17 +97,8 @@ void HostTest::setGroup(const std::string& name, const std::string& rowsJson) {
 
 GlobalData* HostTest::loadGame(bool finished) {
     DataManager* data = DataManager::shareDataManager();
-    for (const auto& table : ConfigTableKeys::all()) {
-        data->readDataFromFile(table.name);
-        data->initTableDataKey(table.name);
-    }
-    data->initMainConfigItemKey();
-    data->initUnlockShopLevelData();
-    data->initChapterKeyData();
-    data->initFoodKeyData();
-    data->initEquipmentData();
-    data->initInteriorData();
-    data->initAchieveKeyData();
+    data->readAllTables();
+    data->initAllKeyData();
     GlobalData* store = GlobalData::shareGlobalData();
     store->createDB();
     store->initDBData();

@@ -66,17 +66,8 @@ void setLocalTime(int year, int month, int day, int hour, int minute) {
 
 GlobalData* startGame() {
     DataManager* data = DataManager::shareDataManager();
-    for (const auto& table : ConfigTableKeys::all()) {
-        data->readDataFromFile(table.name);
-        data->initTableDataKey(table.name);
-    }
-    data->initMainConfigItemKey();
-    data->initUnlockShopLevelData();
-    data->initChapterKeyData();
-    data->initFoodKeyData();
-    data->initEquipmentData();
-    data->initInteriorData();
-    data->initAchieveKeyData();
+    data->readAllTables();
+    data->initAllKeyData();
     GlobalData* store = GlobalData::shareGlobalData();
     store->createDB();
     store->initDBData();

@@ -38,17 +38,8 @@ JNIEXPORT void JNICALL Java_roundtrip_RoundTrip_start(JNIEnv* env, jclass, jstri
 
     // The first loading: tables, then the save.
     DataManager* data = DataManager::shareDataManager();
-    for (const auto& table : ConfigTableKeys::all()) {
-        data->readDataFromFile(table.name);
-        data->initTableDataKey(table.name);
-    }
-    data->initMainConfigItemKey();
-    data->initUnlockShopLevelData();
-    data->initChapterKeyData();
-    data->initFoodKeyData();
-    data->initEquipmentData();
-    data->initInteriorData();
-    data->initAchieveKeyData();
+    data->readAllTables();
+    data->initAllKeyData();
     GlobalData* store = GlobalData::shareGlobalData();
     store->createDB();
     store->initDBData();
