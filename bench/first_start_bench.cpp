@@ -1,0 +1,116 @@
+// The data work of a first start on the full-size data set, as the loading's workers do it: wave one reads
+// the twelve tables on one thread while another creates the save database, wave two builds the table
+// indexes, wave three writes the default rows and reads the save into memory. A later start does the same
+// on a save that is already there.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "DataSetWriter.h"
+#include "app/LoadingScene.h"
+#include "data/DBUtil.h"
+#include "data/DataManager.h"
+#include "data/DateUtils.h"
+#include "engine/base/DeviceClock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/TaskPool.h"
+#include "state/GlobalData.h"
+
+using namespace engine;
+
+namespace {
+
+// The data set and the save live on the real disk beside the build, not in a memory-backed folder.
+class StartWorld {
+public:
+    StartWorld() {
+        std::string pattern = (std::filesystem::current_path() / "first-start-bench-XXXXXX").string();
+        m_dir = mkdtemp(pattern.data()) ? pattern + "/" : "./";
+        Log::setQuiet(true);
+        writeDataSet(m_dir + "res/AllRes/Data");
+        FileUtils* files = FileUtils::getInstance();
+        files->setAssetRoot(m_dir);
+        files->setSearchPaths({"res/AllRes/Data"});
+        files->setWritablePath(m_dir);
+        // A day of the data set's task calendar, after 06:00.
+        DeviceClock::setFixed(DateUtils::GetStampTime(2026, 3, 1, 10, 0, 0));
+        // The table manager's holder is made now, before this world: so it is still there when the world
+        // goes at exit.
+        DataManager::destroyInstance();
+    }
+    ~StartWorld() {
+        endProcess();
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+
+    // A new process: nothing in memory, and on a new install no save file either.
+    void beginProcess(bool newInstall) {
+        endProcess();
+        if (newInstall) std::filesystem::remove(m_dir + "Save.db");
+        DataManager::shareDataManager();
+        GlobalData::shareGlobalData();
+    }
+
+    void endProcess() {
+        TaskPool::destroyInstance();
+        DBUtil::closeDB();
+        GlobalData::destroyGlobalData();
+        DataManager::destroyInstance();
+    }
+
+private:
+    std::string m_dir;
+};
+
+StartWorld& world() {
+    static StartWorld instance;
+    return instance;
+}
+
+// The three waves; the workers with nothing to do only report, which costs nothing worth timing.
+double runWaves() {
+    auto start = std::chrono::steady_clock::now();
+    std::thread tables([] { LoadingScene::LoadData1(0); });
+    std::thread database([] { LoadingScene::LoadData1(1); });
+    tables.join();
+    database.join();
+    LoadingScene::LoadData2(2);
+    LoadingScene::LoadData3(0);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void runStart(benchmark::State& state, bool newInstall) {
+    size_t rows = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world().beginProcess(newInstall);
+        state.ResumeTiming();
+        state.SetIterationTime(runWaves());
+        state.PauseTiming();
+        rows = GlobalData::shareGlobalData()->chapterRows.size();
+        state.ResumeTiming();
+    }
+    state.counters["chapter_rows"] = static_cast<double>(rows);
+}
+
+void BM_FirstStartDataWork(benchmark::State& state) {
+    runStart(state, true);
+}
+BENCHMARK(BM_FirstStartDataWork)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_LaterStartDataWork(benchmark::State& state) {
+    world().beginProcess(true);
+    runWaves();
+    runStart(state, false);
+}
+BENCHMARK(BM_LaterStartDataWork)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+BENCHMARK_MAIN();
