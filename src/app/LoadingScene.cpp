@@ -6,7 +6,6 @@
 #include "app/AudioManager.h"
 #include "app/GameSceneManager.h"
 #include "app/GlobalSchedule.h"
-#include "data/ConfigTableKeys.h"
 #include "data/DataManager.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Repeat.h"

@@ -100,7 +100,11 @@ TEST_F(FirstStartTest, SplashTitleAndLoadingLeadToTheMainMapOnAnEmptyFolder) {
     ASSERT_TRUE(fading(scene()));
     ASSERT_NE(loading(), nullptr);
     EXPECT_EQ(loading()->getLoadingType(), kLoadingFirstStart);
-    pressKey(KeyCode::KEY_BACK);  // nobody hears it during the fade, and the loading ignores it after
+    stepSeconds(1.0f);
+    ASSERT_FALSE(fading(scene()));
+    pressKey(KeyCode::KEY_BACK);
+    ASSERT_NE(loading(), nullptr);  // the back key does nothing while loading
+    EXPECT_FALSE(loading()->isFinished());
 
     ASSERT_TRUE(runLoadingToTheEnd());
     EXPECT_EQ(m_framesOverTarget, 0);
