@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "host/CallJavaHelper.h"
+
 // The game's only door to the host. Most operations forward one call to CallJavaHelper; a few add rules:
 // advertisements only when the host has one ready, the pacing of the settlement and pause advertisements,
 // the native placeholder converted from design points to screen pixels, the host's server values fetched
@@ -11,7 +13,7 @@
 // prompts and packs closing, 8 pause dialogs; full-screen video 0 won level, 1 lost level; rewarded video
 // 0 everywhere but 1 main map and 7 settlement; banner 1; native 0 pause, 1 main map, 2 loading,
 // 3 settlement, 4 achievements.
-class SDKManager {
+class SDKManager : private CallJavaHelper {
 public:
     SDKManager() = delete;
 
@@ -51,80 +53,78 @@ public:
     // The player has paid real money at least once ("costdollar" above 0).
     static bool iscostedEnough();
 
-    // ---- Plain forwarders ----
-    static void showUserCenter();
-    static bool getswichState(int number);
-    static void mainsceneexit();
-    static bool hasInterstitial();
-    static void hideBanner();
-    static bool hasBanner();
-    static bool hasAwardAd(int placement);
-    static bool isIncludeAd();
-    static bool hasNative();
-    static void hideNative();
-    static void clicknative();
-    static void requestNative(int placement);
-    static void rateApp();
-    static void followFacebook();
-    static bool isNetworkAvalible();
-    static bool hasRegisterRealName();
-    static void gotoRegisterRealName();
-    static int getChannelName();
-    static std::string getComActConfig(int kind);
-    static int getChineseType();
-    static void checkPayRestore();
-    static void recoveryPayRestore();
-    static void CopyStrToClipboard(const std::string& text);
-    static void AdjustRecordData(int milestone);
-
-    static void bonus(int amount, int source);
-    static void setPlayerLevel(int level);
-    static void pay(float price, int amount, int currency);
-    static void trackingPay(float price, int amount, int currency);
-    static void maxLevel(int level);
-    static void startLevel(int shopId, int chapterId, int entry);
-    static void failLevel(int shopId, int chapterId);
-    static void finishLevel(int shopId, int chapterId);
-    static void onEventValue(int seconds, int shopId, int chapterId, int stars, int gold);
-    static void CoinToDiamondonEvent();
-    static void LotteryEvent(int a, int b, int c);
-    static void LotteryRewardEvent(int kind, int amount);
-    static void ActivityEvent(int kind, int a, int b);
-    static void EnterThanksGivingEvent(int value);
-    static void ReceiveCornCouponEvent(int value);
-    static void ThankingGivingGameFailEvent();
-    static void CornRewardEvent(int value);
-    static void CornDurationEvent(int value);
-    static void ThsActivityEvent(int value);
-    static void EnterChristmasEvent(int value);
-    static void ChristmasGameEvent(int value);
-    static void ChristmasActivityEvent(int value);
-    static void EnterNewYearEvent(int value);
-    static void PurchaseNewYearActivityEvent(int value);
-    static void ReceiveNewYearRedPackage(int value);
-    static void OpenNewYearRedPackage(int value);
-    static void StatisticsNewYearRedPackagePrize(int a, int b, int c);
-    static void FinishNewYearChapter();
-    static void RealNameEvent(int step);
-    static void PigEnterEvent();
-    static void PigBuyEvent(int a, int b, int c, int d, int e, int f, int g);
-    static void MainComActClickEvent();
-    static void ComActDailyEvent(int a, int b);
-    static void ComActCollectEvent(int value);
-    static void ComActChallengeEvent(int a, int b);
-    static void EnterDailyTaskEvent(int value);
-    static void FinishDailyTask_FBEvent();
-    static void FinishDailyTaskEvent(int value);
-    static void ReceiveDailyTaskExternPrizeEvent();
-    static void FirstChargeAnalysis(int v1, int v2, int v3, int v4, int v5, int v6, int v7, int v8, int v9,
-                                    int v10, int v11, int v12, int v13);
-    static void QZGameStart(int shopId, int chapterId);
-    static void QZGamePause();
-    static void QZGameResume();
-    static void QZGameQuit(int value);
-    static void QZGameRestart(int value);
-    static void QZGameLost(int gold);
-    static void QZGameWin(int gold);
+    // ---- Plain forwarders: same name, arguments and result as the host call ----
+    using CallJavaHelper::ActivityEvent;
+    using CallJavaHelper::AdjustRecordData;
+    using CallJavaHelper::bonus;
+    using CallJavaHelper::checkPayRestore;
+    using CallJavaHelper::ChristmasActivityEvent;
+    using CallJavaHelper::ChristmasGameEvent;
+    using CallJavaHelper::clicknative;
+    using CallJavaHelper::CoinToDiamondonEvent;
+    using CallJavaHelper::ComActChallengeEvent;
+    using CallJavaHelper::ComActCollectEvent;
+    using CallJavaHelper::ComActDailyEvent;
+    using CallJavaHelper::CopyStrToClipboard;
+    using CallJavaHelper::CornDurationEvent;
+    using CallJavaHelper::CornRewardEvent;
+    using CallJavaHelper::EnterChristmasEvent;
+    using CallJavaHelper::EnterDailyTaskEvent;
+    using CallJavaHelper::EnterNewYearEvent;
+    using CallJavaHelper::EnterThanksGivingEvent;
+    using CallJavaHelper::failLevel;
+    using CallJavaHelper::FinishDailyTask_FBEvent;
+    using CallJavaHelper::FinishDailyTaskEvent;
+    using CallJavaHelper::finishLevel;
+    using CallJavaHelper::FinishNewYearChapter;
+    using CallJavaHelper::FirstChargeAnalysis;
+    using CallJavaHelper::followFacebook;
+    using CallJavaHelper::getChannelName;
+    using CallJavaHelper::getChineseType;
+    using CallJavaHelper::getComActConfig;
+    using CallJavaHelper::getswichState;
+    using CallJavaHelper::gotoRegisterRealName;
+    using CallJavaHelper::hasAwardAd;
+    using CallJavaHelper::hasBanner;
+    using CallJavaHelper::hasInterstitial;
+    using CallJavaHelper::hasNative;
+    using CallJavaHelper::hasRegisterRealName;
+    using CallJavaHelper::hideBanner;
+    using CallJavaHelper::hideNative;
+    using CallJavaHelper::isIncludeAd;
+    using CallJavaHelper::isNetworkAvalible;
+    using CallJavaHelper::LotteryEvent;
+    using CallJavaHelper::LotteryRewardEvent;
+    using CallJavaHelper::MainComActClickEvent;
+    using CallJavaHelper::mainsceneexit;
+    using CallJavaHelper::maxLevel;
+    using CallJavaHelper::onEventValue;
+    using CallJavaHelper::OpenNewYearRedPackage;
+    using CallJavaHelper::pay;
+    using CallJavaHelper::PigBuyEvent;
+    using CallJavaHelper::PigEnterEvent;
+    using CallJavaHelper::PurchaseNewYearActivityEvent;
+    using CallJavaHelper::QZGameLost;
+    using CallJavaHelper::QZGamePause;
+    using CallJavaHelper::QZGameQuit;
+    using CallJavaHelper::QZGameRestart;
+    using CallJavaHelper::QZGameResume;
+    using CallJavaHelper::QZGameStart;
+    using CallJavaHelper::QZGameWin;
+    using CallJavaHelper::rateApp;
+    using CallJavaHelper::RealNameEvent;
+    using CallJavaHelper::ReceiveCornCouponEvent;
+    using CallJavaHelper::ReceiveDailyTaskExternPrizeEvent;
+    using CallJavaHelper::ReceiveNewYearRedPackage;
+    using CallJavaHelper::recoveryPayRestore;
+    using CallJavaHelper::requestNative;
+    using CallJavaHelper::setPlayerLevel;
+    using CallJavaHelper::showUserCenter;
+    using CallJavaHelper::startLevel;
+    using CallJavaHelper::StatisticsNewYearRedPackagePrize;
+    using CallJavaHelper::ThankingGivingGameFailEvent;
+    using CallJavaHelper::ThsActivityEvent;
+    using CallJavaHelper::trackingPay;
 
     // Win counter 0 and no server value asked, as at launch (tests).
     static void reset();
