@@ -49,7 +49,11 @@ void FileUtils::destroyInstance() {
 }
 
 void FileUtils::setAssetRoot(const std::string& root) {
-    m_assetRoot = root;
+    // Full paths handed out are looked up again by other caches, so they must not depend on the
+    // working folder.
+    std::error_code ec;
+    m_assetRoot = root.empty() ? root : fs::absolute(root, ec).lexically_normal().string();
+    if (ec) m_assetRoot = root;
 }
 
 void FileUtils::addSearchPath(const std::string& path) {

@@ -55,6 +55,20 @@ TEST_F(FileUtilsTest, NamesAreFoundAtTheRootFirstThenUnderTheSearchPathsInOrder)
     EXPECT_TRUE(files()->getDataFromFile("missing.png").empty());
 }
 
+TEST_F(FileUtilsTest, ARelativeAssetRootStillGivesFullPathsThatReadBackFromElsewhere) {
+    put(m_assets.path(), "res/sheet.png", "png");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(m_assets.path());
+    files()->setAssetRoot(".");
+    files()->addSearchPath("res");
+    const std::string full = files()->fullPathForFilename("sheet.png");
+    std::filesystem::current_path(before);
+    ASSERT_FALSE(full.empty());
+    EXPECT_EQ(full.front(), '/');
+    // The texture cache looks a full path up again, from whatever the working folder is by then.
+    EXPECT_EQ(files()->getStringFromFile(full), "png");
+}
+
 TEST_F(FileUtilsTest, TheWritablePathEndsWithASeparatorAndExists) {
     testing_support::TempDir base;
     files()->setWritablePath(base.path() + "nested/save");
