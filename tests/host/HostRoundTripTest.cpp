@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 extern char** environ;
@@ -21,40 +22,15 @@ extern char** environ;
 namespace host_test {
 namespace {
 
-// Runs a program to its end within the bound; its exit status, or -1.
-int run(std::vector<std::string> args, int boundSeconds = 120) {
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(boundSeconds);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 class HostRoundTripTest : public ::testing::Test {
 protected:
     void SetUp() override {
         const std::string sources = SW_GAME_HOST_SOURCES;
-        ASSERT_EQ(run({SW_JAVAC, "-d", m_classes, sources + "/sdk/zemrik/GameUse.java",
+        ASSERT_EQ(testing_support::runProgram(
+                      {SW_JAVAC, "-d", m_classes, sources + "/sdk/zemrik/GameUse.java",
                        sources + "/sdk/zemrik/PayManager.java", sources + "/sdk/zemrik/CallCPlusPlus.java",
-                       sources + "/roundtrip/RoundTrip.java"}),
+                       sources + "/roundtrip/RoundTrip.java"},
+                      {}, 120),
                   0);
     }
     // The Java program with these arguments after the class path; its report.
@@ -63,8 +39,8 @@ protected:
                                             "-cp",   m_classes, "roundtrip.RoundTrip"};
         command.insert(command.end(), arguments.begin(), arguments.end());
         command.push_back(m_report);
-        EXPECT_EQ(run(command), 0);
-        return readAll(m_report);
+        EXPECT_EQ(testing_support::runProgram(command, {}, 120), 0);
+        return testing_support::readFile(m_report);
     }
     testing_support::TempDir m_dir;
     std::string m_classes = m_dir.file("classes");

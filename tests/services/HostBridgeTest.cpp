@@ -2,12 +2,12 @@
 #include <memory>
 #include <sstream>
 
-#include "ChildProcess.h"
 #include "ServicesTest.h"
 #include "engine/base/Log.h"
 #include "engine/platform/host/HostBridge.h"
 #include "engine/platform/host/RecordingHost.h"
 #include "engine/platform/host/Utf16.h"
+#include "support/ChildProcess.h"
 
 namespace services_test {
 namespace {
@@ -182,11 +182,12 @@ TEST(Utf16Test, BrokenInputBecomesReplacementCharacters) {
 TEST_F(ServicesTest, AJavaProgramCallsOurLibraryWhichCallsJavaThroughTheBridge) {
     std::string classes = m_writable.path() + "classes";
     std::string report = m_writable.path() + "report.txt";
-    ASSERT_EQ(runProgram({SW_JAVAC, "-d", classes,
-                          std::string(SW_HOST_PROBE_SOURCES) + "/bridgeprobe/HostProbe.java"}),
-              0);
-    ASSERT_EQ(runProgram({SW_JAVA, "-Xmx64m", "-XX:+UseSerialGC", "-cp", classes, "bridgeprobe.HostProbe",
-                          SW_HOST_PROBE_LIBRARY, report}),
+    ASSERT_EQ(
+        testing_support::runProgram(
+            {SW_JAVAC, "-d", classes, std::string(SW_HOST_PROBE_SOURCES) + "/bridgeprobe/HostProbe.java"}),
+        0);
+    ASSERT_EQ(testing_support::runProgram({SW_JAVA, "-Xmx64m", "-XX:+UseSerialGC", "-cp", classes,
+                                           "bridgeprobe.HostProbe", SW_HOST_PROBE_LIBRARY, report}),
               0);
 
     std::ifstream in(report, std::ios::binary);

@@ -2,11 +2,11 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ChildProcess.h"
 #include "ServicesTest.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "support/ChildProcess.h"
 
 namespace services_test {
 namespace {
@@ -46,9 +46,9 @@ TEST(SettingsWriterProcess, DISABLED_WritesAndFlushes) {
 }
 
 TEST_F(UserDefaultTest, SettingsSurviveTheProcess) {
-    ASSERT_EQ(
-        runThisProgramsTest("SettingsWriterProcess.DISABLED_WritesAndFlushes", kChildDir, m_writable.path()),
-        0);
+    ASSERT_EQ(testing_support::runThisProgramsTest("SettingsWriterProcess.DISABLED_WritesAndFlushes",
+                                                   kChildDir, m_writable.path()),
+              0);
 
     auto* store = UserDefault::getInstance();
     EXPECT_FALSE(store->getBoolForKey("MusicOn", true));

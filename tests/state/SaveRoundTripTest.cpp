@@ -15,6 +15,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TaskPool.h"
 #include "state/GlobalData.h"
+#include "support/ChildProcess.h"
 
 using namespace engine;
 
@@ -48,38 +49,6 @@ std::string progressOf(GlobalData* store) {
     return out.str();
 }
 
-// Runs this program's child test in a new process; its exit status, or -1 when it did not end in time.
-int runChild(const std::string& dir) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv(kDirVariable, dir.c_str(), 1);
-        // The child's own test report would read as the parent's; it is kept beside the save instead.
-        if (FILE* log = std::freopen((dir + "child.log").c_str(), "w", stdout)) (void)log;
-        execl("/proc/self/exe", "state_tests", "--gtest_filter=SaveRoundTripChild.ReportsTheProgressItReads",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    if (pid < 0) return -1;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 }  // namespace
 
 class SaveRoundTripTest : public ProgressTest {};
@@ -102,8 +71,12 @@ TEST_F(SaveRoundTripTest, ASaveReopenedByANewProcessGivesBackTheSameProgress) {
     EXPECT_NE(played.find("glod=430;diamond=19;level=3;curexp=10;maxexp=200;"), std::string::npos) << played;
     stop();
 
-    ASSERT_EQ(runChild(m_dir.path()), 0) << readFile(m_dir.file("child.log"));
-    EXPECT_EQ(readFile(m_dir.file("reopened.txt")), played);
+    // The child's own test report would read as the parent's; it is kept beside the save instead.
+    ASSERT_EQ(testing_support::runThisProgramsTest("SaveRoundTripChild.ReportsTheProgressItReads",
+                                                   kDirVariable, m_dir.path(), 30, m_dir.file("child.log")),
+              0)
+        << testing_support::readFile(m_dir.file("child.log"));
+    EXPECT_EQ(testing_support::readFile(m_dir.file("reopened.txt")), played);
 }
 
 // The second half, in its own process: a fresh start over the folder the first half left.

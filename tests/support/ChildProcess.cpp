@@ -1,19 +1,23 @@
-#include "ChildProcess.h"
+#include "support/ChildProcess.h"
+
+#include <fcntl.h>
 
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <sstream>
 #include <thread>
 #include <vector>
 
 extern char** environ;
 
-namespace services_test {
+namespace testing_support {
 
 int runProgram(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-               int boundSeconds) {
+               int boundSeconds, const std::string& stdoutPath) {
     std::vector<std::string> argStore = args;
     std::vector<std::string> envStore = extraEnv;
     std::vector<char*> argv;
@@ -27,6 +31,10 @@ int runProgram(const std::vector<std::string>& args, const std::vector<std::stri
     pid_t pid = ::fork();
     if (pid < 0) return -1;
     if (pid == 0) {
+        if (!stdoutPath.empty()) {
+            int fd = ::open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0) ::dup2(fd, STDOUT_FILENO);
+        }
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
@@ -44,9 +52,16 @@ int runProgram(const std::vector<std::string>& args, const std::vector<std::stri
 }
 
 int runThisProgramsTest(const std::string& testName, const std::string& envName, const std::string& envValue,
-                        int boundSeconds) {
+                        int boundSeconds, const std::string& stdoutPath) {
     return runProgram({"/proc/self/exe", "--gtest_filter=" + testName, "--gtest_also_run_disabled_tests"},
-                      {envName + "=" + envValue}, boundSeconds);
+                      {envName + "=" + envValue}, boundSeconds, stdoutPath);
 }
 
-}  // namespace services_test
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace testing_support

@@ -3,16 +3,20 @@
 #include <string>
 #include <vector>
 
-namespace services_test {
+namespace testing_support {
 
 // Runs a program (argv[0] is its path) with extra name=value entries in its environment; returns its exit
 // status, or -1 when it did not end normally within the bound (it is then killed).
+// With stdoutPath set, the program's standard output goes to that file instead.
 int runProgram(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
-               int boundSeconds = 60);
+               int boundSeconds = 60, const std::string& stdoutPath = "");
 
 // Runs one test of this same program in a new process, with name=value in its environment; returns its
 // exit status, or -1 when it did not end normally within the bound.
 int runThisProgramsTest(const std::string& testName, const std::string& envName, const std::string& envValue,
-                        int boundSeconds = 30);
+                        int boundSeconds = 30, const std::string& stdoutPath = "");
 
-}  // namespace services_test
+// A whole file as text; a missing file reads as empty.
+std::string readFile(const std::string& path);
+
+}  // namespace testing_support
