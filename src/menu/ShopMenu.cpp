@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* ShopMenu::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"ShopMenu", "ShopMenu/ShopMenu.csb", nullptr,
-                                     1,          {"Event_UICloseShowAd"}, {}};
-    return build<ShopMenu>(spec, std::move(values));
+    static const LayoutViewTraits traits{"ShopMenu", "ShopMenu/ShopMenu.csb", nullptr,
+                                         1,          {"Event_UICloseShowAd"}, {}};
+    return build<ShopMenu>(traits, std::move(values));
 }

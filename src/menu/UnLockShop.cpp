@@ -3,6 +3,6 @@
 #include <utility>
 
 engine::Node* UnLockShop::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"UnLockShop", "UnLockShop/UnLockShop.csb", nullptr, 2, {}, {}};
-    return build<UnLockShop>(spec, std::move(values));
+    static const LayoutViewTraits traits{"UnLockShop", "UnLockShop/UnLockShop.csb", nullptr, 2, {}, {}};
+    return build<UnLockShop>(traits, std::move(values));
 }

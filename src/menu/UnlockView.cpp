@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* UnlockView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "UnlockView", "UnlockView/UnlockView.csb", nullptr, 2, {"Event_UnlockViewClose"}, {}};
-    return build<UnlockView>(spec, std::move(values));
+    return build<UnlockView>(traits, std::move(values));
 }

@@ -3,11 +3,11 @@
 #include <utility>
 
 engine::Node* AchieveView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"AchieveView",
-                                     "Achieve/AchieveView.csb",
-                                     nullptr,
-                                     0,
-                                     {"Event_UICloseShowAd", "Event_CloseAchieve"},
-                                     {}};
-    return build<AchieveView>(spec, std::move(values));
+    static const LayoutViewTraits traits{"AchieveView",
+                                         "Achieve/AchieveView.csb",
+                                         nullptr,
+                                         0,
+                                         {"Event_UICloseShowAd", "Event_CloseAchieve"},
+                                         {}};
+    return build<AchieveView>(traits, std::move(values));
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* CommonActivity::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "CommonActivity", "CommonActivity/CommonActivity.csb", nullptr, 1, {"Event_UICloseShowAd"}, {}};
-    return build<CommonActivity>(spec, std::move(values));
+    return build<CommonActivity>(traits, std::move(values));
 }

@@ -3,11 +3,11 @@
 #include <utility>
 
 engine::Node* CommonPrizeView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"CommonPrizeView",
-                                     "CommonPrizeView/CommonPrizeView.csb",
-                                     nullptr,
-                                     0,
-                                     {"Event_CloseCommonPrizeView"},
-                                     {}};
-    return build<CommonPrizeView>(spec, std::move(values));
+    static const LayoutViewTraits traits{"CommonPrizeView",
+                                         "CommonPrizeView/CommonPrizeView.csb",
+                                         nullptr,
+                                         0,
+                                         {"Event_CloseCommonPrizeView"},
+                                         {}};
+    return build<CommonPrizeView>(traits, std::move(values));
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 engine::Node* DailyPrizeView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"DailyPrizeView", "DailyTask/DailyPrizeView.csb", nullptr, 3, {}, {}};
-    return build<DailyPrizeView>(spec, std::move(values));
+    static const LayoutViewTraits traits{
+        "DailyPrizeView", "DailyTask/DailyPrizeView.csb", nullptr, 3, {}, {}};
+    return build<DailyPrizeView>(traits, std::move(values));
 }

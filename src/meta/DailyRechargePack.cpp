@@ -3,11 +3,11 @@
 #include <utility>
 
 engine::Node* DailyRechargePack::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"DailyRechargePack",
-                                     "DailyRechargePack/DailyRechargePack.csb",
-                                     nullptr,
-                                     1,
-                                     {"Event_UICloseShowAd"},
-                                     {0, 1, "Event_ShowShopMenu"}};
-    return build<DailyRechargePack>(spec, std::move(values));
+    static const LayoutViewTraits traits{"DailyRechargePack",
+                                         "DailyRechargePack/DailyRechargePack.csb",
+                                         nullptr,
+                                         1,
+                                         {"Event_UICloseShowAd"},
+                                         {0, 1, "Event_ShowShopMenu"}};
+    return build<DailyRechargePack>(traits, std::move(values));
 }

@@ -3,9 +3,9 @@
 #include <utility>
 
 engine::Node* DailyTask::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"DailyTask", "DailyTask/DailyTask.csb", nullptr,
-                                     1,           {"Event_UICloseShowAd"},   {}};
-    return build<DailyTask>(spec, std::move(values));
+    static const LayoutViewTraits traits{"DailyTask", "DailyTask/DailyTask.csb", nullptr,
+                                         1,           {"Event_UICloseShowAd"},   {}};
+    return build<DailyTask>(traits, std::move(values));
 }
 
 void DailyTask::CloseCallBack() {

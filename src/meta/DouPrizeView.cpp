@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* DouPrizeView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "DouPrizeView", "DouPrizeView/DouPrizeView.csb", nullptr, 1, {"Event_CloseDouPrizeView"}, {}};
-    return build<DouPrizeView>(spec, std::move(values));
+    return build<DouPrizeView>(traits, std::move(values));
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* ExchangeCenter::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "ExchangeCenter", "ExchangeCenter/ExchangeCenter.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    return build<ExchangeCenter>(spec, std::move(values));
+    return build<ExchangeCenter>(traits, std::move(values));
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* ExitPrompt::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "ExitPrompt", "ExitPrompt/ExitPrompt.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    return build<ExitPrompt>(spec, std::move(values));
+    return build<ExitPrompt>(traits, std::move(values));
 }

@@ -3,11 +3,11 @@
 #include <utility>
 
 engine::Node* FailRechargePack::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"FailRechargePack",
-                                     "FailRechargePack/FailRechargePack1.csb",
-                                     "FailRechargePack/FailRechargePack2.csb",
-                                     2,
-                                     {"Event_UICloseShowAd"},
-                                     {1, 1, "Event_ShowShopMenu"}};
-    return build<FailRechargePack>(spec, std::move(values));
+    static const LayoutViewTraits traits{"FailRechargePack",
+                                         "FailRechargePack/FailRechargePack1.csb",
+                                         "FailRechargePack/FailRechargePack2.csb",
+                                         2,
+                                         {"Event_UICloseShowAd"},
+                                         {1, 1, "Event_ShowShopMenu"}};
+    return build<FailRechargePack>(traits, std::move(values));
 }

@@ -3,11 +3,11 @@
 #include <utility>
 
 engine::Node* FirstRechargePack::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"FirstRechargePack",
-                                     "FirstRechargePack/FirstRechargePack.csb",
-                                     nullptr,
-                                     2,
-                                     {"Event_UICloseShowAd"},
-                                     {0, 1, "Event_ShowShopMenu"}};
-    return build<FirstRechargePack>(spec, std::move(values));
+    static const LayoutViewTraits traits{"FirstRechargePack",
+                                         "FirstRechargePack/FirstRechargePack.csb",
+                                         nullptr,
+                                         2,
+                                         {"Event_UICloseShowAd"},
+                                         {0, 1, "Event_ShowShopMenu"}};
+    return build<FirstRechargePack>(traits, std::move(values));
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* GoChargeShopPrompt::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "GoChargeShopPrompt", "GoChargeShopPrompt/GoChargeShopPrompt.csb", nullptr, 1, {}, {}};
-    return build<GoChargeShopPrompt>(spec, std::move(values));
+    return build<GoChargeShopPrompt>(traits, std::move(values));
 }

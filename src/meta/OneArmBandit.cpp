@@ -3,11 +3,11 @@
 #include <utility>
 
 engine::Node* OneArmBandit::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"OneArmBandit",
-                                     "OneArmBandit/OneArmBandit.csb",
-                                     nullptr,
-                                     0,
-                                     {"Event_UICloseShowAd", "Event_CloseOneArmBandit"},
-                                     {}};
-    return build<OneArmBandit>(spec, std::move(values));
+    static const LayoutViewTraits traits{"OneArmBandit",
+                                         "OneArmBandit/OneArmBandit.csb",
+                                         nullptr,
+                                         0,
+                                         {"Event_UICloseShowAd", "Event_CloseOneArmBandit"},
+                                         {}};
+    return build<OneArmBandit>(traits, std::move(values));
 }

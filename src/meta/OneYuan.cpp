@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* OneYuan::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"OneYuan", "OneYuan/OneYuan.csb",   nullptr,
-                                     0,         {"Event_UICloseShowAd"}, {}};
-    return build<OneYuan>(spec, std::move(values));
+    static const LayoutViewTraits traits{"OneYuan", "OneYuan/OneYuan.csb",   nullptr,
+                                         0,         {"Event_UICloseShowAd"}, {}};
+    return build<OneYuan>(traits, std::move(values));
 }

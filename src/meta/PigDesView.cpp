@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* PigDesView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "PigDesView", "PigDesView/PigDesView.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    return build<PigDesView>(spec, std::move(values));
+    return build<PigDesView>(traits, std::move(values));
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* PigView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"PigView", "PigView/PigView.csb",   nullptr,
-                                     0,         {"Event_UICloseShowAd"}, {}};
-    return build<PigView>(spec, std::move(values));
+    static const LayoutViewTraits traits{"PigView", "PigView/PigView.csb",   nullptr,
+                                         0,         {"Event_UICloseShowAd"}, {}};
+    return build<PigView>(traits, std::move(values));
 }

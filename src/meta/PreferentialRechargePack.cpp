@@ -3,11 +3,11 @@
 #include <utility>
 
 engine::Node* PreferentialRechargePack::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"PreferentialRechargePack",
-                                     "PreferentialRechargePack/PreferentialRechargePack.csb",
-                                     nullptr,
-                                     1,
-                                     {"Event_UICloseShowAd"},
-                                     {0, 1, "Event_ShowShopMenu"}};
-    return build<PreferentialRechargePack>(spec, std::move(values));
+    static const LayoutViewTraits traits{"PreferentialRechargePack",
+                                         "PreferentialRechargePack/PreferentialRechargePack.csb",
+                                         nullptr,
+                                         1,
+                                         {"Event_UICloseShowAd"},
+                                         {0, 1, "Event_ShowShopMenu"}};
+    return build<PreferentialRechargePack>(traits, std::move(values));
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* PrizeBoxView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "PrizeBoxView", "SettlementView/PrizeBoxView.csb", nullptr, 0, {"Event_ClosePrizeBoxView"}, {}};
-    return build<PrizeBoxView>(spec, std::move(values));
+    return build<PrizeBoxView>(traits, std::move(values));
 }

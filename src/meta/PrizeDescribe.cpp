@@ -3,11 +3,11 @@
 #include <utility>
 
 engine::Node* PrizeDescribe::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"PrizeDescribe",
-                                     "OneArmBandit/PrizeDescribe.csb",
-                                     nullptr,
-                                     0,
-                                     {"Event_UICloseShowAd", "Event_ClosePrizeDescribe"},
-                                     {}};
-    return build<PrizeDescribe>(spec, std::move(values));
+    static const LayoutViewTraits traits{"PrizeDescribe",
+                                         "OneArmBandit/PrizeDescribe.csb",
+                                         nullptr,
+                                         0,
+                                         {"Event_UICloseShowAd", "Event_ClosePrizeDescribe"},
+                                         {}};
+    return build<PrizeDescribe>(traits, std::move(values));
 }

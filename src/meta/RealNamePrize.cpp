@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* RealNamePrize::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "RealNamePrize", "RealNamePrize/RealNamePrize.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    return build<RealNamePrize>(spec, std::move(values));
+    return build<RealNamePrize>(traits, std::move(values));
 }

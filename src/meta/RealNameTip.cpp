@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* RealNameTip::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "RealNameTip", "RealNameTip/RealNameTip.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    return build<RealNameTip>(spec, std::move(values));
+    return build<RealNameTip>(traits, std::move(values));
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* Recipes::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"Recipes", "Recipes/RecipesView.csb",          nullptr,
-                                     1,         {"Event_ChangeFinishRecipesState"}, {}};
-    return build<Recipes>(spec, std::move(values));
+    static const LayoutViewTraits traits{"Recipes", "Recipes/RecipesView.csb",          nullptr,
+                                         1,         {"Event_ChangeFinishRecipesState"}, {}};
+    return build<Recipes>(traits, std::move(values));
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* ShowInterstitialPrompt::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "ShowInterstitialPrompt", "SettlementView/ShowInterstitialPrompt.csb", nullptr, 0, {}, {}};
-    return build<ShowInterstitialPrompt>(spec, std::move(values));
+    return build<ShowInterstitialPrompt>(traits, std::move(values));
 }

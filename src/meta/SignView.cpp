@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* SignView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"SignView", "SignView/SignView.csb", nullptr,
-                                     0,          {"Event_UICloseShowAd"}, {}};
-    return build<SignView>(spec, std::move(values));
+    static const LayoutViewTraits traits{"SignView", "SignView/SignView.csb", nullptr,
+                                         0,          {"Event_UICloseShowAd"}, {}};
+    return build<SignView>(traits, std::move(values));
 }

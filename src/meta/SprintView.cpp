@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* SprintView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "SprintView", "CommonActivity/SprintView.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    return build<SprintView>(spec, std::move(values));
+    return build<SprintView>(traits, std::move(values));
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* GameShopMenu::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "GameShopMenu", "GameShopMenu/GameShopMenu.csb", nullptr, 2, {"Event_UICloseShowAd"}, {}};
-    return build<GameShopMenu>(spec, std::move(values));
+    return build<GameShopMenu>(traits, std::move(values));
 }

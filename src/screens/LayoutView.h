@@ -6,7 +6,7 @@
 #include "screens/BaseView.h"
 
 // What a view built as a LayoutView says about itself.
-struct LayoutViewSpec {
+struct LayoutViewTraits {
     // A close event posted only when one of the view's values has a given value.
     struct ValueEvent {
         int index = -1;  // -1: none
@@ -26,7 +26,7 @@ struct LayoutViewSpec {
 // A view that shows its layout and keeps its values: it loads its file, reads the values it is opened with
 // (fewer than it reads raises the list's out-of-range error, as for every view), and posts its close events
 // in order when the view manager has closed it. The screens of the game that have no behaviour of their own
-// yet are these; each states its spec in its own file.
+// yet are these; each states its traits in its own file.
 class LayoutView : public BaseView {
 public:
     std::string getDescription() const override;
@@ -34,27 +34,27 @@ public:
 
     const ViewArgs& getValues() const { return m_values; }
     engine::Node* getRootNode() const { return m_proot; }
-    const LayoutViewSpec& getSpec() const { return *m_spec; }
+    const LayoutViewTraits& getTraits() const { return *m_traits; }
 
 protected:
     template <typename View>
-    static engine::Node* build(const LayoutViewSpec& spec, ViewArgs values) {
-        const std::string file = layoutFor(spec, values);
+    static engine::Node* build(const LayoutViewTraits& traits, ViewArgs values) {
+        const std::string file = layoutFor(traits, values);
         return buildView<View>(
             file,
-            [&spec, &values](View* view, engine::Node* root) {
-                view->initWithSpec(spec, root, std::move(values));
+            [&traits, &values](View* view, engine::Node* root) {
+                view->initWithTraits(traits, root, std::move(values));
                 return true;
             },
-            false, false, spec.objectName);
+            false, false, traits.objectName);
     }
 
-    void initWithSpec(const LayoutViewSpec& spec, engine::Node* root, ViewArgs values);
+    void initWithTraits(const LayoutViewTraits& traits, engine::Node* root, ViewArgs values);
 
 private:
-    static std::string layoutFor(const LayoutViewSpec& spec, const ViewArgs& values);
+    static std::string layoutFor(const LayoutViewTraits& traits, const ViewArgs& values);
 
-    const LayoutViewSpec* m_spec = nullptr;
+    const LayoutViewTraits* m_traits = nullptr;
     engine::Node* m_proot = nullptr;  // the layout root this view is a child of
     ViewArgs m_values;
 };

@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* TargetPrompt::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "TargetPrompt", "TargetPrompt/TargetPrompt.csb", nullptr, 2, {"Event_TargetPromptClose"}, {}};
-    return build<TargetPrompt>(spec, std::move(values));
+    return build<TargetPrompt>(traits, std::move(values));
 }

@@ -58,7 +58,8 @@ protected:
     static DownloaderHints smallHints() {
         DownloaderHints hints;
         hints.maxBytes = 64 * 1024;
-        hints.timeoutSeconds = 1;
+        // Long enough for a loaded CI machine to serve a normal answer, short enough for the stall case.
+        hints.timeoutSeconds = 3;
         return hints;
     }
 

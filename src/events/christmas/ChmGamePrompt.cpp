@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* ChmGamePrompt::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "ChmGamePrompt", "Christmas/ChmGamePrompt.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    return build<ChmGamePrompt>(spec, std::move(values));
+    return build<ChmGamePrompt>(traits, std::move(values));
 }

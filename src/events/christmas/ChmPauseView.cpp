@@ -3,11 +3,11 @@
 #include <utility>
 
 engine::Node* ChmPauseView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"ChmPauseView",
-                                     "ChmPauseView/ChmPauseView.csb",
-                                     nullptr,
-                                     1,
-                                     {"Event_ResumeGame", "Event_UICloseShowAd"},
-                                     {}};
-    return build<ChmPauseView>(spec, std::move(values));
+    static const LayoutViewTraits traits{"ChmPauseView",
+                                         "ChmPauseView/ChmPauseView.csb",
+                                         nullptr,
+                                         1,
+                                         {"Event_ResumeGame", "Event_UICloseShowAd"},
+                                         {}};
+    return build<ChmPauseView>(traits, std::move(values));
 }

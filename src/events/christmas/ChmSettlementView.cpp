@@ -3,13 +3,13 @@
 #include <utility>
 
 engine::Node* ChmSettlementView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"ChmSettlementView",
-                                     "ChmSettlementView/ChmSettlementView.csb",
-                                     nullptr,
-                                     7,
-                                     {"Event_ChangeFinishMenuState"},
-                                     {}};
+    static const LayoutViewTraits traits{"ChmSettlementView",
+                                         "ChmSettlementView/ChmSettlementView.csb",
+                                         nullptr,
+                                         7,
+                                         {"Event_ChangeFinishMenuState"},
+                                         {}};
     // The advertisement variant is never shown here, whatever the caller asked for.
     values.at(0) = 0;
-    return build<ChmSettlementView>(spec, std::move(values));
+    return build<ChmSettlementView>(traits, std::move(values));
 }

@@ -3,11 +3,11 @@
 #include <utility>
 
 engine::Node* ChristmasPrizeView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"ChristmasPrizeView",
-                                     "ChristmasPrizeView/ChristmasPrizeView.csb",
-                                     nullptr,
-                                     1,
-                                     {"Event_ChristmasPrizeViewClose"},
-                                     {}};
-    return build<ChristmasPrizeView>(spec, std::move(values));
+    static const LayoutViewTraits traits{"ChristmasPrizeView",
+                                         "ChristmasPrizeView/ChristmasPrizeView.csb",
+                                         nullptr,
+                                         1,
+                                         {"Event_ChristmasPrizeViewClose"},
+                                         {}};
+    return build<ChristmasPrizeView>(traits, std::move(values));
 }

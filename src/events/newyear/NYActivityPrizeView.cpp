@@ -3,11 +3,11 @@
 #include <utility>
 
 engine::Node* NYActivityPrizeView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"NYActivityPrizeView",
-                                     "NewYear/NYActivityPrizeView.csb",
-                                     nullptr,
-                                     1,
-                                     {"Event_CloseNYActivityPrizeView"},
-                                     {}};
-    return build<NYActivityPrizeView>(spec, std::move(values));
+    static const LayoutViewTraits traits{"NYActivityPrizeView",
+                                         "NewYear/NYActivityPrizeView.csb",
+                                         nullptr,
+                                         1,
+                                         {"Event_CloseNYActivityPrizeView"},
+                                         {}};
+    return build<NYActivityPrizeView>(traits, std::move(values));
 }

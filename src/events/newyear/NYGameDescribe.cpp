@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* NYGameDescribe::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "NYGameDescribe", "NewYear/NYGameDescribe.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    return build<NYGameDescribe>(spec, std::move(values));
+    return build<NYGameDescribe>(traits, std::move(values));
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* NYOpenPrizeView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "NYOpenPrizeView", "NewYear/NYOpenPrizeView.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    return build<NYOpenPrizeView>(spec, std::move(values));
+    return build<NYOpenPrizeView>(traits, std::move(values));
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* NYPrizePrompt::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "NYPrizePrompt", "NYPrizePrompt/NYPrizePrompt.csb", nullptr, 1, {"Event_NYPrizePromptClose"}, {}};
-    return build<NYPrizePrompt>(spec, std::move(values));
+    return build<NYPrizePrompt>(traits, std::move(values));
 }

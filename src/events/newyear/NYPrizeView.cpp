@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* NYPrizeView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "NYPrizeView", "NewYear/NYPrizeView.csb", nullptr, 2, {"Event_CloseNYPrizeView"}, {}};
-    return build<NYPrizeView>(spec, std::move(values));
+    return build<NYPrizeView>(traits, std::move(values));
 }

@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* NYSignView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "NYSignView", "NYSignView/NYSignView.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    return build<NYSignView>(spec, std::move(values));
+    return build<NYSignView>(traits, std::move(values));
 }

@@ -3,11 +3,11 @@
 #include <utility>
 
 engine::Node* CornSettlementView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"CornSettlementView",
-                                     "CornSettlementView/CornSettlementView.csb",
-                                     nullptr,
-                                     2,
-                                     {"Event_UICloseShowAd"},
-                                     {}};
-    return build<CornSettlementView>(spec, std::move(values));
+    static const LayoutViewTraits traits{"CornSettlementView",
+                                         "CornSettlementView/CornSettlementView.csb",
+                                         nullptr,
+                                         2,
+                                         {"Event_UICloseShowAd"},
+                                         {}};
+    return build<CornSettlementView>(traits, std::move(values));
 }

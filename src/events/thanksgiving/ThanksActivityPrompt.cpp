@@ -3,11 +3,11 @@
 #include <utility>
 
 engine::Node* ThanksActivityPrompt::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"ThanksActivityPrompt",
-                                     "ThanksGiving/ThanksActivityPrompt.csb",
-                                     nullptr,
-                                     0,
-                                     {"Event_UICloseShowAd", "Event_ShowShopMenu"},
-                                     {}};
-    return build<ThanksActivityPrompt>(spec, std::move(values));
+    static const LayoutViewTraits traits{"ThanksActivityPrompt",
+                                         "ThanksGiving/ThanksActivityPrompt.csb",
+                                         nullptr,
+                                         0,
+                                         {"Event_UICloseShowAd", "Event_ShowShopMenu"},
+                                         {}};
+    return build<ThanksActivityPrompt>(traits, std::move(values));
 }

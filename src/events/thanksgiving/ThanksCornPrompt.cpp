@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* ThanksCornPrompt::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "ThanksCornPrompt", "ThanksGiving/ThanksCornPrompt.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    return build<ThanksCornPrompt>(spec, std::move(values));
+    return build<ThanksCornPrompt>(traits, std::move(values));
 }

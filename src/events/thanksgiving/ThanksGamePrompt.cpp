@@ -3,7 +3,7 @@
 #include <utility>
 
 engine::Node* ThanksGamePrompt::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{
+    static const LayoutViewTraits traits{
         "ThanksGamePrompt", "ThanksGiving/ThanksGamePrompt.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    return build<ThanksGamePrompt>(spec, std::move(values));
+    return build<ThanksGamePrompt>(traits, std::move(values));
 }

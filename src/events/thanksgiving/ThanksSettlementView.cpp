@@ -3,13 +3,13 @@
 #include <utility>
 
 engine::Node* ThanksSettlementView::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"ThanksSettlementView",
-                                     "ThanksSettlementView/ThanksSettlementView.csb",
-                                     nullptr,
-                                     7,
-                                     {"Event_ChangeFinishMenuState"},
-                                     {}};
+    static const LayoutViewTraits traits{"ThanksSettlementView",
+                                         "ThanksSettlementView/ThanksSettlementView.csb",
+                                         nullptr,
+                                         7,
+                                         {"Event_ChangeFinishMenuState"},
+                                         {}};
     // The advertisement variant is never shown here, whatever the caller asked for.
     values.at(0) = 0;
-    return build<ThanksSettlementView>(spec, std::move(values));
+    return build<ThanksSettlementView>(traits, std::move(values));
 }

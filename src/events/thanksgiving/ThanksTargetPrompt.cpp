@@ -3,11 +3,11 @@
 #include <utility>
 
 engine::Node* ThanksTargetPrompt::createWithVec(ViewArgs values) {
-    static const LayoutViewSpec spec{"ThanksTargetPrompt",
-                                     "ThanksTargetPrompt/ThanksTargetPrompt.csb",
-                                     nullptr,
-                                     2,
-                                     {"Event_TargetPromptClose"},
-                                     {}};
-    return build<ThanksTargetPrompt>(spec, std::move(values));
+    static const LayoutViewTraits traits{"ThanksTargetPrompt",
+                                         "ThanksTargetPrompt/ThanksTargetPrompt.csb",
+                                         nullptr,
+                                         2,
+                                         {"Event_TargetPromptClose"},
+                                         {}};
+    return build<ThanksTargetPrompt>(traits, std::move(values));
 }
