@@ -88,6 +88,7 @@ public:
     int getGuideIndexById(int shopId, int chapterId);
     const engine::VariantMap* getGuideDataByStep(int position);
     const engine::VariantMap* getDailyTaskDataByDate(int year, int month, int day);
+    const engine::VariantMap* getCurDailyTaskData();
     const engine::VariantMap* getDailyTaskDataByDateAndid(int year, int month, int day, int taskId);
     const engine::VariantMap* getDailyTaskDataByid(int taskId);
 

@@ -1,6 +1,7 @@
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "data/DateUtils.h"
+#include "state/GlobalData.h"
 
 using namespace engine;
 
@@ -110,6 +111,12 @@ const VariantMap* DataManager::getDailyTaskDataByDate(int year, int month, int d
         }
     }
     return nullptr;
+}
+
+const VariantMap* DataManager::getCurDailyTaskData() {
+    // The task day (with its 06:00 boundary) that the game state keeps, not the device's own date.
+    const GlobalData* store = GlobalData::shareGlobalData();
+    return getDailyTaskDataByDate(store->dailyTaskYear, store->dailyTaskMonth, store->dailyTaskDay);
 }
 
 const VariantMap* DataManager::findTask(const VariantMap* dayRow, int taskId) const {

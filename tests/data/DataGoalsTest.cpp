@@ -6,6 +6,7 @@
 #include "DataFixture.h"
 #include "engine/base/DeviceClock.h"
 #include "engine/base/Log.h"
+#include "state/GlobalData.h"
 
 using namespace engine;
 
@@ -137,6 +138,18 @@ TEST_F(DataGoalsTest, DailyTasksByDateAndTaskId) {
     EXPECT_EQ(data->getDailyTaskDataByDateAndid(2026, 3, 15, 1)->at("TaskType").asInt(), 5);
     EXPECT_EQ(data->getDailyTaskDataByDateAndid(2026, 3, 15, 2), nullptr);
     EXPECT_EQ(data->getDailyTaskDataByDateAndid(2026, 4, 1, 1), nullptr);
+}
+
+TEST_F(DataGoalsTest, TheCurrentTaskRowIsTheOneOfTheStoredTaskDay) {
+    writeTable("dailytask", kDays);
+    DataManager* data = readTables({"dailytask"});
+    GlobalData* store = GlobalData::shareGlobalData();
+    EXPECT_EQ(data->getCurDailyTaskData(), nullptr);  // no task day set yet
+    store->dailyTaskYear = 2026;
+    store->dailyTaskMonth = 3;
+    store->dailyTaskDay = 15;
+    EXPECT_EQ(data->getCurDailyTaskData(), &data->getTableDatabyName("dailytask")->at(1).asMap());
+    GlobalData::destroyGlobalData();
 }
 
 TEST_F(DataGoalsTest, TheTaskOfTheDayIsLookedUpOnTheDevicesOwnDate) {
