@@ -29,11 +29,8 @@ public:
         std::string pattern = (std::filesystem::current_path() / "save-load-bench-XXXXXX").string();
         m_dir = mkdtemp(pattern.data()) ? pattern + "/" : "./";
         Log::setQuiet(true);
-        writeDataSet(m_dir + "res/AllRes/Data");
-        FileUtils* files = FileUtils::getInstance();
-        files->setAssetRoot(m_dir);
-        files->setSearchPaths({"res/AllRes/Data"});
-        files->setWritablePath(m_dir);
+        installDataSet(m_dir);
+        FileUtils::getInstance()->setWritablePath(m_dir);
         // A day of the data set's task calendar, after 06:00.
         DeviceClock::setFixed(DateUtils::GetStampTime(2026, 3, 1, 10, 0, 0));
 

@@ -9,6 +9,7 @@
 
 #include "data/DataManager.h"
 #include "engine/base/Variant.h"
+#include "engine/platform/FileUtils.h"
 
 using engine::Variant;
 using engine::VariantList;
@@ -468,4 +469,12 @@ bool writeDataSet(const std::string& folder, const DataSetShape& shape) {
     ok &= writeTable(out, "guide", tutorials(shape));
     ok &= writeTable(out, "dailytask", taskDays(shape));
     return ok;
+}
+
+bool installDataSet(const std::string& root, const DataSetShape& shape) {
+    if (!writeDataSet(root + "/res/AllRes/Data", shape)) return false;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setAssetRoot(root);
+    files->setSearchPaths({"res/AllRes/Data"});
+    return true;
 }

@@ -21,3 +21,7 @@ struct DataSetShape {
 // Writes "<table>.json" for the twelve tables into folder (created when missing). False when a file cannot
 // be written.
 bool writeDataSet(const std::string& folder, const DataSetShape& shape = DataSetShape());
+
+// Writes the set under "<root>/res/AllRes/Data" and points the file utilities at it as the game's start-up
+// would for the tables: the asset root, and "res/AllRes/Data" as the only search path.
+bool installDataSet(const std::string& root, const DataSetShape& shape = DataSetShape());
