@@ -131,7 +131,9 @@ TEST_F(FirstStartTest, SplashTitleAndLoadingLeadToTheMainMapOnAnEmptyFolder) {
     EXPECT_EQ(atRestore.scene, "LoadingScene");
     GlobalData* data = GlobalData::shareGlobalData();
     EXPECT_TRUE(data->isDataLoaded);
-    EXPECT_EQ(data->secondsSinceLoad, 0.0f);
+    // Reset after the restore; the one-second tick may already have counted once in the finishing frame,
+    // since the loading waves end on worker threads after a varying number of frames.
+    EXPECT_LE(data->secondsSinceLoad, 1.0f);
     EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey("firstplay", true));
     EXPECT_FALSE(UserDefault(m_writable.file(UserDefault::kFileName)).getBoolForKey("isfirstload", true));
 

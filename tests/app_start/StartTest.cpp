@@ -130,16 +130,21 @@ LoadingScene* StartTest::loading() const {
 }
 
 bool StartTest::runLoadingToTheEnd(int frameBound) {
-    for (int frame = 0; frame < frameBound; ++frame) {
+    // Frames that move the bar are counted against the bound. Frames that only wait for the workers, which
+    // run in real time, are not: a loaded machine may need many of them, so they sleep and have a deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int moving = 0;
+    while (moving < frameBound && std::chrono::steady_clock::now() < deadline) {
         LoadingScene* current = loading();
         if (!current) return true;
+        const float before = current->getBarPercent();
         step();
         current = loading();
         if (!current) return true;
-        const float target = current->getProgressTarget();
-        if (current->getBarPercent() > target) ++m_framesOverTarget;
-        // The bar waits for workers that run in real time; so does the test, without moving game time.
-        if (current->getBarPercent() >= target && target < 100.0f)
+        if (current->getBarPercent() > current->getProgressTarget()) ++m_framesOverTarget;
+        if (current->getBarPercent() != before)
+            ++moving;
+        else
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return loading() == nullptr;
