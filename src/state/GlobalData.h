@@ -208,6 +208,11 @@ public:
     // kind 0 gold spent, 1 diamonds spent; counts towards the resource target of the same currency.
     void ComActResStatistics(int kind, int amount);
 
+    // ---- Spending milestones reported to the host (GlobalDataSpendMilestones.cpp) ----
+    // Called with the positive amount about to be spent, before the spending statistic grows; no row changes.
+    void adjustStatisticsSpendCoin(int amount);
+    void adjustStatisticsSpendDiamond(int amount);
+
     // ---- Live operations ----
     float sessionPlaySeconds = 0.0f;  // play time since the last trip to the background
     float secondsSinceLoad = 0.0f;    // play time since the last loading finished
@@ -240,10 +245,10 @@ public:
 
     // ---- Live operations: the calendar's part of a loading's finishing step (GlobalDataLiveOpsLoading.cpp)
     // The calendar is not written yet: until it is, these leave the game state as it is.
-    void setupNotification();    // the day's local notifications; first start only
-    void updateActivityData();   // timed activity and offer windows
-    void updateRegisterData();   // registration time and login count
-    void initComActTimeData();   // the common activities' daily targets and windows
+    void setupNotification();   // the day's local notifications; first start only
+    void updateActivityData();  // timed activity and offer windows
+    void updateRegisterData();  // registration time and login count
+    void initComActTimeData();  // the common activities' daily targets and windows
 
     // ---- Save store: timed interior upgrades (GlobalDataInterior.cpp) ----
     // Collects the rows still upgrading into pendingInteriorUpgrades; the loading's last step.

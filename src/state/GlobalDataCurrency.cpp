@@ -48,12 +48,14 @@ bool GlobalData::updateUserData(int gold, int diamonds, int experience) {
     if (gold > 0) {
         addupStatistics(kAchieveGoldEarned, 0, gold, -1);
     } else if (gold < 0) {
+        adjustStatisticsSpendCoin(-gold);
         addupStatistics(kAchieveGoldSpent, 0, -gold, -1);
         ComActResStatistics(0, -gold);
     }
     if (diamonds > 0) {
         addupStatistics(kAchieveDiamondsEarned, 0, diamonds, -1);
     } else if (diamonds < 0) {
+        adjustStatisticsSpendDiamond(-diamonds);
         addupStatistics(kAchieveDiamondsSpent, 0, -diamonds, -1);
         ComActResStatistics(1, -diamonds);
     }

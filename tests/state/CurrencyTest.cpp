@@ -2,6 +2,9 @@
 
 #include "ProgressFixture.h"
 #include "engine/platform/TaskPool.h"
+#include "engine/platform/host/HostBridge.h"
+#include "engine/platform/host/RecordingHost.h"
+#include "host/CallJavaHelper.h"
 #include "state/GlobalData.h"
 
 using namespace engine;
@@ -118,6 +121,41 @@ TEST_F(CurrencyTest, SpendingCountsAsSpentAndTowardsTheResourceTargetOfItsCurren
         EXPECT_EQ(rows("select type, value from achievevalue where type in (2, 3, 5, 6) and value > 0"),
                   spent ? (Rows{{"5", "40"}, {"6", "2"}}) : (Rows{{"2", "40"}, {"3", "2"}}));
     }
+}
+
+// Only the diamond milestones of 500, 1000 and 2000 reach this host; the others belong to another platform.
+TEST_F(CurrencyTest, SpendingReportsEachMilestoneItCrossesOnceBeforeTheCounterGrows) {
+    auto host = std::make_shared<RecordingHost>();
+    host->answer(CallJavaHelper::kGameUseClass, "AdjustRecordData", "(I)V");
+    HostBridge::setBackend(host);
+    struct Case {
+        int spentBefore, diamonds;
+        std::vector<int> reported;
+    };
+    const Case cases[] = {
+        {498, -1, {}},  {499, -1, {5}},        {499, -2, {5}},  {500, -1, {}},
+        {999, -1, {6}}, {0, -3000, {5, 6, 7}}, {1999, -1, {7}}, {2000, -500, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.spentBefore) + " " + std::to_string(c.diamonds));
+        setPlayer(1, 0, 100, 0, 5000);
+        for (auto& counter : m_store->achieveValueRows)
+            if (counter.asMap().at("type").asInt() == 6) counter.asMap()["value"] = c.spentBefore;
+        host->clearCalls();
+        EXPECT_TRUE(m_store->updateUserData(0, c.diamonds, 0));
+        std::vector<int> reported;
+        for (const auto& call : host->callsTo("AdjustRecordData")) reported.push_back(call.args.at(0).i);
+        EXPECT_EQ(reported, c.reported);
+    }
+    // Gold milestones are reported to another platform only; and a counter without its row reports nothing.
+    host->clearCalls();
+    setPlayer(1, 0, 100, 200000, 5000);
+    EXPECT_TRUE(m_store->updateUserData(-150000, 0, 0));
+    m_store->achieveValueRows.clear();
+    m_store->achieveValueIndex.clear();
+    EXPECT_TRUE(m_store->updateUserData(-10, -3000, 0));
+    EXPECT_EQ(host->countOf("AdjustRecordData"), 0u);
+    HostBridge::reset();
 }
 
 TEST_F(CurrencyTest, AGainAcrossSeveralLevelsPaysEachLevelOnce) {
