@@ -246,8 +246,10 @@ TimelineTrackBuilder& TimelineTrackBuilder::visibleAt(int frame, bool visible) {
     return *this;
 }
 
-// Only the root's address is taken before the document is constructed; it is used after.
-LayoutBuilder::LayoutBuilder(std::string key) : LayoutNodeBuilder(&m_document.root), m_key(std::move(key)) {}
+// The document is a member, so the root is pointed at once it exists.
+LayoutBuilder::LayoutBuilder(std::string key) : LayoutNodeBuilder(nullptr), m_key(std::move(key)) {
+    m_entry = &m_document.root;
+}
 
 LayoutBuilder& LayoutBuilder::animation(const std::string& name, int startFrame, int endFrame) {
     m_document.timeline.animations.push_back({name, startFrame, endFrame});

@@ -66,7 +66,7 @@ public:
     LayoutNodeBuilder particle(const std::string& name, const std::string& file = "");
     LayoutNodeBuilder nested(const std::string& name, const std::string& key);
 
-private:
+protected:
     LayoutNodeData* m_entry;
 };
 

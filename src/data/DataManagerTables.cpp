@@ -97,7 +97,7 @@ Variant DataManager::convert(const rapidjson::Value& value, const ConfigTableKey
     }
     if (value.IsInt()) return Variant(value.GetInt());
     if (value.IsDouble()) return Variant(value.GetDouble());
-    return Variant();  // true, false, null and integers beyond 32 bits
+    return Variant();  // true, false, null and integers beyond 32 bits that the reader keeps as integers
 }
 
 const ConfigTableKeys* DataManager::getCurAnalyzeConfigdata() const {

@@ -29,6 +29,9 @@ void DataFixture::TearDown() {
     FileUtils::destroyInstance();
     DeviceClock::reset();
     Log::setQuiet(false);
+    // Some tests choose their own zone; the next one starts in the default again.
+    setenv("TZ", "UTC", 1);
+    tzset();
 }
 
 void DataFixture::writeTable(const std::string& name, const std::string& json) const {
