@@ -9,6 +9,7 @@
 #include "engine/events/EventListenerCustom.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
+#include "rapidjson/document.h"
 
 using namespace engine;
 
@@ -80,6 +81,7 @@ bool GlobalData::init() {
     rateWinCount = 0;
     videoSourceTag.clear();
     realNameEventPending = true;
+    activityConfig = std::make_unique<rapidjson::Document>();
     chapterDataIndex.clear();
     foodDataIndex.clear();
     equipmentDataIndex.clear();

@@ -7,6 +7,7 @@
 
 #include "engine/base/Variant.h"
 #include "engine/scene/Node.h"
+#include "rapidjson/fwd.h"
 #include "state/SaveRowUpdate.h"
 
 namespace engine {
@@ -279,6 +280,8 @@ public:
     int dailyTaskMonth = -1;
     int dailyTaskDay = -1;
     bool freeLotteryReady = false;
+    // The host's activity configuration, parsed by the calendar; empty until then.
+    std::unique_ptr<rapidjson::Document> activityConfig;
 
 private:
     GlobalData() = default;

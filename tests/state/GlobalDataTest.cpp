@@ -1,3 +1,4 @@
+#include "rapidjson/document.h"
 #include "state/GlobalData.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,11 @@ TEST_F(GlobalDataTest, StartsWithNoSelectionAndEmptyRows) {
     EXPECT_TRUE(store->userRows.empty());
     EXPECT_TRUE(store->chapterRows.empty());
     EXPECT_TRUE(store->pendingPayIds.empty());
+    // The calendar's fields wait for its first run.
+    EXPECT_EQ((std::vector<int>{store->dailyTaskYear, store->dailyTaskMonth, store->dailyTaskDay}),
+              (std::vector<int>{-1, -1, -1}));
+    ASSERT_NE(store->activityConfig, nullptr);
+    EXPECT_TRUE(store->activityConfig->IsNull());
 }
 
 TEST_F(GlobalDataTest, StartUpReadsTheSettingsOfAnEarlierRun) {

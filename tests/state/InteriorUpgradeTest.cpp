@@ -120,6 +120,17 @@ TEST_F(InteriorUpgradeTest, AnUpgradeRunsOnWhileTheGameIsClosed) {
     EXPECT_EQ(m_events.size(), 1u);
 }
 
+TEST_F(InteriorUpgradeTest, AfterARestartTheUpgradeStillCompletesOnItsOwnSecond) {
+    startUpgrade(kLamp);
+    restartAt(m_start + 100);
+    tickAt(m_start + 599);
+    EXPECT_EQ(row(kLamp)->at("materiallv").asInt(), 0);
+    tickAt(m_start + 600);
+    EXPECT_EQ(row(kLamp)->at("materiallv").asInt(), 1);
+    tickAt(m_start + 601);
+    EXPECT_EQ(m_events, (Events{{"Event_MaterialUpGradeUpdate", kLamp}}));
+}
+
 TEST_F(InteriorUpgradeTest, OneUpgradeCompletesPerSecondInTheOrderTheyStarted) {
     startUpgrade(kLamp);
     DeviceClock::setFixed(m_start + 5);
