@@ -23,6 +23,7 @@
 #include "engine/events/Touch.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TaskPool.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/platform/WorkerLauncher.h"
 #include "engine/platform/host/HostBridge.h"
 #include "engine/render/TextureCache.h"
@@ -294,6 +295,8 @@ void DesktopHost::shutDown() {
     m_watcher.reset();
     Director::getInstance()->getEventDispatcher()->setCustomEventObserver(nullptr);
     AppEntry::destroyDelegate();
+    // The reset below forgets settings not flushed yet (as tests want); a normal exit keeps them.
+    UserDefault::destroyInstance();
     SingletonRegistry::resetAll();
     HostBridge::reset();
     DeviceClock::reset();

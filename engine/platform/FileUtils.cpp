@@ -33,6 +33,14 @@ std::string joinPath(const std::string& a, const std::string& b) {
     if (a.back() == '/') return a + b;
     return a + "/" + b;
 }
+
+// Full paths handed out are kept and used again later, so they must not depend on the working folder.
+std::string absolutePath(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code ec;
+    std::string full = fs::absolute(path, ec).lexically_normal().string();
+    return ec ? path : full;
+}
 }  // namespace
 
 FileUtils* FileUtils::getInstance() {
@@ -49,11 +57,7 @@ void FileUtils::destroyInstance() {
 }
 
 void FileUtils::setAssetRoot(const std::string& root) {
-    // Full paths handed out are looked up again by other caches, so they must not depend on the
-    // working folder.
-    std::error_code ec;
-    m_assetRoot = root.empty() ? root : fs::absolute(root, ec).lexically_normal().string();
-    if (ec) m_assetRoot = root;
+    m_assetRoot = absolutePath(root);
 }
 
 void FileUtils::addSearchPath(const std::string& path) {
@@ -131,7 +135,7 @@ std::string FileUtils::getWritablePath() const {
 }
 
 void FileUtils::setWritablePath(const std::string& path) {
-    m_writablePath = path;
+    m_writablePath = absolutePath(path);
 }
 
 }  // namespace engine

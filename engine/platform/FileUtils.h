@@ -30,8 +30,8 @@ public:
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
     bool removeFile(const std::string& fullPath) const;
 
-    // Always ends with a separator; created on first use. The host program chooses it; until then a fixed
-    // folder under /tmp serves.
+    // Always ends with a separator; created on first use. The host program chooses it (a relative one is
+    // taken from the working folder at the time it is set); until then a fixed folder under /tmp serves.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 

@@ -6,7 +6,9 @@
 #include <rapidjson/writer.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
@@ -44,8 +46,13 @@ UserDefault::UserDefault(std::string filePath) : m_filePath(std::move(filePath))
 }
 
 void UserDefault::load() {
-    std::string text = FileUtils::getInstance()->getStringFromFile(m_filePath);
-    if (text.empty()) return;  // first run
+    // Our own file, read where flush() writes it: not looked up in the asset tree.
+    std::ifstream in(m_filePath, std::ios::binary);
+    if (!in) return;  // first run
+    std::ostringstream read;
+    read << in.rdbuf();
+    std::string text = read.str();
+    if (text.empty()) return;
 
     rapidjson::Document doc;
     doc.Parse(text.data(), text.size());

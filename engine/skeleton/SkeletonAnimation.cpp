@@ -1,5 +1,6 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -125,7 +126,9 @@ void SkeletonAnimation::scheduleNext(Track& track) {
     if (!track.current || track.queue.empty()) return;
     const TrackEntry& current = *track.current;
     double length = current.m_duration;
-    double end = length;
+    // One played once and already past its end hands over now, not back at its end: the time since then
+    // must not count as the next one's.
+    double end = std::max(length, current.m_time);
     // A looping entry hands over at the end of the loop it is in.
     if (current.m_loop && length > 0.0)
         end = (std::floor(current.m_time / length + kTimeSlack) + 1.0) * length;

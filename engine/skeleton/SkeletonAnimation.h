@@ -52,8 +52,9 @@ struct SkeletonEvent {
 // A skeletal animation node read from our skeleton descriptor (see SkeletonData). What the game relies on:
 // - setAnimation replaces the track's animation: the end listener gets the replaced entry and the start
 //   listener the new one, both before setAnimation returns;
-// - addAnimation queues an animation that starts when the one before it has played once (plus the delay);
-//   on an empty track it acts as setAnimation;
+// - addAnimation queues an animation that starts when the one before it has played once (plus the delay),
+//   at once (plus the delay) when that one has already played to its end; on an empty track it acts as
+//   setAnimation;
 // - complete fires at the end of every loop (once for an animation played once), events at their times;
 // - time advances by the frame time times the time scale, from the frame step, while the node is in the
 //   running scene and not paused, whether it is visible or not.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "screens/LayoutView.h"
+#include "meta/SignInView.h"
 
 // The seven-day sign-in; it reads no values.
-class SignView : public LayoutView {
+class SignView : public SignInView {
 public:
     static engine::Node* createWithVec(ViewArgs values);
 };

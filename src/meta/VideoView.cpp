@@ -3,7 +3,6 @@
 #include <utility>
 
 engine::Node* VideoView::createWithVec(ViewArgs values) {
-    static const LayoutViewTraits traits{"VideoView", "VideoView/VideoView.csb", nullptr,
-                                         1,           {"Event_UICloseShowAd"},   {}};
+    static const LayoutViewTraits traits{"VideoView", "VideoView/VideoView.csb", nullptr, 1, {}, {}};
     return build<VideoView>(traits, std::move(values));
 }

@@ -2,6 +2,8 @@
 #include <string>
 
 #include "data/DataManager.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
@@ -22,6 +24,7 @@ const char* const kGoldFrame = "AllRes/Picture/Common/S121.png";
 const char* const kDiamondFrame = "AllRes/Picture/Common/S123.png";
 const char* const kRewardTip = "SettlementView/AddRewardTip.csb";
 const char* const kRewardTipMulti = "SettlementView/AddRewardTipMulti.csb";
+const char* const kTipAnimation = "tip";
 // Above the views' panels, which lie at the default order.
 constexpr int kTipZOrder = 100;
 
@@ -52,7 +55,8 @@ void showIcon(Node* tip, const std::string& imageName, const char* frame) {
 }
 
 // A tip of the layout file on "rootlayer", with fill() setting its labels and icons; it plays "tip" once and
-// then removes itself. Null when there is no "rootlayer" or no layout.
+// then removes itself (in the next frame when the layout has no such animation). Null when there is no
+// "rootlayer" or no layout.
 Node* showTip(const char* file, const std::function<void(Node*)>& fill,
               const UiManager::NodeCallback& callBack) {
     Scene* scene = Director::getInstance()->getRunningScene();
@@ -65,14 +69,21 @@ Node* showTip(const char* file, const std::function<void(Node*)>& fill,
     tip->setPosition(Vec2(832.0f, 384.0f));
     fill(tip);
 
-    ActionTimeline* timeline = LayoutLoader::createTimeline(file);
-    if (!timeline) return tip;
-    tip->runAction(timeline);
-    timeline->setLastFrameCallFunc([tip, callBack] {
+    auto finish = [tip, callBack] {
         if (callBack) callBack(tip);
         tip->removeFromParent();
-    });
-    timeline->play("tip", false);
+    };
+    ActionTimeline* timeline = LayoutLoader::createTimeline(file);
+    if (timeline && timeline->isAnimationInfoExists(kTipAnimation)) {
+        tip->runAction(timeline);
+        timeline->setLastFrameCallFunc(finish);
+        timeline->play(kTipAnimation, false);
+    } else {
+        // A tip lives as long as its animation; without one it ends in the next frame, the way the
+        // animation's end would come, rather than stay on screen for good.
+        Log::warn("UI", "%s: no \"%s\" animation", file, kTipAnimation);
+        tip->runAction(CallFunc::create(finish));
+    }
     return tip;
 }
 

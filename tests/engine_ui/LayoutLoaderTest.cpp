@@ -16,6 +16,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "support/UiTest.h"
+#include "ui/UiManager.h"
 
 using namespace engine;
 using testing_support::UiTest;
@@ -99,6 +100,9 @@ TEST_F(LayoutLoaderTest, SearchByNameTakesTheFirstMatchDepthFirstInChildOrder) {
     ASSERT_NE(root, nullptr);
     ASSERT_NE(findNode("Target", root), nullptr);
     EXPECT_EQ(findNode("Target", root)->getTag(), 1);
+    // The game's own search, which its screens use on loaded layouts.
+    ASSERT_NE(UiManager::GetChildByName(root, "Target"), nullptr);
+    EXPECT_EQ(UiManager::GetChildByName(root, "Target")->getTag(), 1);
     EXPECT_EQ(root->getChildByName("Target")->getTag(), 2);
 }
 

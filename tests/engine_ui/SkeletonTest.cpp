@@ -127,6 +127,21 @@ TEST_F(SkeletonTest, QueuedAnimationStartsWhenTheOneBeforeHasPlayed) {
     EXPECT_EQ(cup->getCurrent(0)->getAnimationName(), "daiji");
 }
 
+TEST_F(SkeletonTest, AnimationQueuedLongAfterASinglePlayEndedStartsFromItsBeginning) {
+    SkeletonAnimation* cup = makeCup();
+    cup->setAnimation(0, "play", false);
+    step(600);
+    seen.clear();
+    TrackEntry* queued = cup->addAnimation(0, "daiji", true);
+    step();
+    // Not the eight seconds since "play" ended as sixteen loops of "daiji" in one frame.
+    EXPECT_EQ(seen, (std::vector<std::string>{"end:play@601", "start:daiji@601"}));
+    ASSERT_EQ(cup->getCurrent(0), queued);
+    EXPECT_NEAR(queued->getTrackTime(), 1.0f / 60.0f, 1e-6f);
+    step(29);
+    EXPECT_EQ(seen.back(), "complete:daiji@630");
+}
+
 TEST_F(SkeletonTest, AddAnimationOnAnEmptyTrackStartsAtOnce) {
     SkeletonAnimation* cup = makeCup();
     cup->addAnimation(0, "daiji", true);

@@ -25,6 +25,12 @@ extern "C" JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     return JNI_VERSION_1_6;
 }
 
+// No later call clears what a failed look-up left pending, as the explode case in run() does.
+extern "C" JNIEXPORT void JNICALL Java_bridgeprobe_HostProbe_callAbsentOnly(JNIEnv*, jclass) {
+    HostBridge::callInt(kProbe, "absent", "()I", {}, -1);
+    HostBridge::callText("sdk/zemrik/GameUse", "getComActConfig", "(I)Ljava/lang/String;", {1});
+}
+
 extern "C" JNIEXPORT jboolean JNICALL Java_bridgeprobe_HostProbe_run(JNIEnv* env, jclass,
                                                                      jstring reportPath) {
     std::string report;

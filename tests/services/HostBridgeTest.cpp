@@ -182,13 +182,21 @@ TEST(Utf16Test, BrokenInputBecomesReplacementCharacters) {
 TEST_F(ServicesTest, AJavaProgramCallsOurLibraryWhichCallsJavaThroughTheBridge) {
     std::string classes = m_writable.path() + "classes";
     std::string report = m_writable.path() + "report.txt";
+    std::string output = m_writable.path() + "java-output.txt";
     ASSERT_EQ(
         testing_support::runProgram(
             {SW_JAVAC, "-d", classes, std::string(SW_HOST_PROBE_SOURCES) + "/bridgeprobe/HostProbe.java"}),
         0);
-    ASSERT_EQ(testing_support::runProgram({SW_JAVA, "-Xmx64m", "-XX:+UseSerialGC", "-cp", classes,
-                                           "bridgeprobe.HostProbe", SW_HOST_PROBE_LIBRARY, report}),
-              0);
+    // The VM's JNI checks report any call we make while an exception is pending; their warnings go to the
+    // VM's output, kept here on stdout.
+    EXPECT_EQ(testing_support::runProgram(
+                  {SW_JAVA, "-Xmx64m", "-XX:+UseSerialGC", "-Xcheck:jni", "-XX:+DisplayVMOutputToStdout",
+                   "-cp", classes, "bridgeprobe.HostProbe", SW_HOST_PROBE_LIBRARY, report},
+                  {}, 60, output),
+              0)
+        << testing_support::readFile(output);
+    EXPECT_EQ(testing_support::readFile(output).find("exception pending"), std::string::npos)
+        << testing_support::readFile(output);
 
     std::ifstream in(report, std::ios::binary);
     std::stringstream text;

@@ -59,6 +59,22 @@ TEST_F(UserDefaultTest, SettingsSurviveTheProcess) {
     EXPECT_TRUE(store->getBoolForKey("EffectOn", true));  // never written: the default
 }
 
+TEST_F(UserDefaultTest, ARelativeWritablePathIsTakenFromTheWorkingFolderAndSettingsReadBack) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(m_writable.path());
+    FileUtils::getInstance()->setWritablePath("save");
+    const std::string expected = (std::filesystem::current_path() / "save").string() + "/";
+    std::filesystem::current_path(before);
+    // The asset root (another folder) and the working folder have no say in where settings live.
+    EXPECT_EQ(FileUtils::getInstance()->getWritablePath(), expected);
+
+    UserDefault::getInstance()->setIntegerForKey("MusicValue", 35);
+    ASSERT_TRUE(UserDefault::getInstance()->flush());
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(m_writable.file(std::string("save/") + UserDefault::kFileName)));
+    EXPECT_EQ(reopen()->getIntegerForKey("MusicValue", 100), 35);
+}
+
 TEST_F(UserDefaultTest, AbsentKeysGiveTheCallersDefaults) {
     auto* store = UserDefault::getInstance();
     EXPECT_TRUE(store->getBoolForKey("MusicOn", true));

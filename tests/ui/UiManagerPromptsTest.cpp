@@ -141,6 +141,27 @@ TEST_F(UiManagerPromptsTest, TheTwoAmountTipShowsGoldAndDiamonds) {
     EXPECT_EQ(rootLayer()->getChildrenCount(), 0u);
 }
 
+TEST_F(UiManagerPromptsTest, ATipWhoseLayoutHasNoAnimationEndsInTheNextFrame) {
+    for (const char* file : {"SettlementView/AddRewardTip.csb", "SettlementView/AddRewardTipMulti.csb"}) {
+        LayoutBuilder still(file);
+        still.image("Icon_Image", kLayoutIcon);
+        still.registerLayout();
+    }
+    std::vector<Node*> seen;
+    const UiManager::NodeCallback callBack = [&seen](Node* node) { seen.push_back(node); };
+    Node* tip = UiManager::ShowAddRewardTip(20, 0, callBack);
+    Node* multi = UiManager::ShowAddRewardTipMulti(7, 3, callBack);
+    ASSERT_NE(tip, nullptr);
+    ASSERT_NE(multi, nullptr);
+    EXPECT_EQ(rootLayer()->getChildrenCount(), 2u);
+    EXPECT_TRUE(seen.empty());
+    step(1);
+    EXPECT_EQ(seen, (std::vector<Node*>{tip, multi}));
+    EXPECT_EQ(rootLayer()->getChildrenCount(), 0u);
+    step(5);
+    EXPECT_EQ(seen.size(), 2u);
+}
+
 TEST_F(UiManagerPromptsTest, NoRewardTipWithoutARootLayer) {
     rootLayer()->removeFromParent();
     EXPECT_EQ(UiManager::ShowAddRewardTip(20, 1), nullptr);

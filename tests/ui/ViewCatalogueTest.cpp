@@ -5,12 +5,17 @@
 #include <vector>
 
 #include "ViewFixture.h"
+#include "data/DataManager.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/LayoutLoader.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
 #include "screens/LayoutView.h"
+#include "screens/UpGradePrompt.h"
+#include "state/GlobalData.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
@@ -180,7 +185,7 @@ TEST_F(ViewCatalogueTest, AViewGivenFewerValuesThanItReadsRaisesTheListsError) {
         {"TipPrompt/TipPrompt.csb", 1},
         {"TargetPrompt/TargetPrompt.csb", 2},
         {"PauseView/PauseView.csb", 3},
-        {"UpGradePrompt/UpGradePrompt.csb", 4},
+        {"UpGradePrompt/UpGradePrompt.csb", 3},
         {"SettlementView/SettlementView.csb", 8},
         {"ThanksSettlementView/ThanksSettlementView.csb", 7},
         {"DailyTask/DailyPrizeView.csb", 3},
@@ -194,6 +199,29 @@ TEST_F(ViewCatalogueTest, AViewGivenFewerValuesThanItReadsRaisesTheListsError) {
             EXPECT_THROW(UiManager::createUi(c.key, zeros(c.reads - 1)), std::out_of_range);
         }
         EXPECT_NE(UiManager::createUi(c.key, zeros(c.reads)), nullptr);
+    }
+}
+
+TEST_F(ViewCatalogueTest, TheLevelUpPromptTakesTheUnlockedRestaurantOnlyWhenGivenOne) {
+    struct PromptCase {
+        ViewArgs values;
+        int unlockShop;
+    };
+    const PromptCase cases[] = {{{2, 100, 5}, -1}, {{2, 100, 5, 4}, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values.size());
+        Node* root = UiManager::ShowUIWithEffect("UpGradePrompt/UpGradePrompt.csb", c.values,
+                                                 CloseType::Timed, UiEffectType::HornRibbon, {Variant(0)});
+        ASSERT_NE(root, nullptr);
+        auto* prompt = dynamic_cast<UpGradePrompt*>(viewUnder(root));
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_EQ(prompt->getValues().at(0).asInt(), 2);
+        EXPECT_EQ(prompt->getUnlockShop(), c.unlockShop);
+        m_events.clear();
+        stepSeconds(3.0f);  // it closes by itself
+        EXPECT_FALSE(UiManager::isexistUI("UpGradePrompt/UpGradePrompt.csb"));
+        EXPECT_EQ(m_events, (std::vector<std::string>{"Event_UICloseShowAd", "Event_UpGradeClose"}));
+        rootLayer()->removeAllChildren();
     }
 }
 
@@ -241,6 +269,7 @@ TEST_F(ViewCatalogueTest, ViewsPostTheirCloseEventsInOrderOnceClosed) {
         {"GoChargeShopPrompt/GoChargeShopPrompt.csb", {1}, {}},
         {"Christmas/ChmActicityPrompt.csb", {}, {ad, "Event_ShowShopMenu"}},
         {"NYPrizePrompt/NYPrizePrompt.csb", {1}, {"Event_NYPrizePromptClose"}},
+        {"VideoView/VideoView.csb", {1}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -264,6 +293,63 @@ TEST_F(ViewCatalogueTest, TheDailyTasksTellWhichTaskWasGoneToAndNoneIsMinusOne) 
     step(12);
     EXPECT_EQ(m_events, (std::vector<std::string>{"Event_UICloseShowAd", "Event_CloseDailyTask"}));
     EXPECT_EQ(taskSeen, -1);
+}
+
+TEST_F(ViewCatalogueTest, ASignInClosingStartsAPendingMapTutorialOrLetsTheArrivalPopUpsGoOn) {
+    writeAsset("res/AllRes/Data/guide.json",
+               R"([{"sid": 0, "lv": 0, "mainstep": 1, "substep": [{"type": 0, "event": "Gt0_0_1"}]}])");
+    FileUtils::getInstance()->addSearchPath("res/AllRes/Data");
+    struct SignCase {
+        const char* key;
+        int guideStatus;  // -1: no tutorial row
+        bool tutorial;
+    };
+    const SignCase cases[] = {
+        {"SignView/SignView.csb", 0, true},      {"SignView/SignView.csb", 1, false},
+        {"SignView/SignView.csb", -1, false},    {"NYSignView/NYSignView.csb", 0, true},
+        {"NYSignView/NYSignView.csb", 1, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.guideStatus));
+        DataManager* data = DataManager::shareDataManager();
+        data->readDataFromFile("guide");
+        data->initTableDataKey("guide");
+        GlobalData* store = GlobalData::shareGlobalData();
+        if (c.guideStatus >= 0) {
+            VariantMap row;
+            row["shopid"] = 0;
+            row["chapterid"] = 0;
+            row["status"] = c.guideStatus;
+            store->guideRows.emplace_back(row);
+        }
+        store->initDBGuideKeyData();
+        int sourceSeen = -1;
+        director()->getEventDispatcher()->addCustomEventListener(
+            "Event_CheckActivity",
+            [&sourceSeen](EventCustom* event) { sourceSeen = *static_cast<int*>(event->getUserData()); });
+
+        ASSERT_NE(UiManager::ShowUI(c.key, {}, CloseType::Code, 2.0f), nullptr);
+        step(12);
+        m_events.clear();
+        UiManager::CloseUI(0.0f);
+        step(12);
+
+        if (c.tutorial) {
+            EXPECT_EQ(m_events, (std::vector<std::string>{"Event_UICloseShowAd"}));
+            EXPECT_EQ(store->guideStep, 0);
+            EXPECT_EQ(store->guideEvent, "Gt0_0_1");
+            EXPECT_NE(scene()->getChildByName("guidelayer"), nullptr);
+        } else {
+            EXPECT_EQ(m_events, (std::vector<std::string>{"Event_UICloseShowAd", "Event_CheckActivity"}));
+            EXPECT_EQ(sourceSeen, 0);
+            EXPECT_EQ(store->guideEvent, "");
+            EXPECT_EQ(scene()->getChildByName("guidelayer"), nullptr);
+        }
+        director()->getEventDispatcher()->removeCustomEventListeners("Event_CheckActivity");
+        UiManager::CloseGuide();
+        GlobalData::destroyGlobalData();
+        DataManager::destroyInstance();
+    }
 }
 
 }  // namespace

@@ -85,10 +85,11 @@ bool JniHost::invoke(const HostMethod& method, const HostSignature& signature, c
         return false;
     }
 
+    // A failed look-up leaves its error pending: cleared first, or the host would get it thrown on return.
     jclass cls = env->FindClass(method.classPath.c_str());
-    if (!cls || clearPending(env)) return false;
+    if (clearPending(env) || !cls) return false;
     jmethodID id = env->GetStaticMethodID(cls, method.name.c_str(), method.signature.c_str());
-    if (!id || clearPending(env)) return false;
+    if (clearPending(env) || !id) return false;
 
     std::vector<jvalue> values(args.size());
     for (size_t i = 0; i < args.size(); ++i) {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "screens/LayoutView.h"
+#include "meta/SignInView.h"
 
 // The New Year sign-in; it reads no values.
-class NYSignView : public LayoutView {
+class NYSignView : public SignInView {
 public:
     static engine::Node* createWithVec(ViewArgs values);
 };

@@ -16,9 +16,18 @@ public class HostProbe {
 
     // Writes its report to the file named by the second argument.
     static native boolean run(String reportPath);
+    // Asks only for a method and a class that do not exist, then returns.
+    static native void callAbsentOnly();
 
     public static void main(String[] args) {
         System.load(args[0]);
+        // Nothing the native side looked for and did not find may be thrown here when it returns.
+        try {
+            callAbsentOnly();
+        } catch (Throwable t) {
+            System.out.println("callAbsentOnly threw " + t);
+            System.exit(4);
+        }
         boolean ran = run(args[1]);
         // A text that went out of the native side must arrive intact, the burger and the e with diaeresis too.
         boolean noteOk = lastNote.equals("Zo\u00eb \ud83c\udf54");
