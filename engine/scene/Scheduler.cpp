@@ -173,9 +173,11 @@ void Scheduler::runTimer(const std::shared_ptr<Timer>& timer, float dt) {
 
 void Scheduler::update(float dt) {
     m_updating = true;
-    size_t updateCount = m_updates.size();
-    for (size_t i = 0; i < updateCount && i < m_updates.size(); ++i) {
-        std::shared_ptr<Update> update = m_updates[i];
+    // An update scheduled from inside one is inserted by priority and would shift the list under the loop;
+    // the frame runs over the entries as they stood. Nothing is erased before the loop ends.
+    m_updateSnapshot.clear();
+    for (const auto& update : m_updates) m_updateSnapshot.push_back(update.get());
+    for (Update* update : m_updateSnapshot) {
         if (!update->alive || update->fresh || m_pausedTargets.count(update->target)) continue;
         Callback callback = update->callback;
         callback(dt);

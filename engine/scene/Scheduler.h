@@ -17,7 +17,8 @@ namespace engine {
 // given); each call receives the interval itself as its elapsed time; when a frame is long, the callback is
 // called again in the same frame once for every whole interval that has passed, and the rest is carried over.
 // Time is accumulated in double precision from the single-precision frame deltas, so n steps of 1/60 s
-// always reach n/60 s: a 1.0 s callback fires on the 60th step, not the 61st.
+// never fall short of n/60 s (the sum is a hair above it): a 1.0 s callback fires on the 60th step, not
+// the 61st.
 //
 // Order: per-frame updates first (lower priority first, then registration order), then interval callbacks
 // in registration order. Callbacks may schedule and unschedule anything while they run: an unscheduled
@@ -122,6 +123,7 @@ private:
 
     std::vector<std::shared_ptr<Timer>> m_timers;
     std::vector<std::shared_ptr<Update>> m_updates;
+    std::vector<Update*> m_updateSnapshot;  // the entries one frame runs over
     std::unordered_set<void*> m_pausedTargets;
     bool m_updating = false;
     bool m_needsCompaction = false;

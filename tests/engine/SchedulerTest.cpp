@@ -176,6 +176,26 @@ TEST_F(SchedulerTest, CallbacksMayUnscheduleAndScheduleDuringTheUpdate) {
     EXPECT_EQ(log, std::vector<std::string>({"a", "c"}));
 }
 
+TEST_F(SchedulerTest, AnUpdateScheduledByAnotherShiftsNoneOfTheFramesUpdates) {
+    Node* a = detachedTarget();
+    Node* b = detachedTarget();
+    Node* c = detachedTarget();
+    std::vector<std::string> log;
+    // A (priority 5) adds B ahead of itself on its first call; C, registered after A, still runs once.
+    scheduler()->scheduleUpdate(
+        [&](float) {
+            log.push_back("a");
+            if (!scheduler()->isUpdateScheduled(b))
+                scheduler()->scheduleUpdate([&](float) { log.push_back("b"); }, b, 0, false);
+        },
+        a, 5, false);
+    scheduler()->scheduleUpdate([&](float) { log.push_back("c"); }, c, 5, false);
+    step();
+    EXPECT_EQ(log, std::vector<std::string>({"a", "c"}));
+    step();
+    EXPECT_EQ(log, std::vector<std::string>({"a", "c", "b", "a", "c"}));
+}
+
 TEST_F(SchedulerTest, UpdatesRunByPriorityBeforeTimersAndTimersInRegistrationOrder) {
     std::vector<std::string> log;
     Node* targets[5];
