@@ -3,6 +3,7 @@
 #include <utility>
 
 engine::Node* VideoView::createWithVec(ViewArgs values) {
-    static const LayoutViewTraits traits{"VideoView", "VideoView/VideoView.csb", nullptr, 1, {}, {}};
+    static const LayoutViewTraits traits{"VideoView", "VideoView/VideoView.csb", nullptr,
+                                         1,           {"Event_UICloseShowAd"},   {}};
     return build<VideoView>(traits, std::move(values));
 }

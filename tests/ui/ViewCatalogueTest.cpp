@@ -269,7 +269,7 @@ TEST_F(ViewCatalogueTest, ViewsPostTheirCloseEventsInOrderOnceClosed) {
         {"GoChargeShopPrompt/GoChargeShopPrompt.csb", {1}, {}},
         {"Christmas/ChmActicityPrompt.csb", {}, {ad, "Event_ShowShopMenu"}},
         {"NYPrizePrompt/NYPrizePrompt.csb", {1}, {"Event_NYPrizePromptClose"}},
-        {"VideoView/VideoView.csb", {1}, {}},
+        {"VideoView/VideoView.csb", {1}, {"Event_UICloseShowAd"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
