@@ -42,9 +42,9 @@ protected:
     }
 
     // Runs the host with the arguments; its exit code, with stdout and stderr kept.
-    int runHost(const std::string& arguments) {
+    int runHost(const std::string& arguments, const std::string& writable = "data") {
         std::string command = "'" + hostProgram() + "' --quiet --assets '" SW_TEST_ASSETS "' --writable '" +
-                              m_folder.path() + "data' " + arguments + " >'" + m_folder.file("out") +
+                              m_folder.path() + writable + "' " + arguments + " >'" + m_folder.file("out") +
                               "' 2>'" + m_folder.file("err") + "'";
         int status = std::system(command.c_str());
         m_out = readAll(m_folder.file("out"));
@@ -82,8 +82,7 @@ TEST_F(DesktopHostTest, RunsAScriptFromAFile) {
     EXPECT_NE(m_out.find("script wait 2.5   # the device clock goes on meanwhile"), std::string::npos);
     EXPECT_NE(m_out.find("event  Event_ShowExit -1"), std::string::npos) << m_out;
     EXPECT_EQ(m_out.find("Event_PaySuccess"), std::string::npos) << m_out;
-    EXPECT_NE(m_out.find("host   sdk/zemrik/GameUse.getChineseType() -> 0"), std::string::npos)
-        << m_out;
+    EXPECT_NE(m_out.find("host   sdk/zemrik/GameUse.getChineseType() -> 0"), std::string::npos) << m_out;
 }
 
 TEST_F(DesktopHostTest, TheDemoScriptPlaysFromTheSplashToTheMainMap) {
@@ -94,6 +93,14 @@ TEST_F(DesktopHostTest, TheDemoScriptPlaysFromTheSplashToTheMainMap) {
     ASSERT_NE(map, std::string::npos) << m_out;
     EXPECT_LT(title, loading);
     EXPECT_LT(loading, map);
+
+    // Game time is stepped, so a second run on a fresh folder tells the same story.
+    const std::string first = m_out;
+    ASSERT_EQ(runHost("--script '" SW_SOURCE_DIR "/scripts/demo.script'", "data2"), 0) << m_err;
+    std::string second = m_out;
+    for (size_t at = second.find("data2"); at != std::string::npos; at = second.find("data2", at))
+        second.replace(at, 5, "data");
+    EXPECT_EQ(second, first);
 }
 
 TEST_F(DesktopHostTest, ABadScriptLineIsRefusedBeforeAnythingRuns) {
