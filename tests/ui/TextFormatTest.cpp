@@ -10,12 +10,14 @@
 #include "ui/TextFormat.h"
 
 // The largest single allocation made through operator new while a test watches, to show that a huge width
-// or precision in a data text costs no more than the cut.
+// or precision in a data text costs no more than the cut. The address sanitizer owns operator new, so
+// under it only the texts are checked.
 namespace {
 bool g_watching = false;
 size_t g_largest = 0;
 }  // namespace
 
+#ifndef __SANITIZE_ADDRESS__
 void* operator new(size_t size) {
     if (g_watching && size > g_largest) g_largest = size;
     if (void* memory = std::malloc(size ? size : 1)) return memory;
@@ -27,6 +29,7 @@ void operator delete(void* memory) noexcept {
 void operator delete(void* memory, size_t) noexcept {
     std::free(memory);
 }
+#endif
 
 namespace {
 
