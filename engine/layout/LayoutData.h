@@ -75,7 +75,6 @@ struct LayoutNodeData {
     std::string font;         // Text (font name), TextBMFont (".fnt" file), TextField
     float fontSize = 20.0f;   // Text, TextField
     std::string placeholder;  // TextField
-    int maxLength = 0;        // TextField: 0 for no limit
 
     std::string charMap;  // TextAtlas: the digit sheet
     int itemWidth = 0, itemHeight = 0;

@@ -246,7 +246,6 @@ Node* LayoutLoader::buildOne(const LayoutNodeData& entry, int depth) {
         case LayoutNodeType::TextField: {
             TextField* field = TextField::create(entry.placeholder, entry.font, entry.fontSize);
             if (!field) return nullptr;
-            field->setMaxLength(entry.maxLength);
             field->setString(entry.text);
             return field;
         }

@@ -172,7 +172,6 @@ void readNode(Reader& r, const Value& object, LayoutNodeData& node, const std::s
     r.text(object, "font", node.font, where);
     r.number(object, "fontSize", node.fontSize, where);
     r.text(object, "placeholder", node.placeholder, where);
-    r.integer(object, "maxLength", node.maxLength, where);
 
     r.text(object, "charMap", node.charMap, where);
     r.integer(object, "itemWidth", node.itemWidth, where);

@@ -6,11 +6,11 @@ namespace engine {
 
 class Sprite;
 
-// A picture shown in part: radially (a clock hand sweeping, clockwise unless reversed) or as a bar, from 0 to
-// 100 percent. Its content size is the picture's.
+// A picture shown in part, radially (a clock hand sweeping, clockwise unless reversed), from 0 to 100
+// percent. Its content size is the picture's.
 class ProgressTimer : public Node {
 public:
-    enum class Type { Radial, Bar };
+    enum class Type { Radial };
 
     static ProgressTimer* create(Sprite* sprite);
 

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-// A text input: the text typed so far, a placeholder shown while it is empty, and an optional limit on its
-// length in characters (UTF-8). Typing is the host's; tests and the desktop host set the text.
+// A text input: the text typed so far and a placeholder shown while it is empty. Typing is the host's; tests
+// and the desktop host set the text.
 class TextField : public Widget {
 public:
     static TextField* create();
@@ -17,7 +17,6 @@ public:
     bool init() override;
     std::string getDescription() const override { return "TextField"; }
 
-    // Cut to the length limit when one is set.
     void setString(const std::string& text);
     const std::string& getString() const { return m_text; }
     void setPlaceHolder(const std::string& text) { m_placeholder = text; }
@@ -26,9 +25,6 @@ public:
     const std::string& getFontName() const { return m_fontName; }
     void setFontSize(float size) { m_fontSize = size; }
     float getFontSize() const { return m_fontSize; }
-    // 0 for no limit.
-    void setMaxLength(int length);
-    int getMaxLength() const { return m_maxLength; }
 
 protected:
     Widget* createCloneInstance() const override;
@@ -39,7 +35,6 @@ private:
     std::string m_placeholder;
     std::string m_fontName;
     float m_fontSize = 20.0f;
-    int m_maxLength = 0;
 };
 
 }  // namespace engine

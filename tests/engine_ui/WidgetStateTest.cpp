@@ -12,7 +12,6 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextAtlas.h"
-#include "engine/ui/TextField.h"
 #include "support/UiTest.h"
 
 using namespace engine;
@@ -100,18 +99,6 @@ TEST_F(WidgetStateTest, AtlasTextMapsCharactersToCellsFromTheFirstCharacter) {
     EXPECT_EQ(number->getContentSize(), Size(44, 25));
     number->setString("+120");
     EXPECT_EQ(number->getContentSize(), Size(88, 25));
-}
-
-TEST_F(WidgetStateTest, TextFieldCutsToItsLengthInCharacters) {
-    TextField* field = TextField::create("code", "Arial", 20);
-    field->setString("");
-    EXPECT_EQ(field->getString(), "");
-    field->setMaxLength(3);
-    field->setString("兑换码ABC");  // three-byte characters count as one each
-    EXPECT_EQ(field->getString(), "兑换码");
-    field->setMaxLength(0);
-    field->setString("ABCDEFGH");
-    EXPECT_EQ(field->getString(), "ABCDEFGH");
 }
 
 TEST_F(WidgetStateTest, CloneCopiesPicturesAndFlagsNotTheCallbacksTarget) {
