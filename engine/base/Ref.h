@@ -37,6 +37,18 @@ T* createAndInit(Args&&... args) {
     return nullptr;
 }
 
+// Holds a reference for a scope: a handler run from inside an object may remove it from the scene.
+class KeepAlive {
+public:
+    explicit KeepAlive(Ref* ref) : m_ref(ref) { m_ref->retain(); }
+    ~KeepAlive() { m_ref->release(); }
+    KeepAlive(const KeepAlive&) = delete;
+    KeepAlive& operator=(const KeepAlive&) = delete;
+
+private:
+    Ref* m_ref;
+};
+
 // Releases and clears a member pointer that holds a reference.
 template <typename T>
 void releaseAndClear(T*& pointer) {

@@ -44,14 +44,6 @@ bool stepValue(const std::vector<TimelineKeyFrame>& keys, double frame) {
     return flag;
 }
 
-class KeepAlive {
-public:
-    explicit KeepAlive(Ref* ref) : m_ref(ref) { m_ref->retain(); }
-    ~KeepAlive() { m_ref->release(); }
-
-private:
-    Ref* m_ref;
-};
 }  // namespace
 
 ActionTimeline::ActionTimeline(std::shared_ptr<const TimelineData> data) : m_data(std::move(data)) {

@@ -14,15 +14,6 @@ constexpr double kTimeSlack = 1e-6;
 // A long frame plays at most this many loops of a short animation.
 constexpr int kMaxLoopsPerUpdate = 1000;
 
-class KeepAlive {
-public:
-    explicit KeepAlive(Ref* ref) : m_ref(ref) { m_ref->retain(); }
-    ~KeepAlive() { m_ref->release(); }
-
-private:
-    Ref* m_ref;
-};
-
 bool within(double time, double from, double to) {
     return time > from + kTimeSlack && time <= to + kTimeSlack;
 }

@@ -15,14 +15,6 @@ const char* const kClockKey = "ScrollView.clock";
 constexpr double kVelocityWindow = 0.1;
 constexpr double kFrame = 1.0 / 60.0;
 
-class KeepAlive {
-public:
-    explicit KeepAlive(Ref* ref) : m_ref(ref) { m_ref->retain(); }
-    ~KeepAlive() { m_ref->release(); }
-
-private:
-    Ref* m_ref;
-};
 }  // namespace
 
 ScrollView* ScrollView::create() {

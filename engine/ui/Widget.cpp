@@ -9,16 +9,6 @@
 namespace engine {
 
 namespace {
-// Holds a reference while a handler runs: a click may remove the widget from the scene.
-class KeepAlive {
-public:
-    explicit KeepAlive(Ref* ref) : m_ref(ref) { m_ref->retain(); }
-    ~KeepAlive() { m_ref->release(); }
-
-private:
-    Ref* m_ref;
-};
-
 Widget* parentWidget(const Node* node) {
     return dynamic_cast<Widget*>(node->getParent());
 }

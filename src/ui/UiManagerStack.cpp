@@ -138,17 +138,6 @@ ActionInterval* shrink() {
     return EaseBackInOut::create(ScaleTo::create(kShrink, kShrunk));
 }
 
-class KeepAlive {
-public:
-    explicit KeepAlive(Ref* ref) : m_ref(ref) { m_ref->retain(); }
-    ~KeepAlive() { m_ref->release(); }
-    KeepAlive(const KeepAlive&) = delete;
-    KeepAlive& operator=(const KeepAlive&) = delete;
-
-private:
-    Ref* m_ref;
-};
-
 }  // namespace
 
 UiManager* UiManager::shareManager() {
