@@ -24,6 +24,7 @@
 #include "engine/platform/host/RecordingHost.h"
 #include "engine/scene/Director.h"
 #include "state/GlobalData.h"
+#include "support/GameStart.h"
 
 namespace host_test {
 
@@ -96,12 +97,7 @@ void HostTest::setGroup(const std::string& name, const std::string& rowsJson) {
 }
 
 GlobalData* HostTest::loadGame(bool finished) {
-    DataManager* data = DataManager::shareDataManager();
-    data->readAllTables();
-    data->initAllKeyData();
-    GlobalData* store = GlobalData::shareGlobalData();
-    store->createDB();
-    store->initDBData();
+    GlobalData* store = testing_support::startGame();
     if (finished) finishLoading();
     return store;
 }

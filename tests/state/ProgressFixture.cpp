@@ -64,16 +64,6 @@ void setLocalTime(int year, int month, int day, int hour, int minute) {
     DeviceClock::setFixed(DateUtils::GetStampTime(year, month, day, hour, minute, 0));
 }
 
-GlobalData* startGame() {
-    DataManager* data = DataManager::shareDataManager();
-    data->readAllTables();
-    data->initAllKeyData();
-    GlobalData* store = GlobalData::shareGlobalData();
-    store->createDB();
-    store->initDBData();
-    return store;
-}
-
 std::string ProgressTest::defaultTable(const std::string& name) {
     auto found = world().find(name);
     return found == world().end() ? std::string() : found->second;
@@ -114,7 +104,7 @@ void ProgressTest::setTable(const std::string& name, const std::string& json) {
 }
 
 GlobalData* ProgressTest::start() {
-    m_store = startGame();
+    m_store = testing_support::startGame();
     return m_store;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "SaveStoreFixture.h"
+#include "support/GameStart.h"
 
 class GlobalData;
 
@@ -40,7 +41,3 @@ protected:
 
 // The device clock stands at this local time.
 void setLocalTime(int year, int month, int day, int hour, int minute);
-
-// What a start of the game does with the configuration and the save, from the asset tree and writable folder
-// set up in FileUtils.
-GlobalData* startGame();

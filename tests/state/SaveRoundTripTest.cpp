@@ -89,7 +89,7 @@ TEST(SaveRoundTripChild, ReportsTheProgressItReads) {
     files->setAssetRoot(dir);
     files->addSearchPath("res/AllRes/Data");
     setLocalTime(2026, 3, 1, 10, 0);
-    GlobalData* store = startGame();
+    GlobalData* store = testing_support::startGame();
     std::ofstream(std::string(dir) + "reopened.txt") << progressOf(store);
     TaskPool::getInstance()->drain();
 }
