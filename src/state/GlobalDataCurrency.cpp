@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "state/AchieveType.h"
 #include "state/GlobalData.h"
+#include "state/MaterialLevels.h"
 #include "state/ShopStatus.h"
 #include "state/StateEvents.h"
 
@@ -124,32 +125,16 @@ void GlobalData::updateUserExpData() {
 }
 
 int GlobalData::checkupGradeNeedGem() {
-    DataManager* data = DataManager::shareDataManager();
-    struct Source {
-        const VariantList& rows;
-        const VariantMap* (DataManager::*item)(int, int);
-    };
-    const Source sources[] = {{foodRows, &DataManager::getFoodData},
-                              {equipmentRows, &DataManager::getEquipmentData},
-                              {interiorRows, &DataManager::getInteriormentData}};
     int64_t total = 0;
-    for (const Source& source : sources) {
-        for (const Variant& entry : source.rows) {
-            const VariantMap& row = entry.asMap();
-            const VariantMap* item =
-                (data->*source.item)(row.at("shopid").asInt(), row.at("materialid").asInt());
-            // An item the configuration no longer has costs nothing more.
-            if (!item) continue;
-            auto found = item->find("lv");
-            if (found == item->end()) continue;
-            const VariantList& records = found->second.asList();
-            // Level 0 of an item not owned is opened by play, not bought.
-            const size_t owned = static_cast<size_t>(std::max(row.at("materiallv").asInt(), 0));
-            for (size_t k = owned + 1; k < records.size(); ++k) {
-                const int price = records[k].asMap().at("sd").asInt();
-                if (price > 0) total += price;
-            }
+    // An item the configuration no longer has costs nothing more.
+    forEachMaterialLevels(*this, [&](const VariantMap& row, const VariantList& records) {
+        // Level 0 of an item not owned is opened by play, not bought.
+        const size_t owned = static_cast<size_t>(std::max(row.at("materiallv").asInt(), 0));
+        for (size_t k = owned + 1; k < records.size(); ++k) {
+            const int price = records[k].asMap().at("sd").asInt();
+            if (price > 0) total += price;
         }
-    }
+        return true;
+    });
     return clampToInt(total);
 }

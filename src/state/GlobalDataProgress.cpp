@@ -1,8 +1,8 @@
 #include <string>
 
-#include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "state/GlobalData.h"
+#include "state/MaterialLevels.h"
 #include "state/ShopStatus.h"
 #include "ui/CommonMethod.h"
 
@@ -75,32 +75,16 @@ std::vector<int> GlobalData::getResJumpshopdata() {
     const char* price = restype == 1 ? "sg" : restype == 0 ? "sd" : nullptr;
     if (!price) return {-1, -1};
 
-    DataManager* data = DataManager::shareDataManager();
-    struct Source {
-        const VariantList& rows;
-        const VariantMap* (DataManager::*item)(int, int);
-    };
-    const Source sources[] = {{foodRows, &DataManager::getFoodData},
-                              {equipmentRows, &DataManager::getEquipmentData},
-                              {interiorRows, &DataManager::getInteriormentData}};
-    for (const Source& source : sources) {
-        for (const Variant& entry : source.rows) {
-            const VariantMap& row = entry.asMap();
-            const int shopid = row.at("shopid").asInt();
-            const int materialid = row.at("materialid").asInt();
-            const int level = row.at("materiallv").asInt();
-            const VariantMap* item = (data->*source.item)(shopid, materialid);
-            if (!item || level < 0) continue;
-            auto found = item->find("lv");
-            if (found == item->end()) continue;
-            const VariantList& records = found->second.asList();
-            // Owned and not at the top: the next level's price decides.
-            if (static_cast<size_t>(level) + 1 >= records.size()) continue;
-            if (records[static_cast<size_t>(level) + 1].asMap().at(price).asInt() > 0)
-                return {shopid, materialid};
-        }
-    }
-    return {-1, -1};
+    std::vector<int> found = {-1, -1};
+    forEachMaterialLevels(*this, [&](const VariantMap& row, const VariantList& records) {
+        const int level = row.at("materiallv").asInt();
+        // Owned and not at the top: the next level's price decides.
+        if (level < 0 || static_cast<size_t>(level) + 1 >= records.size()) return true;
+        if (records[static_cast<size_t>(level) + 1].asMap().at(price).asInt() <= 0) return true;
+        found = {row.at("shopid").asInt(), row.at("materialid").asInt()};
+        return false;
+    });
+    return found;
 }
 
 void GlobalData::resetShopData(int shopid) {
