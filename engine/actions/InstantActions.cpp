@@ -8,14 +8,6 @@
 
 namespace engine {
 
-namespace {
-template <typename T>
-T* autoreleased(T* action) {
-    action->autorelease();
-    return action;
-}
-}  // namespace
-
 DelayTime* DelayTime::create(float duration) {
     return autoreleased(new DelayTime(duration));
 }

@@ -37,6 +37,13 @@ T* createAndInit(Args&&... args) {
     return nullptr;
 }
 
+// Hands a newly made object to the pool, for create functions whose construction cannot fail.
+template <typename T>
+T* autoreleased(T* object) {
+    object->autorelease();
+    return object;
+}
+
 // Holds a reference for a scope: a handler run from inside an object may remove it from the scene.
 class KeepAlive {
 public:
