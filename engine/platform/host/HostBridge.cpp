@@ -66,11 +66,15 @@ bool prepare(const HostMethod& method, const HostArgs& args, HostValue::Kind exp
     return true;
 }
 
-bool dispatch(const HostMethod& method, const HostSignature& signature, const HostArgs& args,
-              HostValue& result) {
+// True when the call fits and the host ran the method; result then holds what it gave.
+bool run(const std::string& classPath, const std::string& method, const std::string& signature,
+         const HostArgs& args, HostValue::Kind expected, HostValue& result) {
+    HostMethod m{classPath, method, signature};
+    HostSignature sig;
+    if (!prepare(m, args, expected, sig)) return false;
     std::shared_ptr<HostBackend> backend = HostBridge::getBackend();
     if (!backend) return false;
-    return backend->invoke(method, signature, widened(signature, args), result);
+    return backend->invoke(m, sig, widened(sig, args), result);
 }
 
 // A handler of the recording host may answer with a near kind; the JNI side always gives the exact one.
@@ -92,53 +96,31 @@ std::shared_ptr<HostBackend> HostBridge::getBackend() {
     return s.backend;
 }
 
-bool HostBridge::call(const HostMethod& method, const HostArgs& args, HostValue& result) {
-    HostSignature signature;
-    if (!HostSignature::parse(method.signature, signature) || !argumentsFit(signature, args)) {
-        Log::error(kTag, "%s.%s%s: the call does not fit the signature", method.classPath.c_str(),
-                   method.name.c_str(), method.signature.c_str());
-        return false;
-    }
-    return dispatch(method, signature, args, result);
-}
-
 void HostBridge::callVoid(const std::string& classPath, const std::string& method,
                           const std::string& signature, const HostArgs& args) {
-    HostMethod m{classPath, method, signature};
-    HostSignature sig;
-    if (!prepare(m, args, HostValue::Kind::None, sig)) return;
     HostValue result;
-    dispatch(m, sig, args, result);
+    run(classPath, method, signature, args, HostValue::Kind::None, result);
 }
 
 bool HostBridge::callBool(const std::string& classPath, const std::string& method,
                           const std::string& signature, const HostArgs& args) {
-    HostMethod m{classPath, method, signature};
-    HostSignature sig;
-    if (!prepare(m, args, HostValue::Kind::Bool, sig)) return false;
     HostValue result;
-    if (!dispatch(m, sig, args, result)) return false;
+    if (!run(classPath, method, signature, args, HostValue::Kind::Bool, result)) return false;
     return asBool(result);
 }
 
 int HostBridge::callInt(const std::string& classPath, const std::string& method, const std::string& signature,
                         const HostArgs& args, int neutral) {
-    HostMethod m{classPath, method, signature};
-    HostSignature sig;
-    if (!prepare(m, args, HostValue::Kind::Int, sig)) return neutral;
     HostValue result;
-    if (!dispatch(m, sig, args, result)) return neutral;
+    if (!run(classPath, method, signature, args, HostValue::Kind::Int, result)) return neutral;
     if (result.kind == HostValue::Kind::Bool) return result.b ? 1 : 0;
     return result.kind == HostValue::Kind::Int ? result.i : neutral;
 }
 
 std::string HostBridge::callText(const std::string& classPath, const std::string& method,
                                  const std::string& signature, const HostArgs& args) {
-    HostMethod m{classPath, method, signature};
-    HostSignature sig;
-    if (!prepare(m, args, HostValue::Kind::Text, sig)) return "";
     HostValue result;
-    if (!dispatch(m, sig, args, result)) return "";
+    if (!run(classPath, method, signature, args, HostValue::Kind::Text, result)) return "";
     return result.kind == HostValue::Kind::Text ? result.text : "";
 }
 

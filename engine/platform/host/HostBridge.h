@@ -27,9 +27,6 @@ public:
                        const HostArgs& args = {}, int neutral = 0);
     static std::string callText(const std::string& classPath, const std::string& method,
                                 const std::string& signature, const HostArgs& args = {});
-
-    // The general form: true when the method was found and called; result holds what it gave.
-    static bool call(const HostMethod& method, const HostArgs& args, HostValue& result);
 };
 
 }  // namespace engine
