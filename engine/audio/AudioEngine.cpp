@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
+#include "engine/layout/JsonFile.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
@@ -86,8 +87,8 @@ Lengths readLengths() {
     std::string text = FileUtils::getInstance()->getStringFromFile(AudioEngine::kLengthsFile);
     if (text.empty()) return lengths;
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
-    if (doc.HasParseError() || !doc.IsObject()) {
+    std::string problem;
+    if (!JsonFile::parse(text, doc, problem)) {
         Log::warn(kTag, "%s is not a JSON object; every sound lasts %.2f s", AudioEngine::kLengthsFile,
                   lengths.fallback);
         return lengths;

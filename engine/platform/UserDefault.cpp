@@ -1,7 +1,6 @@
 #include "engine/platform/UserDefault.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
@@ -12,6 +11,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
+#include "engine/layout/JsonFile.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
@@ -55,16 +55,9 @@ void UserDefault::load() {
     if (text.empty()) return;
 
     rapidjson::Document doc;
-    doc.Parse(text.data(), text.size());
     std::string problem;
-    if (doc.HasParseError()) {
-        problem = std::string(rapidjson::GetParseError_En(doc.GetParseError())) + " at offset " +
-                  std::to_string(doc.GetErrorOffset());
-    } else if (!doc.IsObject()) {
-        problem = "the top level is not an object";
-    }
     std::map<std::string, Variant> values;
-    if (problem.empty()) {
+    if (JsonFile::parse(text, doc, problem)) {
         for (auto it = doc.MemberBegin(); it != doc.MemberEnd(); ++it) {
             std::string key(it->name.GetString(), it->name.GetStringLength());
             const auto& v = it->value;
