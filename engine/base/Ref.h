@@ -37,6 +37,18 @@ T* createAndInit(Args&&... args) {
     return nullptr;
 }
 
+// Two-phase creation with an init of the caller's choosing (an initWith... taking arguments).
+template <typename T, typename Init>
+T* createAndInitWith(Init&& init) {
+    T* object = new (std::nothrow) T();
+    if (object && init(*object)) {
+        object->autorelease();
+        return object;
+    }
+    delete object;
+    return nullptr;
+}
+
 // Hands a newly made object to the pool, for create functions whose construction cannot fail.
 template <typename T>
 T* autoreleased(T* object) {
