@@ -12,14 +12,6 @@ namespace {
 // Frames are counted from float frame times; a hair of slack keeps n steps of 1/60 s on frame n.
 constexpr double kFrameSlack = 1e-4;
 
-Node* findInSubtree(Node* root, const std::string& name) {
-    for (Node* child : root->getChildren()) {
-        if (child->getName() == name) return child;
-        if (Node* found = findInSubtree(child, name)) return found;
-    }
-    return nullptr;
-}
-
 float interpolate(const std::vector<TimelineKeyFrame>& keys, double frame, float TimelineKeyFrame::*value) {
     if (frame <= keys.front().frame) return keys.front().*value;
     if (frame >= keys.back().frame) return keys.back().*value;
@@ -88,7 +80,7 @@ void ActionTimeline::bind(Node* target) {
     unbind();
     if (!target) return;
     for (const auto& track : m_data->tracks) {
-        Node* node = track.node.empty() ? target : findInSubtree(target, track.node);
+        Node* node = track.node.empty() ? target : target->findDescendantByName(track.node);
         if (!node) continue;  // a time line run on another node animates what that node has
         node->retain();
         m_bindings.push_back({&track, node});

@@ -165,6 +165,14 @@ Node* Node::getChildByName(const std::string& name) const {
     return nullptr;
 }
 
+Node* Node::findDescendantByName(const std::string& name) const {
+    for (Node* child : m_children) {
+        if (child->m_name == name) return child;
+        if (Node* found = child->findDescendantByName(name)) return found;
+    }
+    return nullptr;
+}
+
 Node* Node::getChildByTag(int tag) const {
     for (Node* child : m_children)
         if (child->m_tag == tag) return child;

@@ -67,6 +67,9 @@ public:
     T getChildByName(const std::string& name) const {
         return dynamic_cast<T>(getChildByName(name));
     }
+    // The whole subtree below this node, depth first in child order (each child before its own children);
+    // the node itself is not checked. No guard for an empty name: it finds the first unnamed node.
+    Node* findDescendantByName(const std::string& name) const;
     const std::vector<Node*>& getChildren() const { return m_children; }
     size_t getChildrenCount() const { return m_children.size(); }
     Node* getParent() const { return m_parent; }

@@ -136,11 +136,7 @@ void UiManager::PlayAnimation(Node* node, const std::string& file, const std::st
 
 Node* UiManager::GetChildByName(Node* root, const std::string& name) {
     if (!root || name.empty()) return nullptr;
-    for (Node* child : root->getChildren()) {
-        if (child->getName() == name) return child;
-        if (Node* found = GetChildByName(child, name)) return found;
-    }
-    return nullptr;
+    return root->findDescendantByName(name);
 }
 
 void UiManager::changeUIPosByResolution(Node* node, bool toLeft) {

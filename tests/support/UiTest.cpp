@@ -13,14 +13,6 @@ namespace testing_support {
 using namespace engine;
 
 namespace {
-Node* findBelow(Node* root, const std::string& name) {
-    for (Node* child : root->getChildren()) {
-        if (child->getName() == name) return child;
-        if (Node* found = findBelow(child, name)) return found;
-    }
-    return nullptr;
-}
-
 std::string bigEndian(uint32_t value, int bytes) {
     std::string out;
     for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -64,7 +56,7 @@ SpriteFrame* UiTest::addFrame(const std::string& name, float width, float height
 
 Node* UiTest::findNode(const std::string& name, Node* root) const {
     if (!root) root = scene();
-    return root ? findBelow(root, name) : nullptr;
+    return root ? root->findDescendantByName(name) : nullptr;
 }
 
 Vec2 UiTest::worldCenterOf(const Node* node) {
