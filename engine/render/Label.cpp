@@ -40,4 +40,11 @@ void Label::setSystemFontName(const std::string& fontName) {
     m_fontName = fontName;
 }
 
+void Label::copyTextFrom(const Label* other) {
+    m_text = other->m_text;
+    m_fontKind = other->m_fontKind;
+    m_fontName = other->m_fontName;
+    m_fontSize = other->m_fontSize;
+}
+
 }  // namespace engine

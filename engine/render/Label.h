@@ -30,6 +30,8 @@ public:
     // The ".fnt" file or the system font's name.
     const std::string& getFontName() const { return m_fontName; }
     float getSystemFontSize() const { return m_fontSize; }
+    // The text, the font (with its kind) and the size; the node's own properties are left alone.
+    void copyTextFrom(const Label* other);
 
 private:
     std::string m_text;

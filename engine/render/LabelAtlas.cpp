@@ -28,6 +28,11 @@ void LabelAtlas::initWithString(const std::string& text, const std::string& char
     setString(text);
 }
 
+void LabelAtlas::copyFrom(const LabelAtlas* other) {
+    initWithString(other->m_text, other->m_charMapFile, other->m_itemWidth, other->m_itemHeight,
+                   other->m_startChar);
+}
+
 void LabelAtlas::setString(const std::string& text) {
     m_text = text;
     updateSize();

@@ -23,6 +23,8 @@ public:
     void initWithString(const std::string& text, const std::string& charMapFile, int itemWidth,
                         int itemHeight, int startChar);
     void setString(const std::string& text);
+    // The sheet, its cells and the text; the node's own properties are left alone.
+    void copyFrom(const LabelAtlas* other);
     const std::string& getString() const { return m_text; }
 
     const std::string& getCharMapFile() const { return m_charMapFile; }

@@ -52,18 +52,12 @@ Node* NodeCloner::clone(const Node* node) {
         copy = s;
     } else if (auto* label = dynamic_cast<const Label*>(node)) {
         Label* l = Label::create();
-        if (l) {
-            if (label->getFontKind() == Label::FontKind::Bitmap)
-                l->setBMFontFilePath(label->getFontName());
-            else
-                l->setSystemFontName(label->getFontName());
-            l->setSystemFontSize(label->getSystemFontSize());
-            l->setString(label->getString());
-        }
+        if (l) l->copyTextFrom(label);
         copy = l;
     } else if (auto* atlas = dynamic_cast<const LabelAtlas*>(node)) {
-        copy = LabelAtlas::create(atlas->getString(), atlas->getCharMapFile(), atlas->getItemWidth(),
-                                  atlas->getItemHeight(), atlas->getStartChar());
+        LabelAtlas* a = LabelAtlas::create();
+        if (a) a->copyFrom(atlas);
+        copy = a;
     } else if (auto* particles = dynamic_cast<const ParticleSystem*>(node)) {
         ParticleSystem* p = ParticleSystem::create();
         if (p) {

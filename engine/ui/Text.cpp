@@ -56,11 +56,7 @@ Widget* Text::createCloneInstance() const {
 }
 
 void Text::copyProperties(const Widget* model) {
-    if (auto* text = dynamic_cast<const Text*>(model)) {
-        setFontName(text->getFontName());
-        setFontSize(text->getFontSize());
-        setString(text->getString());
-    }
+    if (auto* text = dynamic_cast<const Text*>(model)) m_label->copyTextFrom(text->m_label);
     Widget::copyProperties(model);
 }
 

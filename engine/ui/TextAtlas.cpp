@@ -63,11 +63,7 @@ Widget* TextAtlas::createCloneInstance() const {
 }
 
 void TextAtlas::copyProperties(const Widget* model) {
-    if (auto* text = dynamic_cast<const TextAtlas*>(model)) {
-        const LabelAtlas* from = text->m_label;
-        m_label->initWithString(from->getString(), from->getCharMapFile(), from->getItemWidth(),
-                                from->getItemHeight(), from->getStartChar());
-    }
+    if (auto* text = dynamic_cast<const TextAtlas*>(model)) m_label->copyFrom(text->m_label);
     Widget::copyProperties(model);
 }
 

@@ -50,10 +50,7 @@ Widget* TextBMFont::createCloneInstance() const {
 }
 
 void TextBMFont::copyProperties(const Widget* model) {
-    if (auto* text = dynamic_cast<const TextBMFont*>(model)) {
-        setFntFile(text->getFntFile());
-        setString(text->getString());
-    }
+    if (auto* text = dynamic_cast<const TextBMFont*>(model)) m_label->copyTextFrom(text->m_label);
     Widget::copyProperties(model);
 }
 
