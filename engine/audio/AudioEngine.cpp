@@ -50,13 +50,7 @@ struct Mixer {
 char g_updateTarget;
 
 Mixer& state() {
-    static Mixer s;
-    static const bool registered = [] {
-        SingletonRegistry::add("AudioEngine", &AudioEngine::reset);
-        return true;
-    }();
-    (void)registered;
-    return s;
+    return SingletonRegistry::registered<Mixer>("AudioEngine", &AudioEngine::reset);
 }
 
 void ensureTicking() {

@@ -19,13 +19,7 @@ struct LauncherState {
 };
 
 LauncherState& state() {
-    static LauncherState s;
-    static const bool registered = [] {
-        SingletonRegistry::add("WorkerLauncher", &WorkerLauncher::reset);
-        return true;
-    }();
-    (void)registered;
-    return s;
+    return SingletonRegistry::registered<LauncherState>("WorkerLauncher", &WorkerLauncher::reset);
 }
 
 void finishOne() {

@@ -26,13 +26,7 @@ struct QueueState {
 };
 
 QueueState& state() {
-    static QueueState s;
-    static const bool registered = [] {
-        SingletonRegistry::add("HostCallQueue", &HostCallQueue::reset);
-        return true;
-    }();
-    (void)registered;
-    return s;
+    return SingletonRegistry::registered<QueueState>("HostCallQueue", &HostCallQueue::reset);
 }
 
 // The schedule key's target: any address of ours that no node can have.

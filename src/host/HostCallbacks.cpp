@@ -15,14 +15,12 @@ namespace {
 
 const char* kTag = "HostCalls";
 
+struct CallbackState {
+    bool testFlag = false;
+};
+
 bool& testFlagValue() {
-    static bool flag = false;
-    static const bool registered = [] {
-        SingletonRegistry::add("HostCallbacks", &HostCallbacks::reset);
-        return true;
-    }();
-    (void)registered;
-    return flag;
+    return SingletonRegistry::registered<CallbackState>("HostCallbacks", &HostCallbacks::reset).testFlag;
 }
 
 std::string owned(const char* text) {

@@ -20,13 +20,7 @@ struct FacadeState {
 };
 
 FacadeState& state() {
-    static FacadeState s;
-    static const bool registered = [] {
-        SingletonRegistry::add("SDKManager", &SDKManager::reset);
-        return true;
-    }();
-    (void)registered;
-    return s;
+    return SingletonRegistry::registered<FacadeState>("SDKManager", &SDKManager::reset);
 }
 
 }  // namespace

@@ -17,13 +17,7 @@ struct BridgeState {
 };
 
 BridgeState& state() {
-    static BridgeState s;
-    static const bool registered = [] {
-        SingletonRegistry::add("HostBridge", &HostBridge::reset);
-        return true;
-    }();
-    (void)registered;
-    return s;
+    return SingletonRegistry::registered<BridgeState>("HostBridge", &HostBridge::reset);
 }
 
 bool argumentsFit(const HostSignature& signature, const HostArgs& args) {

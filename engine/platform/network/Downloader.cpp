@@ -40,13 +40,8 @@ struct FactoryState {
 };
 
 FactoryState& factoryState() {
-    static FactoryState s;
-    static const bool registered = [] {
-        SingletonRegistry::add("DownloaderTransport", &Downloader::resetTransportFactory);
-        return true;
-    }();
-    (void)registered;
-    return s;
+    return SingletonRegistry::registered<FactoryState>("DownloaderTransport",
+                                                       &Downloader::resetTransportFactory);
 }
 
 std::atomic<uint64_t> g_nextSerial{1};
