@@ -107,9 +107,7 @@ void SceneWatcher::check() {
     Director* director = Director::peekInstance();
     Scene* scene = director ? director->getRunningScene() : nullptr;
     if (scene != m_scene) {
-        if (scene) scene->retain();
-        releaseAndClear(m_scene);
-        m_scene = scene;
+        assignRetained(m_scene, scene);
         m_log.line("scene", RunLog::describeScene(scene));
     }
 

@@ -78,4 +78,14 @@ void releaseAndClear(T*& pointer) {
     }
 }
 
+// Points a member that holds a reference at another object: the new one is retained before the old one is
+// released (the old one may be all that keeps the new one alive); the same object again changes nothing.
+template <typename T>
+void assignRetained(T*& member, T* value) {
+    if (value == member) return;
+    if (value) value->retain();
+    releaseAndClear(member);
+    member = value;
+}
+
 }  // namespace engine

@@ -17,10 +17,7 @@ ClippingNode::~ClippingNode() {
 }
 
 void ClippingNode::setStencil(Node* stencil) {
-    if (stencil == m_stencil) return;
-    if (stencil) stencil->retain();
-    releaseAndClear(m_stencil);
-    m_stencil = stencil;
+    assignRetained(m_stencil, stencil);
 }
 
 }  // namespace engine

@@ -18,9 +18,7 @@ ProgressTimer::~ProgressTimer() {
 
 void ProgressTimer::setSprite(Sprite* sprite) {
     if (sprite == m_sprite) return;
-    if (sprite) sprite->retain();
-    releaseAndClear(m_sprite);
-    m_sprite = sprite;
+    assignRetained(m_sprite, sprite);
     if (sprite) setContentSize(sprite->getContentSize());
 }
 

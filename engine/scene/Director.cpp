@@ -87,10 +87,7 @@ void Director::releaseScenes() {
 }
 
 void Director::setOpenGLView(GLView* view) {
-    if (view == m_glView) return;
-    if (view) view->retain();
-    releaseAndClear(m_glView);
-    m_glView = view;
+    assignRetained(m_glView, view);
 }
 
 Size Director::getWinSize() const {

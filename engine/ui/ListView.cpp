@@ -45,10 +45,7 @@ const std::vector<Widget*>& ListView::getItems() const {
 }
 
 void ListView::setItemModel(Widget* model) {
-    if (model == m_model) return;
-    if (model) model->retain();
-    releaseAndClear(m_model);
-    m_model = model;
+    assignRetained(m_model, model);
 }
 
 void ListView::pushBackDefaultItem() {
