@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <climits>
 #include <memory>
 
 namespace engine {
@@ -37,10 +36,6 @@ void initCurlOnce() {
     // curl_global_init is not thread-safe; every transport goes through here first.
     static const bool done = [] { return curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK; }();
     (void)done;
-}
-
-int capForReport(size_t cap) {
-    return static_cast<int>(std::min<size_t>(cap, INT_MAX));
 }
 }  // namespace
 
@@ -119,8 +114,7 @@ DownloadResult CurlTransport::fetch(const DownloadTask& task) {
     auto describe = [&](CURLcode c) { return std::string(errorText[0] ? errorText : curl_easy_strerror(c)); };
 
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED)
-        return DownloadResult::failure(DownloadTask::kErrorTooLarge, capForReport(m_hints.maxBytes),
-                                       "the answer is larger than the size cap");
+        return DownloadResult::tooLarge(m_hints.maxBytes);
     if (code == CURLE_OPERATION_TIMEDOUT)
         return DownloadResult::failure(DownloadTask::kErrorTimeout, code, describe(code));
     if (code != CURLE_OK) return DownloadResult::failure(DownloadTask::kErrorNetwork, code, describe(code));

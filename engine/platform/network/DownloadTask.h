@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ struct DownloadResult {
 
     static DownloadResult success(std::vector<unsigned char> bytes);
     static DownloadResult failure(int code, int internalCode, std::string text);
+    // Internal code: the cap in bytes, held at INT_MAX.
+    static DownloadResult tooLarge(size_t cap);
 };
 
 }  // namespace engine

@@ -28,6 +28,11 @@ DownloadResult DownloadResult::failure(int code, int internalCode, std::string t
     return r;
 }
 
+DownloadResult DownloadResult::tooLarge(size_t cap) {
+    return failure(DownloadTask::kErrorTooLarge, static_cast<int>(std::min<size_t>(cap, INT_MAX)),
+                   "the answer is larger than the size cap");
+}
+
 // Outlives the downloader only inside queued deliveries, which then find no owner and drop the result.
 struct Downloader::Core {
     Downloader* owner = nullptr;
@@ -114,11 +119,8 @@ std::shared_ptr<const DownloadTask> Downloader::createDownloadDataTask(const std
 }
 
 void Downloader::deliver(const DownloadTask& task, DownloadResult& result) {
-    if (result.ok && result.data.size() > m_hints.maxBytes) {
-        result = DownloadResult::failure(DownloadTask::kErrorTooLarge,
-                                         static_cast<int>(std::min<size_t>(m_hints.maxBytes, INT_MAX)),
-                                         "the answer is larger than the size cap");
-    }
+    if (result.ok && result.data.size() > m_hints.maxBytes)
+        result = DownloadResult::tooLarge(m_hints.maxBytes);
     if (result.ok) {
         if (onDataTaskSuccess) onDataTaskSuccess(task, result.data);
         return;
