@@ -91,12 +91,16 @@ bool GlobalData::init() {
     return true;
 }
 
-VariantMap& GlobalData::getPlayerData() {
-    if (userRows.empty()) {
-        Log::error("DB", "userdata: no player row in memory");
+VariantMap& GlobalData::onlyRow(VariantList& rows, const char* missingMessage) {
+    if (rows.empty()) {
+        Log::error("DB", "%s", missingMessage);
         throw KeyNotFound();
     }
-    return userRows.front().asMap();
+    return rows.front().asMap();
+}
+
+VariantMap& GlobalData::getPlayerData() {
+    return onlyRow(userRows, "userdata: no player row in memory");
 }
 
 VariantMap* GlobalData::getShopDatabyid(int shopid) {

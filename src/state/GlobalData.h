@@ -289,6 +289,9 @@ private:
 
     bool init() override;
 
+    // The one row of a single-row table; an empty list logs the message and fails like the strict look-up.
+    static engine::VariantMap& onlyRow(engine::VariantList& rows, const char* missingMessage);
+
     // Held with a reference of our own, so it can be taken off the dispatcher whenever we go.
     engine::EventListenerCustom* m_paySuccessListener = nullptr;
 

@@ -1,23 +1,10 @@
 #include "data/DBUtil.h"
 #include "engine/platform/TaskPool.h"
 #include "state/GlobalData.h"
-#include "state/SaveTableSchema.h"
 
 using namespace engine;
 
 namespace {
-
-std::vector<std::string> allColumns(const char* table) {
-    std::vector<std::string> names;
-    const SaveTableDescriptor* schema = SaveTableSchema::find(table);
-    for (unsigned i = 0; schema && i < schema->count; ++i) names.emplace_back(schema->columns[i].name);
-    return names;
-}
-
-const SaveRowUpdate& userUpdate() {
-    static const SaveRowUpdate update("userdata", allColumns("userdata"), "id = 1");
-    return update;
-}
 
 const SaveRowUpdate& shopUpdate() {
     static const SaveRowUpdate update(
@@ -86,7 +73,8 @@ void GlobalData::submitWrites(std::vector<SaveWrite> writes) {
 }
 
 void GlobalData::FlushUserData(bool async) {
-    submitWrite(userUpdate().fromRowFilling(getPlayerData()), async);
+    static const SaveRowUpdate update = SaveRowUpdate::wholeRow("userdata");
+    submitWrite(update.fromRowFilling(getPlayerData()), async);
 }
 
 void GlobalData::FlushShopData(int shopid, bool async) {

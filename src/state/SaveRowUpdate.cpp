@@ -16,6 +16,13 @@ SaveRowUpdate::SaveRowUpdate(const std::string& table, std::vector<std::string> 
     m_sql += " where " + where + ";";
 }
 
+SaveRowUpdate SaveRowUpdate::wholeRow(const std::string& table) {
+    std::vector<std::string> names;
+    const SaveTableDescriptor* schema = SaveTableSchema::find(table);
+    for (unsigned i = 0; schema && i < schema->count; ++i) names.emplace_back(schema->columns[i].name);
+    return SaveRowUpdate(table, std::move(names), "id = 1");
+}
+
 SaveWrite SaveRowUpdate::fromRow(const VariantMap& row) const {
     SaveWrite write{m_sql, {}};
     write.values.reserve(m_columns.size() + 2);

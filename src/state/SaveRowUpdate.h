@@ -18,6 +18,8 @@ struct SaveWrite {
 class SaveRowUpdate {
 public:
     SaveRowUpdate(const std::string& table, std::vector<std::string> columns, const std::string& where);
+    // Every column of a table that holds one row (id 1), in creation order.
+    static SaveRowUpdate wholeRow(const std::string& table);
 
     // Every column read with the strict look-up: a missing one raises engine::KeyNotFound.
     SaveWrite fromRow(const engine::VariantMap& row) const;
