@@ -112,16 +112,13 @@ void ScrollView::jumpToRight() {
     jumpToPercentHorizontal(100.0f);
 }
 
+// A jump is a scroll that takes no time: it stops any automatic scrolling and calls no scroll hook.
 void ScrollView::jumpToPercentVertical(float percent) {
-    stopAutoScroll();
-    percent = std::max(0.0f, std::min(100.0f, percent));
-    m_inner->setPositionY(getLowestPosition().y * (1.0f - percent / 100.0f));
+    scrollToPercentVertical(percent, 0.0f, false);
 }
 
 void ScrollView::jumpToPercentHorizontal(float percent) {
-    stopAutoScroll();
-    percent = std::max(0.0f, std::min(100.0f, percent));
-    m_inner->setPositionX(getLowestPosition().x * percent / 100.0f);
+    scrollToPercentHorizontal(percent, 0.0f, false);
 }
 
 void ScrollView::scrollToTop(float seconds, bool attenuated) {
@@ -174,10 +171,6 @@ void ScrollView::stopAutoScroll() {
     unschedule(kAutoScrollKey);
 }
 
-void ScrollView::finishAutoScroll() {
-    stopAutoScroll();
-}
-
 void ScrollView::autoScrollStep(float dt) {
     KeepAlive keep(this);
     if (m_autoScroll == AutoScroll::Towards) {
@@ -185,7 +178,7 @@ void ScrollView::autoScrollStep(float dt) {
         float t = std::min(1.0f, m_scrollElapsed / m_scrollTime);
         float k = m_attenuated ? 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t) : t;
         m_inner->setPosition(t >= 1.0f ? m_scrollTarget : m_scrollFrom + (m_scrollTarget - m_scrollFrom) * k);
-        if (t >= 1.0f) finishAutoScroll();
+        if (t >= 1.0f) stopAutoScroll();
         scrollViewDidScroll();
         return;
     }
@@ -194,7 +187,7 @@ void ScrollView::autoScrollStep(float dt) {
     bool beyond = clampToBounds(position) != position;
     if (beyond && !m_bounce) {
         m_inner->setPosition(clampToBounds(position));
-        finishAutoScroll();
+        stopAutoScroll();
         scrollViewDidScroll();
         return;
     }
@@ -206,7 +199,7 @@ void ScrollView::autoScrollStep(float dt) {
         if (beyond)
             startAutoScrollTowards(clampToBounds(position), kBounceTime, true);
         else
-            finishAutoScroll();
+            stopAutoScroll();
     }
     scrollViewDidScroll();
 }

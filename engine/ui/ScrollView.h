@@ -107,7 +107,6 @@ private:
     void startAutoScrollTowards(const Vec2& target, float seconds, bool attenuated);
     void startGlide(const Vec2& velocity);
     void autoScrollStep(float dt);
-    void finishAutoScroll();
     void keepClockRunning(bool running);
     Vec2 restrictToDirection(const Vec2& delta) const;
 
