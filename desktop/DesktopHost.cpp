@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "DesktopHostBackend.h"
@@ -89,12 +90,15 @@ int DesktopHost::run() {
         return kBadSetup;
     }
     if (!m_options.scriptPath.empty()) {
-        if (!std::ifstream(m_options.scriptPath)) {
+        std::ifstream file(m_options.scriptPath, std::ios::binary);
+        if (!file) {
             std::fprintf(stderr, "the script %s cannot be read\n", m_options.scriptPath.c_str());
             return kBadSetup;
         }
+        std::ostringstream text;
+        text << file.rdbuf();
         std::string error;
-        if (!Script::load(m_options.scriptPath, hostCheck(), m_script, error)) {
+        if (!Script::parse(text.str(), m_options.scriptPath, hostCheck(), m_script, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return kBadScript;
         }

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace {
@@ -174,18 +173,6 @@ bool Script::parse(const std::string& text, const std::string& sourceName, const
         out.push_back(std::move(command));
     }
     return true;
-}
-
-bool Script::load(const std::string& path, const HostCheck& hostCheck, std::vector<ScriptCommand>& out,
-                  std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    return parse(text.str(), path, hostCheck, out, error);
 }
 
 const char* Script::help() {

@@ -42,8 +42,6 @@ public:
     // On the first bad line: false, and error holds "<sourceName>:<line>: <what is wrong>".
     static bool parse(const std::string& text, const std::string& sourceName, const HostCheck& hostCheck,
                       std::vector<ScriptCommand>& out, std::string& error);
-    static bool load(const std::string& path, const HostCheck& hostCheck, std::vector<ScriptCommand>& out,
-                     std::string& error);
 
     // The commands, as --help shows them.
     static const char* help();
