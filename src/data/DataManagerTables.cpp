@@ -105,12 +105,7 @@ const ConfigTableKeys* DataManager::getCurAnalyzeConfigdata() const {
 }
 
 void DataManager::initTableDataKey(const std::string& name) {
-    int index = ConfigTableKeys::indexOf(name);
-    if (index < 0) return;
-    const VariantList*& cached = m_ptablerows[static_cast<size_t>(index)];
-    if (cached && !cached->empty()) return;
-    auto it = m_maptables.find(name);
-    if (it != m_maptables.end()) cached = &it->second.asList();
+    getTableDatabyName(name);  // only for the cached pointer it fills
 }
 
 const VariantList* DataManager::getTableDatabyName(const std::string& name) {
@@ -131,8 +126,6 @@ const VariantList* DataManager::getTableLanguageDatabyName() {
 }
 
 const VariantList& DataManager::tableRows(Table table) {
-    const VariantList*& cached = m_ptablerows[static_cast<size_t>(table)];
-    if (cached && !cached->empty()) return *cached;
     const VariantList* rows = getTableDatabyName(ConfigTableKeys::all()[static_cast<size_t>(table)].name);
     return rows ? *rows : kNoRows;
 }
