@@ -1,7 +1,5 @@
 #include "HostOptions.h"
 
-#include <cerrno>
-#include <cmath>
 #include <cstdlib>
 
 #include "HostCallbackTable.h"
@@ -14,11 +12,8 @@
 namespace {
 
 bool readSeconds(const std::string& text, double& value) {
-    errno = 0;
-    char* end = nullptr;
-    double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || errno != 0 || end != text.c_str() + text.size() || !std::isfinite(v) || v < 0.0)
-        return false;
+    double v = 0.0;
+    if (!Script::readNumber(text, v) || v < 0.0) return false;
     value = v;
     return true;
 }

@@ -12,25 +12,15 @@ bool refuse(std::string& why, std::string text) {
     return false;
 }
 
-bool readNumber(const std::string& word, float& value) {
-    if (word.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    double v = std::strtod(word.c_str(), &end);
-    if (errno != 0 || end != word.c_str() + word.size() || !std::isfinite(v)) return false;
-    value = static_cast<float>(v);
-    return true;
-}
-
 bool readNumbers(const std::vector<std::string>& words, size_t from, size_t count, std::vector<float>& out,
                  std::string& why) {
     for (size_t i = from; i < from + count; ++i) {
-        float v = 0.0f;
-        if (!readNumber(words[i], v)) {
+        double v = 0.0;
+        if (!Script::readNumber(words[i], v)) {
             why = "'" + words[i] + "' is not a number";
             return false;
         }
-        out.push_back(v);
+        out.push_back(static_cast<float>(v));
     }
     return true;
 }
@@ -172,6 +162,16 @@ bool Script::parse(const std::string& text, const std::string& sourceName, const
             command.source.pop_back();
         out.push_back(std::move(command));
     }
+    return true;
+}
+
+bool Script::readNumber(const std::string& word, double& value) {
+    if (word.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    double v = std::strtod(word.c_str(), &end);
+    if (errno != 0 || end != word.c_str() + word.size() || !std::isfinite(v)) return false;
+    value = v;
     return true;
 }
 

@@ -49,4 +49,6 @@ public:
     // Splits a line into words: spaces separate, double quotes group (\" and \\ inside), '#' outside
     // quotes ends the line. False with why on an unclosed quote.
     static bool split(const std::string& line, std::vector<std::string>& words, std::string& why);
+    // The whole word as a finite number; value is kept when it is not one.
+    static bool readNumber(const std::string& word, double& value);
 };
