@@ -62,15 +62,17 @@ bool JsonFile::getBool(const rapidjson::Value& object, const char* key, bool fal
 
 bool JsonFile::getPair(const rapidjson::Value& object, const char* key, float& first, float& second) {
     auto it = object.FindMember(key);
-    if (it == object.MemberEnd()) return false;
-    const rapidjson::Value& v = it->value;
-    if (v.IsNumber()) {
-        first = second = static_cast<float>(v.GetDouble());
+    return it != object.MemberEnd() && readPair(it->value, first, second, true);
+}
+
+bool JsonFile::readPair(const rapidjson::Value& value, float& first, float& second, bool numberAllowed) {
+    if (numberAllowed && value.IsNumber()) {
+        first = second = static_cast<float>(value.GetDouble());
         return true;
     }
-    if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber()) return false;
-    first = static_cast<float>(v[0].GetDouble());
-    second = static_cast<float>(v[1].GetDouble());
+    if (!value.IsArray() || value.Size() != 2 || !value[0].IsNumber() || !value[1].IsNumber()) return false;
+    first = static_cast<float>(value[0].GetDouble());
+    second = static_cast<float>(value[1].GetDouble());
     return true;
 }
 

@@ -28,6 +28,8 @@ public:
     static bool getBool(const rapidjson::Value& object, const char* key, bool fallback);
     // [x, y]; a single number gives both.
     static bool getPair(const rapidjson::Value& object, const char* key, float& first, float& second);
+    // The value itself as [x, y], or a single number for both when numberAllowed; untouched when false.
+    static bool readPair(const rapidjson::Value& value, float& first, float& second, bool numberAllowed);
     // [x, y, width, height].
     static bool getRect(const rapidjson::Value& object, const char* key, Rect& rect);
     // [r, g, b] or [r, g, b, a].

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
 #include "engine/layout/ActionTimeline.h"
+#include "engine/layout/JsonFile.h"
 #include "engine/layout/LayoutParser.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ParticleSystem.h"
@@ -97,6 +98,10 @@ void LayoutLoader::registerLayout(const std::string& key, LayoutDocument documen
 
 void LayoutLoader::unregisterLayout(const std::string& key) {
     m_registered.erase(key);
+}
+
+std::string LayoutLoader::fileForKey(const std::string& key) {
+    return JsonFile::descriptorPathFor(key);
 }
 
 bool LayoutLoader::hasLayout(const std::string& key) {

@@ -25,7 +25,8 @@ public:
     // A new time line of the layout, to run on a node and play; null when the layout is missing.
     static ActionTimeline* createTimeline(const std::string& key);
 
-    static std::string fileForKey(const std::string& key) { return key + ".json"; }
+    // The key rule above: K + ".json", the rule of every descriptor.
+    static std::string fileForKey(const std::string& key);
 
     void registerLayout(const std::string& key, LayoutDocument document);
     void unregisterLayout(const std::string& key);

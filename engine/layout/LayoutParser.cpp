@@ -77,20 +77,10 @@ public:
               bool numberAllowed = false) {
         auto it = object.FindMember(key);
         if (it == object.MemberEnd()) return false;
-        if (!readPair(it->value, a, b, numberAllowed)) {
+        if (!JsonFile::readPair(it->value, a, b, numberAllowed)) {
             fail(where, std::string("\"") + key + "\" must be [x, y]");
             return false;
         }
-        return true;
-    }
-    static bool readPair(const Value& v, float& a, float& b, bool numberAllowed) {
-        if (numberAllowed && v.IsNumber()) {
-            a = b = static_cast<float>(v.GetDouble());
-            return true;
-        }
-        if (!v.IsArray() || v.Size() != 2 || !v[0].IsNumber() || !v[1].IsNumber()) return false;
-        a = static_cast<float>(v[0].GetDouble());
-        b = static_cast<float>(v[1].GetDouble());
         return true;
     }
     void rect(const Value& object, const char* key, Rect& out, const std::string& where) {
@@ -243,7 +233,7 @@ void readKeyFrame(Reader& r, const Value& object, TimelineProperty property, Tim
     switch (property) {
         case TimelineProperty::Position:
         case TimelineProperty::Scale:
-            if (!Reader::readPair(v, key.x, key.y, property == TimelineProperty::Scale))
+            if (!JsonFile::readPair(v, key.x, key.y, property == TimelineProperty::Scale))
                 r.fail(where, "the value must be [x, y]");
             break;
         case TimelineProperty::Rotation:
