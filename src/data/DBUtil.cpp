@@ -106,22 +106,6 @@ void runReported(const char* operation, const std::string& sql, const VariantLis
     if (run(sql, values) != SQLITE_OK) reportFailure(operation, result, errMsg);
 }
 
-std::string format(const char* pattern, const std::string& a) {
-    int n = std::snprintf(nullptr, 0, pattern, a.c_str());
-    std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), pattern, a.c_str());
-    out.resize(static_cast<size_t>(n));
-    return out;
-}
-
-std::string format(const char* pattern, const std::string& a, const std::string& b) {
-    int n = std::snprintf(nullptr, 0, pattern, a.c_str(), b.c_str());
-    std::string out(static_cast<size_t>(n) + 1, '\0');
-    std::snprintf(out.data(), out.size(), pattern, a.c_str(), b.c_str());
-    out.resize(static_cast<size_t>(n));
-    return out;
-}
-
 // A whole result as text, the way a get-table read sees it: header names, then each row's values (a
 // null value has no text).
 struct TextTable {
@@ -271,7 +255,7 @@ int DBUtil::updateData(std::string statement, const VariantList& values) {
 }
 
 void DBUtil::clearData(std::string table) {
-    run(format("delete from %s;", table), {});
+    run("delete from " + table + ";", {});
     run("update sqlite_sequence set seq = 0 where name = ?;", {Variant(table)});
     if (result != SQLITE_OK) reportFailure("clear table Data", result, errMsg);
 }
@@ -335,15 +319,15 @@ int DBUtil::getDataCount(std::string table) {
 
 int DBUtil::getDataCountByCondition(std::string table, std::string clause, const VariantList& values) {
     TextTable read;
-    std::string sql = clause.empty() ? format("select count(*) from %s", table)
-                                     : format("select count(*) from %s %s", table, clause);
+    std::string sql = "select count(*) from " + table;
+    if (!clause.empty()) sql += " " + clause;
     if (!readTable(sql, read, values) || read.rows.empty() || !read.rows[0][0]) return 0;
     return std::atoi(read.rows[0][0]->c_str());
 }
 
 void DBUtil::GetColName(std::string table, std::vector<std::string>& names) {
     TextTable read;
-    if (!readTable(format("SELECT * FROM %s limit 0,1", table), read) || read.rows.empty()) return;
+    if (!readTable("SELECT * FROM " + table + " limit 0,1", read) || read.rows.empty()) return;
     names.insert(names.end(), read.names.begin(), read.names.end());
 }
 
@@ -360,7 +344,7 @@ std::string DBUtil::GetCreateSqlStr(std::string table) {
 void DBUtil::getDataTypeInfo(std::vector<int>& kinds, std::string table) {
     sqlite3* db = pDB.load();
     if (!db) return;
-    std::string sql = format("SELECT * FROM %s limit 0,1", table);
+    std::string sql = "SELECT * FROM " + table + " limit 0,1";
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) == SQLITE_OK &&
         stmt && sqlite3_step(stmt) == SQLITE_ROW) {
@@ -372,7 +356,7 @@ void DBUtil::getDataTypeInfo(std::vector<int>& kinds, std::string table) {
 
 void DBUtil::getDataInfo(std::string table, VariantList& rows) {
     TextTable read;
-    bool ok = readTable(format("select * from %s", table), read);
+    bool ok = readTable("select * from " + table, read);
     std::vector<int> kinds;
     getDataTypeInfo(kinds, table);
     if (!ok || read.rows.empty()) return;
