@@ -302,7 +302,6 @@ void DesktopHost::shutDown() {
     // The reset below forgets settings not flushed yet (as tests want); a normal exit keeps them.
     UserDefault::destroyInstance();
     SingletonRegistry::resetAll();
-    HostBridge::reset();
     DeviceClock::reset();
     m_log->line("end", std::to_string(m_frames) + " frames");
 }
