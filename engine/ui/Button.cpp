@@ -43,8 +43,7 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 
 void Button::loadTextureNormal(const std::string& name, PictureSource source) {
     m_normalName = name;
-    if (m_normal->setPicture(name, source) && isUnifySizeEnabled())
-        setContentSize(m_normal->getContentSize());
+    if (m_normal->setPicture(name, source)) takePictureSize(m_normal);
 }
 
 void Button::loadTexturePressed(const std::string& name, PictureSource source) {

@@ -30,7 +30,7 @@ ImageView::~ImageView() {
 void ImageView::loadTexture(const std::string& name, PictureSource source) {
     m_pictureName = name;
     m_source = source;
-    pictureLoaded(m_renderer->setPicture(name, source));
+    if (m_renderer->setPicture(name, source)) takePictureSize(m_renderer);
 }
 
 void ImageView::loadTexture(Texture2D* texture) {
@@ -38,11 +38,7 @@ void ImageView::loadTexture(Texture2D* texture) {
     m_renderer->setTexture(texture);
     m_pictureName = texture->getKey();
     m_source = PictureSource::File;
-    pictureLoaded(true);
-}
-
-void ImageView::pictureLoaded(bool loaded) {
-    if (loaded && isUnifySizeEnabled()) setContentSize(m_renderer->getContentSize());
+    takePictureSize(m_renderer);
 }
 
 bool ImageView::hasPicture() const {

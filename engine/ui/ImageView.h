@@ -42,8 +42,6 @@ protected:
     void copyProperties(const Widget* model) override;
 
 private:
-    void pictureLoaded(bool loaded);
-
     Sprite* m_renderer = nullptr;
     std::string m_pictureName;
     PictureSource m_source = PictureSource::Frame;

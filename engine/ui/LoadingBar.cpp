@@ -30,8 +30,7 @@ LoadingBar::~LoadingBar() {
 
 void LoadingBar::loadTexture(const std::string& name, PictureSource source) {
     m_pictureName = name;
-    if (m_renderer->setPicture(name, source) && isUnifySizeEnabled())
-        setContentSize(m_renderer->getContentSize());
+    if (m_renderer->setPicture(name, source)) takePictureSize(m_renderer);
 }
 
 void LoadingBar::setPercent(float percent) {

@@ -26,7 +26,7 @@ Slider::~Slider() {
 
 void Slider::loadBarTexture(const std::string& name, PictureSource source) {
     m_barName = name;
-    if (m_bar->setPicture(name, source) && isUnifySizeEnabled()) setContentSize(m_bar->getContentSize());
+    if (m_bar->setPicture(name, source)) takePictureSize(m_bar);
 }
 
 void Slider::loadProgressBarTexture(const std::string& name, PictureSource) {

@@ -181,6 +181,10 @@ void Widget::setPositionPercent(const Vec2& percent) {
     applyPercentPosition();
 }
 
+void Widget::takePictureSize(const Node* picture) {
+    if (m_unifySize) setContentSize(picture->getContentSize());
+}
+
 void Widget::applyPercentPosition() {
     if (m_positionType != PositionType::Percent || !getParent()) return;
     const Size& parentSize = getParent()->getContentSize();

@@ -97,6 +97,8 @@ protected:
     // The look changed (enabled, bright, highlighted).
     virtual void onLookChanged() {}
     void applyPercentPosition();
+    // Called after a picture has loaded: with unify-size on, the widget takes the picture's size.
+    void takePictureSize(const Node* picture);
     void fireTouchEvent(TouchEventType type);
 
 private:
