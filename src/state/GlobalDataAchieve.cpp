@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <string>
 
@@ -7,6 +5,7 @@
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "state/AchieveType.h"
+#include "state/ClampToInt.h"
 #include "state/GlobalData.h"
 #include "state/StateEvents.h"
 
@@ -15,10 +14,6 @@ using namespace engine;
 namespace {
 
 const VariantList kNoRows;
-
-int toInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
-}
 
 // One report: every achievement row that begins a (type, subtype) pair and lists the target updates that
 // pair's counter, then every achievement of the pair whose goal the report meets becomes reached.
@@ -52,7 +47,7 @@ void addUp(GlobalData* store, int type, const int* onlySubtype, int targetId, in
             if (!counter) return;
             const int64_t old = counter->at("value").asInt();
             if (best == -1) {
-                (*counter)["value"] = toInt(old + amount);
+                (*counter)["value"] = clampToInt(old + amount);
             } else if (old < best) {
                 (*counter)["value"] = best;
             }

@@ -1,10 +1,10 @@
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "state/AchieveType.h"
+#include "state/ClampToInt.h"
 #include "state/GlobalData.h"
 #include "state/MaterialLevels.h"
 #include "state/ShopStatus.h"
@@ -13,11 +13,6 @@
 using namespace engine;
 
 namespace {
-
-// Balances are stored as ints; a gain past the top stays at the top instead of wrapping negative.
-int clampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
-}
 
 int experienceLevels() {
     const VariantList* rows = DataManager::shareDataManager()->getTableDatabyName("confinglv");

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -8,6 +7,7 @@
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "host/SDKManager.h"
+#include "state/ClampToInt.h"
 #include "state/GlobalData.h"
 #include "state/StateEvents.h"
 
@@ -42,10 +42,6 @@ const VariantMap* groupRow(const char* group, int position) {
         return nullptr;
     }
     return &(*rows)[static_cast<size_t>(position)].asMap();
-}
-
-int clampToInt(long long value) {
-    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
 }
 
 }  // namespace
