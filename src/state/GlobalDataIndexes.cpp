@@ -1,5 +1,6 @@
 #include <string>
 
+#include "data/ConfigValue.h"
 #include "engine/base/Log.h"
 #include "state/GlobalData.h"
 
@@ -11,18 +12,13 @@ std::string key(int id) {
     return std::to_string(id);
 }
 
-int intColumn(const VariantMap& row, const char* column) {
-    auto it = row.find(column);
-    return it == row.end() ? 0 : it->second.asInt();
-}
-
 // shop id text -> (entity id text -> position); a repeated pair keeps its first row.
 void buildPairIndex(const VariantList& rows, VariantMap& index, const char* entityColumn) {
     if (!index.empty()) return;
     for (size_t i = 0; i < rows.size(); ++i) {
         const VariantMap& row = rows[i].asMap();
-        VariantMap& inner = index[key(intColumn(row, "shopid"))].asMap();
-        inner.emplace(key(intColumn(row, entityColumn)), Variant(static_cast<int>(i)));
+        VariantMap& inner = index[key(ConfigValue::read(row, "shopid").asInt())].asMap();
+        inner.emplace(key(ConfigValue::read(row, entityColumn).asInt()), Variant(static_cast<int>(i)));
     }
 }
 
@@ -60,15 +56,15 @@ void GlobalData::initDBAchieveKeyData() {
     if (achieveDataIndex.empty()) {
         for (size_t i = 0; i < achieveRows.size(); ++i) {
             const VariantMap& row = achieveRows[i].asMap();
-            VariantMap& inner = achieveDataIndex[key(intColumn(row, "type"))].asMap();
-            inner[key(intColumn(row, "subtype"))].asList().emplace_back(static_cast<int>(i));
+            VariantMap& inner = achieveDataIndex[key(ConfigValue::read(row, "type").asInt())].asMap();
+            inner[key(ConfigValue::read(row, "subtype").asInt())].asList().emplace_back(static_cast<int>(i));
         }
     }
     if (achieveValueIndex.empty()) {
         for (size_t i = 0; i < achieveValueRows.size(); ++i) {
             const VariantMap& row = achieveValueRows[i].asMap();
-            VariantMap& inner = achieveValueIndex[key(intColumn(row, "type"))].asMap();
-            inner.emplace(key(intColumn(row, "subtype")), Variant(static_cast<int>(i)));
+            VariantMap& inner = achieveValueIndex[key(ConfigValue::read(row, "type").asInt())].asMap();
+            inner.emplace(key(ConfigValue::read(row, "subtype").asInt()), Variant(static_cast<int>(i)));
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/AudioManager.h"
+#include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "host/SDKManager.h"
@@ -19,13 +20,11 @@ const char* kTag = "Pay";
 
 // Amounts the configuration leaves out count as nothing.
 int amountOf(const VariantMap& row, const char* key) {
-    auto it = row.find(key);
-    return it == row.end() ? 0 : it->second.asInt();
+    return ConfigValue::read(row, key).asInt();
 }
 
 float priceOf(const VariantMap& row) {
-    auto it = row.find("money");
-    return it == row.end() ? 0.0f : it->second.asFloat();
+    return ConfigValue::read(row, "money").asFloat();
 }
 
 // The charge shop's packs cannot be sold without a price.
