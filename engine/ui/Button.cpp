@@ -61,18 +61,16 @@ Button::Look Button::getLook() const {
     return isHighlighted() ? Look::Pressed : Look::Normal;
 }
 
+Button::Look Button::getPictureLook() const {
+    const Look look = getLook();
+    if (look == Look::Disabled && m_disabledName.empty()) return Look::Normal;
+    if (look == Look::Pressed && m_pressedName.empty()) return Look::Normal;
+    return look;
+}
+
 const std::string& Button::getShownPicture() const {
-    switch (getLook()) {
-        case Look::Disabled:
-            if (!m_disabledName.empty()) return m_disabledName;
-            break;
-        case Look::Pressed:
-            if (!m_pressedName.empty()) return m_pressedName;
-            break;
-        case Look::Normal:
-            break;
-    }
-    return m_normalName;
+    const Look look = getPictureLook();
+    return look == Look::Disabled ? m_disabledName : (look == Look::Pressed ? m_pressedName : m_normalName);
 }
 
 float Button::getPictureScale() const {
@@ -85,17 +83,8 @@ void Button::setScale9Enabled(bool enabled) {
 }
 
 Node* Button::getVirtualRenderer() {
-    switch (getLook()) {
-        case Look::Disabled:
-            if (!m_disabledName.empty()) return m_disabled;
-            break;
-        case Look::Pressed:
-            if (!m_pressedName.empty()) return m_pressed;
-            break;
-        case Look::Normal:
-            break;
-    }
-    return m_normal;
+    const Look look = getPictureLook();
+    return look == Look::Disabled ? m_disabled : (look == Look::Pressed ? m_pressed : m_normal);
 }
 
 Widget* Button::createCloneInstance() const {

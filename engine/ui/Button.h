@@ -54,6 +54,9 @@ protected:
     void copyProperties(const Widget* model) override;
 
 private:
+    // The look whose picture shows: a state without a picture of its own shows the normal one.
+    Look getPictureLook() const;
+
     Sprite* m_normal = nullptr;
     Sprite* m_pressed = nullptr;
     Sprite* m_disabled = nullptr;
