@@ -67,11 +67,9 @@ void Slider::followTouch(const Vec2& worldPoint) {
     float width = getContentSize().width;
     if (width <= 0.0f) return;
     float x = convertToNodeSpace(worldPoint).x;
-    int percent = static_cast<int>(std::lround(x / width * 100.0f));
-    percent = percent < 0 ? 0 : (percent > 100 ? 100 : percent);
-    if (percent == m_percent) return;
-    m_percent = percent;
-    report(EventType::PercentChanged);
+    const int before = m_percent;
+    setPercent(static_cast<int>(std::lround(x / width * 100.0f)));
+    if (m_percent != before) report(EventType::PercentChanged);
 }
 
 void Slider::report(EventType type) {
