@@ -33,9 +33,7 @@ void ActionEase::update(float progress) {
 
 EaseBackInOut* EaseBackInOut::create(ActionInterval* inner) {
     if (!inner) return nullptr;
-    auto* action = new EaseBackInOut(inner);
-    action->autorelease();
-    return action;
+    return autoreleased(new EaseBackInOut(inner));
 }
 EaseBackInOut* EaseBackInOut::clone() const {
     return create(m_inner->clone());
@@ -46,9 +44,7 @@ float EaseBackInOut::ease(float t) const {
 
 EaseBackOut* EaseBackOut::create(ActionInterval* inner) {
     if (!inner) return nullptr;
-    auto* action = new EaseBackOut(inner);
-    action->autorelease();
-    return action;
+    return autoreleased(new EaseBackOut(inner));
 }
 EaseBackOut* EaseBackOut::clone() const {
     return create(m_inner->clone());
@@ -59,9 +55,7 @@ float EaseBackOut::ease(float t) const {
 
 EaseCircleIn* EaseCircleIn::create(ActionInterval* inner) {
     if (!inner) return nullptr;
-    auto* action = new EaseCircleIn(inner);
-    action->autorelease();
-    return action;
+    return autoreleased(new EaseCircleIn(inner));
 }
 EaseCircleIn* EaseCircleIn::clone() const {
     return create(m_inner->clone());

@@ -6,9 +6,7 @@
 namespace engine {
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    auto* action = new FadeTo(duration, opacity);
-    action->autorelease();
-    return action;
+    return autoreleased(new FadeTo(duration, opacity));
 }
 
 FadeTo* FadeTo::clone() const {
@@ -25,9 +23,7 @@ void FadeTo::update(float progress) {
 }
 
 FadeIn* FadeIn::create(float duration) {
-    auto* action = new FadeIn(duration);
-    action->autorelease();
-    return action;
+    return autoreleased(new FadeIn(duration));
 }
 
 FadeIn* FadeIn::clone() const {
@@ -35,9 +31,7 @@ FadeIn* FadeIn::clone() const {
 }
 
 FadeOut* FadeOut::create(float duration) {
-    auto* action = new FadeOut(duration);
-    action->autorelease();
-    return action;
+    return autoreleased(new FadeOut(duration));
 }
 
 FadeOut* FadeOut::clone() const {
@@ -49,9 +43,7 @@ TintTo* TintTo::create(float duration, uint8_t red, uint8_t green, uint8_t blue)
 }
 
 TintTo* TintTo::create(float duration, const Color3B& color) {
-    auto* action = new TintTo(duration, color);
-    action->autorelease();
-    return action;
+    return autoreleased(new TintTo(duration, color));
 }
 
 TintTo* TintTo::clone() const {

@@ -9,9 +9,7 @@ Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
     if (!action) return nullptr;
-    auto* repeat = new Repeat(action, times);
-    repeat->autorelease();
-    return repeat;
+    return autoreleased(new Repeat(action, times));
 }
 
 Repeat::~Repeat() {
@@ -66,9 +64,7 @@ RepeatForever::RepeatForever(ActionInterval* action) : m_inner(action) {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     if (!action) return nullptr;
-    auto* repeat = new RepeatForever(action);
-    repeat->autorelease();
-    return repeat;
+    return autoreleased(new RepeatForever(action));
 }
 
 RepeatForever::~RepeatForever() {

@@ -7,9 +7,7 @@
 namespace engine {
 
 RotateTo* RotateTo::create(float duration, float degrees) {
-    auto* action = new RotateTo(duration, degrees);
-    action->autorelease();
-    return action;
+    return autoreleased(new RotateTo(duration, degrees));
 }
 
 RotateTo* RotateTo::clone() const {
@@ -30,9 +28,7 @@ void RotateTo::update(float progress) {
 }
 
 RotateBy* RotateBy::create(float duration, float deltaDegrees) {
-    auto* action = new RotateBy(duration, deltaDegrees);
-    action->autorelease();
-    return action;
+    return autoreleased(new RotateBy(duration, deltaDegrees));
 }
 
 RotateBy* RotateBy::clone() const {

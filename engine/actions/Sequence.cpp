@@ -20,9 +20,7 @@ Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actio
         kept.push_back(action);
         duration += action->getExactDuration();
     }
-    auto* sequence = new Sequence(kept, duration);
-    sequence->autorelease();
-    return sequence;
+    return autoreleased(new Sequence(kept, duration));
 }
 
 Sequence::~Sequence() {

@@ -17,9 +17,7 @@ Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
         kept.push_back(action);
         duration = std::max(duration, action->getExactDuration());
     }
-    auto* spawn = new Spawn(kept, duration);
-    spawn->autorelease();
-    return spawn;
+    return autoreleased(new Spawn(kept, duration));
 }
 
 Spawn::~Spawn() {

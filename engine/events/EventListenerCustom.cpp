@@ -8,9 +8,7 @@ EventListenerCustom::EventListenerCustom(const std::string& eventName, Callback 
     : EventListener(Type::Custom, eventName), m_callback(std::move(callback)) {}
 
 EventListenerCustom* EventListenerCustom::create(const std::string& eventName, Callback callback) {
-    auto* listener = new EventListenerCustom(eventName, std::move(callback));
-    listener->autorelease();
-    return listener;
+    return autoreleased(new EventListenerCustom(eventName, std::move(callback)));
 }
 
 void EventListenerCustom::handle(Event* event) {

@@ -7,9 +7,7 @@ namespace engine {
 EventListenerKeyboard::EventListenerKeyboard() : EventListener(Type::Keyboard, LISTENER_ID) {}
 
 EventListenerKeyboard* EventListenerKeyboard::create() {
-    auto* listener = new EventListenerKeyboard();
-    listener->autorelease();
-    return listener;
+    return autoreleased(new EventListenerKeyboard());
 }
 
 void EventListenerKeyboard::handle(Event* event) {

@@ -13,9 +13,7 @@ EventListenerTouchOneByOne::~EventListenerTouchOneByOne() {
 }
 
 EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() {
-    auto* listener = new EventListenerTouchOneByOne();
-    listener->autorelease();
-    return listener;
+    return autoreleased(new EventListenerTouchOneByOne());
 }
 
 bool EventListenerTouchOneByOne::hasClaimed(const Touch* touch) const {

@@ -6,9 +6,7 @@ Touch::Touch(int id, const Vec2& location)
     : m_id(id), m_location(location), m_previousLocation(location), m_startLocation(location) {}
 
 Touch* Touch::create(int id, const Vec2& location) {
-    auto* touch = new Touch(id, location);
-    touch->autorelease();
-    return touch;
+    return autoreleased(new Touch(id, location));
 }
 
 void Touch::moveTo(const Vec2& location) {

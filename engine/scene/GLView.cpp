@@ -27,9 +27,7 @@ GLView* GLView::create(const std::string& viewName) {
 }
 
 GLView* GLView::createWithRect(const std::string& viewName, const Rect& rect, float frameZoomFactor) {
-    auto* view = new GLView(viewName, rect, frameZoomFactor);
-    view->autorelease();
-    return view;
+    return autoreleased(new GLView(viewName, rect, frameZoomFactor));
 }
 
 void GLView::setGLContextAttrs(const GLContextAttrs& attrs) {

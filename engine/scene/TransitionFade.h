@@ -38,6 +38,8 @@ public:
 
 private:
     friend class Director;
+    template <typename T, typename... Args>
+    friend T* createAndInit(Args&&... args);
     TransitionFade(float duration, Scene* scene, const Color3B& color);
 
     // The director hands over its reference to the outgoing scene (null when none ran).
