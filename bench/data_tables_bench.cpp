@@ -8,26 +8,20 @@
 #include "data/ConfigTableKeys.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 
 namespace {
 
-// One full-size data set per run, in its own temporary folder.
-const std::string& dataSetRoot() {
+// One full-size data set per run, in its own temporary folder, written and installed on first use: nothing
+// here points the file utilities elsewhere afterwards.
+const std::string& useDataSet() {
     static const std::string root = [] {
         std::string dir =
             (std::filesystem::temp_directory_path() / ("sw-data-bench-" + std::to_string(::getpid())))
                 .string();
-        writeDataSet(dir + "/res/AllRes/Data");
+        installDataSet(dir);
         return dir;
     }();
     return root;
-}
-
-void useDataSet() {
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    files->setAssetRoot(dataSetRoot());
-    files->setSearchPaths({"res/AllRes/Data"});
 }
 
 // What the start-up loading's workers do with the tables: read all twelve, group, build every index.
@@ -83,6 +77,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::error_code error;
-    std::filesystem::remove_all(dataSetRoot(), error);
+    std::filesystem::remove_all(useDataSet(), error);
     return 0;
 }

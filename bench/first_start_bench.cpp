@@ -3,13 +3,13 @@
 // indexes, wave three writes the default rows and reads the save into memory. A later start does the same
 // on a save that is already there.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
 
+#include "BenchFolder.h"
 #include "DataSetWriter.h"
 #include "app/LoadingScene.h"
 #include "data/DBUtil.h"
@@ -25,31 +25,24 @@ using namespace engine;
 
 namespace {
 
-// The data set and the save live on the real disk beside the build, not in a memory-backed folder.
 class StartWorld {
 public:
     StartWorld() {
-        std::string pattern = (std::filesystem::current_path() / "first-start-bench-XXXXXX").string();
-        m_dir = mkdtemp(pattern.data()) ? pattern + "/" : "./";
         Log::setQuiet(true);
-        installDataSet(m_dir);
-        FileUtils::getInstance()->setWritablePath(m_dir);
+        installDataSet(m_folder.path());
+        FileUtils::getInstance()->setWritablePath(m_folder.path());
         // A day of the data set's task calendar, after 06:00.
         DeviceClock::setFixed(DateUtils::GetStampTime(2026, 3, 1, 10, 0, 0));
         // The table manager's holder is made now, before this world: so it is still there when the world
         // goes at exit.
         DataManager::destroyInstance();
     }
-    ~StartWorld() {
-        endProcess();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
-    }
+    ~StartWorld() { endProcess(); }
 
     // A new process: nothing in memory, and on a new install no save file either.
     void beginProcess(bool newInstall) {
         endProcess();
-        if (newInstall) std::filesystem::remove(m_dir + "Save.db");
+        if (newInstall) std::filesystem::remove(m_folder.path() + "Save.db");
         DataManager::shareDataManager();
         GlobalData::shareGlobalData();
     }
@@ -62,7 +55,7 @@ public:
     }
 
 private:
-    std::string m_dir;
+    BenchFolder m_folder{"first-start-bench"};  // the data set and the save
 };
 
 StartWorld& world() {

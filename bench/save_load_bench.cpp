@@ -1,12 +1,12 @@
 // Loading the save at start-up on the full-size data set: a first start creates every default row and reads
 // the tables back into memory; a later start finds the rows in place and only reads them.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
 #include <string>
 
+#include "BenchFolder.h"
 #include "DataSetWriter.h"
 #include "data/ConfigTableKeys.h"
 #include "data/DBUtil.h"
@@ -22,15 +22,12 @@ using namespace engine;
 
 namespace {
 
-// The data set and the save live on the real disk beside the build, not in a memory-backed folder.
 class BenchWorld {
 public:
     BenchWorld() {
-        std::string pattern = (std::filesystem::current_path() / "save-load-bench-XXXXXX").string();
-        m_dir = mkdtemp(pattern.data()) ? pattern + "/" : "./";
         Log::setQuiet(true);
-        installDataSet(m_dir);
-        FileUtils::getInstance()->setWritablePath(m_dir);
+        installDataSet(m_folder.path());
+        FileUtils::getInstance()->setWritablePath(m_folder.path());
         // A day of the data set's task calendar, after 06:00.
         DeviceClock::setFixed(DateUtils::GetStampTime(2026, 3, 1, 10, 0, 0));
 
@@ -41,14 +38,12 @@ public:
     ~BenchWorld() {
         endRun();
         DataManager::destroyInstance();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
 
     // A new process: no rows in memory, the file opened and its schema in place.
     void beginRun(bool newInstall) {
         endRun();
-        if (newInstall) std::filesystem::remove(m_dir + "Save.db");
+        if (newInstall) std::filesystem::remove(m_folder.path() + "Save.db");
         GlobalData::shareGlobalData()->createDB();
     }
 
@@ -72,7 +67,7 @@ public:
     }
 
 private:
-    std::string m_dir;
+    BenchFolder m_folder{"save-load-bench"};  // the data set and the save
 };
 
 BenchWorld& world() {

@@ -1,12 +1,10 @@
 // Row writers: what one queued write costs the engine thread, and how soon a burst of queued writes is on
 // disk.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
-#include <filesystem>
-#include <string>
 
+#include "BenchFolder.h"
 #include "data/DBUtil.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -17,15 +15,12 @@ using namespace engine;
 
 namespace {
 
-// A save on the real disk (beside the build, not in a memory-backed folder) with a player and 12 restaurants
-// of 40 foods each.
+// A save with a player and 12 restaurants of 40 foods each.
 class BenchSave {
 public:
     BenchSave() {
-        std::string pattern = (std::filesystem::current_path() / "save-bench-XXXXXX").string();
-        m_dir = mkdtemp(pattern.data()) ? pattern + "/" : "./";
         Log::setQuiet(true);
-        FileUtils::getInstance()->setWritablePath(m_dir);
+        FileUtils::getInstance()->setWritablePath(m_folder.path());
         GlobalData* store = GlobalData::shareGlobalData();
         store->createDB();
         DBUtil::insertData("insert into userdata (level, signtime) values (1, '1700000000');");
@@ -43,12 +38,10 @@ public:
         TaskPool::destroyInstance();
         DBUtil::closeDB();
         GlobalData::destroyGlobalData();
-        std::error_code ec;
-        std::filesystem::remove_all(m_dir, ec);
     }
 
 private:
-    std::string m_dir;
+    BenchFolder m_folder{"save-bench"};
 };
 
 // Made and torn down by main, while the engine's own singletons are still alive.
