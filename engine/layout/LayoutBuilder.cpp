@@ -230,17 +230,19 @@ TimelineTrackBuilder& TimelineTrackBuilder::key(int frame, float x, float y) {
     key.frame = frame;
     key.x = x;
     key.y = y;
-    auto pos = std::upper_bound(m_track->frames.begin(), m_track->frames.end(), frame,
-                                [](int f, const TimelineKeyFrame& k) { return f < k.frame; });
-    m_track->frames.insert(pos, key);
-    return *this;
+    return insertKey(key);
 }
 
 TimelineTrackBuilder& TimelineTrackBuilder::visibleAt(int frame, bool visible) {
     TimelineKeyFrame key;
     key.frame = frame;
     key.flag = visible;
-    auto pos = std::upper_bound(m_track->frames.begin(), m_track->frames.end(), frame,
+    return insertKey(key);
+}
+
+// Kept sorted by frame; a key on a frame already taken goes after the ones there.
+TimelineTrackBuilder& TimelineTrackBuilder::insertKey(const TimelineKeyFrame& key) {
+    auto pos = std::upper_bound(m_track->frames.begin(), m_track->frames.end(), key.frame,
                                 [](int f, const TimelineKeyFrame& k) { return f < k.frame; });
     m_track->frames.insert(pos, key);
     return *this;

@@ -79,6 +79,8 @@ public:
     TimelineTrackBuilder& visibleAt(int frame, bool visible);
 
 private:
+    TimelineTrackBuilder& insertKey(const TimelineKeyFrame& key);
+
     TimelineTrack* m_track;
 };
 
