@@ -18,10 +18,6 @@ ListView* ListView::create() {
     return createAndInit<ListView>();
 }
 
-bool ListView::init() {
-    return ScrollView::init();
-}
-
 ListView::~ListView() {
     releaseItems();
     releaseAndClear(m_model);
@@ -85,17 +81,21 @@ void ListView::insertCustomItem(Widget* item, size_t index) {
 
 void ListView::removeItem(size_t index) {
     pruneItems();
+    removePrunedItem(index);
+}
+
+void ListView::removeLastItem() {
+    pruneItems();
+    if (!m_items.empty()) removePrunedItem(m_items.size() - 1);
+}
+
+void ListView::removePrunedItem(size_t index) {
     if (index >= m_items.size()) return;
     Widget* item = m_items[index];
     m_items.erase(m_items.begin() + long(index));
     getInnerContainer()->removeChild(item, true);
     item->release();
     doLayout();
-}
-
-void ListView::removeLastItem() {
-    pruneItems();
-    if (!m_items.empty()) removeItem(m_items.size() - 1);
 }
 
 void ListView::removeAllItems() {

@@ -14,7 +14,6 @@ public:
     static ListView* create();
 
     ListView() = default;
-    bool init() override;
     ~ListView() override;
     std::string getDescription() const override { return "ListView"; }
 
@@ -55,6 +54,8 @@ protected:
 private:
     // Items taken out of the inner container behind the list's back (removeFromParent) leave the list here.
     void pruneItems() const;
+    // The item at the index of the pruned list; nothing past the end.
+    void removePrunedItem(size_t index);
     void releaseItems();
 
     Widget* m_model = nullptr;
