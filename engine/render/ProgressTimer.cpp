@@ -1,5 +1,6 @@
 #include "engine/render/ProgressTimer.h"
 
+#include "engine/base/Percent.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ void ProgressTimer::setSprite(Sprite* sprite) {
 }
 
 void ProgressTimer::setPercentage(float percentage) {
-    m_percentage = percentage > 100.0f ? 100.0f : (percentage >= 0.0f ? percentage : 0.0f);
+    m_percentage = clampPercent(percentage);
 }
 
 }  // namespace engine

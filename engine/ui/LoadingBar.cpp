@@ -1,5 +1,6 @@
 #include "engine/ui/LoadingBar.h"
 
+#include "engine/base/Percent.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -34,8 +35,7 @@ void LoadingBar::loadTexture(const std::string& name, PictureSource source) {
 }
 
 void LoadingBar::setPercent(float percent) {
-    // NaN fails both tests and lands on 0.
-    m_percent = percent > 100.0f ? 100.0f : (percent >= 0.0f ? percent : 0.0f);
+    m_percent = clampPercent(percent);
 }
 
 void LoadingBar::setScale9Enabled(bool enabled) {
