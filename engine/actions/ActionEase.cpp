@@ -1,7 +1,5 @@
 #include "engine/actions/ActionEase.h"
 
-#include "engine/actions/Easing.h"
-
 namespace engine {
 
 ActionEase::ActionEase(ActionInterval* inner) : ActionInterval(inner->getExactDuration()), m_inner(inner) {
@@ -29,39 +27,6 @@ void ActionEase::seekTo(double time) {
 
 void ActionEase::update(float progress) {
     m_inner->update(ease(progress));
-}
-
-EaseBackInOut* EaseBackInOut::create(ActionInterval* inner) {
-    if (!inner) return nullptr;
-    return autoreleased(new EaseBackInOut(inner));
-}
-EaseBackInOut* EaseBackInOut::clone() const {
-    return create(m_inner->clone());
-}
-float EaseBackInOut::ease(float t) const {
-    return easing::backInOut(t);
-}
-
-EaseBackOut* EaseBackOut::create(ActionInterval* inner) {
-    if (!inner) return nullptr;
-    return autoreleased(new EaseBackOut(inner));
-}
-EaseBackOut* EaseBackOut::clone() const {
-    return create(m_inner->clone());
-}
-float EaseBackOut::ease(float t) const {
-    return easing::backOut(t);
-}
-
-EaseCircleIn* EaseCircleIn::create(ActionInterval* inner) {
-    if (!inner) return nullptr;
-    return autoreleased(new EaseCircleIn(inner));
-}
-EaseCircleIn* EaseCircleIn::clone() const {
-    return create(m_inner->clone());
-}
-float EaseCircleIn::ease(float t) const {
-    return easing::circleIn(t);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/Action.h"
+#include "engine/actions/Easing.h"
 
 namespace engine {
 
@@ -23,34 +24,20 @@ protected:
     ActionInterval* m_inner = nullptr;
 };
 
-class EaseBackInOut : public ActionEase {
+// One easing curve; the curve is the whole difference between the ease actions.
+template <float (*Curve)(float)>
+class Ease : public ActionEase {
 public:
-    static EaseBackInOut* create(ActionInterval* inner);
-    EaseBackInOut* clone() const override;
+    static Ease* create(ActionInterval* inner) { return inner ? autoreleased(new Ease(inner)) : nullptr; }
+    Ease* clone() const override { return create(m_inner->clone()); }
 
 protected:
     using ActionEase::ActionEase;
-    float ease(float t) const override;
+    float ease(float t) const override { return Curve(t); }
 };
 
-class EaseBackOut : public ActionEase {
-public:
-    static EaseBackOut* create(ActionInterval* inner);
-    EaseBackOut* clone() const override;
-
-protected:
-    using ActionEase::ActionEase;
-    float ease(float t) const override;
-};
-
-class EaseCircleIn : public ActionEase {
-public:
-    static EaseCircleIn* create(ActionInterval* inner);
-    EaseCircleIn* clone() const override;
-
-protected:
-    using ActionEase::ActionEase;
-    float ease(float t) const override;
-};
+using EaseBackInOut = Ease<easing::backInOut>;
+using EaseBackOut = Ease<easing::backOut>;
+using EaseCircleIn = Ease<easing::circleIn>;
 
 }  // namespace engine
