@@ -6,6 +6,7 @@
 
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
+#include "data/RowIndex.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
@@ -64,15 +65,7 @@ void DataManager::initComposeKeyData() {
 
 const VariantMap* DataManager::getComposeData(int shopId, int dishId) {
     if (m_mapshopcomposerow.empty()) initComposeKeyData();
-    auto shop = m_mapshopcomposerow.find(key(shopId));
-    if (shop == m_mapshopcomposerow.end()) return nullptr;
-    const VariantMap& dishes = static_cast<const Variant&>(shop->second).asMap();
-    auto dish = dishes.find(key(dishId));
-    if (dish == dishes.end()) return nullptr;
-    const VariantList& rows = tableRows(kConfihecheng);
-    const int position = dish->second.asInt();
-    if (position < 0 || position >= static_cast<int>(rows.size())) return nullptr;
-    return ConfigValue::asRow(rows[static_cast<size_t>(position)]);
+    return RowIndex::find(tableRows(kConfihecheng), m_mapshopcomposerow, shopId, dishId);
 }
 
 int DataManager::getComposeId(int shopId, const VariantList& foods) {

@@ -1,6 +1,7 @@
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "data/DateUtils.h"
+#include "data/RowIndex.h"
 #include "state/GlobalData.h"
 
 using namespace engine;
@@ -77,12 +78,7 @@ void DataManager::initGuideKeyData() {
 
 const VariantMap* DataManager::getGuideDatabyId(int shopId, int chapterId) {
     if (m_mapshopguide.empty()) initGuideKeyData();
-    auto shop = m_mapshopguide.find(std::to_string(shopId));
-    if (shop == m_mapshopguide.end()) return nullptr;
-    const VariantMap& chapters = static_cast<const Variant&>(shop->second).asMap();
-    auto chapter = chapters.find(std::to_string(chapterId));
-    if (chapter == chapters.end()) return nullptr;
-    return getGuideDataByStep(chapter->second.asInt());
+    return RowIndex::find(tableRows(kGuide), m_mapshopguide, shopId, chapterId);
 }
 
 int DataManager::getGuideIndexById(int shopId, int chapterId) {
@@ -95,9 +91,7 @@ int DataManager::getGuideIndexById(int shopId, int chapterId) {
 }
 
 const VariantMap* DataManager::getGuideDataByStep(int position) {
-    const VariantList& rows = tableRows(kGuide);
-    if (position < 0 || position >= static_cast<int>(rows.size())) return nullptr;
-    return ConfigValue::asRow(rows[static_cast<size_t>(position)]);
+    return RowIndex::rowAt(tableRows(kGuide), position);
 }
 
 const VariantMap* DataManager::getDailyTaskDataByDate(int year, int month, int day) {

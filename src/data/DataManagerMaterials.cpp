@@ -1,5 +1,6 @@
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
+#include "data/RowIndex.h"
 
 using namespace engine;
 
@@ -39,15 +40,8 @@ const VariantList* DataManager::getShopMaterialDataByid(const std::string& table
 const VariantMap* DataManager::getMaterialData(const std::string& table, VariantMap& ids, VariantMap& rows,
                                                int shopId, int id) {
     if (ids.empty()) initMaterialKeyData(table, ids, rows);
-    auto shop = rows.find(std::to_string(shopId));
-    if (shop == rows.end()) return nullptr;
-    const VariantMap& positions = static_cast<const Variant&>(shop->second).asMap();
-    auto entry = positions.find(std::to_string(id));
-    if (entry == positions.end()) return nullptr;
     const VariantList* list = getTableDatabyName(table);
-    const int position = entry->second.asInt();
-    if (!list || position < 0 || position >= static_cast<int>(list->size())) return nullptr;
-    return ConfigValue::asRow((*list)[static_cast<size_t>(position)]);
+    return list ? RowIndex::find(*list, rows, shopId, id) : nullptr;
 }
 
 namespace {

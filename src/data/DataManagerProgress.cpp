@@ -1,5 +1,6 @@
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
+#include "data/RowIndex.h"
 
 using namespace engine;
 
@@ -57,15 +58,7 @@ const VariantList* DataManager::getShopChaptersDataByid(int shopId) {
 }
 
 const VariantMap* DataManager::getChapterData(int shopId, int chapterId) {
-    auto shop = m_mapshopchapterrow.find(std::to_string(shopId));
-    if (shop == m_mapshopchapterrow.end()) return nullptr;
-    const VariantMap& chapters = static_cast<const Variant&>(shop->second).asMap();
-    auto chapter = chapters.find(std::to_string(chapterId));
-    if (chapter == chapters.end()) return nullptr;
-    const VariantList& rows = tableRows(kLevel);
-    const int position = chapter->second.asInt();
-    if (position < 0 || position >= static_cast<int>(rows.size())) return nullptr;
-    return ConfigValue::asRow(rows[static_cast<size_t>(position)]);
+    return RowIndex::find(tableRows(kLevel), m_mapshopchapterrow, shopId, chapterId);
 }
 
 const VariantMap* DataManager::getRoleData(int kind) {

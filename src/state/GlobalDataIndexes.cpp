@@ -1,6 +1,7 @@
 #include <string>
 
 #include "data/ConfigValue.h"
+#include "data/RowIndex.h"
 #include "engine/base/Log.h"
 #include "state/GlobalData.h"
 
@@ -20,22 +21,6 @@ void buildPairIndex(const VariantList& rows, VariantMap& index, const char* enti
         VariantMap& inner = index[key(ConfigValue::read(row, "shopid").asInt())].asMap();
         inner.emplace(key(ConfigValue::read(row, entityColumn).asInt()), Variant(static_cast<int>(i)));
     }
-}
-
-VariantMap* rowAt(VariantList& rows, const Variant& position) {
-    int at = position.asInt();
-    if (at < 0 || static_cast<size_t>(at) >= rows.size()) return nullptr;
-    Variant& row = rows[static_cast<size_t>(at)];
-    return row.getType() == Variant::Type::Map ? &row.asMap() : nullptr;
-}
-
-VariantMap* findPair(VariantList& rows, const VariantMap& index, int shopid, int entityid) {
-    auto shop = index.find(key(shopid));
-    if (shop == index.end()) return nullptr;
-    const VariantMap& inner = shop->second.asMap();
-    auto entity = inner.find(key(entityid));
-    if (entity == inner.end()) return nullptr;
-    return rowAt(rows, entity->second);
 }
 
 }  // namespace
@@ -78,13 +63,13 @@ VariantMap* GlobalData::getChapterDatabyid(int shopid, int chapterid) {
     }
     const VariantMap& inner = shop->second.asMap();
     auto chapter = inner.find(key(chapterid));
-    return chapter == inner.end() ? nullptr : rowAt(chapterRows, chapter->second);
+    return chapter == inner.end() ? nullptr : RowIndex::rowAt(chapterRows, chapter->second.asInt());
 }
 
 VariantMap* GlobalData::getMaterialDatabyid(const std::string& /*table*/, VariantList& rows,
                                             VariantMap& index, int shopid, int materialid) {
     if (index.empty()) initDBMaterialKeyData(rows, index);
-    return findPair(rows, index, shopid, materialid);
+    return RowIndex::find(rows, index, shopid, materialid);
 }
 
 VariantMap* GlobalData::getFoodDatabyid(int shopid, int materialid) {
@@ -107,7 +92,7 @@ VariantMap* GlobalData::getMaterialDatabyNameAndId(const std::string& kind, int 
 }
 
 VariantMap* GlobalData::getGuideDataById(int shopid, int chapterid) {
-    return findPair(guideRows, guideDataIndex, shopid, chapterid);
+    return RowIndex::find(guideRows, guideDataIndex, shopid, chapterid);
 }
 
 const VariantList* GlobalData::getAchieveDataById(int type, int subtype) {
@@ -124,7 +109,7 @@ VariantMap* GlobalData::getAchieveDatabyIdandType(int achieveid, int type, int s
     const VariantList* positions = getAchieveDataById(type, subtype);
     if (!positions) return nullptr;
     for (const Variant& position : *positions) {
-        VariantMap* row = rowAt(achieveRows, position);
+        VariantMap* row = RowIndex::rowAt(achieveRows, position.asInt());
         if (row && row->at("achieveid").asInt() == achieveid) return row;
     }
     return nullptr;
@@ -136,5 +121,5 @@ VariantMap* GlobalData::getAchieveValuebyIdandType(int type, int subtype) {
     if (byType == achieveValueIndex.end()) return nullptr;
     const VariantMap& inner = byType->second.asMap();
     auto bySubtype = inner.find(key(subtype));
-    return bySubtype == inner.end() ? nullptr : rowAt(achieveValueRows, bySubtype->second);
+    return bySubtype == inner.end() ? nullptr : RowIndex::rowAt(achieveValueRows, bySubtype->second.asInt());
 }
