@@ -2,9 +2,8 @@
 
 namespace engine {
 
-Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
-    : ActionInterval(action->getExactDuration() * times), m_inner(action), m_times(times) {
-    m_inner->retain();
+Repeat::Repeat(FiniteTimeAction* action, unsigned int times) : ActionComposite({action}), m_times(times) {
+    m_duration = action->getExactDuration() * times;
 }
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
@@ -12,12 +11,8 @@ Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
     return autoreleased(new Repeat(action, times));
 }
 
-Repeat::~Repeat() {
-    releaseAndClear(m_inner);
-}
-
 Repeat* Repeat::clone() const {
-    return create(m_inner->clone(), m_times);
+    return create(inner()->clone(), m_times);
 }
 
 void Repeat::startWithTarget(Node* target) {
@@ -27,35 +22,31 @@ void Repeat::startWithTarget(Node* target) {
 }
 
 void Repeat::stop() {
-    if (m_innerStarted) m_inner->stop();
+    if (m_innerStarted) inner()->stop();
     m_innerStarted = false;
     ActionInterval::stop();
 }
 
 void Repeat::seekTo(double time) {
-    const double length = m_inner->getExactDuration();
+    const double length = inner()->getExactDuration();
     const bool atEnd = time >= m_duration;
     while (m_loop < m_times) {
         if (!m_innerStarted) {
-            m_inner->startWithTarget(m_target);
+            inner()->startWithTarget(m_target);
             m_innerStarted = true;
         }
         double local = time - length * m_loop;
         if (local >= length || (atEnd && m_loop + 1 == m_times)) {
-            m_inner->seekTo(length);
+            inner()->seekTo(length);
             if (!m_target) return;
-            m_inner->stop();
+            inner()->stop();
             m_innerStarted = false;
             ++m_loop;
             continue;
         }
-        m_inner->seekTo(local);
+        inner()->seekTo(local);
         return;
     }
-}
-
-void Repeat::update(float progress) {
-    seekTo(static_cast<double>(progress) * m_duration);
 }
 
 RepeatForever::RepeatForever(ActionInterval* action) : m_inner(action) {

@@ -1,25 +1,23 @@
 #pragma once
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionComposite.h"
 
 namespace engine {
 
 // Runs an action a number of times in a row (restarting it each time); lasts times x its length.
-class Repeat : public ActionInterval {
+class Repeat : public ActionComposite {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned int times);
-    ~Repeat() override;
 
     Repeat* clone() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void seekTo(double time) override;
-    void update(float progress) override;
 
 private:
     Repeat(FiniteTimeAction* action, unsigned int times);
+    FiniteTimeAction* inner() const { return m_actions.front(); }
 
-    FiniteTimeAction* m_inner = nullptr;
     unsigned int m_times = 0;
     unsigned int m_loop = 0;
     bool m_innerStarted = false;

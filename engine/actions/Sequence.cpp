@@ -2,35 +2,19 @@
 
 namespace engine {
 
-Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions, double duration)
-    : ActionInterval(duration), m_actions(actions) {
-    double start = 0.0;
+Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionComposite(actions) {
     for (FiniteTimeAction* action : m_actions) {
-        action->retain();
-        m_starts.push_back(start);
-        start += action->getExactDuration();
+        m_starts.push_back(m_duration);
+        m_duration += action->getExactDuration();
     }
 }
 
 Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
-    std::vector<FiniteTimeAction*> kept;
-    double duration = 0.0;
-    for (FiniteTimeAction* action : actions) {
-        if (!action) continue;
-        kept.push_back(action);
-        duration += action->getExactDuration();
-    }
-    return autoreleased(new Sequence(kept, duration));
-}
-
-Sequence::~Sequence() {
-    for (FiniteTimeAction* action : m_actions) action->release();
+    return autoreleased(new Sequence(actions));
 }
 
 Sequence* Sequence::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* action : m_actions) copies.push_back(action->clone());
-    return createWithVector(copies);
+    return createWithVector(cloneParts());
 }
 
 void Sequence::startWithTarget(Node* target) {
@@ -66,10 +50,6 @@ void Sequence::seekTo(double time) {
         action->seekTo(local);
         return;
     }
-}
-
-void Sequence::update(float progress) {
-    seekTo(static_cast<double>(progress) * m_duration);
 }
 
 }  // namespace engine

@@ -3,34 +3,31 @@
 #include <cstddef>
 #include <vector>
 
-#include "engine/actions/Action.h"
+#include "engine/actions/ActionComposite.h"
 
 namespace engine {
 
 // Runs its actions one after the other; each starts (reading its start values) when the previous one ends,
 // and time left over in a frame goes on to the next one, so the sequence ends on the frame that the sum of
 // the lengths gives. Null entries are skipped.
-class Sequence : public ActionInterval {
+class Sequence : public ActionComposite {
 public:
     template <typename... Actions>
     static Sequence* create(Actions*... actions) {
         return createWithVector({static_cast<FiniteTimeAction*>(actions)...});
     }
     static Sequence* createWithVector(const std::vector<FiniteTimeAction*>& actions);
-    ~Sequence() override;
 
     Sequence* clone() const override;
     void startWithTarget(Node* target) override;
     void stop() override;
     void seekTo(double time) override;
-    void update(float progress) override;
 
     const std::vector<FiniteTimeAction*>& getActions() const { return m_actions; }
 
 private:
-    explicit Sequence(const std::vector<FiniteTimeAction*>& actions, double duration);
+    explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
 
-    std::vector<FiniteTimeAction*> m_actions;
     std::vector<double> m_starts;
     size_t m_current = 0;
     bool m_currentStarted = false;

@@ -4,30 +4,17 @@
 
 namespace engine {
 
-Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions, double duration)
-    : ActionInterval(duration), m_actions(actions), m_finished(actions.size(), false) {
-    for (FiniteTimeAction* action : m_actions) action->retain();
+Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions)
+    : ActionComposite(actions), m_finished(m_actions.size(), false) {
+    for (FiniteTimeAction* action : m_actions) m_duration = std::max(m_duration, action->getExactDuration());
 }
 
 Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
-    std::vector<FiniteTimeAction*> kept;
-    double duration = 0.0;
-    for (FiniteTimeAction* action : actions) {
-        if (!action) continue;
-        kept.push_back(action);
-        duration = std::max(duration, action->getExactDuration());
-    }
-    return autoreleased(new Spawn(kept, duration));
-}
-
-Spawn::~Spawn() {
-    for (FiniteTimeAction* action : m_actions) action->release();
+    return autoreleased(new Spawn(actions));
 }
 
 Spawn* Spawn::clone() const {
-    std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* action : m_actions) copies.push_back(action->clone());
-    return createWithVector(copies);
+    return createWithVector(cloneParts());
 }
 
 void Spawn::startWithTarget(Node* target) {
@@ -61,10 +48,6 @@ void Spawn::seekTo(double time) {
             action->seekTo(time);
         }
     }
-}
-
-void Spawn::update(float progress) {
-    seekTo(static_cast<double>(progress) * m_duration);
 }
 
 }  // namespace engine

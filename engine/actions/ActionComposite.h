@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/actions/Action.h"
+
+namespace engine {
+
+// An action made of parts on its own time line (sequence, spawn, repeat). The parts are retained for the
+// action's life, and a progress is a time along the whole, so an easing around it moves the parts with it.
+class ActionComposite : public ActionInterval {
+public:
+    ~ActionComposite() override;
+    void update(float progress) override;
+
+protected:
+    // Null parts are left out; the subclass sets the duration from the parts kept.
+    explicit ActionComposite(const std::vector<FiniteTimeAction*>& parts);
+    // Fresh copies of the parts, for clone().
+    std::vector<FiniteTimeAction*> cloneParts() const;
+
+    std::vector<FiniteTimeAction*> m_actions;
+};
+
+}  // namespace engine
