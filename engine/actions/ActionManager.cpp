@@ -27,7 +27,6 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         m_byTarget[target] = element;
     }
     element->paused = paused;
-    element->alive = true;  // may have lost its last action earlier in this frame
     action->retain();
     element->slots.push_back({action, true, m_updating});
     ++element->liveCount;
@@ -40,7 +39,6 @@ void ActionManager::killSlot(Element& element, size_t index) {
     slot.alive = false;
     --element.liveCount;
     m_needsCompaction = true;
-    if (element.liveCount == 0) element.alive = false;
     // A stopped action does nothing more, also when it is stopped from inside its own step.
     slot.action->stop();
 }
@@ -48,11 +46,11 @@ void ActionManager::killSlot(Element& element, size_t index) {
 void ActionManager::removeAction(Action* action) {
     if (!action) return;
     for (Element* element : m_elements) {
-        if (!element->alive) continue;
+        if (!element->alive()) continue;
         for (size_t i = 0; i < element->slots.size(); ++i) {
             if (element->slots[i].alive && element->slots[i].action == action) {
                 killSlot(*element, i);
-                if (!m_updating) compact();
+                compact();
                 return;
             }
         }
@@ -68,20 +66,20 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             break;
         }
     }
-    if (!m_updating) compact();
+    compact();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* element = find(target);
     if (!element) return;
     for (size_t i = 0; i < element->slots.size(); ++i) killSlot(*element, i);
-    if (!m_updating) compact();
+    compact();
 }
 
 void ActionManager::removeAllActions() {
     for (Element* element : m_elements)
         for (size_t i = 0; i < element->slots.size(); ++i) killSlot(*element, i);
-    if (!m_updating) compact();
+    compact();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -121,9 +119,9 @@ void ActionManager::update(float dt) {
     size_t elementCount = m_elements.size();
     for (size_t e = 0; e < elementCount && e < m_elements.size(); ++e) {
         Element* element = m_elements[e];
-        if (!element->alive || element->paused) continue;
+        if (!element->alive() || element->paused) continue;
         for (size_t i = 0; i < element->slots.size(); ++i) {
-            if (!element->alive || element->paused) break;
+            if (!element->alive() || element->paused) break;
             Slot& slot = element->slots[i];
             if (!slot.alive || slot.fresh) continue;
             Action* action = slot.action;
@@ -136,10 +134,11 @@ void ActionManager::update(float dt) {
     m_updating = false;
     for (Element* element : m_elements)
         for (Slot& slot : element->slots) slot.fresh = false;
-    if (m_needsCompaction) compact();
+    compact();
 }
 
 void ActionManager::compact() {
+    if (m_updating || !m_needsCompaction) return;
     m_needsCompaction = false;
     // Collect first, release afterwards: a release may delete a node whose destructor calls back in here.
     std::vector<Action*> actions;
@@ -152,7 +151,7 @@ void ActionManager::compact() {
                     slots.end());
     }
     auto dead = std::stable_partition(m_elements.begin(), m_elements.end(),
-                                      [](const Element* element) { return element->alive; });
+                                      [](const Element* element) { return element->alive(); });
     for (auto it = dead; it != m_elements.end(); ++it) {
         m_byTarget.erase((*it)->target);
         targets.push_back((*it)->target);

@@ -48,12 +48,14 @@ private:
         Node* target = nullptr;
         std::vector<Slot> slots;
         bool paused = false;
-        bool alive = true;
         size_t liveCount = 0;
+        // An element that lost its last action may get a new one in the same frame.
+        bool alive() const { return liveCount > 0; }
     };
 
     Element* find(const Node* target) const;
     void killSlot(Element& element, size_t index);
+    // Erases the dead slots and elements, when there are any and no update runs over them.
     void compact();
 
     std::vector<Element*> m_elements;

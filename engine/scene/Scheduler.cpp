@@ -73,7 +73,7 @@ void Scheduler::unschedule(const std::string& key, void* target) {
         timer->alive = false;
         timer->callback = nullptr;
         m_needsCompaction = true;
-        if (!m_updating) compact();
+        compact();
     }
 }
 
@@ -84,7 +84,7 @@ void Scheduler::unscheduleUpdate(void* target) {
             m_needsCompaction = true;
         }
     }
-    if (!m_updating) compact();
+    compact();
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
@@ -94,9 +94,8 @@ void Scheduler::unscheduleAllForTarget(void* target) {
             m_needsCompaction = true;
         }
     }
-    unscheduleUpdate(target);
+    unscheduleUpdate(target);  // compacts the timers as well
     m_pausedTargets.erase(target);
-    if (!m_updating) compact();
 }
 
 void Scheduler::unscheduleAll() {
@@ -104,7 +103,7 @@ void Scheduler::unscheduleAll() {
     for (auto& update : m_updates) update->alive = false;
     m_pausedTargets.clear();
     m_needsCompaction = true;
-    if (!m_updating) compact();
+    compact();
 }
 
 bool Scheduler::isScheduled(const std::string& key, void* target) const {
@@ -129,18 +128,21 @@ bool Scheduler::isTargetPaused(void* target) const {
     return m_pausedTargets.count(target) > 0;
 }
 
+void Scheduler::countCall(Timer& timer) {
+    ++timer.timesExecuted;
+    if (timer.repeat != REPEAT_FOREVER && timer.timesExecuted > timer.repeat) {
+        timer.alive = false;
+        m_needsCompaction = true;
+    }
+}
+
 void Scheduler::runTimer(const std::shared_ptr<Timer>& timer, float dt) {
     timer->elapsed += dt;
     // Per-frame timers (interval 0) get the frame's time, once.
     if (!timer->useDelay && timer->interval <= 0.0f) {
         timer->elapsed = 0.0;
         Callback callback = timer->callback;
-        ++timer->timesExecuted;
-        bool last = timer->repeat != REPEAT_FOREVER && timer->timesExecuted > timer->repeat;
-        if (last) {
-            timer->alive = false;
-            m_needsCompaction = true;
-        }
+        countCall(*timer);
         callback(dt);
         return;
     }
@@ -156,12 +158,7 @@ void Scheduler::runTimer(const std::shared_ptr<Timer>& timer, float dt) {
             timer->elapsed -= timer->interval;
             handed = timer->interval;
         }
-        ++timer->timesExecuted;
-        bool last = timer->repeat != REPEAT_FOREVER && timer->timesExecuted > timer->repeat;
-        if (last) {
-            timer->alive = false;
-            m_needsCompaction = true;
-        }
+        countCall(*timer);
         // Copy: the callback may reschedule this very timer and replace the stored function.
         Callback callback = timer->callback;
         unsigned int generation = timer->timesExecuted;
@@ -191,10 +188,11 @@ void Scheduler::update(float dt) {
     m_updating = false;
     for (auto& update : m_updates) update->fresh = false;
     for (auto& timer : m_timers) timer->fresh = false;
-    if (m_needsCompaction) compact();
+    compact();
 }
 
 void Scheduler::compact() {
+    if (m_updating || !m_needsCompaction) return;
     m_timers.erase(std::remove_if(m_timers.begin(), m_timers.end(),
                                   [](const std::shared_ptr<Timer>& t) { return !t->alive; }),
                    m_timers.end());

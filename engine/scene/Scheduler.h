@@ -118,7 +118,10 @@ private:
     };
 
     Timer* findTimer(const std::string& key, void* target) const;
+    // Counts a call; the last call of a limited timer retires it (that call still runs).
+    void countCall(Timer& timer);
     void runTimer(const std::shared_ptr<Timer>& timer, float dt);
+    // Erases the dead entries, when there are any and no update runs over the lists.
     void compact();
 
     std::vector<std::shared_ptr<Timer>> m_timers;
