@@ -2,6 +2,7 @@
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
+#include "engine/scene/DesignArea.h"
 #include "engine/scene/Director.h"
 
 namespace engine {
@@ -12,9 +13,7 @@ Layer* Layer::create() {
 
 bool Layer::init() {
     if (!Node::init()) return false;
-    setIgnoreAnchorPointForPosition(true);
-    setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    setContentSize(Director::getInstance()->getWinSize());
+    coverDesignArea(*this);
     return true;
 }
 
