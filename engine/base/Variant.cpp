@@ -59,15 +59,6 @@ Variant& Variant::operator=(Variant&& other) noexcept {
 
 Variant::~Variant() = default;
 
-void Variant::reset() {
-    m_type = Type::None;
-    m_num = {};
-    m_text.clear();
-    m_list.reset();
-    m_map.reset();
-    m_intMap.reset();
-}
-
 void Variant::copyFrom(const Variant& other) {
     m_type = other.m_type;
     m_num = other.m_num;

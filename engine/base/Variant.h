@@ -113,7 +113,6 @@ public:
     std::string describe() const;
 
 private:
-    void reset();
     void copyFrom(const Variant& other);
 
     Type m_type = Type::None;

@@ -24,19 +24,19 @@ EventDispatcher::~EventDispatcher() {
     removeAllEventListeners();
 }
 
-void EventDispatcher::registerListener(EventListener* listener) {
+bool EventDispatcher::registerListener(EventListener* listener) {
+    if (listener->m_registered) {
+        Log::error("Events", "listener \"%s\" is already registered", listener->getListenerId().c_str());
+        return false;
+    }
     listener->retain();
     listener->m_registered = true;
-    listener->m_order = ++m_nextOrder;
+    return true;
 }
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node) return;
-    if (listener->m_registered) {
-        Log::error("Events", "listener \"%s\" is already registered", listener->getListenerId().c_str());
-        return;
-    }
-    registerListener(listener);
+    if (!registerListener(listener)) return;
     listener->m_node = node;
     listener->m_fixedPriority = 0;
     m_groups[listener->getListenerId()].sceneGraph.push_back(listener);
@@ -51,11 +51,7 @@ void EventDispatcher::addEventListenerWithFixedPriority(EventListener* listener,
                    listener->getListenerId().c_str());
         return;
     }
-    if (listener->m_registered) {
-        Log::error("Events", "listener \"%s\" is already registered", listener->getListenerId().c_str());
-        return;
-    }
-    registerListener(listener);
+    if (!registerListener(listener)) return;
     listener->m_node = nullptr;
     listener->m_fixedPriority = fixedPriority;
     auto& fixed = m_groups[listener->getListenerId()].fixed;

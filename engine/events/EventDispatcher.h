@@ -74,7 +74,8 @@ private:
         bool visible = true;
     };
 
-    void registerListener(EventListener* listener);
+    // Takes the dispatcher's reference; false (and a logged error) when the listener is registered already.
+    bool registerListener(EventListener* listener);
     void unregister(EventListener* listener);
     // The listeners that take part, in dispatch order, each retained (release with releaseAll).
     std::vector<EventListener*> collect(const std::string& listenerId, bool touchBegan);
@@ -88,7 +89,6 @@ private:
     std::unordered_map<const Node*, DrawPlace> m_drawPlaces;
     uint64_t m_drawOrderRevision = UINT64_MAX;
     const Scene* m_drawOrderScene = nullptr;
-    unsigned long long m_nextOrder = 0;
     bool m_enabled = true;
     CustomEventObserver m_customEventObserver;
 };

@@ -44,7 +44,6 @@ private:
     bool m_registered = false;
     Node* m_node = nullptr;
     int m_fixedPriority = 0;
-    unsigned long long m_order = 0;
 };
 
 }  // namespace engine

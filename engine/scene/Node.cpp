@@ -109,7 +109,7 @@ void Node::insertChild(Node* child, int localZOrder) {
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
-    child->retain();  // the hooks below may drop other references
+    KeepAlive keep(child);  // the hooks below may drop other references
     if (m_running) {
         child->onExitTransitionDidStart();
         child->onExit();
@@ -122,7 +122,6 @@ void Node::detachChild(Node* child, bool cleanup) {
         markGraphChanged();
         child->release();  // the parent's reference
     }
-    child->release();
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
