@@ -39,10 +39,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-double steadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
 bool isDirectory(const std::string& path) {
     struct stat info;
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -138,7 +134,7 @@ void DesktopHost::launch() {
     m_log = std::make_unique<RunLog>(stdout);
     m_log->setClock([this] { return static_cast<double>(m_frames) / 60.0; });
     m_clockStart = DeviceClock::nowPrecise();
-    m_realStart = steadySeconds();
+    m_realStart = Director::steadySeconds();
     if (!m_options.realTime) {
         DeviceClock::setSource([this] { return m_clockStart + static_cast<double>(m_frames) / 60.0; });
         // Game time runs far ahead of the wall clock here: the loading's workers run to their end when

@@ -17,12 +17,12 @@ namespace engine {
 
 namespace {
 Director* s_director = nullptr;
+}  // namespace
 
-double steadySeconds() {
+double Director::steadySeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
-}  // namespace
 
 Director* Director::getInstance() {
     if (!s_director) {

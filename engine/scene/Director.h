@@ -64,8 +64,10 @@ public:
     void step(float dt);
     // One frame in real time: dt is the frame clock's time since the previous frame (or since the restart).
     void mainLoop();
-    // Seconds on a monotonic clock; the default is the system's steady clock.
+    // Seconds on a monotonic clock; the default is steadySeconds.
     void setFrameClock(FrameClock clock);
+    // The system's steady clock in seconds, for measures of real time (never game time).
+    static double steadySeconds();
 
     float getDeltaTime() const { return m_deltaTime; }
     // Frames stepped so far; during a step, the number of the frame being stepped (the first is 1).

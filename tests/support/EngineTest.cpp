@@ -28,7 +28,8 @@ void EngineTest::SetUp() {
     resetEngine();
     DeviceClock::setFixed(kStartTime);
     Director* director = Director::getInstance();
-    GLView* view = GLView::createWithRect("Sizzlewick", Rect(0.0f, 0.0f, kDesignWidth, kDesignHeight), 1.0f);
+    GLView* view = GLView::createWithRect(AppDelegate::kWindowTitle,
+                                          Rect(0.0f, 0.0f, kDesignWidth, kDesignHeight), 1.0f);
     director->setOpenGLView(view);
     view->setDesignResolutionSize(kDesignWidth, kDesignHeight, ResolutionPolicy::NO_BORDER);
     director->setAnimationInterval(kFrame);

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "app/AppDelegate.h"
 #include "engine/base/Vec2.h"
 #include "engine/events/KeyCode.h"
 
@@ -23,10 +24,10 @@ namespace testing_support {
 // gets its exit hooks then: whatever those hooks or listeners write to must be a fixture member.
 class EngineTest : public ::testing::Test {
 public:
-    static constexpr float kFrame = 1.0f / 60.0f;      // 0.016666668 in single precision
-    static constexpr int64_t kStartTime = 1700000000;  // 2023-11-14 22:13:20 UTC
-    static constexpr float kDesignWidth = 1664.0f;
-    static constexpr float kDesignHeight = 768.0f;
+    static constexpr float kFrame = AppDelegate::kFrameInterval;  // 0.016666668 in single precision
+    static constexpr int64_t kStartTime = 1700000000;             // 2023-11-14 22:13:20 UTC
+    static constexpr float kDesignWidth = AppDelegate::kDesignWidth;
+    static constexpr float kDesignHeight = AppDelegate::kDesignHeight;
 
     // Resets every engine singleton (those registered with engine::SingletonRegistry included) and the
     // clock, random, engine-thread and file services.
