@@ -150,10 +150,13 @@ private:
     static void setFormatBMFontValueWithArgs(engine::TextBMFont* label, const std::string& key,
                                              const std::vector<TextFormat::Arg>& args);
 
-    // The view stack, bottom first; entry i of both lists belongs to the same view. Each listed panel is
-    // retained by the list.
-    static std::vector<engine::Panel*> s_uiPanels;
-    static ViewArgs s_uiPaths;
+    // An open view: its dimmed panel, retained by the stack, and the layout path it was opened with.
+    struct OpenView {
+        engine::Panel* panel;
+        std::string path;
+    };
+    // The view stack, bottom first.
+    static std::vector<OpenView> s_openViews;
 
     static void pushView(engine::Panel* panel, const std::string& path);
     static void closePanel(engine::Panel* panel, float delay);

@@ -14,8 +14,7 @@
 
 using namespace engine;
 
-std::vector<Panel*> UiManager::s_uiPanels;
-ViewArgs UiManager::s_uiPaths;
+std::vector<UiManager::OpenView> UiManager::s_openViews;
 
 namespace {
 
@@ -239,20 +238,17 @@ Node* UiManager::createEffectUi(UiEffectType effectType, const ViewArgs& values)
 void UiManager::pushView(Panel* panel, const std::string& path) {
     if (!SingletonRegistry::contains("UiManager")) SingletonRegistry::add("UiManager", &UiManager::clearUI);
     panel->retain();
-    s_uiPanels.push_back(panel);
-    s_uiPaths.emplace_back(path);
+    s_openViews.push_back({panel, path});
 }
 
 void UiManager::CloseUI(float delay) {
-    if (s_uiPanels.empty()) {
-        s_uiPaths.clear();
-        return;
-    }
-    closePanel(s_uiPanels.back(), delay);
+    if (!s_openViews.empty()) closePanel(s_openViews.back().panel, delay);
 }
 
 void UiManager::closePanel(Panel* panel, float delay) {
-    if (std::find(s_uiPanels.begin(), s_uiPanels.end(), panel) == s_uiPanels.end()) return;
+    if (std::none_of(s_openViews.begin(), s_openViews.end(),
+                     [panel](const OpenView& open) { return open.panel == panel; }))
+        return;
     float effectLength = 0.0f;
     if (BaseView* effect = effectOf(panel)) {
         if (!effect->CloseEnable()) return;
@@ -274,51 +270,43 @@ void UiManager::closePanel(Panel* panel, float delay) {
 void UiManager::removePanel(Node* panel) {
     KeepAlive keep(panel);
     BaseView* view = viewOf(panel);
-    auto listed = std::find(s_uiPanels.rbegin(), s_uiPanels.rend(), panel);
-    if (listed != s_uiPanels.rend()) {
-        const size_t index = static_cast<size_t>(std::distance(s_uiPanels.begin(), listed.base()) - 1);
-        s_uiPanels.erase(s_uiPanels.begin() + static_cast<std::ptrdiff_t>(index));
-        if (index < s_uiPaths.size()) s_uiPaths.erase(s_uiPaths.begin() + static_cast<std::ptrdiff_t>(index));
+    auto listed = std::find_if(s_openViews.rbegin(), s_openViews.rend(),
+                               [panel](const OpenView& open) { return open.panel == panel; });
+    if (listed != s_openViews.rend()) {
+        s_openViews.erase(std::next(listed).base());
         panel->release();
     }
-    if (s_uiPanels.empty()) s_uiPaths.clear();
     // The view's listeners see the stack without it.
     if (view) view->CloseCallBack();
     panel->removeFromParent();
 }
 
 bool UiManager::EscCloseUI() {
-    if (s_uiPanels.empty()) {
-        s_uiPaths.clear();
-        return false;
-    }
-    const size_t top = s_uiPanels.size() - 1;
-    if (top >= s_uiPaths.size() || !backKeyPaths().count(s_uiPaths[top].asString())) return false;
+    if (s_openViews.empty() || !backKeyPaths().count(s_openViews.back().path)) return false;
     CloseUI(0.0f);
     return true;
 }
 
 void UiManager::clearUI() {
-    std::vector<Panel*> panels;
-    panels.swap(s_uiPanels);
-    s_uiPaths.clear();
-    for (Panel* panel : panels) panel->release();
+    std::vector<OpenView> views;
+    views.swap(s_openViews);
+    for (const OpenView& view : views) view.panel->release();
 }
 
 int UiManager::getUiCount() {
-    return static_cast<int>(s_uiPanels.size());
+    return static_cast<int>(s_openViews.size());
 }
 
 int UiManager::getHideBannerUiCount() {
     const auto& hiding = bannerHidingPaths();
-    return static_cast<int>(std::count_if(s_uiPaths.begin(), s_uiPaths.end(), [&hiding](const Variant& path) {
-        return hiding.count(path.asString());
-    }));
+    return static_cast<int>(
+        std::count_if(s_openViews.begin(), s_openViews.end(),
+                      [&hiding](const OpenView& open) { return hiding.count(open.path); }));
 }
 
 bool UiManager::isexistUI(const std::string& path) {
-    return std::any_of(s_uiPaths.begin(), s_uiPaths.end(),
-                       [&path](const Variant& entry) { return entry.asString() == path; });
+    return std::any_of(s_openViews.begin(), s_openViews.end(),
+                       [&path](const OpenView& open) { return open.path == path; });
 }
 
 void UiManager::LockScreen() {
