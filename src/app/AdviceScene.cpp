@@ -1,6 +1,7 @@
 #include "app/AdviceScene.h"
 
 #include "app/RegisterScene.h"
+#include "app/RootLayer.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
@@ -12,12 +13,7 @@
 using namespace engine;
 
 Scene* AdviceScene::createScene() {
-    AdviceScene* layer = create();
-    if (!layer) return nullptr;
-    Scene* scene = Scene::create();
-    layer->setName("rootlayer");
-    scene->addChild(layer);
-    return scene;
+    return sceneWithRootLayer(create());
 }
 
 AdviceScene* AdviceScene::create() {

@@ -6,6 +6,7 @@
 #include "app/AudioManager.h"
 #include "app/GameSceneManager.h"
 #include "app/GlobalSchedule.h"
+#include "app/RootLayer.h"
 #include "data/DataManager.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Repeat.h"
@@ -72,17 +73,13 @@ const std::array<const char*, LoadingScene::kPictureCount>& LoadingScene::preloa
 }
 
 Scene* LoadingScene::createSceneWithType(LoadingType type) {
-    Scene* scene = Scene::create();
-    if (!scene) return nullptr;
     LoadingScene* layer = new LoadingScene();
     if (!layer->initwithType(type)) {
         delete layer;
         return nullptr;
     }
     layer->autorelease();
-    layer->setName("rootlayer");
-    scene->addChild(layer);
-    return scene;
+    return sceneWithRootLayer(layer);
 }
 
 LoadingScene::LoadingScene() : m_progress(std::make_shared<Progress>()) {}

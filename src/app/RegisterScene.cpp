@@ -2,6 +2,7 @@
 
 #include "app/AudioManager.h"
 #include "app/LoadingScene.h"
+#include "app/RootLayer.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -22,12 +23,7 @@ void playTap() {
 }  // namespace
 
 Scene* RegisterScene::createScene() {
-    RegisterScene* layer = create();
-    if (!layer) return nullptr;
-    Scene* scene = Scene::create();
-    layer->setName("rootlayer");
-    scene->addChild(layer);
-    return scene;
+    return sceneWithRootLayer(create());
 }
 
 RegisterScene* RegisterScene::create() {

@@ -2,7 +2,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
-#include "engine/scene/Scene.h"
 
 using namespace engine;
 
@@ -18,13 +17,4 @@ bool StandInLayer::initWithLayout(const std::string& className, const std::strin
                    layoutPath.c_str());
     }
     return true;
-}
-
-Scene* StandInLayer::sceneWithLayer(StandInLayer* layer) {
-    if (!layer) return nullptr;
-    Scene* scene = Scene::create();
-    if (!scene) return nullptr;
-    layer->setName("rootlayer");
-    scene->addChild(layer);
-    return scene;
 }

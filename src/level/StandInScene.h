@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/RootLayer.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -21,8 +22,6 @@ public:
 
 protected:
     bool initWithLayout(const std::string& className, const std::string& layoutPath);
-    // A new scene with the layer in it, named "rootlayer"; null when the layer is null.
-    static engine::Scene* sceneWithLayer(StandInLayer* layer);
 
 private:
     std::string m_className;
@@ -44,7 +43,7 @@ public:
         return nullptr;
     }
     static engine::Scene* createSceneWithfile(const std::string& layoutPath) {
-        return sceneWithLayer(createWithfile(layoutPath));
+        return sceneWithRootLayer(createWithfile(layoutPath));
     }
 };
 
@@ -61,5 +60,5 @@ public:
         delete layer;
         return nullptr;
     }
-    static engine::Scene* createScene() { return sceneWithLayer(create()); }
+    static engine::Scene* createScene() { return sceneWithRootLayer(create()); }
 };

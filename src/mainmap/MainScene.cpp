@@ -1,5 +1,6 @@
 #include "mainmap/MainScene.h"
 
+#include "app/RootLayer.h"
 #include "app/TouchLayer.h"
 #include "engine/scene/Scene.h"
 
@@ -7,7 +8,7 @@ using namespace engine;
 
 Scene* MainScene::createScene() {
     MainScene* layer = create();
-    Scene* scene = sceneWithLayer(layer);
+    Scene* scene = sceneWithRootLayer(layer);
     if (scene) layer->setuptouchlayer(scene);
     return scene;
 }

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/RootLayer.h"
 #include "data/DataManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Log.h"
@@ -59,8 +60,7 @@ void showIcon(Node* tip, const std::string& imageName, const char* frame) {
 // "rootlayer" or no layout.
 Node* showTip(const char* file, const std::function<void(Node*)>& fill,
               const UiManager::NodeCallback& callBack) {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    Node* rootLayer = scene ? scene->getChildByName("rootlayer") : nullptr;
+    Node* rootLayer = findRootLayer();
     if (!rootLayer) return nullptr;
     Node* tip = LayoutLoader::createNode(file);
     if (!tip) return nullptr;

@@ -2,10 +2,9 @@
 #include <set>
 #include <string>
 
+#include "app/RootLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/SingletonRegistry.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
 #include "meta/HornRibbon.h"
@@ -18,7 +17,6 @@ std::vector<UiManager::OpenView> UiManager::s_openViews;
 
 namespace {
 
-const char* const kRootLayer = "rootlayer";
 const char* const kViewRoot = "rootNode";
 const char* const kEffectRoot = "effectNode";
 const char* const kLockPanel = "LockPanel";
@@ -88,11 +86,6 @@ const std::set<std::string>& bannerHidingPaths() {
         "PreferentialRechargePack/PreferentialRechargePack.csb",
     };
     return paths;
-}
-
-Node* findRootLayer() {
-    Scene* scene = Director::getInstance()->getRunningScene();
-    return scene ? scene->getChildByName(kRootLayer) : nullptr;
 }
 
 // A panel that takes every touch, over the veil picture.
