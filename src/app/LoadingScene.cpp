@@ -73,13 +73,8 @@ const std::array<const char*, LoadingScene::kPictureCount>& LoadingScene::preloa
 }
 
 Scene* LoadingScene::createSceneWithType(LoadingType type) {
-    LoadingScene* layer = new LoadingScene();
-    if (!layer->initwithType(type)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return sceneWithRootLayer(layer);
+    return sceneWithRootLayer(
+        createAndInitWith<LoadingScene>([type](LoadingScene& layer) { return layer.initwithType(type); }));
 }
 
 LoadingScene::LoadingScene() : m_progress(std::make_shared<Progress>()) {}

@@ -22,6 +22,12 @@ public:
 
 protected:
     bool initWithLayout(const std::string& className, const std::string& layoutPath);
+    // A new layer of the scene class showing the layout, autoreleased; null when it cannot be set up.
+    template <class Derived>
+    static Derived* createWithLayout(const std::string& layoutPath) {
+        return engine::createAndInitWith<Derived>(
+            [&layoutPath](Derived& layer) { return layer.initWithLayout(Derived::kClassName, layoutPath); });
+    }
 
 private:
     std::string m_className;
@@ -34,13 +40,7 @@ template <class Derived>
 class StandInLevelScene : public StandInLayer {
 public:
     static Derived* createWithfile(const std::string& layoutPath) {
-        Derived* layer = new Derived();
-        if (layer->initWithLayout(Derived::kClassName, layoutPath)) {
-            layer->autorelease();
-            return layer;
-        }
-        delete layer;
-        return nullptr;
+        return createWithLayout<Derived>(layoutPath);
     }
     static engine::Scene* createSceneWithfile(const std::string& layoutPath) {
         return sceneWithRootLayer(createWithfile(layoutPath));
@@ -51,14 +51,6 @@ public:
 template <class Derived>
 class StandInFixedScene : public StandInLayer {
 public:
-    static Derived* create() {
-        Derived* layer = new Derived();
-        if (layer->initWithLayout(Derived::kClassName, Derived::kLayoutPath)) {
-            layer->autorelease();
-            return layer;
-        }
-        delete layer;
-        return nullptr;
-    }
+    static Derived* create() { return createWithLayout<Derived>(Derived::kLayoutPath); }
     static engine::Scene* createScene() { return sceneWithRootLayer(create()); }
 };

@@ -1,20 +1,13 @@
 #include "screens/GuideLayer.h"
 
-#include <new>
-
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 
 using namespace engine;
 
 GuideLayer* GuideLayer::createWithStep(int step, int subStep) {
-    GuideLayer* layer = new (std::nothrow) GuideLayer();
-    if (layer && layer->init() && layer->initWithStep(step, subStep)) {
-        layer->autorelease();
-        return layer;
-    }
-    delete layer;
-    return nullptr;
+    return createAndInitWith<GuideLayer>(
+        [step, subStep](GuideLayer& layer) { return layer.init() && layer.initWithStep(step, subStep); });
 }
 
 bool GuideLayer::initWithStep(int step, int subStep) {

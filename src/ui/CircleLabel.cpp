@@ -1,19 +1,12 @@
 #include "ui/CircleLabel.h"
 
-#include <new>
-
 #include "ui/CircleNumber.h"
 
 using namespace engine;
 
 CircleLabel* CircleLabel::createwithDigit(int columns) {
-    CircleLabel* label = new (std::nothrow) CircleLabel();
-    if (label && label->initwithDigit(columns)) {
-        label->autorelease();
-        return label;
-    }
-    delete label;
-    return nullptr;
+    return createAndInitWith<CircleLabel>(
+        [columns](CircleLabel& label) { return label.initwithDigit(columns); });
 }
 
 CircleLabel::~CircleLabel() {

@@ -14,13 +14,9 @@ constexpr float kSlideSeconds = 0.3f;
 }
 
 TableList* TableList::create(TableListDataSource* dataSource, const Size& viewSize) {
-    TableList* table = new (std::nothrow) TableList();
-    if (!table || !table->initWithViewSize(viewSize)) {
-        delete table;
-        return nullptr;
-    }
-    table->autorelease();
-    table->m_dataSource = dataSource;
+    TableList* table = createAndInitWith<TableList>(
+        [&viewSize](TableList& made) { return made.initWithViewSize(viewSize); });
+    if (table) table->m_dataSource = dataSource;
     return table;
 }
 
