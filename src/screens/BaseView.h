@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <new>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -44,31 +42,4 @@ protected:
     void postEvent(const std::string& name, void* userData = nullptr);
     // The button sound of every view.
     static void playTapSound();
-
-    // The building steps every view shares: the layout's tree becomes the root, a new View is made and
-    // initialised on it (init is the view's own init operation: with the root it was built on; when
-    // initMustSucceed, a false result gives null), registerEventDispatcher runs when asked, and the view is
-    // named and added under the root. Null when the layout is missing (the loader logs it) or the view
-    // cannot be allocated. The root is autoreleased.
-    template <typename View>
-    static engine::Node* buildView(const std::string& layoutFile,
-                                   const std::function<bool(View*, engine::Node*)>& init,
-                                   bool initMustSucceed, bool registerEvents, const char* name = kViewName) {
-        engine::Node* root = loadLayoutRoot(layoutFile);
-        if (!root) return nullptr;
-        View* view = new (std::nothrow) View();
-        if (!view) return nullptr;
-        if (!adopt(view)) return nullptr;
-        if (!init(view, root) && initMustSucceed) return nullptr;
-        if (registerEvents) view->registerEventDispatcher();
-        attach(root, view, name);
-        return root;
-    }
-
-private:
-    static engine::Node* loadLayoutRoot(const std::string& layoutFile);
-    // Runs the node's init and hands the view to the autorelease pool, so that a view whose init raises an
-    // error (too few values) is freed at the end of the frame like any unused node; false when init fails.
-    static bool adopt(BaseView* view);
-    static void attach(engine::Node* root, BaseView* view, const char* name);
 };

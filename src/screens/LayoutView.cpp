@@ -1,14 +1,16 @@
 #include "screens/LayoutView.h"
 
+#include "engine/layout/LayoutLoader.h"
+
 using namespace engine;
 
 std::string LayoutView::getDescription() const {
     return m_traits ? m_traits->className : "LayoutView";
 }
 
-std::string LayoutView::layoutFor(const LayoutViewTraits& traits, const ViewArgs& values) {
-    if (traits.altLayoutFile && values.at(0).asInt() != 0) return traits.altLayoutFile;
-    return traits.layoutFile;
+Node* LayoutView::loadLayout(const LayoutViewTraits& traits, const ViewArgs& values) {
+    const bool alternative = traits.altLayoutFile && values.at(0).asInt() != 0;
+    return LayoutLoader::createNode(alternative ? traits.altLayoutFile : traits.layoutFile);
 }
 
 void LayoutView::initWithTraits(const LayoutViewTraits& traits, Node* root, ViewArgs values) {

@@ -37,22 +37,26 @@ public:
     const LayoutViewTraits& getTraits() const { return *m_traits; }
 
 protected:
+    // The layout's tree as the root (autoreleased) with a new View under it, named by the traits; null when
+    // the layout is missing (the loader logs it) or the view cannot be made.
     template <typename View>
     static engine::Node* build(const LayoutViewTraits& traits, ViewArgs values) {
-        const std::string file = layoutFor(traits, values);
-        return buildView<View>(
-            file,
-            [&traits, &values](View* view, engine::Node* root) {
-                view->initWithTraits(traits, root, std::move(values));
-                return true;
-            },
-            false, false, traits.objectName);
+        engine::Node* root = loadLayout(traits, values);
+        if (!root) return nullptr;
+        // Autoreleased before it reads its values: a view that raises (too few values) is freed at the end
+        // of the frame like any unused node.
+        View* view = engine::createAndInit<View>();
+        if (!view) return nullptr;
+        view->initWithTraits(traits, root, std::move(values));
+        view->setName(traits.objectName);
+        root->addChild(view);
+        return root;
     }
 
     void initWithTraits(const LayoutViewTraits& traits, engine::Node* root, ViewArgs values);
 
 private:
-    static std::string layoutFor(const LayoutViewTraits& traits, const ViewArgs& values);
+    static engine::Node* loadLayout(const LayoutViewTraits& traits, const ViewArgs& values);
 
     const LayoutViewTraits* m_traits = nullptr;
     engine::Node* m_proot = nullptr;  // the layout root this view is a child of
