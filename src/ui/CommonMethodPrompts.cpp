@@ -1,6 +1,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/DesignArea.h"
 #include "data/DataManager.h"
 #include "data/DateUtils.h"
 #include "engine/actions/Actions.h"
@@ -21,9 +22,6 @@ using namespace engine;
 
 namespace {
 
-const Vec2 kScreenCentre(832.0f, 384.0f);
-const Size kDesignSize(1664.0f, 768.0f);
-
 int64_t s_methodCostTime = 0;
 
 const Color4F& opaqueRed() {
@@ -43,7 +41,7 @@ void CommonMethod::ShowWavePrompt(const std::string& key) {
     const std::string font = row->at("Type").asString() + ".fnt";
 
     Label* label = Label::createWithBMFont(font, text);
-    label->setPosition(kScreenCentre);
+    label->setPosition(kDesignCentre);
     scene->addChild(label);
     label->runAction(
         Sequence::create(MoveBy::create(1.0f, Vec2(0.0f, 100.0f)),
@@ -74,8 +72,9 @@ void CommonMethod::ShowWavePromptAtCenter(const std::string& text, int line) {
     Label* label = Label::createWithSystemFont(text, "Arial", 36.0f);
     label->setColor(Color3B(255, 0, 0));
     label->setOpacity(255);
-    const float y = line == 0 ? 434.0f : line == 1 ? 384.0f : 334.0f;
-    label->setPosition(Vec2(832.0f, y));
+    // Line 0 stands 50 points above the centre, line 1 at it, any other 50 below.
+    const float offset = line == 0 ? 50.0f : line == 1 ? 0.0f : -50.0f;
+    label->setPosition(Vec2(kDesignCentre.x, kDesignCentre.y + offset));
     scene->addChild(label);
     label->runAction(Sequence::create(DelayTime::create(60.0f), RemoveSelf::create()));
 }

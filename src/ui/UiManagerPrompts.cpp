@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/DesignArea.h"
 #include "app/RootLayer.h"
 #include "data/DataManager.h"
 #include "engine/actions/CallFunc.h"
@@ -66,7 +67,7 @@ Node* showTip(const char* file, const std::function<void(Node*)>& fill,
     if (!tip) return nullptr;
     rootLayer->addChild(tip, kTipZOrder);
     tip->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
-    tip->setPosition(Vec2(832.0f, 384.0f));
+    tip->setPosition(kDesignCentre);
     fill(tip);
 
     auto finish = [tip, callBack] {

@@ -2,6 +2,7 @@
 #include <set>
 #include <string>
 
+#include "app/DesignArea.h"
 #include "app/RootLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/SingletonRegistry.h"
@@ -21,7 +22,8 @@ const char* const kViewRoot = "rootNode";
 const char* const kEffectRoot = "effectNode";
 const char* const kLockPanel = "LockPanel";
 const char* const kDimFrame = "AllRes/Picture/Common/S220.png";
-const Vec2 kDesignCentre(832.0f, 384.0f);
+// The dim picture, and the panel of a view opened without an effect: a square as wide as the design area.
+constexpr Size kDimSquare(AppDelegate::kDesignWidth, AppDelegate::kDesignWidth);
 
 // Seconds of the panel's fade and the view's growth and shrinking.
 constexpr float kFadeIn = 0.1f;
@@ -96,7 +98,7 @@ Panel* createDimPanel(const Size& size) {
     ImageView* veil = ImageView::create(kDimFrame, PictureSource::Frame);
     veil->setScale9Enabled(true);
     veil->setCapInsets(Rect(2.0f, 2.0f, 1.0f, 1.0f));
-    veil->setContentSize(Size(1664.0f, 1664.0f));
+    veil->setContentSize(kDimSquare);
     veil->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     veil->setPosition(Vec2::ZERO);
     panel->addChild(veil);
@@ -140,7 +142,7 @@ UiManager* UiManager::shareManager() {
 Node* UiManager::ShowUI(const std::string& path, const ViewArgs& values, CloseType closeType, float delay) {
     Node* rootLayer = findRootLayer();
     if (!rootLayer) return nullptr;
-    Panel* panel = createDimPanel(Size(1664.0f, 1664.0f));
+    Panel* panel = createDimPanel(kDimSquare);
     panel->setOpacity(0);
     if (closeType == CloseType::Tap) panel->addClickEventListener([](Ref*) { CloseUI(0.0f); });
     // A tap on a panel of the other types does nothing, but the panel still takes it from the scene below.
@@ -174,7 +176,7 @@ Node* UiManager::ShowUIWithEffect(const std::string& path, const ViewArgs& value
                                   UiEffectType effectType, const ViewArgs& effectValues) {
     Node* rootLayer = findRootLayer();
     if (!rootLayer) return nullptr;
-    Panel* panel = createDimPanel(Size(1664.0f, 768.0f));
+    Panel* panel = createDimPanel(kDesignSize);
     panel->setOpacity(0);
 
     Node* effect = createEffectUi(effectType, effectValues);
@@ -308,7 +310,7 @@ void UiManager::LockScreen() {
     Panel* lock = Panel::create();
     lock->setName(kLockPanel);
     lock->setTouchEnabled(true);
-    lock->setContentSize(Size(1664.0f, 768.0f));
+    lock->setContentSize(kDesignSize);
     rootLayer->addChild(lock);
 }
 
