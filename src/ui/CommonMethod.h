@@ -13,6 +13,7 @@ class ClippingNode;
 class FiniteTimeAction;
 class ImageView;
 class Node;
+class Panel;
 class Sprite;
 }  // namespace engine
 
@@ -91,6 +92,8 @@ public:
     static void ShowWarning(const std::string& /*text*/) {}
     // A full-screen panel that takes every touch.
     static void showShieldLayer(engine::Node* node);
+    // That panel, not yet added: touches enabled, the design area's size, at (0, 0) with anchor (0, 0).
+    static engine::Panel* createShieldPanel();
     static void drawDebug(engine::Node* node);
     // The children first, depth first, then the node.
     static void drawDebugAll(engine::Node* node);

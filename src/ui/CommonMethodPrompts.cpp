@@ -80,13 +80,16 @@ void CommonMethod::ShowWavePromptAtCenter(const std::string& text, int line) {
 }
 
 void CommonMethod::showShieldLayer(Node* node) {
-    if (!node) return;
+    if (node) node->addChild(createShieldPanel());
+}
+
+Panel* CommonMethod::createShieldPanel() {
     Panel* shield = Panel::create();
     shield->setTouchEnabled(true);
     shield->setContentSize(kDesignSize);
     shield->setPosition(Vec2::ZERO);
     shield->setAnchorPoint(Vec2::ZERO);
-    node->addChild(shield);
+    return shield;
 }
 
 void CommonMethod::drawDebug(Node* node) {

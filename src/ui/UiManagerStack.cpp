@@ -10,6 +10,7 @@
 #include "engine/ui/Panel.h"
 #include "meta/HornRibbon.h"
 #include "screens/BaseView.h"
+#include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
@@ -307,10 +308,8 @@ bool UiManager::isexistUI(const std::string& path) {
 void UiManager::LockScreen() {
     Node* rootLayer = findRootLayer();
     if (!rootLayer || rootLayer->getChildByName(kLockPanel)) return;
-    Panel* lock = Panel::create();
+    Panel* lock = CommonMethod::createShieldPanel();
     lock->setName(kLockPanel);
-    lock->setTouchEnabled(true);
-    lock->setContentSize(kDesignSize);
     rootLayer->addChild(lock);
 }
 
