@@ -37,6 +37,11 @@ bool UrlManager::init() {
     m_downloader.reset();
     forgetAll();
     m_downloader = std::make_unique<Downloader>();
+    m_downloader->onDataTaskSuccess = [this](const DownloadTask& task, std::vector<unsigned char>& data) {
+        onSuccess(task, data);
+    };
+    m_downloader->onTaskError = [this](const DownloadTask& task, int code, int internalCode,
+                                       const std::string& text) { onError(task, code, internalCode, text); };
     return true;
 }
 
@@ -47,17 +52,13 @@ void UrlManager::startTexturetask(const std::string& url, const std::string& id,
 void UrlManager::startTexturetask(const std::string& url, const std::string& id, Node* owner,
                                   TextureCallback callback) {
     Log::debug(kTag, "&&&&&&&&&&&&&&& startTexturetask start ");
+    // Counted and kept after the task is made: the downloader reports only in a later director step.
     m_downloader->createDownloadDataTask(url, id);
     ++m_inFlight[id];
     if (!m_waiting.count(id)) {
         if (owner) owner->retain();
         m_waiting[id] = Waiting{std::move(callback), owner};
     }
-    m_downloader->onDataTaskSuccess = [this](const DownloadTask& task, std::vector<unsigned char>& data) {
-        onSuccess(task, data);
-    };
-    m_downloader->onTaskError = [this](const DownloadTask& task, int code, int internalCode,
-                                       const std::string& text) { onError(task, code, internalCode, text); };
 }
 
 void UrlManager::onSuccess(const DownloadTask& task, std::vector<unsigned char>& data) {
