@@ -119,6 +119,18 @@ Vec2 TableList::worldOf(int64_t index) const {
     return getInnerContainer()->convertToWorldSpace(m_positions.at(static_cast<size_t>(index)));
 }
 
+float TableList::outsideStart(int64_t index) const {
+    const Vec2 world = worldOf(index);
+    if (isVertical()) return world.y - m_viewStart.y;
+    return m_viewStart.x - (world.x + m_sizes[static_cast<size_t>(index)].width);
+}
+
+float TableList::outsideEnd(int64_t index) const {
+    const Vec2 world = worldOf(index);
+    if (isVertical()) return m_viewEnd.y - (world.y + m_sizes[static_cast<size_t>(index)].height);
+    return world.x - m_viewEnd.x;
+}
+
 TableListCell* TableList::makeCell(int64_t index, const Vec2& position, bool atFront) {
     TableListCell* cell = m_dataSource->TableListCellAtIndex(this, index);
     if (!cell) return nullptr;
@@ -134,13 +146,8 @@ TableListCell* TableList::makeCell(int64_t index, const Vec2& position, bool atF
 }
 
 void TableList::initCellPos() {
-    for (int64_t i = 0; i < m_rowCount; ++i) {
-        const Vec2 world = worldOf(i);
-        const Size& size = m_sizes[static_cast<size_t>(i)];
-        const bool inView = isVertical() ? world.y + size.height > m_viewEnd.y : world.x < m_viewEnd.x;
-        if (!inView) break;
+    for (int64_t i = 0; i < m_rowCount && outsideEnd(i) < 0.0f; ++i)
         makeCell(i, m_positions[static_cast<size_t>(i)], false);
-    }
 }
 
 TableListCell* TableList::dequeueCell() {
@@ -180,33 +187,21 @@ void TableList::checkOutOffSide() {
     };
     TableListCell* first = m_cellsUsed.front();
     TableListCell* last = m_cellsUsed.back();
-    const Vec2 firstWorld = worldOf(first->getIdx());
-    const Vec2 lastWorld = worldOf(last->getIdx());
-    const Size& firstSize = m_sizes[static_cast<size_t>(first->getIdx())];
-    const Size& lastSize = m_sizes[static_cast<size_t>(last->getIdx())];
-    if (isVertical() ? firstWorld.y > m_viewStart.y : firstWorld.x + firstSize.width < m_viewStart.x) {
+    if (outsideStart(first->getIdx()) > 0.0f) {
         leave(first);
         m_cellsUsed.pop_front();
-    } else if (isVertical() ? lastWorld.y + lastSize.height < m_viewEnd.y : lastWorld.x > m_viewEnd.x) {
+    } else if (outsideEnd(last->getIdx()) > 0.0f) {
         leave(last);
         m_cellsUsed.pop_back();
     }
     if (m_cellsUsed.empty()) return;
 
     const int64_t after = m_cellsUsed.back()->getIdx() + 1;
-    if (after < m_rowCount) {
-        const Vec2 world = worldOf(after);
-        const Size& size = m_sizes[static_cast<size_t>(after)];
-        if (isVertical() ? world.y + size.height > m_viewEnd.y : world.x < m_viewEnd.x)
-            makeCell(after, m_positions[static_cast<size_t>(after)], false);
-    }
+    if (after < m_rowCount && outsideEnd(after) < 0.0f)
+        makeCell(after, m_positions[static_cast<size_t>(after)], false);
     const int64_t before = m_cellsUsed.front()->getIdx() - 1;
-    if (before >= 0) {
-        const Vec2 world = worldOf(before);
-        const Size& size = m_sizes[static_cast<size_t>(before)];
-        if (isVertical() ? world.y < m_viewStart.y : world.x + size.width > m_viewStart.x)
-            makeCell(before, m_positions[static_cast<size_t>(before)], true);
-    }
+    if (before >= 0 && outsideStart(before) < 0.0f)
+        makeCell(before, m_positions[static_cast<size_t>(before)], true);
 }
 
 void TableList::initCellProperty(TableListCell* cell, int64_t index) {

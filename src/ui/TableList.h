@@ -77,6 +77,10 @@ private:
     // A row's extent along the fill direction.
     float extentOf(const engine::Size& size) const { return isVertical() ? size.height : size.width; }
     engine::Vec2 worldOf(int64_t index) const;
+    // How far the row lies out past the view's start (top or left edge) or end (bottom or right edge): above
+    // 0 when it is wholly beyond that edge, below 0 when it reaches across it, 0 when it just touches it.
+    float outsideStart(int64_t index) const;
+    float outsideEnd(int64_t index) const;
 
     void caculateCellPos();
     void initViewBoarderPos();
