@@ -35,10 +35,9 @@ void GlobalSchedule::destroyInstance() {
 
 bool GlobalSchedule::init() {
     if (!Node::init()) return false;
-    m_scheduler = Director::getInstance()->getScheduler();
     // Straight on the scheduler and not paused: a node outside a running scene would otherwise wait.
-    m_scheduler->schedule(&GlobalSchedule::globalsceduleCallBack, this, kTickInterval,
-                          Scheduler::REPEAT_FOREVER, 0.0f, false);
+    Director::getInstance()->getScheduler()->schedule(&GlobalSchedule::globalsceduleCallBack, this,
+                                                      kTickInterval, Scheduler::REPEAT_FOREVER, 0.0f, false);
     return true;
 }
 

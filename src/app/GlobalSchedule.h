@@ -5,10 +5,6 @@
 
 #include "engine/scene/Node.h"
 
-namespace engine {
-class Scheduler;
-}
-
 // The user data of an event posted with pusheventmap.
 using EventTextMap = std::map<std::string, std::string>;
 
@@ -41,6 +37,4 @@ public:
 private:
     GlobalSchedule() = default;
     void post(const std::string& name, void* userData);
-
-    engine::Scheduler* m_scheduler = nullptr;
 };
