@@ -24,7 +24,9 @@ Variant::Variant(VariantMap v) : m_type(Type::Map), m_map(std::make_unique<Varia
 Variant::Variant(VariantIntMap v)
     : m_type(Type::IntMap), m_intMap(std::make_unique<VariantIntMap>(std::move(v))) {}
 
-Variant::Variant(const Variant& other) { copyFrom(other); }
+Variant::Variant(const Variant& other) {
+    copyFrom(other);
+}
 
 Variant::Variant(Variant&& other) noexcept
     : m_type(other.m_type),
@@ -70,62 +72,98 @@ void Variant::copyFrom(const Variant& other) {
 
 int Variant::asInt() const {
     switch (m_type) {
-        case Type::Int: return m_num.i;
-        case Type::Float: return static_cast<int>(m_num.f);
-        case Type::Double: return static_cast<int>(m_num.d);
-        case Type::Bool: return m_num.b ? 1 : 0;
-        case Type::String: return std::atoi(m_text.c_str());
-        default: return 0;
+        case Type::Int:
+            return m_num.i;
+        case Type::Float:
+            return static_cast<int>(m_num.f);
+        case Type::Double:
+            return static_cast<int>(m_num.d);
+        case Type::Bool:
+            return m_num.b ? 1 : 0;
+        case Type::String:
+            return std::atoi(m_text.c_str());
+        default:
+            return 0;
     }
 }
 
 float Variant::asFloat() const {
     switch (m_type) {
-        case Type::Int: return static_cast<float>(m_num.i);
-        case Type::Float: return m_num.f;
-        case Type::Double: return static_cast<float>(m_num.d);
-        case Type::Bool: return m_num.b ? 1.0f : 0.0f;
-        case Type::String: return static_cast<float>(std::atof(m_text.c_str()));
-        default: return 0.0f;
+        case Type::Int:
+            return static_cast<float>(m_num.i);
+        case Type::Float:
+            return m_num.f;
+        case Type::Double:
+            return static_cast<float>(m_num.d);
+        case Type::Bool:
+            return m_num.b ? 1.0f : 0.0f;
+        case Type::String:
+            return static_cast<float>(std::atof(m_text.c_str()));
+        default:
+            return 0.0f;
     }
 }
 
 double Variant::asDouble() const {
     switch (m_type) {
-        case Type::Int: return m_num.i;
-        case Type::Float: return m_num.f;
-        case Type::Double: return m_num.d;
-        case Type::Bool: return m_num.b ? 1.0 : 0.0;
-        case Type::String: return std::atof(m_text.c_str());
-        default: return 0.0;
+        case Type::Int:
+            return m_num.i;
+        case Type::Float:
+            return m_num.f;
+        case Type::Double:
+            return m_num.d;
+        case Type::Bool:
+            return m_num.b ? 1.0 : 0.0;
+        case Type::String:
+            return std::atof(m_text.c_str());
+        default:
+            return 0.0;
     }
 }
 
 bool Variant::asBool() const {
     switch (m_type) {
-        case Type::Int: return m_num.i != 0;
-        case Type::Float: return m_num.f != 0.0f;
-        case Type::Double: return m_num.d != 0.0;
-        case Type::Bool: return m_num.b;
-        case Type::String: return !(m_text.empty() || m_text == "0" || m_text == "false");
-        default: return false;
+        case Type::Int:
+            return m_num.i != 0;
+        case Type::Float:
+            return m_num.f != 0.0f;
+        case Type::Double:
+            return m_num.d != 0.0;
+        case Type::Bool:
+            return m_num.b;
+        case Type::String:
+            return !(m_text.empty() || m_text == "0" || m_text == "false");
+        default:
+            return false;
     }
 }
 
 std::string Variant::asString() const {
     switch (m_type) {
-        case Type::Int: return std::to_string(m_num.i);
-        case Type::Float: return formatFloat(m_num.f);
-        case Type::Double: return formatFloat(m_num.d);
-        case Type::Bool: return m_num.b ? "true" : "false";
-        case Type::String: return m_text;
-        default: return "";
+        case Type::Int:
+            return std::to_string(m_num.i);
+        case Type::Float:
+            return formatFloat(m_num.f);
+        case Type::Double:
+            return formatFloat(m_num.d);
+        case Type::Bool:
+            return m_num.b ? "true" : "false";
+        case Type::String:
+            return m_text;
+        default:
+            return "";
     }
 }
 
-const VariantList& Variant::asList() const { return m_type == Type::List ? *m_list : kEmptyList; }
-const VariantMap& Variant::asMap() const { return m_type == Type::Map ? *m_map : kEmptyMap; }
-const VariantIntMap& Variant::asIntMap() const { return m_type == Type::IntMap ? *m_intMap : kEmptyIntMap; }
+const VariantList& Variant::asList() const {
+    return m_type == Type::List ? *m_list : kEmptyList;
+}
+const VariantMap& Variant::asMap() const {
+    return m_type == Type::Map ? *m_map : kEmptyMap;
+}
+const VariantIntMap& Variant::asIntMap() const {
+    return m_type == Type::IntMap ? *m_intMap : kEmptyIntMap;
+}
 
 VariantList& Variant::asList() {
     if (m_type != Type::List) *this = Variant(VariantList{});
@@ -145,15 +183,24 @@ VariantIntMap& Variant::asIntMap() {
 bool Variant::operator==(const Variant& other) const {
     if (m_type != other.m_type) return false;
     switch (m_type) {
-        case Type::None: return true;
-        case Type::Int: return m_num.i == other.m_num.i;
-        case Type::Float: return m_num.f == other.m_num.f;
-        case Type::Double: return m_num.d == other.m_num.d;
-        case Type::Bool: return m_num.b == other.m_num.b;
-        case Type::String: return m_text == other.m_text;
-        case Type::List: return *m_list == *other.m_list;
-        case Type::Map: return *m_map == *other.m_map;
-        case Type::IntMap: return *m_intMap == *other.m_intMap;
+        case Type::None:
+            return true;
+        case Type::Int:
+            return m_num.i == other.m_num.i;
+        case Type::Float:
+            return m_num.f == other.m_num.f;
+        case Type::Double:
+            return m_num.d == other.m_num.d;
+        case Type::Bool:
+            return m_num.b == other.m_num.b;
+        case Type::String:
+            return m_text == other.m_text;
+        case Type::List:
+            return *m_list == *other.m_list;
+        case Type::Map:
+            return *m_map == *other.m_map;
+        case Type::IntMap:
+            return *m_intMap == *other.m_intMap;
     }
     return false;
 }
@@ -161,8 +208,12 @@ bool Variant::operator==(const Variant& other) const {
 std::string Variant::describe() const {
     std::ostringstream out;
     switch (m_type) {
-        case Type::None: out << "none"; break;
-        case Type::String: out << '"' << m_text << '"'; break;
+        case Type::None:
+            out << "none";
+            break;
+        case Type::String:
+            out << '"' << m_text << '"';
+            break;
         case Type::List: {
             out << '[';
             bool first = true;
@@ -193,7 +244,9 @@ std::string Variant::describe() const {
             out << '}';
             break;
         }
-        default: out << asString(); break;
+        default:
+            out << asString();
+            break;
     }
     return out.str();
 }

@@ -43,7 +43,9 @@ public:
     iterator erase(const_iterator it) { return m_map.erase(it); }
     std::pair<iterator, bool> insert(const value_type& v) { return m_map.insert(v); }
     template <typename... Args>
-    std::pair<iterator, bool> emplace(Args&&... args) { return m_map.emplace(std::forward<Args>(args)...); }
+    std::pair<iterator, bool> emplace(Args&&... args) {
+        return m_map.emplace(std::forward<Args>(args)...);
+    }
     void clear() { m_map.clear(); }
     void reserve(size_t n) { m_map.reserve(n); }
     size_t size() const { return m_map.size(); }
@@ -98,7 +100,8 @@ public:
     std::string asString() const;
 
     // Container access: a value of another kind reads as an empty container (the const forms) or is turned
-    // into an empty container of the asked kind (the mutable forms), as the game's change-in-place code needs.
+    // into an empty container of the asked kind (the mutable forms), as the game's change-in-place code
+    // needs.
     const VariantList& asList() const;
     VariantList& asList();
     const VariantMap& asMap() const;
