@@ -1,0 +1,16 @@
+#pragma once
+
+// What the player's level of a station gives it, read once when the station is built: the level
+// ("materiallv" of the save row, below 0 not owned) and the "time" and "num" of that level's entry in the
+// equipment's "lv" list; both -1 when not owned.
+struct EquipmentLevel {
+    int level = -1;
+    float time = -1.0f;
+    int num = -1;
+
+    bool owned() const { return level >= 0; }
+
+    // The save row and the configuration row must exist and hold the keys: a missing one is the fatal
+    // missing-key error. A level past the end of "lv" takes the last entry.
+    static EquipmentLevel read(int shopId, int equipmentId);
+};

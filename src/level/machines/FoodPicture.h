@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/Variant.h"
+
+namespace engine {
+class ImageView;
+}
+
+// A food's picture in a station slot: the "img" list of the food row holds one entry per ingredient level,
+// each a picture name ("pic") and an optional scale ("pics", 1 when absent).
+class FoodPicture {
+public:
+    FoodPicture() = delete;
+
+    // The player's level of the food's raw material ("materiallv" of its save row, required).
+    static int ingredientLevel(int shopId, int foodId);
+    // The entry at that level, or null when the level is outside the list.
+    static const engine::VariantMap* entryAt(const engine::VariantList& entries, int level);
+    // "AllRes/Picture/Gameshop/<shop>/<pic>" as the picture's sprite frame, at the entry's scale.
+    static void show(engine::ImageView* picture, int shopId, const engine::VariantMap& entry);
+};

@@ -1,0 +1,35 @@
+#include "level/machines/StationFood.h"
+
+#include "data/DataManager.h"
+#include "engine/base/Log.h"
+#include "ui/CommonMethod.h"
+
+using namespace engine;
+
+const VariantMap* StationFood::accept(int shopId, int foodId, int stationShopId, int equipmentId) {
+    const VariantMap* row = DataManager::shareDataManager()->getFoodData(shopId, foodId);
+    if (!row) return nullptr;
+    if (shopId != stationShopId) {
+        CommonMethod::ShowDebugWavePrompt("shopid is error");
+        return nullptr;
+    }
+    auto station = row->find("did");
+    if (station == row->end()) {
+        CommonMethod::ShowDebugWavePrompt("Machineid is null");
+        return nullptr;
+    }
+    if (station->second.asInt() != equipmentId) {
+        CommonMethod::ShowDebugWavePrompt("Machineid is not matching");
+        return nullptr;
+    }
+    return row;
+}
+
+const VariantMap& StationFood::require(int shopId, int foodId) {
+    const VariantMap* row = DataManager::shareDataManager()->getFoodData(shopId, foodId);
+    if (!row) {
+        Log::error("Data", "table \"food\": restaurant %d has no food %d", shopId, foodId);
+        throw KeyNotFound();
+    }
+    return *row;
+}

@@ -1,0 +1,27 @@
+#include "level/machines/StationGuide.h"
+
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "state/GlobalData.h"
+
+bool StationGuide::standsAtAny(const std::vector<std::string>& keys) {
+    const GlobalData* store = GlobalData::shareGlobalData();
+    for (const std::string& key : keys) {
+        if (store->isGuideEvent(key)) return true;
+    }
+    return false;
+}
+
+const GuideStep* StationGuide::current(const std::vector<GuideStep>& steps) {
+    const GlobalData* store = GlobalData::shareGlobalData();
+    for (const GuideStep& step : steps) {
+        if (store->isGuideEvent(step.at)) return &step;
+    }
+    return nullptr;
+}
+
+void StationGuide::post(const std::string& key) {
+    std::string text = key;
+    engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("Event_UpdateGuideData",
+                                                                               text.data());
+}

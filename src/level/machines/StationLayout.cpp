@@ -1,0 +1,34 @@
+#include "level/machines/StationLayout.h"
+
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutLoader.h"
+#include "ui/UiManager.h"
+
+using namespace engine;
+
+Node* StationLayout::load(Node* owner, const std::string& key) {
+    Node* root = LayoutLoader::createNode(key);
+    if (!root) {
+        Log::error("Assets", "%s: station layout not loaded", key.c_str());
+        return nullptr;
+    }
+    owner->addChild(root);
+    return root;
+}
+
+std::string StationLayout::slotName(const char* pattern, int slot) {
+    char name[64];
+    std::snprintf(name, sizeof(name), pattern, slot + 1);
+    return name;
+}
+
+Node* StationLayout::findNode(Node* root, const std::string& name) {
+    return root ? UiManager::GetChildByName(root, name) : nullptr;
+}
+
+void StationLayout::missing(const Node* root, const std::string& name) {
+    Log::error("Assets", "station layout %s: no node \"%s\" of the expected kind",
+               root ? root->getName().c_str() : "(none)", name.c_str());
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+
+// A station's layout and the nodes it keeps of it. A station whose layout or one of whose nodes is missing
+// cannot run: the look-ups log what is missing and give null, and the station's set-up fails.
+class StationLayout {
+public:
+    StationLayout() = delete;
+
+    // The layout's root, added as the owner's child; null when it cannot be loaded.
+    static engine::Node* load(engine::Node* owner, const std::string& key);
+
+    // The first node of that name below root (depth first), when it is a T.
+    template <typename T>
+    static T* find(engine::Node* root, const std::string& name) {
+        T* node = dynamic_cast<T*>(findNode(root, name));
+        if (!node) missing(root, name);
+        return node;
+    }
+
+    // The name pattern ("Meat_Image%d") for a slot, whose layout names carry its number plus one.
+    static std::string slotName(const char* pattern, int slot);
+
+private:
+    static engine::Node* findNode(engine::Node* root, const std::string& name);
+    static void missing(const engine::Node* root, const std::string& name);
+};

@@ -1,0 +1,206 @@
+#include "StationFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/AppDelegate.h"
+#include "app/AudioManager.h"
+#include "data/DBUtil.h"
+#include "data/DataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/TaskPool.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ImageView.h"
+#include "state/GlobalData.h"
+#include "support/GameStart.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kFood = R"([
+  {"sid": 1, "ID": 1002, "name": "Raw patty", "did": 2004, "ct": 2, "wt": 8, "upid": 1010,
+   "img": [{"pic": "raw1.png"}, {"pic": "raw2.png"}, {"pic": "raw3.png", "pics": 1.1}]},
+  {"sid": 1, "ID": 1010, "did": 2004, "ct": 2, "wt": 8, "upid": 1012,
+   "img": [{"pic": "cooked1.png"}, {"pic": "cooked2.png"}, {"pic": "cooked3.png", "pics": 1.2}]},
+  {"sid": 1, "ID": 1012, "did": 2004, "ct": 2, "wt": 2, "img": [{"pic": "burnt.png", "pics": 0.9}]},
+  {"sid": 1, "ID": 1006, "name": "Quick patty", "did": 2004, "ct": 2, "wt": -1, "upid": 1010,
+   "img": [{"pic": "raw1.png"}]},
+  {"sid": 1, "ID": 1007, "name": "Thin patty", "did": 2004, "ct": 2, "wt": 2, "upid": 1010,
+   "img": [{"pic": "raw1.png"}]},
+  {"sid": 1, "ID": 1008, "name": "Raw chips", "did": 2004, "ct": 2, "wt": 3, "upid": 1018,
+   "img": [{"pic": "chips.png"}]},
+  {"sid": 1, "ID": 1018, "did": 2008, "ct": 2, "wt": 0},
+  {"sid": 1, "ID": 1013, "name": "Small patty", "did": 2004, "ct": 2, "wt": 3, "upid": 1010,
+   "img": [{"pic": "raw1.png"}]},
+  {"sid": 1, "ID": 1021, "name": "Thin slice", "did": 2004, "ct": 2, "wt": 3, "upid": 1012,
+   "img": [{"pic": "raw1.png"}]},
+  {"sid": 1, "ID": 1009, "name": "Pan sauce", "did": 2004, "ct": 1, "upid": 1019},
+  {"sid": 1, "ID": 1019, "did": 2008, "ct": 2},
+  {"sid": 1, "ID": 1016, "name": "Plain patty", "did": 2004, "ct": 2, "wt": 3, "upid": 1017, "img": []},
+  {"sid": 1, "ID": 1017, "did": 2004, "ct": 2, "wt": 8, "img": []},
+  {"sid": 1, "ID": 1004, "name": "Bun", "did": 2003, "ct": 2, "wt": 0},
+  {"sid": 1, "ID": 1011, "name": "Lettuce", "did": 2003, "ct": 2, "wt": 0},
+  {"sid": 1, "ID": 1003, "name": "Cheese", "did": 2003, "ct": 2, "wt": 0},
+  {"sid": 1, "ID": 1005, "name": "Onion", "did": 2003, "ct": 2, "wt": 0},
+  {"sid": 1, "ID": 1014, "name": "Pickle", "did": 2003, "ct": 2, "wt": 0},
+  {"sid": 1, "ID": 1015, "name": "Flatbread", "did": 2003, "ct": 2, "wt": 0},
+  {"sid": 1, "ID": 1020, "name": "Nameless station", "ct": 2, "wt": 0},
+  {"sid": 2, "ID": 1002, "name": "Cone", "did": 2004, "ct": 2, "wt": 8}
+])";
+
+const char* const kFacility = R"([
+  {"sid": 1, "ID": 2003, "name": "Plates", "lv": [{"time": 2, "num": 2}, {"time": 1, "num": 3}]},
+  {"sid": 1, "ID": 2004, "name": "Patty pan", "lv": [{"time": 2, "num": 2}, {"time": 1, "num": 3}]},
+  {"sid": 1, "ID": 2005, "name": "Keep-warm tray", "lv": [{"time": 2, "num": 2}, {"time": 1, "num": 3}],
+   "cids": [1010, 1012]},
+  {"sid": 1, "ID": 2008, "name": "Chips tray", "lv": [{"time": 0, "num": 2}]}
+])";
+
+const char* const kCompose = R"([
+  {"sid": 1, "psid": 1004, "hecheng": [1004]},
+  {"sid": 1, "psid": 4002, "hecheng": [1004, 1011]},
+  {"sid": 1, "psid": 4003, "hecheng": [1004, 1011, 1003]},
+  {"sid": 1, "psid": 4004, "hecheng": [1004, 1003]},
+  {"sid": 1, "psid": 4005, "hecheng": [1004, 1014]},
+  {"sid": 1, "psid": 1015, "hecheng": [1015]}
+])";
+
+// Dish pictures of the restaurant data file: one piece per ingredient.
+std::string dishLayout(int dish, const std::vector<int>& foods) {
+    std::ostringstream out;
+    out << R"({"mid": )" << dish << R"(, "mw": 160, "mh": 120, "items": [)";
+    for (size_t i = 0; i < foods.size(); ++i) {
+        out << (i ? ", " : "") << R"({"itemid": )" << foods[i] << R"(, "lv": [{"pic": [{"pn": "piece)"
+            << foods[i] << R"(", "x": 10, "y": )" << 20 * i << R"(, "w": 140, "h": 20}]}]})";
+    }
+    out << "]}";
+    return out.str();
+}
+
+const char* const kStationLayouts[] = {
+    "FryingPan/FryingPan.csb.json",
+    "FryingPan/MeatFry/MeatFry.csb.json",
+    "KeepHot/KeepHot.csb.json",
+    "Salver/Salver.csb.json",
+};
+
+const char* const kSounds[] = {"Steak_Heating", "Steak_Tips", "Steak_Fail_Tips", "Steak_Heating_Fail"};
+
+const char* const kPictures[] = {"dp73.png",      "dp57.png",      "dp58.png",      "dp61.png",
+                                 "dp74.png",      "dp81.png",      "dp82.png",      "dp16.png",
+                                 "raw1.png",      "raw2.png",      "raw3.png",      "cooked1.png",
+                                 "cooked2.png",   "cooked3.png",   "burnt.png",     "chips.png",
+                                 "piece1004.png", "piece1011.png", "piece1003.png", "piece1014.png"};
+
+void resetGame() {
+    GlobalData::destroyGlobalData();
+    DataManager::destroyInstance();
+    TaskPool::destroyInstance();
+    DBUtil::closeDB();
+    UserDefault::destroyInstance();
+    AudioManager::destroyInstance();
+    AudioEngine::reset();
+}
+
+}  // namespace
+
+void StationTest::SetUp() {
+    resetGame();
+    UiTest::SetUp();
+    Log::setQuiet(true);
+    Log::startCapture();
+    FileUtils* files = FileUtils::getInstance();
+    for (const std::string& path : AppDelegate::searchPaths()) files->addSearchPath(path);
+    files->setWritablePath(m_writable.path());
+
+    writeAsset("res/AllRes/Data/food.json", kFood);
+    writeAsset("res/AllRes/Data/facility.json", kFacility);
+    writeAsset("res/AllRes/Data/confihecheng.json", kCompose);
+    writeAsset("res/AllRes/Data/1/1.json",
+               "[" + dishLayout(1004, {1004}) + ", " + dishLayout(4002, {1004, 1011}) + ", " +
+                   dishLayout(4003, {1004, 1011, 1003}) + ", " + dishLayout(4004, {1004, 1003}) + "]");
+    for (const char* layout : kStationLayouts)
+        copySampleAsset(std::string("res/GameScene/Scene/HamburgerScene/") + layout);
+    for (const char* sound : kSounds) writeAsset(std::string("res/AllRes/voice/") + sound + ".ogg", "");
+    addFrame("AllRes/Picture/Common/null.png", 2, 2);
+    for (const char* picture : kPictures)
+        addFrame(std::string("AllRes/Picture/Gameshop/1/") + picture, 70, 40);
+
+    m_store = testing_support::startGame();
+    DataManager::shareDataManager()->readFromPsdFile(kShop);
+    for (int equipment : {2003, 2004, 2005}) setEquipmentLevel(equipment, 0);
+    for (int food : {1002, 1006, 1007, 1008, 1009, 1013, 1016, 1021, 1004, 1011, 1003, 1005, 1014, 1015})
+        setFoodLevel(food, 0);
+
+    m_operationPanel = Node::create();
+    m_dragPanel = Node::create();
+    scene()->addChild(m_operationPanel);
+    scene()->addChild(m_dragPanel, 10);
+
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    dispatcher->addCustomEventListener("Event_FinishFoodJump", [this](EventCustom* event) {
+        m_jumps.push_back(*static_cast<const int*>(event->getUserData()));
+    });
+    dispatcher->addCustomEventListener("Event_UpdateGuideData", [this](EventCustom* event) {
+        m_guideKeys.emplace_back(static_cast<const char*>(event->getUserData()));
+    });
+}
+
+void StationTest::TearDown() {
+    UiTest::TearDown();
+    resetGame();
+    Log::stopCapture();
+    Log::setQuiet(false);
+}
+
+void StationTest::copySampleAsset(const std::string& relativePath) {
+    std::ifstream in(std::filesystem::path(SW_TEST_ASSETS) / relativePath, std::ios::binary);
+    ASSERT_TRUE(in) << "no sample asset " << relativePath;
+    std::stringstream text;
+    text << in.rdbuf();
+    writeAsset(relativePath, text.str());
+}
+
+void StationTest::setEquipmentLevel(int equipmentId, int level) {
+    VariantMap* row = m_store->getEquipmentDatabyid(kShop, equipmentId);
+    ASSERT_NE(row, nullptr) << "no save row of equipment " << equipmentId;
+    (*row)["materiallv"] = level;
+}
+
+void StationTest::setFoodLevel(int foodId, int level) {
+    VariantMap* row = m_store->getFoodDatabyid(kShop, foodId);
+    ASSERT_NE(row, nullptr) << "no save row of food " << foodId;
+    (*row)["materiallv"] = level;
+}
+
+void StationTest::setGuide(const std::string& key) {
+    m_store->guideEvent = key;
+}
+
+void StationTest::addToOperationPanel(Node* station) {
+    ASSERT_NE(station, nullptr);
+    m_operationPanel->addChild(station);
+}
+
+ImageView* StationTest::pickUp(const std::string& frame, const Vec2& world) {
+    ImageView* picture = ImageView::create(frame);
+    picture->setPosition(m_dragPanel->convertToNodeSpace(world));
+    m_dragPanel->addChild(picture);
+    return picture;
+}
+
+bool StationTest::isPlaying(int audioId) {
+    return audioId != -1 && AudioEngine::getState(audioId) == AudioEngine::AudioState::Playing;
+}
+
+bool StationTest::isPaused(int audioId) {
+    return audioId != -1 && AudioEngine::getState(audioId) == AudioEngine::AudioState::Paused;
+}

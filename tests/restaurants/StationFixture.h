@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Vec2.h"
+#include "support/TempDir.h"
+#include "support/UiTest.h"
+
+class GlobalData;
+
+namespace engine {
+class ImageView;
+class Node;
+}  // namespace engine
+
+// The stations of a restaurant level, tested alone: a started game of shop 1 over tables of the fixture's
+// own (the foods, machines and dishes below), the sample tree's station layouts, sound files and a sprite
+// frame for every picture. Stations go into an operation panel of the running scene; dragged pictures live
+// in a drag panel above it, as the level keeps them. Every "Event_FinishFoodJump" and
+// "Event_UpdateGuideData" a station posts is recorded, and the log is captured for the debug prompts.
+//
+// Shop 1 foods: 1002 raw patty ("wt" 8) -> 1010 cooked ("wt" 8) -> 1012 burnt ("wt" 2, a wait of 0 at
+// "time" 2); 1006 raw with "wt" -1; 1007 raw with "wt" 2; 1008 raw whose next stage 1018 belongs to the chips
+// tray 2008; 1013 raw with "wt" 3; 1021 raw ("wt" 3) whose next stage is 1012; 1009 without "wt"; 1016 ->
+// 1017 with empty "img" lists; 1004 bun, 1011 lettuce, 1003 cheese, 1005 onion (makes nothing), 1014 pickle
+// (its dish has no picture), 1015 flatbread (a bun without picture). Dishes: 1004 [1004], 4002 [1004, 1011],
+// 4003 [1004, 1011, 1003], 4004 [1004, 1003], 4005 [1004, 1014] (no layout), 1015 [1015] (no layout).
+// Machines 2003 plates, 2004 pan, 2005 tray ("cids" [1010, 1012]), each with "lv" entries {"time" 2, "num" 2}
+// and {"time" 1, "num" 3}; all owned at level 0 and every ingredient owned at level 0 unless a test says
+// otherwise.
+class StationTest : public testing_support::UiTest {
+protected:
+    static constexpr int kShop = 1;
+    static constexpr int kChapter = 1;
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // The player's levels (save rows in memory) and the running tutorial's key.
+    void setEquipmentLevel(int equipmentId, int level);
+    void setFoodLevel(int foodId, int level);
+    void setGuide(const std::string& key);
+
+    // Adds a station to the operation panel and hands it back.
+    template <typename T>
+    T* place(T* station) {
+        addToOperationPanel(station);
+        return station;
+    }
+    // A picture of a food picked up at a world point, as the level builds it, in the drag panel.
+    engine::ImageView* pickUp(const std::string& frame, const engine::Vec2& world);
+
+    // Audio state of an id the stations keep.
+    static bool isPlaying(int audioId);
+    static bool isPaused(int audioId);
+
+    std::vector<int> m_jumps;
+    std::vector<std::string> m_guideKeys;
+    engine::Node* m_operationPanel = nullptr;
+    engine::Node* m_dragPanel = nullptr;
+
+private:
+    void addToOperationPanel(engine::Node* station);
+    void copySampleAsset(const std::string& relativePath);
+
+    testing_support::TempDir m_writable;
+    GlobalData* m_store = nullptr;
+};
