@@ -42,6 +42,9 @@ const char* const kFood = R"([
    "img": [{"pic": "raw1.png"}]},
   {"sid": 1, "ID": 1021, "name": "Thin slice", "did": 2004, "ct": 2, "wt": 3, "upid": 1012,
    "img": [{"pic": "raw1.png"}]},
+  {"sid": 1, "ID": 1022, "name": "Quick chain", "did": 2004, "ct": 2, "wt": 3, "upid": 1023,
+   "img": [{"pic": "raw1.png"}]},
+  {"sid": 1, "ID": 1023, "did": 2004, "ct": 2, "wt": -1, "upid": 1012, "img": [{"pic": "cooked1.png"}]},
   {"sid": 1, "ID": 1009, "name": "Pan sauce", "did": 2004, "ct": 1, "upid": 1019},
   {"sid": 1, "ID": 1019, "did": 2008, "ct": 2},
   {"sid": 1, "ID": 1016, "name": "Plain patty", "did": 2004, "ct": 2, "wt": 3, "upid": 1017, "img": []},
@@ -137,7 +140,8 @@ void StationTest::SetUp() {
     m_store = testing_support::startGame();
     DataManager::shareDataManager()->readFromPsdFile(kShop);
     for (int equipment : {2003, 2004, 2005}) setEquipmentLevel(equipment, 0);
-    for (int food : {1002, 1006, 1007, 1008, 1009, 1013, 1016, 1021, 1004, 1011, 1003, 1005, 1014, 1015})
+    for (int food :
+         {1002, 1006, 1007, 1008, 1009, 1013, 1016, 1021, 1022, 1004, 1011, 1003, 1005, 1014, 1015})
         setFoodLevel(food, 0);
 
     m_operationPanel = Node::create();

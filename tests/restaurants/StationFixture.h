@@ -22,13 +22,13 @@ class Node;
 //
 // Shop 1 foods: 1002 raw patty ("wt" 8) -> 1010 cooked ("wt" 8) -> 1012 burnt ("wt" 2, a wait of 0 at
 // "time" 2); 1006 raw with "wt" -1; 1007 raw with "wt" 2; 1008 raw whose next stage 1018 belongs to the chips
-// tray 2008; 1013 raw with "wt" 3; 1021 raw ("wt" 3) whose next stage is 1012; 1009 without "wt"; 1016 ->
-// 1017 with empty "img" lists; 1004 bun, 1011 lettuce, 1003 cheese, 1005 onion (makes nothing), 1014 pickle
-// (its dish has no picture), 1015 flatbread (a bun without picture). Dishes: 1004 [1004], 4002 [1004, 1011],
-// 4003 [1004, 1011, 1003], 4004 [1004, 1003], 4005 [1004, 1014] (no layout), 1015 [1015] (no layout).
-// Machines 2003 plates, 2004 pan, 2005 tray ("cids" [1010, 1012]), each with "lv" entries {"time" 2, "num" 2}
-// and {"time" 1, "num" 3}; all owned at level 0 and every ingredient owned at level 0 unless a test says
-// otherwise.
+// tray 2008; 1013 raw with "wt" 3; 1021 raw ("wt" 3) whose next stage is 1012; 1022 raw ("wt" 3) whose next
+// stage 1023 has "wt" -1; 1009 without "wt"; 1016 -> 1017 with empty "img" lists; 1004 bun, 1011 lettuce,
+// 1003 cheese, 1005 onion (makes nothing), 1014 pickle (its dish has no picture), 1015 flatbread (a bun
+// without picture). Dishes: 1004 [1004], 4002 [1004, 1011], 4003 [1004, 1011, 1003], 4004 [1004, 1003], 4005
+// [1004, 1014] (no layout), 1015 [1015] (no layout). Machines 2003 plates, 2004 pan, 2005 tray ("cids" [1010,
+// 1012]), each with "lv" entries {"time" 2, "num" 2} and {"time" 1, "num" 3}; all owned at level 0 and every
+// ingredient owned at level 0 unless a test says otherwise.
 class StationTest : public testing_support::UiTest {
 protected:
     static constexpr int kShop = 1;
