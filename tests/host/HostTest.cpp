@@ -9,17 +9,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "app/AudioManager.h"
 #include "data/ConfigTableKeys.h"
-#include "data/DBUtil.h"
 #include "data/DataManager.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TaskPool.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/platform/host/HostBridge.h"
 #include "engine/platform/host/RecordingHost.h"
 #include "engine/scene/Director.h"
@@ -34,16 +30,6 @@ namespace {
 
 const char* kDataFolder = "res/AllRes/Data";
 
-void resetGame() {
-    GlobalData::destroyGlobalData();
-    DataManager::destroyInstance();
-    TaskPool::destroyInstance();
-    DBUtil::closeDB();
-    UserDefault::destroyInstance();
-    AudioManager::destroyInstance();
-    AudioEngine::reset();
-}
-
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -54,7 +40,7 @@ std::string readFile(const std::string& path) {
 }  // namespace
 
 void HostTest::SetUp() {
-    resetGame();
+    testing_support::resetGame();
     UiTest::SetUp();
     Log::setQuiet(true);
     FileUtils* files = FileUtils::getInstance();
@@ -71,7 +57,7 @@ void HostTest::SetUp() {
 
 void HostTest::TearDown() {
     UiTest::TearDown();
-    resetGame();
+    testing_support::resetGame();
     Log::setQuiet(false);
 }
 

@@ -42,11 +42,6 @@ protected:
     static float recordFloat(FryingPan* pan, int item, const char* key) {
         return record(pan, item).at(key).asFloat();
     }
-    static std::vector<int> slotsOfItems(FryingPan* pan) {
-        std::vector<int> slots;
-        for (const Variant& r : pan->getMeatData()) slots.push_back(r.asMap().at("index").asInt());
-        return slots;
-    }
 };
 
 TEST_F(FryingPanTest, TheLevelsNumOpensItsSlotsAndTheOthersShowTheirLock) {
@@ -300,7 +295,7 @@ TEST_F(FryingPanTest, ItemsFollowFillingOrderAndATakenItemFreesItsSlot) {
 
     pan->dragfromFrypan(0);
     pan->removeSlicedMeat(0);
-    EXPECT_EQ(slotsOfItems(pan), (std::vector<int>{1, 2}));
+    EXPECT_EQ(indexesOf(pan->getMeatData()), (std::vector<int>{1, 2}));
     EXPECT_FALSE(picture(0)->isVisible());
     EXPECT_EQ(bar(0)->getPercent(), 0.0f);
     EXPECT_TRUE(bar(0)->isVisible());
@@ -309,7 +304,7 @@ TEST_F(FryingPanTest, ItemsFollowFillingOrderAndATakenItemFreesItsSlot) {
     EXPECT_EQ(pan->getOperColVec(), (std::vector<Panel*>{panel(1), panel(2)}));
 
     pan->addSlicedMeat(kShop, 1006);
-    EXPECT_EQ(slotsOfItems(pan), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(indexesOf(pan->getMeatData()), (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(pan->getOperateImgVec().back()->getTag(), 1006);
 }
 
@@ -415,12 +410,12 @@ TEST_F(FryingPanTest, TheDraggedPattyIsReachedAfterAnEarlierOneWasHandedOn) {
         pan->dragfromFrypan(2);
         stepSeconds(2.05f);
         ASSERT_EQ(m_jumps, std::vector<int>{1008});
-        EXPECT_EQ(slotsOfItems(pan), (std::vector<int>{1, 2}));
+        EXPECT_EQ(indexesOf(pan->getMeatData()), (std::vector<int>{1, 2}));
         EXPECT_EQ(recordInt(pan, 1, "meatid"), 1006);  // still raw: its wait stood still
 
         if (used) {
             pan->removeSlicedMeat(2);
-            EXPECT_EQ(slotsOfItems(pan), std::vector<int>{1});
+            EXPECT_EQ(indexesOf(pan->getMeatData()), std::vector<int>{1});
             EXPECT_EQ(recordInt(pan, 0, "meatid"), 1002);
             EXPECT_FALSE(picture(2)->isVisible());
             EXPECT_FALSE(isPlaying(draggedSound));

@@ -23,11 +23,6 @@ protected:
     Panel* panel(int slot) { return find<Panel>("Collision_Panel" + number(slot)); }
     ParticleSystem* particle(int slot) { return find<ParticleSystem>("Particle_" + number(slot)); }
 
-    static std::vector<int> slotsOfItems(KeepHot* tray) {
-        std::vector<int> slots;
-        for (const Variant& r : tray->getMeatData()) slots.push_back(r.asMap().at("index").asInt());
-        return slots;
-    }
     bool holdsFood(int slot) {
         return picture(slot)->isVisible() && glow(slot)->isVisible() && particle(slot)->isActive() &&
                glow(slot)->getNumberOfRunningActions() == 1;
@@ -83,7 +78,7 @@ TEST_F(KeepHotTest, OnlyListedFoodsOnFreeSlotsAreTaken) {
     EXPECT_FALSE(Log::capturedContains("Machineid"));  // refusals are silent
 
     // Items in filling order; taking item 0 leaves slot 0 as item 0.
-    EXPECT_EQ(slotsOfItems(tray), (std::vector<int>{1, 0}));
+    EXPECT_EQ(indexesOf(tray->getMeatData()), (std::vector<int>{1, 0}));
     EXPECT_EQ(tray->getOperateImgVec(), (std::vector<ImageView*>{picture(1), picture(0)}));
     EXPECT_EQ(tray->getOperCollisionVec(), (std::vector<Panel*>{panel(1), panel(0)}));
     EXPECT_EQ(picture(1)->getTag(), 1010);
@@ -91,7 +86,7 @@ TEST_F(KeepHotTest, OnlyListedFoodsOnFreeSlotsAreTaken) {
 
     tray->touchMaterial(0);
     tray->removeSlicedMeat(0);
-    EXPECT_EQ(slotsOfItems(tray), std::vector<int>{0});
+    EXPECT_EQ(indexesOf(tray->getMeatData()), std::vector<int>{0});
     EXPECT_EQ(tray->getOperateImgVec(), std::vector<ImageView*>{picture(0)});
     EXPECT_FALSE(picture(1)->isVisible());
     EXPECT_FALSE(glow(1)->isVisible());
@@ -173,7 +168,7 @@ TEST_F(KeepHotTest, AFoodDroppedNowhereFliesBackAndGlowsAgain) {
     EXPECT_EQ(picture(1)->getPosition(), home);
     EXPECT_EQ(panel(1)->getPosition(), panelHome);
     EXPECT_TRUE(holdsFood(1));
-    EXPECT_EQ(slotsOfItems(tray), (std::vector<int>{0, 1}));
+    EXPECT_EQ(indexesOf(tray->getMeatData()), (std::vector<int>{0, 1}));
 }
 
 TEST_F(KeepHotTest, AnItemTheTrayDoesNotHoldIsLoggedAndIgnored) {

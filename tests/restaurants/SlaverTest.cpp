@@ -29,11 +29,6 @@ protected:
                                              : nullptr;
     }
 
-    static std::vector<int> platesOfItems(Slaver* plates) {
-        std::vector<int> out;
-        for (const Variant& r : plates->getPlateData()) out.push_back(r.asMap().at("index").asInt());
-        return out;
-    }
     static std::vector<int> contentsOfItems(Slaver* plates) {
         std::vector<int> out;
         for (int item = 0; item < static_cast<int>(plates->getPlateData().size()); ++item)
@@ -125,13 +120,13 @@ TEST_F(SlaverTest, ItemsFollowFillingOrderAfterADishIsServed) {
 
     plates->touchHamburger(0);
     plates->removeHamburger(0);
-    EXPECT_EQ(platesOfItems(plates), (std::vector<int>{1, 2}));
+    EXPECT_EQ(indexesOf(plates->getPlateData()), (std::vector<int>{1, 2}));
     EXPECT_EQ(contentsOfItems(plates), (std::vector<int>{4002, 1004}));
     EXPECT_EQ(content(0), nullptr);
     EXPECT_EQ(plates->getCollisionPanelVec(), (std::vector<Panel*>{panel(1), panel(2)}));
 
     plates->addHamburgerBuns(kShop, 1004);
-    EXPECT_EQ(platesOfItems(plates), (std::vector<int>{1, 2, 0}));
+    EXPECT_EQ(indexesOf(plates->getPlateData()), (std::vector<int>{1, 2, 0}));
     EXPECT_EQ(plates->getOperateImgVec().back(), content(0));
     EXPECT_EQ(plates->getCombinationId(0, 2), 1004);
 }

@@ -5,16 +5,12 @@
 #include <sstream>
 
 #include "app/AppDelegate.h"
-#include "app/AudioManager.h"
-#include "data/DBUtil.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/platform/TaskPool.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
@@ -103,20 +99,10 @@ const char* const kPictures[] = {"dp73.png",      "dp57.png",      "dp58.png",  
                                  "cooked2.png",   "cooked3.png",   "burnt.png",     "chips.png",
                                  "piece1004.png", "piece1011.png", "piece1003.png", "piece1014.png"};
 
-void resetGame() {
-    GlobalData::destroyGlobalData();
-    DataManager::destroyInstance();
-    TaskPool::destroyInstance();
-    DBUtil::closeDB();
-    UserDefault::destroyInstance();
-    AudioManager::destroyInstance();
-    AudioEngine::reset();
-}
-
 }  // namespace
 
 void StationTest::SetUp() {
-    resetGame();
+    testing_support::resetGame();
     UiTest::SetUp();
     Log::setQuiet(true);
     Log::startCapture();
@@ -160,7 +146,7 @@ void StationTest::SetUp() {
 
 void StationTest::TearDown() {
     UiTest::TearDown();
-    resetGame();
+    testing_support::resetGame();
     Log::stopCapture();
     Log::setQuiet(false);
 }
@@ -199,6 +185,12 @@ ImageView* StationTest::pickUp(const std::string& frame, const Vec2& world) {
     picture->setPosition(m_dragPanel->convertToNodeSpace(world));
     m_dragPanel->addChild(picture);
     return picture;
+}
+
+std::vector<int> StationTest::indexesOf(const VariantList& records) {
+    std::vector<int> indexes;
+    for (const Variant& record : records) indexes.push_back(record.asMap().at("index").asInt());
+    return indexes;
 }
 
 bool StationTest::isPlaying(int audioId) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Variant.h"
 #include "engine/base/Vec2.h"
 #include "support/TempDir.h"
 #include "support/UiTest.h"
@@ -50,6 +51,9 @@ protected:
     }
     // A picture of a food picked up at a world point, as the level builds it, in the drag panel.
     engine::ImageView* pickUp(const std::string& frame, const engine::Vec2& world);
+
+    // The "index" (slot or plate) of each record, in item order.
+    static std::vector<int> indexesOf(const engine::VariantList& records);
 
     // Audio state of an id the stations keep.
     static bool isPlaying(int audioId);

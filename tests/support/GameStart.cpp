@@ -1,6 +1,11 @@
 #include "support/GameStart.h"
 
+#include "app/AudioManager.h"
+#include "data/DBUtil.h"
 #include "data/DataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/platform/TaskPool.h"
+#include "engine/platform/UserDefault.h"
 #include "state/GlobalData.h"
 
 namespace testing_support {
@@ -13,6 +18,16 @@ GlobalData* startGame() {
     store->createDB();
     store->initDBData();
     return store;
+}
+
+void resetGame() {
+    GlobalData::destroyGlobalData();
+    DataManager::destroyInstance();
+    engine::TaskPool::destroyInstance();
+    DBUtil::closeDB();
+    engine::UserDefault::destroyInstance();
+    AudioManager::destroyInstance();
+    engine::AudioEngine::reset();
 }
 
 }  // namespace testing_support

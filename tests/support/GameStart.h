@@ -9,4 +9,8 @@ namespace testing_support {
 // writable folder are the ones set up in FileUtils.
 GlobalData* startGame();
 
+// Forgets what a start made (save store, tables, I/O queue, save database, settings, sounds), so that the
+// next start begins afresh.
+void resetGame();
+
 }  // namespace testing_support

@@ -61,28 +61,17 @@ std::string withShop(const std::string& format, int shopId) {
 CookingPan::CookingPan(PanRules rules) : m_rules(std::move(rules)) {}
 
 CookingPan::~CookingPan() {
-    RetainedNodes::releaseAll(m_vloadingbar);
-    RetainedNodes::releaseAll(m_veffectnode);
-    RetainedNodes::releaseAll(m_vmeatimg);
-    RetainedNodes::releaseAll(m_vcollisionpanel);
-    RetainedNodes::releaseAll(m_vparticle);
-    RetainedNodes::releaseAll(m_vsmoke);
-    RetainedNodes::releaseAll(m_vlockimg);
-    RetainedNodes::releaseAll(m_voperateimg);
-    RetainedNodes::releaseAll(m_voperatepanel);
+    RetainedNodes::releaseAll(m_vloadingbar, m_veffectnode, m_vmeatimg, m_vcollisionpanel, m_vparticle,
+                              m_vsmoke, m_vlockimg, m_voperateimg, m_voperatepanel);
 }
 
 bool CookingPan::initPan(int shopId, int chapterId, int equipmentId) {
-    if (!Node::init()) return false;
-    m_nshopid = shopId;
-    m_nchapterid = chapterId;
-    m_nequipmentid = equipmentId;
-    const EquipmentLevel level = EquipmentLevel::read(shopId, equipmentId);
-    m_nmateriallv = level.level;
+    EquipmentLevel level;
+    Node* root = setUpStation(shopId, chapterId, equipmentId, m_rules.layout, level);
     m_ftime = level.time;
     m_nslotnum = level.num;
     m_ndragmeat = -1;
-    if (!findSlotNodes(StationLayout::load(this, m_rules.layout))) return false;
+    if (!findSlotNodes(root)) return false;
     m_vmeatdata.clear();
     m_bpause = false;
     scheduleTick();
@@ -373,13 +362,6 @@ void CookingPan::resumePan() {
 int CookingPan::namedItem(int item, const char* operation) const {
     const int at = m_ndragmeat >= 0 ? m_ndragmeat : item;
     return validItem(at, operation) ? at : -1;
-}
-
-bool CookingPan::validItem(int item, const char* operation) const {
-    if (item >= 0 && item < static_cast<int>(m_vmeatdata.size())) return true;
-    Log::warn("Level", "pan %d: %s of item %d, which it does not hold (%zu records)", m_nequipmentid,
-              operation, item, m_vmeatdata.size());
-    return false;
 }
 
 void CookingPan::setBar(int slot, const std::string& pictureFormat) {

@@ -7,6 +7,7 @@
 #include "engine/base/Vec2.h"
 #include "level/BaseMachine.h"
 #include "level/machines/StationGuide.h"
+#include "level/machines/StationNode.h"
 
 namespace engine {
 class ImageView;
@@ -52,7 +53,7 @@ struct PanRules {
 // slot in filling order, with the slot pictures and hit panels of the records in two parallel lists. The
 // position in these lists is the item index by which the scene names a pan item. A stage that belongs to
 // another station ("did") hands the food on. Members state their rules and name their operations.
-class CookingPan : public BaseMachine {
+class CookingPan : public StationNode<BaseMachine> {
 public:
     ~CookingPan() override;
 
@@ -85,10 +86,6 @@ protected:
     void pausePan();
     void resumePan();
 
-    int m_nshopid = 0;
-    int m_nchapterid = 0;
-    int m_nequipmentid = 0;
-    int m_nmateriallv = -1;
     float m_ftime = -1.0f;
     int m_nslotnum = -1;
     bool m_bpause = false;
@@ -111,7 +108,9 @@ private:
     void scheduleTick();
     // The record the scene means: while a drag runs, the dragged one, wherever it has moved since.
     int namedItem(int item, const char* operation) const;
-    bool validItem(int item, const char* operation) const;
+    bool validItem(int item, const char* operation) const {
+        return holdsItem(item, m_vmeatdata.size(), operation);
+    }
     void setBar(int slot, const std::string& pictureFormat);
     void hideEffects(int slot);
     // The slot free again: picture and panel home, picture hidden and untagged, bar empty, effects and

@@ -27,24 +27,15 @@ constexpr float kGlowHalf = 0.3f;
 KeepWarmTray::KeepWarmTray(TrayRules rules) : m_rules(std::move(rules)) {}
 
 KeepWarmTray::~KeepWarmTray() {
-    RetainedNodes::releaseAll(m_vhotimg);
-    RetainedNodes::releaseAll(m_vmeatimg);
-    RetainedNodes::releaseAll(m_vparticle);
-    RetainedNodes::releaseAll(m_vlockimg);
-    RetainedNodes::releaseAll(m_vopenpanel);
-    RetainedNodes::releaseAll(m_voperateimg);
-    RetainedNodes::releaseAll(m_voperatepanel);
+    RetainedNodes::releaseAll(m_vhotimg, m_vmeatimg, m_vparticle, m_vlockimg, m_vopenpanel, m_voperateimg,
+                              m_voperatepanel);
 }
 
 bool KeepWarmTray::initTray(int shopId, int chapterId, int equipmentId) {
-    if (!Node::init()) return false;
-    m_nshopid = shopId;
-    m_nchapterid = chapterId;
-    m_nequipmentid = equipmentId;
-    const EquipmentLevel level = EquipmentLevel::read(shopId, equipmentId);
-    m_nmateriallv = level.level;
+    EquipmentLevel level;
+    Node* root = setUpStation(shopId, chapterId, equipmentId, m_rules.layout, level);
     m_nslotnum = level.num;
-    if (!findSlotNodes(StationLayout::load(this, m_rules.layout))) return false;
+    if (!findSlotNodes(root)) return false;
     m_vmeatdata.clear();
     return true;
 }
@@ -179,11 +170,4 @@ void KeepWarmTray::fallingToFrypan(ImageView* dragged, int item) {
         startGlow(slot);
         m_vparticle[slot]->resetSystem();
     });
-}
-
-bool KeepWarmTray::validItem(int item, const char* operation) const {
-    if (item >= 0 && item < static_cast<int>(m_vmeatdata.size())) return true;
-    Log::warn("Level", "tray %d: %s of item %d, which it does not hold (%zu records)", m_nequipmentid,
-              operation, item, m_vmeatdata.size());
-    return false;
 }

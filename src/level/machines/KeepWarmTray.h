@@ -7,6 +7,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "level/machines/StationGuide.h"
+#include "level/machines/StationNode.h"
 
 namespace engine {
 class ImageView;
@@ -26,7 +27,7 @@ struct TrayRules {
 // filled only by drops on its open slots, of the foods its equipment's "cids" list accepts. One record per
 // occupied slot in filling order, with the slot pictures and panels of the records in two parallel lists.
 // A plain node: its drop areas answer to the name the machine interface gives per-item hit boxes.
-class KeepWarmTray : public engine::Node {
+class KeepWarmTray : public StationNode<engine::Node> {
 public:
     ~KeepWarmTray() override;
 
@@ -48,10 +49,6 @@ protected:
 
     bool initTray(int shopId, int chapterId, int equipmentId);
 
-    int m_nshopid = 0;
-    int m_nchapterid = 0;
-    int m_nequipmentid = 0;
-    int m_nmateriallv = -1;
     int m_nslotnum = -1;
     std::vector<engine::ImageView*> m_vhotimg;
     std::vector<engine::ImageView*> m_vmeatimg;
@@ -67,7 +64,9 @@ protected:
 private:
     bool findSlotNodes(engine::Node* root);
     bool accepts(int foodId) const;
-    bool validItem(int item, const char* operation) const;
+    bool validItem(int item, const char* operation) const {
+        return holdsItem(item, m_vmeatdata.size(), operation);
+    }
     void showPicture(int shopId, int foodId, const engine::VariantMap& row, engine::ImageView* picture);
     void startGlow(int slot);
     void stopGlow(int slot);

@@ -22,23 +22,15 @@ using namespace engine;
 PlateStation::PlateStation(PlateRules rules) : m_rules(std::move(rules)) {}
 
 PlateStation::~PlateStation() {
-    RetainedNodes::releaseAll(m_vlockimg);
-    RetainedNodes::releaseAll(m_vplateimg);
-    RetainedNodes::releaseAll(m_vplatepanel);
-    RetainedNodes::releaseAll(m_vfoodnode);
-    RetainedNodes::releaseAll(m_voperateimg);
-    RetainedNodes::releaseAll(m_voperatepanel);
+    RetainedNodes::releaseAll(m_vlockimg, m_vplateimg, m_vplatepanel, m_vfoodnode, m_voperateimg,
+                              m_voperatepanel);
 }
 
 bool PlateStation::initPlates(int shopId, int chapterId, int equipmentId) {
-    if (!Node::init()) return false;
-    m_nshopid = shopId;
-    m_nchapterid = chapterId;
-    m_nequipmentid = equipmentId;
-    const EquipmentLevel level = EquipmentLevel::read(shopId, equipmentId);
-    m_nmateriallv = level.level;
+    EquipmentLevel level;
+    Node* root = setUpStation(shopId, chapterId, equipmentId, m_rules.layout, level);
     m_nplatenum = level.num;
-    if (!findPlateNodes(StationLayout::load(this, m_rules.layout))) return false;
+    if (!findPlateNodes(root)) return false;
     m_vplatedata.clear();
     return true;
 }
@@ -168,13 +160,6 @@ void PlateStation::fallingToPlate(ImageView* dragged, int item) {
     ImageView* content = m_voperateimg[at];
     FlyBack::start(dragged, m_vplateimg[plate], m_vfoodnodepos[plate], content, this,
                    [content] { MachineParking::goHome(content, Vec2(0.0f, 0.0f)); });
-}
-
-bool PlateStation::validItem(int item, const char* operation) const {
-    if (item >= 0 && item < static_cast<int>(m_vplatedata.size())) return true;
-    Log::warn("Level", "plates %d: %s of item %d, which they do not hold (%zu records)", m_nequipmentid,
-              operation, item, m_vplatedata.size());
-    return false;
 }
 
 ImageView* PlateStation::contentPicture(int dishId) const {

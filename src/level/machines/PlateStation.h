@@ -7,6 +7,7 @@
 #include "engine/base/Vec2.h"
 #include "level/BaseMachine.h"
 #include "level/machines/StationGuide.h"
+#include "level/machines/StationNode.h"
 
 namespace engine {
 class ImageView;
@@ -26,7 +27,7 @@ struct PlateRules {
 // (in any order), and a plate's content leaves as one dish. One record per occupied plate in filling order,
 // with the content pictures and plate panels of the records in two parallel lists. Every content has a
 // composition row and a picture; a food that would break that is refused.
-class PlateStation : public BaseMachine {
+class PlateStation : public StationNode<BaseMachine> {
 public:
     ~PlateStation() override;
 
@@ -58,10 +59,6 @@ protected:
     // Record item's content was served or thrown away.
     void removeContent(int item);
 
-    int m_nshopid = 0;
-    int m_nchapterid = 0;
-    int m_nequipmentid = 0;
-    int m_nmateriallv = -1;
     int m_nplatenum = -1;
     std::vector<engine::ImageView*> m_vlockimg;
     std::vector<engine::ImageView*> m_vplateimg;
@@ -76,7 +73,9 @@ private:
     bool findPlateNodes(engine::Node* root);
     // The dish that the food makes with record item's content, or -1.
     int combinedDish(int shopId, int foodId, int item);
-    bool validItem(int item, const char* operation) const;
+    bool validItem(int item, const char* operation) const {
+        return holdsItem(item, m_vplatedata.size(), operation);
+    }
     // The content picture of a dish: tagged with its id, standing on its bottom middle; null (logged) when
     // the dish has no picture.
     engine::ImageView* contentPicture(int dishId) const;

@@ -36,4 +36,9 @@ public:
         nodes.swap(list);
         for (T* node : nodes) node->release();
     }
+    template <typename T, typename... Lists>
+    static void releaseAll(std::vector<T*>& list, Lists&... lists) {
+        releaseAll(list);
+        releaseAll(lists...);
+    }
 };

@@ -1,0 +1,29 @@
+#include "level/machines/StationNode.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "level/BaseMachine.h"
+#include "level/machines/StationLayout.h"
+
+template <class Base>
+engine::Node* StationNode<Base>::setUpStation(int shopId, int chapterId, int equipmentId,
+                                              const std::string& layout, EquipmentLevel& level) {
+    if (!Base::init()) return nullptr;
+    m_nshopid = shopId;
+    m_nchapterid = chapterId;
+    m_nequipmentid = equipmentId;
+    level = EquipmentLevel::read(shopId, equipmentId);
+    m_nmateriallv = level.level;
+    return StationLayout::load(this, layout);
+}
+
+template <class Base>
+bool StationNode<Base>::holdsItem(int item, size_t count, const char* operation) const {
+    if (item >= 0 && static_cast<size_t>(item) < count) return true;
+    engine::Log::warn("Level", "station %d: %s of item %d, which it does not hold (%zu records)",
+                      m_nequipmentid, operation, item, count);
+    return false;
+}
+
+template class StationNode<engine::Node>;
+template class StationNode<BaseMachine>;

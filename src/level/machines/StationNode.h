@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "level/machines/EquipmentLevel.h"
+
+namespace engine {
+class Node;
+}
+
+// What every station keeps of its creation, over the node kind it is (a plain node the scene calls by
+// name, or a BaseMachine of a machine map): its shop, chapter and equipment, the player's level of the
+// equipment, and its layout.
+template <class Base>
+class StationNode : public Base {
+protected:
+    // The node's own init, the ids and the equipment's level, then the layout added as a child: its root,
+    // or null when the station cannot run.
+    engine::Node* setUpStation(int shopId, int chapterId, int equipmentId, const std::string& layout,
+                               EquipmentLevel& level);
+    // Whether item names one of count records; an item the station does not hold is logged.
+    bool holdsItem(int item, size_t count, const char* operation) const;
+
+    int m_nshopid = 0;
+    int m_nchapterid = 0;  // kept, not used
+    int m_nequipmentid = 0;
+    int m_nmateriallv = -1;
+};
