@@ -2,21 +2,19 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "support/ChildProcess.h"
 #include "support/TempDir.h"
 
 namespace {
 
 // The desktop host program of the same build: tests/ and desktop/ sit side by side in the build folder.
 std::string hostProgram() {
-    char self[PATH_MAX] = {};
-    ssize_t n = ::readlink("/proc/self/exe", self, sizeof(self) - 1);
-    std::string path(self, n > 0 ? static_cast<size_t>(n) : 0);
+    std::string path = testing_support::thisProgram();
     path = path.substr(0, path.rfind('/'));
     return path.substr(0, path.rfind('/')) + "/desktop/sizzlewick";
 }
@@ -43,9 +41,11 @@ protected:
 
     // Runs the host with the arguments; its exit code, with stdout and stderr kept.
     int runHost(const std::string& arguments, const std::string& writable = "data") {
-        std::string command = "'" + hostProgram() + "' --quiet --assets '" SW_TEST_ASSETS "' --writable '" +
-                              m_folder.path() + writable + "' " + arguments + " >'" + m_folder.file("out") +
-                              "' 2>'" + m_folder.file("err") + "'";
+        std::string command;
+        for (const std::string& word : testing_support::commandOfThisBuild(hostProgram()))
+            command += "'" + word + "' ";
+        command += "--quiet --assets '" SW_TEST_ASSETS "' --writable '" + m_folder.path() + writable + "' " +
+                   arguments + " >'" + m_folder.file("out") + "' 2>'" + m_folder.file("err") + "'";
         int status = std::system(command.c_str());
         m_out = readAll(m_folder.file("out"));
         m_err = readAll(m_folder.file("err"));

@@ -1,6 +1,7 @@
 #include "support/ChildProcess.h"
 
 #include <fcntl.h>
+#include <limits.h>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -53,8 +54,26 @@ int runProgram(const std::vector<std::string>& args, const std::vector<std::stri
 
 int runThisProgramsTest(const std::string& testName, const std::string& envName, const std::string& envValue,
                         int boundSeconds, const std::string& stdoutPath) {
-    return runProgram({"/proc/self/exe", "--gtest_filter=" + testName, "--gtest_also_run_disabled_tests"},
-                      {envName + "=" + envValue}, boundSeconds, stdoutPath);
+    std::vector<std::string> command = commandOfThisBuild(thisProgram());
+    command.push_back("--gtest_filter=" + testName);
+    command.push_back("--gtest_also_run_disabled_tests");
+    return runProgram(command, {envName + "=" + envValue}, boundSeconds, stdoutPath);
+}
+
+std::string thisProgram() {
+    char self[PATH_MAX] = {};
+    ssize_t n = ::readlink("/proc/self/exe", self, sizeof(self) - 1);
+    return std::string(self, n > 0 ? static_cast<size_t>(n) : 0);
+}
+
+std::vector<std::string> commandOfThisBuild(const std::string& program) {
+#if defined(SW_TEST_EMULATOR)
+    // The kernel cannot start the target's programs itself, and the emulator's own /proc/self/exe is
+    // the emulator: name the program by its path.
+    return {SW_TEST_EMULATOR, program};
+#else
+    return {program};
+#endif
 }
 
 std::string readFile(const std::string& path) {

@@ -16,6 +16,11 @@ int runProgram(const std::vector<std::string>& argv, const std::vector<std::stri
 int runThisProgramsTest(const std::string& testName, const std::string& envName, const std::string& envValue,
                         int boundSeconds = 30, const std::string& stdoutPath = "");
 
+// The path of the running test program, and the command that starts a program of this build: on a cross
+// build that is the emulator ctest runs the tests under, followed by the program.
+std::string thisProgram();
+std::vector<std::string> commandOfThisBuild(const std::string& program);
+
 // A whole file as text; a missing file reads as empty.
 std::string readFile(const std::string& path);
 
