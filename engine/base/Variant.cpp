@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/base/WholeNumber.h"
+
 namespace engine {
 
 namespace {
@@ -75,9 +77,9 @@ int Variant::asInt() const {
         case Type::Int:
             return m_num.i;
         case Type::Float:
-            return static_cast<int>(m_num.f);
+            return truncateToWhole<int>(m_num.f);
         case Type::Double:
-            return static_cast<int>(m_num.d);
+            return truncateToWhole<int>(m_num.d);
         case Type::Bool:
             return m_num.b ? 1 : 0;
         case Type::String:

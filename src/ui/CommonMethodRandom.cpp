@@ -2,6 +2,7 @@
 
 #include "engine/base/DeviceClock.h"
 #include "engine/base/RandomSource.h"
+#include "engine/base/WholeNumber.h"
 #include "ui/CommonMethod.h"
 
 using namespace engine;
@@ -33,7 +34,7 @@ int CommonMethod::getRand(int a, int b) {
     float v = unitDraw() * span;
     v = v + static_cast<float>(a);
     if (v > static_cast<float>(b)) v = static_cast<float>(b);
-    return static_cast<int>(v);
+    return truncateToWhole<int>(v);  // b = INT_MAX caps at 2^31, one past it
 }
 
 std::vector<int> CommonMethod::getRandVec(int a, int b, int count) {

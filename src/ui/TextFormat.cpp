@@ -9,6 +9,8 @@
 #include <limits>
 #include <type_traits>
 
+#include "engine/base/WholeNumber.h"
+
 namespace {
 
 bool isFlag(char c) {
@@ -84,7 +86,7 @@ long long TextFormat::Arg::asInteger() const {
         case Kind::Integer:
             return m_integer;
         case Kind::Real:
-            return static_cast<long long>(m_real);
+            return engine::truncateToWhole<long long>(m_real);
         case Kind::Text:
             return std::atoll(m_text.c_str());
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <limits>
+
 #include "engine/base/Variant.h"
 
 using engine::KeyNotFound;
@@ -46,6 +49,36 @@ TEST(VariantTest, ConversionsFollowTheCLibrary) {
         EXPECT_EQ(c.value.asString(), c.asText);
     }
     EXPECT_FLOAT_EQ(Variant("1.25").asFloat(), 1.25f);
+}
+
+// A table cell written as 1e10 reaches asInt as a real: past the int range it reads as the nearest end, and
+// NaN as 0, on every processor (a plain cast gives the lowest int on x86-64, the nearest end on arm64).
+TEST(VariantTest, RealsPastTheIntRangeReadAsItsNearestEndAndNaNAsZero) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        Variant value;
+        int asInt;
+    };
+    const Case cases[] = {
+        {Variant(1e10), INT_MAX},
+        {Variant(-1e10), INT_MIN},
+        {Variant(2147483647.9), INT_MAX},
+        {Variant(2147483648.0), INT_MAX},
+        {Variant(-2147483648.9), INT_MIN},
+        {Variant(-2147483649.0), INT_MIN},
+        {Variant(inf), INT_MAX},
+        {Variant(-inf), INT_MIN},
+        {Variant(nan), 0},
+        {Variant(3e9f), INT_MAX},
+        {Variant(-3e9f), INT_MIN},
+        {Variant(float(nan)), 0},
+        {Variant(-2147483520.0f), -2147483520},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value.describe());
+        EXPECT_EQ(c.value.asInt(), c.asInt);
+    }
 }
 
 TEST(VariantTest, ContainersCopyDeeplyAndReadEmptyWhenAbsent) {

@@ -99,6 +99,15 @@ TEST_F(WidgetStateTest, AtlasTextMapsCharactersToCellsFromTheFirstCharacter) {
     EXPECT_EQ(number->getContentSize(), Size(44, 25));
     number->setString("+120");
     EXPECT_EQ(number->getContentSize(), Size(88, 25));
+    // Bytes above 127 index as 128..255 on every processor, though char is signed on x86-64 and unsigned
+    // on arm64: one past "+" in the sheet, or a sheet whose first character is one of them.
+    number->setString("\xFF");
+    EXPECT_EQ(number->getGlyphIndices(), (std::vector<int>{255 - '+'}));
+    TextAtlas* high = TextAtlas::create(
+        "\xC3\xC0"
+        "A",
+        "Number/figure5.png", 22, 25, "\xC0");
+    EXPECT_EQ(high->getGlyphIndices(), (std::vector<int>{3, 0, -1}));  // "A" comes before the sheet
 }
 
 TEST_F(WidgetStateTest, CloneCopiesPicturesAndFlagsNotTheCallbacksTarget) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 
 #include "engine/base/DeviceClock.h"
@@ -35,6 +36,14 @@ TEST_F(CommonMethodRandomTest, GetRandScalesTheRawDrawAndCapsAtTheUpperBound) {
         {1, 5, kHalf, 3},  // 0.5 * 5 + 1 = 3.5, truncated
         {-3, 3, 0, -3},         {-3, 3, kMax, 3},
         {-3, 3, kHalf / 4, -2},  // 0.125 * 7 - 3 = -2.125, truncated towards zero
+        // Product and sum each rounded in single precision: a fused multiply-add, which compilers for
+        // arm64 make of this formula unless told not to, gives 102 and -1.
+        {100, 200, 63786560, 103},
+        {-5, 5, 585677376, -2},
+        // The cap at b = INT_MAX: single precision holds only 2^31 there, which no int holds.
+        {0, INT_MAX, kMax, INT_MAX},
+        {INT_MIN, INT_MAX, kMax, INT_MAX},
+        {INT_MIN, INT_MAX, 0, INT_MIN},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.a << ".." << c.b << " raw " << c.raw);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,12 @@ TEST(TextFormatTest, ConversionsTakeTheirArgumentsByKindAndNeverReadPastThem) {
         {"%y%d", {1}, "%y1"},            // not a conversion
         {"100%", {}, "100%"},
         {"plain", {1, 2}, "plain"},
+        // A real where a number is asked: cut towards zero; past the range, its nearest end on every
+        // processor, and NaN 0.
+        {"%d", {-2.9}, "-2"},
+        {"%d", {1e30}, "9223372036854775807"},
+        {"%d", {-1e30}, "-9223372036854775808"},
+        {"%d", {std::nan("")}, "0"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.format);
