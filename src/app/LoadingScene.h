@@ -57,7 +57,7 @@ public:
     // Starts the seven texture preloads of the first start.
     void addimgAsync();
     // The finishing step's data work, run by every loading.
-    void updateFinishData();
+    static void updateFinishData();
     // Every picture, every wave-1 worker, every wave-2 worker has reported (true for an empty list).
     bool loadimgOver() const;
     bool LoadData1Over() const;

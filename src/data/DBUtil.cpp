@@ -254,6 +254,31 @@ int DBUtil::updateData(std::string statement, const VariantList& values) {
     return result;
 }
 
+bool DBUtil::updateDataGroup(const std::vector<Statement>& statements) {
+    // The connection's mutex is recursive: held for the whole group, it keeps other threads' statements
+    // out of the transaction while every statement below still takes it.
+    ConnectionLock lock(pDB.load());
+    if (run("begin immediate;", {}) != SQLITE_OK) {
+        reportFailure("updateDataGroup begin", result, errMsg);
+        return false;
+    }
+    for (const Statement& statement : statements) {
+        if (run(statement.sql, statement.values) == SQLITE_OK) continue;
+        const int code = result;
+        const std::string reason = errMsg;
+        run("rollback;", {});
+        Log::error("DB", "a group of %zu writes was rolled back: \"%s\" failed, error code = %d, %s",
+                   statements.size(), statement.sql.c_str(), code, reason.c_str());
+        return false;
+    }
+    if (run("commit;", {}) != SQLITE_OK) {
+        reportFailure("updateDataGroup commit", result, errMsg);
+        run("rollback;", {});
+        return false;
+    }
+    return true;
+}
+
 void DBUtil::clearData(std::string table) {
     run("delete from " + table + ";", {});
     run("update sqlite_sequence set seq = 0 where name = ?;", {Variant(table)});
@@ -265,6 +290,8 @@ int DBUtil::TestSqlData(std::string statement) {
 }
 
 void DBUtil::insertDatabatch(std::string statement, const VariantList& rows) {
+    // Held throughout, so that no other thread's statement lands inside this transaction.
+    ConnectionLock lock(pDB.load());
     if (run("begin;", {}) != SQLITE_OK) reportFailure("insertDatabatch begin", result, errMsg);
     sqlite3* db = pDB.load();
     sqlite3_stmt* stmt = nullptr;

@@ -36,6 +36,14 @@ public:
     static void insertColData(std::string statement);
     static void deleteData(std::string statement, const engine::VariantList& values = {});
     static int updateData(std::string statement, const engine::VariantList& values = {});
+    // One statement with the values of its placeholders.
+    struct Statement {
+        std::string sql;
+        engine::VariantList values;
+    };
+    // Runs the statements as one transaction, no other statement of any thread between them. When one
+    // fails, everything is rolled back, the failing statement is logged with its reason, and false returned.
+    static bool updateDataGroup(const std::vector<Statement>& statements);
     static void clearData(std::string table);
     static int TestSqlData(std::string statement);
 

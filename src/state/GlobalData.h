@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,7 +13,7 @@
 #include "state/SaveRowUpdate.h"
 
 namespace engine {
-class Action;
+class FiniteTimeAction;
 class EventListenerCustom;
 }  // namespace engine
 
@@ -150,7 +152,8 @@ public:
     // Every chapter row, shop by shop, in one queued task.
     void FlushAllChapterData();
 
-    // The path every writer ends in (also for the live-operations tables).
+    // The path every writer ends in (also for the live-operations tables). While a SaveWriteGroup is open,
+    // asynchronous writes are held for the group's one transaction.
     void submitWrite(SaveWrite write, bool async);
     void submitWrites(std::vector<SaveWrite> writes);
 
@@ -214,22 +217,51 @@ public:
     void adjustStatisticsSpendCoin(int amount);
     void adjustStatisticsSpendDiamond(int amount);
 
-    // ---- Live operations ----
+    // ---- Live operations: the per-second update (GlobalDataLiveOps.cpp) ----
     float sessionPlaySeconds = 0.0f;  // play time since the last trip to the background
+    float minuteMarkSeconds = 0.0f;   // sessionPlaySeconds when a whole minute was last counted; never reset
     float secondsSinceLoad = 0.0f;    // play time since the last loading finished
-    // Delayed actions run one per tick on the running scene while the flag is set.
-    std::deque<std::shared_ptr<engine::Action>> actionQueue;
-    bool actionQueueRunning = false;
+    // Actions run one after another on the running scene while the runner is on; nothing queues any yet.
+    std::deque<std::shared_ptr<engine::FiniteTimeAction>> actionQueue;
+    bool actionQueueActive = false;
 
-    // The global tick's two calls, in this order, every second (GlobalDataLiveOps.cpp).
+    // The global tick's two calls, in this order, every second.
+    // The action-queue runner: starts the front action (again, until it has ended and left the queue).
     void updateglobalCallBack(float elapsed);
     // The per-second update of the game state; nothing happens before the first loading has finished.
     void updateglobalData(float elapsed);
+    // One more whole minute played, written at once.
+    void updateplaytime();
+    // The offers are switched on after 15 minutes of play; otherwise the calendar's windows are updated.
+    // Also every loading's finishing step.
+    void updateActivityData();
+    // Today's free lottery spin, while both gates allow one.
+    void updateFreeLottery();
+    // True once the leading starred chapters of the open restaurants, counted in table order, reach the
+    // host's number (12 when it has none).
+    bool hasFinishspecialChapter();
+    // Switches the action-queue runner on after delay seconds.
+    void setActiveCallBackDelay(float delay);
+    // Queues nothing: kept for its callers.
+    void addDelayCallFunc(std::string name, int a, int b);
 
     // ---- Live operations: the single-row tables (GlobalDataLiveOpsRows.cpp) ----
+    // Each getter gives the one row; each flush formats the whole row now and writes it (queued when
+    // async), so a later change in memory never alters a write already asked for.
     engine::VariantMap& getActivityData();  // "activitydata"
     void FlushActivityData(bool async);
     engine::VariantMap& getCountDownData();  // "timedata"
+    void FlushCountDownData(bool async);
+    // Registration time and the count of loadings finished today; every loading's finishing step.
+    void updateRegisterData();
+
+    // ---- Live operations: stored moments (GlobalDataMoments.cpp) ----
+    // A time column (epoch seconds kept as decimal text) read as a 64-bit number. A text that is no whole
+    // number reads 0 and is logged, once per column; a column missing from the row is the strict look-up's
+    // error (engine::KeyNotFound).
+    int64_t getStoredMoment(const engine::VariantMap& row, const std::string& column);
+    // Stores a moment as the decimal text the save keeps.
+    static void setStoredMoment(engine::VariantMap& row, const std::string& column, int64_t moment);
 
     // ---- Live operations: real-money purchases and redeem codes (GlobalDataLiveOpsPurchase.cpp) ----
     int pigPayoutDiamonds = 0;  // diamonds of the last piggy-bank break, shown once by the main map
@@ -244,12 +276,25 @@ public:
     // outside it. The flag is not read.
     void PayRedeemCodeOkCallBack(int index, bool flag);
 
-    // ---- Live operations: the calendar's part of a loading's finishing step (GlobalDataLiveOpsLoading.cpp)
-    // The calendar is not written yet: until it is, these leave the game state as it is.
-    void setupNotification();   // the day's local notifications; first start only
-    void updateActivityData();  // timed activity and offer windows
-    void updateRegisterData();  // registration time and login count
-    void initComActTimeData();  // the common activities' daily targets and windows
+    // ---- Live operations: event restaurant entries (GlobalDataEventEntry.cpp) ----
+    // Each spends one try (or corn coupon), sets what is played and the next scene; the caller then starts
+    // the loading. The Thanksgiving and Christmas entries draw a chapter of their restaurant (shop 13, 14);
+    // a restaurant the level table gives no chapters changes nothing, is logged and returns false.
+    bool enterThanksGivingGame();
+    void enterCornGame();
+    bool enterChristmasGame();
+
+    // ---- Live operations: calendar parts not written yet (GlobalDataLiveOpsPending.cpp) ----
+    // Until they are, these leave the game state as it is.
+    void setupNotification();       // the day's local notifications; first start only
+    void checkNotification();       // the notifications again when they were planned on another day
+    void initComActTimeData();      // the common activities' daily targets and windows
+    void updatePreferentialData();  // the timed discount offer
+    void updateDailyData();         // the timed daily offer
+    void updateThanksGivingData();  // the seasonal windows
+    void updateChristmasData();
+    void updateNewYearData();
+    void updateDailyTaskData();  // the daily tasks and their 06:00 reset
 
     // ---- Save store: timed interior upgrades (GlobalDataInterior.cpp) ----
     // Collects the rows still upgrading into pendingInteriorUpgrades; the loading's last step.
@@ -274,7 +319,6 @@ public:
     bool GetGuideTouchInSide(const engine::Vec2& point);
 
     // ---- Live operations: the calendar's own fields, as the start-up leaves them ----
-    float sessionPlayMinuteMark = 0.0f;  // the last whole minute of sessionPlaySeconds already counted
     // The daily-task date (month 1 to 12); -1 until the calendar first sets it.
     int dailyTaskYear = -1;
     int dailyTaskMonth = -1;
@@ -284,8 +328,13 @@ public:
     std::unique_ptr<rapidjson::Document> activityConfig;
 
 private:
+    friend class SaveWriteGroup;
+
     GlobalData() = default;
     ~GlobalData() override;
+
+    // The goods and bookings of one purchase; false when nothing is to be announced.
+    bool grantPurchase(int payIndex, bool direct);
 
     bool init() override;
 
@@ -294,6 +343,12 @@ private:
 
     // Held with a reference of our own, so it can be taken off the dispatcher whenever we go.
     engine::EventListenerCustom* m_paySuccessListener = nullptr;
+
+    // Writes held by the open SaveWriteGroups, and how many are open.
+    std::vector<SaveWrite> m_groupWrites;
+    int m_groupDepth = 0;
+    // Time columns already logged for holding no number.
+    std::set<std::string> m_badMomentColumns;
 
     // ---- Save store: tutorial guide state ----
     void updateGuideData(const std::string& key);

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 
 #include "data/ConfigValue.h"
@@ -61,7 +60,8 @@ void GlobalData::updateInteriorUpGradeData() {
             return;
         }
         const int level = column(*row, "materiallv").asInt();
-        const int64_t start = std::strtoll(column(*row, "interiortime").asString().c_str(), nullptr, 10);
+        (void)column(*row, "interiortime");  // logs the row's fault before the look-up fails
+        const int64_t start = getStoredMoment(*row, "interiortime");
         if (DateUtils::getLeftTime(start, upgradeSeconds(shopid, materialid, level)) >= 1) continue;
         (*row)["interiorrebate"] = 0;
         (*row)["materiallv"] = level + 1;

@@ -10,6 +10,7 @@
 #include "host/SDKManager.h"
 #include "state/ClampToInt.h"
 #include "state/GlobalData.h"
+#include "state/SaveWriteGroup.h"
 #include "state/StateEvents.h"
 
 using namespace engine;
@@ -53,10 +54,20 @@ void GlobalData::updatepaydata() {
 }
 
 void GlobalData::PayOkCallBack(int payIndex, bool direct) {
+    bool announce = false;
+    {
+        // Every row the grant changes reaches the file in one transaction, or none of them does.
+        SaveWriteGroup group;
+        announce = grantPurchase(payIndex, direct);
+    }
+    if (announce) StateEvents::post("Event_PaySuccessOver", payIndex);
+}
+
+bool GlobalData::grantPurchase(int payIndex, bool direct) {
     VariantMap& player = getPlayerData();
     // A free break of the piggy bank is no purchase: it makes nobody a paying player.
     if (!direct && player.at("FirstPayindex").asInt() == -1) player["FirstPayindex"] = payIndex;
-    if (payIndex == 33) return;
+    if (payIndex == 33) return false;
 
     auto credit = [&](int kind, int gold, int diamonds, float price) {
         updatePayCallBack(kind, gold, diamonds, direct ? 0.0f : price, payIndex);
@@ -156,8 +167,7 @@ void GlobalData::PayOkCallBack(int payIndex, bool direct) {
         }
     }
     // Any other index has no goods but is announced like every purchase.
-    if (missing) return;
-    StateEvents::post("Event_PaySuccessOver", payIndex);
+    return !missing;
 }
 
 void GlobalData::updatePayCallBack(int kind, int gold, int diamonds, float price, int payIndex) {
@@ -182,6 +192,9 @@ void GlobalData::updatePayCallBack(int kind, int gold, int diamonds, float price
         default:
             break;
     }
+    if (!credited && kind >= 0 && kind <= 2)
+        Log::warn(kTag, "pay index %d: the credit of %d gold and %d diamonds was refused", payIndex, gold,
+                  diamonds);
     // A credit that was refused is no spending, and no price is below nothing; cents are rounded (9.99 is
     // 999, not the 998 that single precision would truncate to).
     if (!credited || payIndex == 49) return;
@@ -204,6 +217,9 @@ void GlobalData::PayRedeemCodeOkCallBack(int index, bool /*flag*/) {
                    index);
     const int gold = row.at("gold").asInt();
     const int diamonds = row.at("diamond").asInt();
-    updateUserData(gold, diamonds, 0);
+    {
+        SaveWriteGroup group;
+        updateUserData(gold, diamonds, 0);
+    }
     StateEvents::post("Event_PayRedeemCodeOkOver", index);
 }

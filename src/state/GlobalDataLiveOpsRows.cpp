@@ -1,3 +1,4 @@
+#include "data/DateUtils.h"
 #include "state/GlobalData.h"
 #include "state/SaveRowUpdate.h"
 
@@ -14,4 +15,22 @@ void GlobalData::FlushActivityData(bool async) {
 
 VariantMap& GlobalData::getCountDownData() {
     return onlyRow(timeRows, "timedata: no row in memory");
+}
+
+void GlobalData::FlushCountDownData(bool async) {
+    static const SaveRowUpdate update = SaveRowUpdate::wholeRow("timedata");
+    submitWrite(update.fromRow(getCountDownData()), async);
+}
+
+void GlobalData::updateRegisterData() {
+    VariantMap& times = getCountDownData();
+    const int64_t now = DateUtils::getCurrentTime();
+    if (getStoredMoment(times, "Registertime") < 1) setStoredMoment(times, "Registertime", now);
+    // "logincount" counts the loadings finished today; "loginime" keeps the first of them.
+    if (!DateUtils::isTheSameDay(getStoredMoment(times, "loginime"), now)) {
+        setStoredMoment(times, "loginime", now);
+        times["logincount"] = 0;
+    }
+    times["logincount"] = times.at("logincount").asInt() + 1;
+    FlushCountDownData(true);
 }

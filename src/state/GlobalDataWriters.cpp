@@ -62,11 +62,19 @@ void GlobalData::submitWrite(SaveWrite write, bool async) {
         DBUtil::updateData(write.sql, write.values);
         return;
     }
+    if (m_groupDepth > 0) {
+        m_groupWrites.push_back(std::move(write));
+        return;
+    }
     TaskPool::getInstance()->enqueueIO(
         [write = std::move(write)] { DBUtil::updateData(write.sql, write.values); });
 }
 
 void GlobalData::submitWrites(std::vector<SaveWrite> writes) {
+    if (m_groupDepth > 0) {
+        for (SaveWrite& write : writes) m_groupWrites.push_back(std::move(write));
+        return;
+    }
     TaskPool::getInstance()->enqueueIO([writes = std::move(writes)] {
         for (const SaveWrite& write : writes) DBUtil::updateData(write.sql, write.values);
     });

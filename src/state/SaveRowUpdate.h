@@ -3,14 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "data/DBUtil.h"
 #include "engine/base/Variant.h"
 
 // A finished save write: the statement and the values for its placeholders, taken from the in-memory row on
 // the engine thread, so the I/O thread only runs it and reads no row.
-struct SaveWrite {
-    std::string sql;
-    engine::VariantList values;
-};
+using SaveWrite = DBUtil::Statement;
 
 // The update statement of one save table's row: "update T set c1=?,c2=? where W;". TEXT columns are bound as
 // text holding the decimal number, the others as ints, which is what the file has always stored. The

@@ -132,7 +132,7 @@ TEST_F(AppDelegateTest, BackgroundStopsTheFramesZeroesTheSessionAndPausesOnlyThe
     AudioManager* audio = AudioManager::shareManager();
     audio->PlayBackgroundmusic("music/Main_BGM");
     int effect = audio->PlayVoiceEffect("voice/Fry", true);
-    GlobalData::shareGlobalData()->isDataLoaded = true;
+    loadDefaultSave();
     GlobalSchedule::shareGlobalSchedule();
     stepSeconds(3.0f);
     ASSERT_EQ(GlobalData::shareGlobalData()->sessionPlaySeconds, 3.0f);

@@ -45,6 +45,13 @@ void AppTest::resetApp() {
     HostBridge::reset();
 }
 
+void AppTest::loadDefaultSave() {
+    GlobalData* data = GlobalData::shareGlobalData();
+    data->createDB();
+    data->initDBData();
+    data->isDataLoaded = true;
+}
+
 void AppTest::addAsset(const std::string& name) {
     for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1))
         ::mkdir((m_assets.path() + name.substr(0, slash)).c_str(), 0755);

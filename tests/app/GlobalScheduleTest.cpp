@@ -76,7 +76,7 @@ TEST_F(GlobalScheduleTest, BeforeTheFirstLoadingTheTickPostsAndLeavesTheGameStat
 }
 
 TEST_F(GlobalScheduleTest, ListenersOfTheTickSeeTheStateBeforeThisSecondsUpdate) {
-    GlobalData::shareGlobalData()->isDataLoaded = true;
+    loadDefaultSave();
     listenToTicks();
     GlobalSchedule::shareGlobalSchedule();
     stepSeconds(2.0f);
@@ -132,20 +132,20 @@ TEST_F(GlobalScheduleTest, QueuedDelayedActionsRunOnePerTickOnTheRunningScene) {
     GlobalData* data = GlobalData::shareGlobalData();
     int ran = 0;
     for (int i = 0; i < 2; ++i) {
-        Action* action = CallFunc::create([&ran] { ++ran; });
+        FiniteTimeAction* action = CallFunc::create([&ran] { ++ran; });
         action->retain();
-        data->actionQueue.emplace_back(action, [](Action* a) { a->release(); });
+        data->actionQueue.emplace_back(action, [](FiniteTimeAction* a) { a->release(); });
     }
-    data->actionQueueRunning = true;
+    data->actionQueueActive = true;
     GlobalSchedule::shareGlobalSchedule();
     stepSeconds(1.0f);
     step();
     EXPECT_EQ(ran, 1);
     stepSeconds(1.0f);
     EXPECT_EQ(ran, 2);
-    EXPECT_TRUE(data->actionQueueRunning);
+    EXPECT_TRUE(data->actionQueueActive);
     stepSeconds(1.0f);
-    EXPECT_FALSE(data->actionQueueRunning);
+    EXPECT_FALSE(data->actionQueueActive);
 }
 
 }  // namespace

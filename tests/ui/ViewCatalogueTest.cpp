@@ -104,6 +104,10 @@ TEST_F(ViewCatalogueTest, EveryKeyBuildsItsViewClassOnTheFileThatClassLoads) {
         {"VideoView/VideoView.csb", "VideoView", ""},
     };
     EXPECT_EQ(std::size(entries), 61u);
+    // The event prompts read their tries when they are built.
+    GlobalData* store = GlobalData::shareGlobalData();
+    store->userRows.push_back(VariantMap{{"CornCouponcount", 0}});
+    store->activityRows.push_back(VariantMap{{"ThanksGameLimitCount", 0}, {"ChristmasGameLimitCount", 0}});
     for (const auto& e : entries) {
         SCOPED_TRACE(e.key);
         Node* root = UiManager::createUi(e.key, zeros());

@@ -1,0 +1,12 @@
+#include "state/GlobalData.h"
+
+// The calendar's parts that are not written yet; each leaves the game state as it is until it is.
+void GlobalData::setupNotification() {}
+void GlobalData::checkNotification() {}
+void GlobalData::initComActTimeData() {}
+void GlobalData::updatePreferentialData() {}
+void GlobalData::updateDailyData() {}
+void GlobalData::updateThanksGivingData() {}
+void GlobalData::updateChristmasData() {}
+void GlobalData::updateNewYearData() {}
+void GlobalData::updateDailyTaskData() {}
