@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -133,14 +134,15 @@ bool DesktopHost::prepareFolders() {
 void DesktopHost::launch() {
     m_log = std::make_unique<RunLog>(stdout);
     m_log->setClock([this] { return static_cast<double>(m_frames) / 60.0; });
-    m_clockStart = DeviceClock::nowPrecise();
+    m_clockStart = m_options.hasClock ? static_cast<double>(m_options.clockStart) : DeviceClock::nowPrecise();
     m_realStart = Director::steadySeconds();
+    DeviceClock::setSource([this] { return deviceSeconds(); });
     if (!m_options.realTime) {
-        DeviceClock::setSource([this] { return m_clockStart + static_cast<double>(m_frames) / 60.0; });
         // Game time runs far ahead of the wall clock here: the loading's workers run to their end when
         // started, and each frame waits for the pictures asked for, so every run goes the same way.
         WorkerLauncher::setMode(WorkerLauncher::Mode::Inline);
     }
+    if (m_options.hasClock) logClock("set by --clock");
 
     m_backend = std::make_shared<DesktopHostBackend>(*m_log);
     HostBridge::setBackend(m_backend);
@@ -162,6 +164,25 @@ void DesktopHost::launch() {
     if (m_options.realTime) director->startAnimation();
     if (!director->getRunningScene()) m_log->line("note", "no scene is running");
     m_watcher->check();
+}
+
+double DesktopHost::secondsSinceLaunch() const {
+    if (m_options.realTime) return Director::steadySeconds() - m_realStart;
+    return static_cast<double>(m_frames) / 60.0;
+}
+
+double DesktopHost::deviceSeconds() const {
+    return m_clockStart + secondsSinceLaunch();
+}
+
+void DesktopHost::logClock(const std::string& why) {
+    const std::time_t now = static_cast<std::time_t>(DeviceClock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[96];
+    std::strftime(text, sizeof(text), "%Y-%m-%d %H:%M:%S", &local);
+    m_log->line("clock", std::string("device clock ") + text + " (" +
+                             std::to_string(static_cast<long long>(now)) + "), " + why);
 }
 
 void DesktopHost::stepFrame() {
@@ -280,6 +301,14 @@ bool DesktopHost::perform(const ScriptCommand& command) {
             m_delegate->applicationWillEnterForeground();
             m_watcher->check();
             return true;
+        case ScriptCommand::Kind::Clock: {
+            const double target = command.clockShift
+                                      ? deviceSeconds() + static_cast<double>(command.clockSeconds)
+                                      : static_cast<double>(command.clockSeconds);
+            m_clockStart = target - secondsSinceLaunch();
+            logClock(command.clockShift ? "moved" : "set");
+            return true;
+        }
         case ScriptCommand::Kind::Resize:
             m_delegate->applicationScreenSizeChanged(static_cast<int>(command.numbers[0]),
                                                      static_cast<int>(command.numbers[1]));

@@ -46,6 +46,10 @@ private:
     void tapAt(const engine::Vec2& point);
     engine::Node* findWidget(const std::string& name) const;
     void printTree();
+    // Seconds of the device clock now: where it started, plus the time that passed since launch.
+    double deviceSeconds() const;
+    double secondsSinceLaunch() const;
+    void logClock(const std::string& why);
     void shutDown();
     bool fail(const ScriptCommand& command, const std::string& why);
 
@@ -56,7 +60,7 @@ private:
     std::shared_ptr<DesktopHostBackend> m_backend;
     AppDelegate* m_delegate = nullptr;
     long m_frames = 0;          // frames that passed since launch, stepped or not
-    double m_clockStart = 0.0;  // device-clock seconds at launch
+    double m_clockStart = 0.0;  // device-clock seconds at launch (moved by the clock command)
     double m_realStart = 0.0;   // steady-clock seconds at launch (real-time pacing)
     bool m_inBackground = false;
 };

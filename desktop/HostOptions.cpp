@@ -88,6 +88,14 @@ bool HostOptions::parse(int argc, const char* const argv[], HostOptions& options
                 error = "--seconds needs a number of seconds, 0 or more, not '" + text + "'";
                 return false;
             }
+        } else if (arg == "--clock") {
+            std::string text;
+            if (!takeValue(text)) return false;
+            if (!Script::readMoment(text, options.clockStart)) {
+                error = "--clock needs epoch seconds or a local \"YYYY-MM-DD HH:MM:SS\", not '" + text + "'";
+                return false;
+            }
+            options.hasClock = true;
         } else if (arg == "--realtime") {
             if (!noValue()) return false;
             options.realTime = true;
@@ -124,6 +132,8 @@ std::string HostOptions::usage(const std::string& program) {
         "  --realtime       pace the frames by the wall clock (default: as fast as possible, with the\n"
         "                   device clock following the game time and background loading\n"
         "                   finished frame by frame, so that a run is the same every time)\n"
+        "  --clock WHEN     the device clock starts at WHEN, epoch seconds or the local date and\n"
+        "                   time \"YYYY-MM-DD HH:MM:SS\" (default: the system's time at launch)\n"
         "  --tree           print the running scene's node tree before leaving\n"
         "  --log FILE       write the engine's debug log to FILE (default: stderr)\n"
         "  --quiet          no engine debug log\n"

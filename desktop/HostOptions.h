@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 // The desktop host's command line.
@@ -13,6 +14,8 @@ struct HostOptions {
     bool printTree = false;   // print the scene tree before leaving
     bool quiet = false;       // no engine log at all
     bool help = false;
+    bool hasClock = false;   // the device clock starts at clockStart instead of the system's time
+    int64_t clockStart = 0;  // epoch seconds
 
     static constexpr double kSecondsWithoutScript = 5.0;
 

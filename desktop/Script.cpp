@@ -2,7 +2,9 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <sstream>
 
 namespace {
@@ -10,6 +12,19 @@ namespace {
 bool refuse(std::string& why, std::string text) {
     why = std::move(text);
     return false;
+}
+
+// The whole word as a whole number of seconds, with an optional sign.
+bool readWholeSeconds(const std::string& word, int64_t& value) {
+    const size_t first = !word.empty() && (word[0] == '+' || word[0] == '-') ? 1 : 0;
+    if (word.size() <= first) return false;
+    for (size_t i = first; i < word.size(); ++i)
+        if (word[i] < '0' || word[i] > '9') return false;
+    errno = 0;
+    const long long v = std::strtoll(word.c_str(), nullptr, 10);
+    if (errno != 0) return false;
+    value = v;
+    return true;
 }
 
 bool readNumbers(const std::vector<std::string>& words, size_t from, size_t count, std::vector<float>& out,
@@ -88,6 +103,17 @@ bool parseLine(const std::vector<std::string>& w, const Script::HostCheck& hostC
         for (float v : c.numbers)
             if (v < 1.0f || v != static_cast<float>(static_cast<int>(v)))
                 return refuse(why, "a screen size is a whole number of pixels, 1 or more");
+        return true;
+    }
+    if (verb == "clock") {
+        c.kind = ScriptCommand::Kind::Clock;
+        const char* usage = "clock takes a local date and time (YYYY-MM-DD HH:MM:SS) or +N / -N seconds";
+        if (n == 1 && (w[1][0] == '+' || w[1][0] == '-')) {
+            c.clockShift = true;
+            if (!readWholeSeconds(w[1], c.clockSeconds)) return refuse(why, usage);
+            return true;
+        }
+        if (n != 2 || !Script::readMoment(w[1] + " " + w[2], c.clockSeconds)) return refuse(why, usage);
         return true;
     }
     if (verb == "tree") {
@@ -175,6 +201,32 @@ bool Script::readNumber(const std::string& word, double& value) {
     return true;
 }
 
+bool Script::readMoment(const std::string& text, int64_t& seconds) {
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
+        return readWholeSeconds(text, seconds);
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
+                    &used) != 6 ||
+        static_cast<size_t>(used) != text.size() || text.size() != 19)
+        return false;
+    std::tm fields{};
+    fields.tm_year = year - 1900;
+    fields.tm_mon = month - 1;
+    fields.tm_mday = day;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_sec = second;
+    fields.tm_isdst = -1;
+    const std::time_t stamp = std::mktime(&fields);
+    // mktime carries fields that are out of range over; a date that does not exist comes back changed.
+    if (stamp == static_cast<std::time_t>(-1) || fields.tm_year != year - 1900 ||
+        fields.tm_mon != month - 1 || fields.tm_mday != day || fields.tm_hour != hour ||
+        fields.tm_min != minute || fields.tm_sec != second)
+        return false;
+    seconds = static_cast<int64_t>(stamp);
+    return true;
+}
+
 const char* Script::help() {
     return "Script commands (one per line; '#' starts a comment; \"double quotes\" keep spaces in a word):\n"
            "  wait SECONDS            run the game for that many seconds of game time\n"
@@ -192,5 +244,8 @@ const char* Script::help() {
            "                          goes on, so follow with wait to stay away)\n"
            "  foreground              the application comes back to the foreground\n"
            "  resize W H              the screen changes to W x H pixels\n"
+           "  clock DATE TIME         the device clock jumps to that local time (YYYY-MM-DD HH:MM:SS) and\n"
+           "                          goes on from there\n"
+           "  clock +N | clock -N     the device clock jumps N seconds forward or back\n"
            "  tree                    print the running scene's node tree\n";
 }

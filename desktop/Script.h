@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -17,7 +18,8 @@ struct ScriptCommand {
         Tree,
         Background,
         Foreground,
-        Resize
+        Resize,
+        Clock
     };
 
     Kind kind = Kind::Wait;
@@ -27,6 +29,8 @@ struct ScriptCommand {
     std::vector<float> numbers;     // seconds, the points of a tap or a drag (then its seconds), a size
     int functionKey = 0;            // 1 to 9
     std::vector<std::string> args;  // a host callback's arguments, as written
+    bool clockShift = false;        // clock: move by clockSeconds, else set to the moment clockSeconds
+    int64_t clockSeconds = 0;
 };
 
 // The input script of the desktop host: one command per line, '#' starts a comment, blank lines are
@@ -51,4 +55,7 @@ public:
     static bool split(const std::string& line, std::vector<std::string>& words, std::string& why);
     // The whole word as a finite number; value is kept when it is not one.
     static bool readNumber(const std::string& word, double& value);
+    // A moment of the device clock: whole epoch seconds, or the local date and time "YYYY-MM-DD HH:MM:SS"
+    // (a date that exists, in the process's time zone). seconds is kept when it is neither.
+    static bool readMoment(const std::string& text, int64_t& seconds);
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "support/ChildProcess.h"
+#include "support/GameTables.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -115,6 +116,7 @@ TEST_F(DesktopHostTest, ABadScriptLineIsRefusedBeforeAnythingRuns) {
         {"drag 1 2 3", ":2: drag takes x1 y1 x2 y2 and optionally its seconds"},
         {"host NoSuchCallback", ":2: 'NoSuchCallback' is not a host callback of this build"},
         {"tap \"Play_Button", ":2: a quote is not closed"},
+        {"clock 10:00", ":2: clock takes a local date and time (YYYY-MM-DD HH:MM:SS) or +N / -N seconds"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -143,6 +145,10 @@ TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {
         {"--seconds -3", "--seconds needs a number of seconds, 0 or more, not '-3'"},
         {"--tree=yes", "--tree takes no value"},
         {"--script /no/such/file", "the script /no/such/file cannot be read"},
+        {"--clock tomorrow",
+         "--clock needs epoch seconds or a local \"YYYY-MM-DD HH:MM:SS\", not 'tomorrow'"},
+        {"--clock '2024-02-30 10:00:00'",
+         "--clock needs epoch seconds or a local \"YYYY-MM-DD HH:MM:SS\", not '2024-02-30 10:00:00'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -153,12 +159,56 @@ TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {
 
 TEST_F(DesktopHostTest, HelpDocumentsEveryOptionAndScriptCommand) {
     EXPECT_EQ(runHost("--help"), 0);
-    for (const char* word : {"--assets",       "--writable", "--script",         "--seconds",  "--realtime",
-                             "--tree",         "--log",      "--quiet",          "--help",     "wait SECONDS",
-                             "tap NAME",       "tap X Y",    "drag X1 Y1 X2 Y2", "back",       "key Fn",
-                             "host NAME",      "background", "foreground",       "resize W H", "tree",
-                             "Host callbacks", "Exit codes"})
+    for (const char* word :
+         {"--assets",  "--writable",      "--script",         "--seconds",      "--realtime",
+          "--tree",    "--log",           "--quiet",          "--help",         "wait SECONDS",
+          "tap NAME",  "tap X Y",         "drag X1 Y1 X2 Y2", "back",           "key Fn",
+          "host NAME", "background",      "foreground",       "resize W H",     "tree",
+          "--clock",   "clock DATE TIME", "clock +N",         "Host callbacks", "Exit codes"})
         EXPECT_NE(m_out.find(word), std::string::npos) << word;
+}
+
+TEST_F(DesktopHostTest, TheClockOptionAndCommandsSetTheDeviceClockAndSayWhere) {
+    const std::string script =
+        writeScript("wait 1\nclock +3600\nwait 1\nclock -86400\nclock 2024-11-21 09:30:00\n");
+    ASSERT_EQ(runHost("--clock 1732096800 --script '" + script + "'"), 0) << m_err;  // 2024-11-20 10:00 UTC
+    EXPECT_NE(m_out.find("[    0.000] clock  device clock 2024-11-20 10:00:00 (1732096800), set by --clock"),
+              std::string::npos)
+        << m_out;
+    EXPECT_NE(m_out.find("[    1.000] clock  device clock 2024-11-20 11:00:01 (1732100401), moved"),
+              std::string::npos)
+        << m_out;
+    EXPECT_NE(m_out.find("[    2.000] clock  device clock 2024-11-19 11:00:02 (1732014002), moved"),
+              std::string::npos)
+        << m_out;
+    EXPECT_NE(m_out.find("[    2.000] clock  device clock 2024-11-21 09:30:00 (1732181400), set"),
+              std::string::npos)
+        << m_out;
+}
+
+// Three runs of the game on one folder, each from the title screen to the main map.
+TEST_F(DesktopHostTest, PlayTimeAndLoginsAreCountedAcrossRunsByTheClockTheyStartAt) {
+    const std::string toTheMap = "wait 3.5\ntap Play_Button\nwait 8\n";
+    const std::string save = m_folder.file("data/Save.db");
+    auto value = [&save](const std::string& query) { return testing_support::queryFile(save, query); };
+
+    const std::string first = writeScript(toTheMap + "wait 960\n");
+    ASSERT_EQ(runHost("--clock '2024-11-20 10:00:00' --script '" + first + "'"), 0) << m_err;
+    EXPECT_EQ(value("select playtime from userdata"), "16");
+    EXPECT_EQ(value("select Activitystatus from activitydata"), "1");
+    EXPECT_EQ(value("select logincount from timedata"), "1");
+    const std::string registered = value("select Registertime from timedata");
+    EXPECT_EQ(registered.substr(0, 7), "1732096") << "registered at the clock's start, not the system's time";
+
+    const std::string second = writeScript(toTheMap);
+    ASSERT_EQ(runHost("--clock '2024-11-20 18:00:00' --script '" + second + "'"), 0) << m_err;
+    EXPECT_EQ(value("select logincount from timedata"), "2");
+    EXPECT_EQ(value("select Registertime from timedata"), registered);
+
+    ASSERT_EQ(runHost("--clock '2024-11-21 10:00:00' --script '" + second + "'"), 0) << m_err;
+    EXPECT_EQ(value("select logincount from timedata"), "1");
+    EXPECT_EQ(value("select Registertime from timedata"), registered);
+    EXPECT_EQ(value("select playtime from userdata"), "16");
 }
 
 }  // namespace

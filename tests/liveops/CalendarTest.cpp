@@ -1,0 +1,236 @@
+#include "CalendarTest.h"
+
+#include <rapidjson/document.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+#include "app/AppDelegate.h"
+#include "app/AppEntry.h"
+#include "app/AudioManager.h"
+#include "app/GlobalSchedule.h"
+#include "app/LoadingScene.h"
+#include "data/DBUtil.h"
+#include "data/DataManager.h"
+#include "data/DateUtils.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/DeviceClock.h"
+#include "engine/base/Log.h"
+#include "engine/base/RandomSource.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/TaskPool.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/platform/WorkerLauncher.h"
+#include "engine/platform/host/HostBridge.h"
+#include "engine/platform/host/RecordingHost.h"
+#include "engine/scene/Director.h"
+#include "host/CallJavaHelper.h"
+#include "host/SDKManager.h"
+#include "state/GlobalData.h"
+#include "support/GameStart.h"
+#include "support/GameTables.h"
+
+namespace liveops_test {
+
+using namespace engine;
+
+void CalendarTest::forgetTheGame() {
+    AppEntry::destroyDelegate();
+    GlobalData::destroyGlobalData();
+    DataManager::destroyInstance();
+    TaskPool::destroyInstance();
+    DBUtil::closeDB();
+    UserDefault::destroyInstance();
+    AudioManager::destroyInstance();
+    AudioEngine::reset();
+}
+
+void CalendarTest::SetUp() {
+    forgetTheGame();
+    if (const char* zone = std::getenv("TZ")) {
+        m_hadTimeZone = true;
+        m_oldTimeZone = zone;
+    }
+    ::setenv("TZ", kTimeZone, 1);
+    ::tzset();
+    UiTest::SetUp();
+    Log::setQuiet(true);
+    Log::startCapture();
+    FileUtils::getInstance()->setWritablePath(m_writable.path());
+    testing_support::GameTables::copyInto(assets().path());
+    m_host = std::make_shared<RecordingHost>();
+    HostBridge::setBackend(m_host);
+    // Kinds not set answer -1, the host's "no value".
+    m_host->on(CallJavaHelper::kGameUseClass, "getServerConfig", "(I)I", [this](const HostArgs& args) {
+        const auto found = args.empty() ? m_serverConfig.end() : m_serverConfig.find(args[0].i);
+        return HostValue(found == m_serverConfig.end() ? -1 : found->second);
+    });
+    WorkerLauncher::setMode(WorkerLauncher::Mode::Inline);
+    setLocalTime(kStartDate[0], kStartDate[1], kStartDate[2], kStartDate[3], kStartDate[4], kStartDate[5]);
+    // Started now, so that every whole second of stepped frames ends on one of its ticks.
+    GlobalSchedule::shareGlobalSchedule();
+}
+
+void CalendarTest::TearDown() {
+    UiTest::TearDown();
+    forgetTheGame();
+    HostBridge::reset();
+    Log::stopCapture();
+    Log::setQuiet(false);
+    if (m_hadTimeZone) {
+        ::setenv("TZ", m_oldTimeZone.c_str(), 1);
+    } else {
+        ::unsetenv("TZ");
+    }
+    ::tzset();
+}
+
+int64_t CalendarTest::localTime(int year, int month, int day, int hour, int minute, int second) {
+    return DateUtils::GetStampTime(year, month, day, hour, minute, second);
+}
+
+void CalendarTest::setLocalTime(int year, int month, int day, int hour, int minute, int second) {
+    DeviceClock::setFixed(localTime(year, month, day, hour, minute, second));
+}
+
+void CalendarTest::advanceClock(int64_t seconds) {
+    DeviceClock::setFixed(now() + seconds);
+}
+
+int64_t CalendarTest::now() {
+    return DeviceClock::now();
+}
+
+void CalendarTest::setGroup(const std::string& group, const std::string& rowsJson) {
+    testing_support::GameTables::setGroup(assets().path(), group, rowsJson);
+}
+
+void CalendarTest::editTable(const std::string& table,
+                             const std::function<void(rapidjson::Document&)>& edit) {
+    testing_support::GameTables::edit(assets().path(), table, edit);
+}
+
+void CalendarTest::setChapterCount(int shopid, int count) {
+    editTable("level", [shopid, count](rapidjson::Document& rows) {
+        ASSERT_TRUE(rows.IsArray());
+        // A row of the restaurant to copy the other keys from.
+        rapidjson::Value model;
+        for (auto row = rows.Begin(); row != rows.End();) {
+            if ((*row)["sid"].GetInt() != shopid) {
+                ++row;
+                continue;
+            }
+            if (model.IsNull()) model.CopyFrom(*row, rows.GetAllocator());
+            row = rows.Erase(row);
+        }
+        ASSERT_FALSE(model.IsNull()) << "the level table has no restaurant " << shopid;
+        for (int chapter = 1; chapter <= count; ++chapter) {
+            rapidjson::Value row(model, rows.GetAllocator());
+            row["lv"].SetInt(chapter);
+            row["id"].SetInt(shopid * 100 + chapter);
+            rows.PushBack(row, rows.GetAllocator());
+        }
+    });
+}
+
+void CalendarTest::serverConfig(int kind, int value) {
+    m_serverConfig[kind] = value;
+    SDKManager::reset();  // the facade keeps the first answer of each kind
+}
+
+int CalendarTest::rawDrawFor(int value, int low, int high) {
+    // The middle of the draws that land on value, clear of single-precision rounding at either edge.
+    const double span = static_cast<double>(high) - low + 1.0;
+    const double unit = (static_cast<double>(value - low) + 0.5) / span;
+    return static_cast<int>(std::min(unit * 2147483648.0, static_cast<double>(RandomSource::kRandMax)));
+}
+
+void CalendarTest::drawNext(int value, int low, int high) {
+    RandomSource::push(rawDrawFor(value, low, high));
+}
+
+GlobalData* CalendarTest::start(bool finish) {
+    GlobalData* data = testing_support::startGame();
+    if (finish) finishLoading();
+    return data;
+}
+
+void CalendarTest::finishLoading() {
+    LoadingScene::updateFinishData();
+}
+
+GlobalData* CalendarTest::restart(bool finish) {
+    endProcess();
+    return start(finish);
+}
+
+void CalendarTest::endProcess() {
+    drain();
+    forgetTheGame();
+}
+
+GlobalData* CalendarTest::store() const {
+    return GlobalData::shareGlobalData();
+}
+
+VariantMap& CalendarTest::player() const {
+    return store()->getPlayerData();
+}
+
+VariantMap& CalendarTest::activity() const {
+    return store()->getActivityData();
+}
+
+VariantMap& CalendarTest::countdown() const {
+    return store()->getCountDownData();
+}
+
+void CalendarTest::background() {
+    if (!AppEntry::getDelegate()) AppEntry::init(nullptr);
+    AppEntry::getDelegate()->applicationDidEnterBackground();
+}
+
+void CalendarTest::foreground() {
+    if (!AppEntry::getDelegate()) AppEntry::init(nullptr);
+    AppEntry::getDelegate()->applicationWillEnterForeground();
+}
+
+void CalendarTest::tick(int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+        DeviceClock::advance(1.0);
+        stepSeconds(1.0f);
+    }
+}
+
+void CalendarTest::drain() {
+    ASSERT_TRUE(TaskPool::getInstance()->drain(std::chrono::milliseconds(5000)));
+}
+
+std::string CalendarTest::saveValue(const std::string& query) const {
+    return testing_support::queryFile(savePath(), query);
+}
+
+void CalendarTest::record(const std::vector<std::string>& names) {
+    EventDispatcher* dispatcher = Director::getInstance()->getEventDispatcher();
+    for (const std::string& name : names) {
+        dispatcher->addCustomEventListener(name, [this, name](EventCustom* event) {
+            const int* value = static_cast<const int*>(event->getUserData());
+            m_events.push_back(value ? name + "=" + std::to_string(*value) : name);
+        });
+    }
+}
+
+bool CalendarTest::logged(const std::string& fragment) {
+    return Log::capturedContains(fragment);
+}
+
+int CalendarTest::loggedLines(const std::string& fragment) {
+    int lines = 0;
+    for (const std::string& line : Log::captured()) lines += line.find(fragment) != std::string::npos;
+    return lines;
+}
+
+}  // namespace liveops_test

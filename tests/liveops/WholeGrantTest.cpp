@@ -1,0 +1,160 @@
+// A grant's writes reach the save together: one I/O task, one transaction.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <future>
+#include <random>
+#include <string>
+
+#include "CalendarTest.h"
+#include "data/DBUtil.h"
+#include "engine/platform/TaskPool.h"
+#include "state/GlobalData.h"
+#include "state/SaveWriteGroup.h"
+
+namespace liveops_test {
+namespace {
+
+using namespace engine;
+
+class WholeGrantTest : public CalendarTest {
+protected:
+    void SetUp() override {
+        CalendarTest::SetUp();
+        setGroup("PreferentialRechargePack", R"([{"money": 30, "gold": 600, "diamond": 3},
+            {"money": 68, "gold": 1360, "diamond": 6}, {"money": 98, "gold": 1960, "diamond": 9}])");
+        setGroup("PigStorage", R"([{"money": 30}, {"money": 68}])");
+    }
+    int onDisk(const std::string& column, const char* table = "userdata") {
+        return std::stoi(saveValue("select " + column + " from " + table + " where id = 1"));
+    }
+    // Holds the I/O thread until the returned promise is kept, so that what is queued meanwhile stays
+    // countable.
+    std::promise<void> holdTheWriter() {
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        TaskPool::getInstance()->enqueueIO([released] { released.wait(); });
+        return release;
+    }
+};
+
+TEST_F(WholeGrantTest, EachGrantIsOneQueuedTaskAndAnOuterGroupTakesInTheGrantsInside) {
+    start();
+    drain();
+    TaskPool* pool = TaskPool::getInstance();
+    std::promise<void> release = holdTheWriter();
+    activity()["PigCur"] = 50;
+    store()->PayOkCallBack(48, false);  // player, statistics and activity rows
+    EXPECT_EQ(pool->pending(), 2u);
+    store()->PayRedeemCodeOkCallBack(0, false);
+    EXPECT_EQ(pool->pending(), 3u);
+    {
+        SaveWriteGroup calendarStep;
+        store()->PayOkCallBack(20, false);
+        store()->PayOkCallBack(21, false);
+        store()->FlushCountDownData(true);
+        EXPECT_EQ(pool->pending(), 3u);
+    }
+    EXPECT_EQ(pool->pending(), 4u);
+    release.set_value();
+    drain();
+    EXPECT_EQ(onDisk("PigIndex", "activitydata"), 1);
+    EXPECT_EQ(onDisk("DiscountLimitCount2", "activitydata"), -1);
+    EXPECT_EQ(onDisk("glod"), player().at("glod").asInt());
+    EXPECT_EQ(onDisk("diamond"), player().at("diamond").asInt());
+}
+
+TEST_F(WholeGrantTest, AStatementThatFailsRollsTheWholeGrantBackAndIsLogged) {
+    start();
+    drain();
+    const int gold = onDisk("glod");
+    ASSERT_EQ(DBUtil::TestSqlData("create trigger refuse before update on activitydata begin select "
+                                  "raise(abort, 'refused by the test'); end;"),
+              0);
+    store()->PayOkCallBack(20, false);  // gold and diamonds, then the pack's limit
+    drain();
+    EXPECT_EQ(onDisk("glod"), gold) << "the player row went back with the refused activity row";
+    EXPECT_TRUE(logged("rolled back"));
+    EXPECT_TRUE(logged("refused by the test"));
+    EXPECT_EQ(player().at("glod").asInt(), gold + 600) << "memory keeps the grant for the next write";
+
+    ASSERT_EQ(DBUtil::TestSqlData("drop trigger refuse;"), 0);
+    store()->PayOkCallBack(21, false);
+    drain();
+    EXPECT_EQ(onDisk("glod"), gold + 600 + 1360);
+    EXPECT_EQ(onDisk("DiscountLimitCount1", "activitydata"), -1);
+    EXPECT_EQ(onDisk("DiscountLimitCount2", "activitydata"), -1);
+}
+
+TEST_F(WholeGrantTest, ARefusedCreditIsLoggedWithItsPayIndexAndBooksNoSpending) {
+    setGroup("FailRechargePack", R"([{"money": 6, "diamond": -1000000}])");
+    start();
+    record({"Event_PaySuccessOver"});
+    const int diamonds = player().at("diamond").asInt();
+    store()->PayOkCallBack(14, false);
+    EXPECT_TRUE(logged("Pay: pay index 14: the credit of 0 gold and -1000000 diamonds was refused"));
+    EXPECT_EQ(player().at("diamond").asInt(), diamonds);
+    EXPECT_EQ(player().at("costdollar").asInt(), 0);
+    EXPECT_EQ(events(), std::vector<std::string>{"Event_PaySuccessOver=14"});
+}
+
+// The child grants piggy-bank breaks (the first one free, as the piggy bank offers it while no break was
+// taken) and discount packs until it is killed. Every break adds 100 diamonds, pack 20 600 gold and 3
+// diamonds, pack 21 1360 gold and 6 diamonds; the paid breaks cost 68, the packs 30 and 68.
+TEST_F(WholeGrantTest, AKilledProcessNeverLeavesHalfAGrantOnDisk) {
+    start();
+    drain();
+    const int gold0 = onDisk("glod"), diamonds0 = onDisk("diamond");
+    endProcess();
+
+    std::mt19937 random(20241120u);
+    std::uniform_int_distribution<int> delayMicros(0, 40000);
+    int breaks = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(ready[0]);
+            GlobalData* data = start();
+            bool signalled = false;
+            for (int k = 0;; ++k) {
+                VariantMap& activity = data->getActivityData();
+                activity["PigCur"] = 100;
+                data->PayOkCallBack(48, activity.at("PigIndex").asInt() == 0);
+                data->PayOkCallBack(20 + k % 2, false);
+                if (k % 4 == 3) {
+                    TaskPool::getInstance()->drain();
+                    if (!signalled) signalled = write(ready[1], "r", 1) == 1;
+                }
+            }
+        }
+        close(ready[1]);
+        char byte = 0;
+        ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the granting process never got going";
+        close(ready[0]);
+        usleep(static_cast<useconds_t>(delayMicros(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        breaks = onDisk("PigIndex", "activitydata");
+        const int packs20 = -onDisk("DiscountLimitCount1", "activitydata");
+        const int packs21 = -onDisk("DiscountLimitCount2", "activitydata");
+        ASSERT_GE(breaks, 1);
+        EXPECT_EQ(onDisk("diamond"), diamonds0 + 100 * breaks + 3 * packs20 + 6 * packs21)
+            << breaks << " breaks, " << packs20 << " + " << packs21 << " packs";
+        EXPECT_EQ(onDisk("glod"), gold0 + 600 * packs20 + 1360 * packs21);
+        EXPECT_EQ(onDisk("costdollar"), 6800 * (breaks - 1) + 3000 * packs20 + 6800 * packs21)
+            << "the free first break was paid once, and never booked";
+        EXPECT_EQ(onDisk("PigCur", "activitydata"), 0);
+    }
+    EXPECT_GT(breaks, 12) << "the rounds granted too little to say much";
+}
+
+}  // namespace
+}  // namespace liveops_test
