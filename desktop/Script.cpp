@@ -209,6 +209,7 @@ bool Script::readMoment(const std::string& text, int64_t& seconds) {
                     &used) != 6 ||
         static_cast<size_t>(used) != text.size() || text.size() != 19)
         return false;
+    // The device's local time, daylight saving as its zone has it.
     std::tm fields{};
     fields.tm_year = year - 1900;
     fields.tm_mon = month - 1;

@@ -4,17 +4,12 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 
 #include "app/AppDelegate.h"
 #include "app/AppEntry.h"
-#include "app/AudioManager.h"
 #include "app/GlobalSchedule.h"
 #include "app/LoadingScene.h"
-#include "data/DBUtil.h"
-#include "data/DataManager.h"
 #include "data/DateUtils.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/DeviceClock.h"
 #include "engine/base/Log.h"
 #include "engine/base/RandomSource.h"
@@ -22,7 +17,6 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TaskPool.h"
-#include "engine/platform/UserDefault.h"
 #include "engine/platform/WorkerLauncher.h"
 #include "engine/platform/host/HostBridge.h"
 #include "engine/platform/host/RecordingHost.h"
@@ -39,13 +33,7 @@ using namespace engine;
 
 void CalendarTest::forgetTheGame() {
     AppEntry::destroyDelegate();
-    GlobalData::destroyGlobalData();
-    DataManager::destroyInstance();
-    TaskPool::destroyInstance();
-    DBUtil::closeDB();
-    UserDefault::destroyInstance();
-    AudioManager::destroyInstance();
-    AudioEngine::reset();
+    testing_support::resetGame();
 }
 
 void CalendarTest::SetUp() {

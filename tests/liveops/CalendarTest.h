@@ -101,6 +101,7 @@ protected:
     testing_support::TempDir m_writable;
 
 private:
+    // Everything a process of the game keeps in memory, the application delegate included.
     static void forgetTheGame();
 
     std::string m_oldTimeZone;

@@ -1,8 +1,5 @@
 // A grant's writes reach the save together: one I/O task, one transaction.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <functional>
 #include <future>
 #include <random>
 #include <string>
@@ -12,6 +9,7 @@
 #include "engine/platform/TaskPool.h"
 #include "state/GlobalData.h"
 #include "state/SaveWriteGroup.h"
+#include "support/ChildProcess.h"
 
 namespace liveops_test {
 namespace {
@@ -113,34 +111,23 @@ TEST_F(WholeGrantTest, AKilledProcessNeverLeavesHalfAGrantOnDisk) {
     int breaks = 0;
     for (int round = 0; round < 12; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
-            GlobalData* data = start();
-            bool signalled = false;
-            for (int k = 0;; ++k) {
-                VariantMap& activity = data->getActivityData();
-                activity["PigCur"] = 100;
-                data->PayOkCallBack(48, activity.at("PigIndex").asInt() == 0);
-                data->PayOkCallBack(20 + k % 2, false);
-                if (k % 4 == 3) {
-                    TaskPool::getInstance()->drain();
-                    if (!signalled) signalled = write(ready[1], "r", 1) == 1;
+        std::string why;
+        ASSERT_TRUE(testing_support::runChildUntilKilled(
+            [this](const std::function<void()>& ready) {
+                GlobalData* data = start();
+                for (int k = 0;; ++k) {
+                    VariantMap& activity = data->getActivityData();
+                    activity["PigCur"] = 100;
+                    data->PayOkCallBack(48, activity.at("PigIndex").asInt() == 0);
+                    data->PayOkCallBack(20 + k % 2, false);
+                    if (k % 4 == 3) {
+                        TaskPool::getInstance()->drain();
+                        ready();
+                    }
                 }
-            }
-        }
-        close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the granting process never got going";
-        close(ready[0]);
-        usleep(static_cast<useconds_t>(delayMicros(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+            },
+            delayMicros(random), why))
+            << why;
 
         breaks = onDisk("PigIndex", "activitydata");
         const int packs20 = -onDisk("DiscountLimitCount1", "activitydata");

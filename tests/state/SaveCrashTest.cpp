@@ -1,8 +1,6 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
+#include <functional>
 #include <random>
 #include <string>
 
@@ -11,6 +9,7 @@
 #include "engine/platform/TaskPool.h"
 #include "state/GlobalData.h"
 #include "state/SaveTableSchema.h"
+#include "support/ChildProcess.h"
 
 using namespace engine;
 
@@ -39,13 +38,12 @@ std::string playerColumns() {
 
 // Runs in the child until it is killed: writes states base + 1, base + 2, ... through the I/O queue, a few
 // frames' worth at a time.
-[[noreturn]] void writeUntilKilled(int base, int readyPipe) {
+[[noreturn]] void writeUntilKilled(int base, const std::function<void()>& ready) {
     GlobalData* store = GlobalData::shareGlobalData();
     store->createDB();
     DBUtil::getDataInfo("userdata", store->userRows);
     DBUtil::getDataInfo("fooddata", store->foodRows);
     store->initDBMaterialKeyData(store->foodRows, store->foodDataIndex);
-    bool signalled = false;
     for (int k = base + 1;; ++k) {
         setPlayerState(store->getPlayerData(), k);
         store->FlushUserData(true);
@@ -57,9 +55,7 @@ std::string playerColumns() {
         }
         if (k % 8 == 0) {
             TaskPool::getInstance()->drain();
-            if (!signalled) {
-                signalled = write(readyPipe, "r", 1) == 1;
-            }
+            ready();
         }
     }
 }
@@ -87,23 +83,11 @@ TEST_F(SaveCrashTest, KilledWriterLeavesEveryRowInOneWrittenState) {
     for (int round = 0; round < 20; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const int base = (round + 1) * 1000000;
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(ready[0]);
-            writeUntilKilled(base, ready[1]);
-        }
-        close(ready[1]);
-        char byte = 0;
-        ASSERT_EQ(read(ready[0], &byte, 1), 1) << "the writer never got going";
-        close(ready[0]);
-        usleep(static_cast<useconds_t>(delayMicros(random)));
-        kill(child, SIGKILL);
-        int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        std::string why;
+        ASSERT_TRUE(testing_support::runChildUntilKilled(
+            [base](const std::function<void()>& ready) { writeUntilKilled(base, ready); },
+            delayMicros(random), why))
+            << why;
 
         EXPECT_EQ(column("PRAGMA integrity_check"), std::vector<std::string>{"ok"});
 

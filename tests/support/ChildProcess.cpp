@@ -76,6 +76,45 @@ std::vector<std::string> commandOfThisBuild(const std::string& program) {
 #endif
 }
 
+bool runChildUntilKilled(const std::function<void(const std::function<void()>& ready)>& body, int delayMicros,
+                         std::string& why) {
+    int ready[2];
+    if (::pipe(ready) != 0) {
+        why = "no pipe";
+        return false;
+    }
+    const pid_t child = ::fork();
+    if (child < 0) {
+        why = "no fork";
+        return false;
+    }
+    if (child == 0) {
+        ::close(ready[0]);
+        bool signalled = false;
+        body([&] {
+            if (!signalled) signalled = ::write(ready[1], "r", 1) == 1;
+        });
+        ::_exit(0);  // body never ends by itself
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    const bool started = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    if (started) ::usleep(static_cast<useconds_t>(delayMicros));
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!started) {
+        why = "the child never got going";
+        return false;
+    }
+    if (!WIFSIGNALED(status)) {
+        why = "the child ended by itself";
+        return false;
+    }
+    return true;
+}
+
 std::string readFile(const std::string& path) {
     std::ifstream in(path);
     std::stringstream text;

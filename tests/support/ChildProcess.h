@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ int runThisProgramsTest(const std::string& testName, const std::string& envName,
 // build that is the emulator ctest runs the tests under, followed by the program.
 std::string thisProgram();
 std::vector<std::string> commandOfThisBuild(const std::string& program);
+
+// Forks; the child runs body, which never returns and calls ready() once it is under way. The parent waits
+// for that, lets delayMicros pass, kills the child (SIGKILL) and reaps it. Nothing that holds a thread or
+// a database connection may cross the fork. False, with why, when the child did not get going or did not
+// die of the signal.
+bool runChildUntilKilled(const std::function<void(const std::function<void()>& ready)>& body, int delayMicros,
+                         std::string& why);
 
 // A whole file as text; a missing file reads as empty.
 std::string readFile(const std::string& path);
