@@ -85,6 +85,8 @@ public:
     int rateWinCount = 0;
     std::string videoSourceTag;
     bool realNameEventPending = true;
+    // The main map's "Video_Button" while the map shows; a level clears it.
+    engine::Node* mainVideoButton = nullptr;
 
     // ---- Save store: the object ----
     engine::VariantMap& getPlayerData();
@@ -317,6 +319,16 @@ public:
     bool isGuidePause();
     // Inside the current sub-step's rectangle (world coordinates), edges included.
     bool GetGuideTouchInSide(const engine::Vec2& point);
+
+    // ---- Live operations: advertisement gates (GlobalDataAdGates.cpp) ----
+    // Enough whole minutes played ("playtime") for the host's server value 0.
+    bool timeEnoughshowAd();
+
+    // ---- Live operations: daily-task progress (GlobalDataDailyTask.cpp) ----
+    // Progress of today's tasks of that kind, only while the window is open and the task date is set: kinds
+    // 1 (stars) and 2 (tips) of the named chapter raise the progress to amount, kind 3 (advertisements) adds
+    // amount while the task is not done; reaching the target marks the task done.
+    void finishDailyTask(int kind, int shopid, int chapterid, int amount);
 
     // ---- Live operations: the calendar's own fields, as the start-up leaves them ----
     // The daily-task date (month 1 to 12); -1 until the calendar first sets it.

@@ -6,7 +6,6 @@
 #include "data/DataManager.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/layout/LayoutBuilder.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "state/GlobalData.h"
+#include "support/ViewLayouts.h"
 
 using namespace engine;
 
@@ -55,77 +55,6 @@ void RecordingView::CloseCallBack() {
     m_calls->calls.push_back("CloseCallBack");
 }
 
-const std::vector<std::string>& viewLayoutFiles() {
-    static const std::vector<std::string> files = {
-        "GameShopMenu/GameShopMenu.csb",
-        "PauseView/PauseView.csb",
-        "PauseView/PauseView_Ad.csb",
-        "SettlementView/SettlementView.csb",
-        "SettlementView/SettlementView_Ad.csb",
-        "TargetPrompt/TargetPrompt.csb",
-        "TipPrompt/TipPrompt.csb",
-        "UpGradePrompt/UpGradePrompt.csb",
-        "UpGradePrompt/HornLayer.csb",
-        "ShopMenu/ShopMenu.csb",
-        "UnLockShop/UnLockShop.csb",
-        "UnlockView/UnlockView.csb",
-        "CornPauseView/CornPauseView.csb",
-        "CornSettlementView/CornSettlementView.csb",
-        "ThanksGiving/ThanksActivityPrompt.csb",
-        "ThanksGiving/ThanksCornPrompt.csb",
-        "ThanksGiving/ThanksGamePrompt.csb",
-        "ThanksPauseView/ThanksPauseView.csb",
-        "ThanksSettlementView/ThanksSettlementView.csb",
-        "ThanksTargetPrompt/ThanksTargetPrompt.csb",
-        "ChmPauseView/ChmPauseView.csb",
-        "ChmSettlementView/ChmSettlementView.csb",
-        "Christmas/ChmActivityPrompt.csb",
-        "Christmas/ChmGamePrompt.csb",
-        "ChristmasPrizeView/ChristmasPrizeView.csb",
-        "NYPrizePrompt/NYPrizePrompt.csb",
-        "NYSignView/NYSignView.csb",
-        "NewYear/NYActivityPrizeView.csb",
-        "NewYear/NYActivityPrompt.csb",
-        "NewYear/NYDescribe.csb",
-        "NewYear/NYGameDescribe.csb",
-        "NewYear/NYOpenPrizeView.csb",
-        "NewYear/NYPrizeView.csb",
-        "AboutUs/AboutUs.csb",
-        "Achieve/AchieveView.csb",
-        "DailyTask/DailyPrizeView.csb",
-        "DailyTask/DailyTask.csb",
-        "Evaluate/Evaluate.csb",
-        "ExchangeCenter/ExchangeCenter.csb",
-        "ExitPrompt/ExitPrompt.csb",
-        "RealNamePrize/RealNamePrize.csb",
-        "RealNameTip/RealNameTip.csb",
-        "Recipes/RecipesView.csb",
-        "SetView/SetView.csb",
-        "SignView/SignView.csb",
-        "CommonActivity/CommonActivity.csb",
-        "CommonActivity/SprintView.csb",
-        "CommonPrizeView/CommonPrizeView.csb",
-        "DouPrizeView/DouPrizeView.csb",
-        "OneArmBandit/OneArmBandit.csb",
-        "OneArmBandit/PrizeDescribe.csb",
-        "OneArmBandit/PrizeView.csb",
-        "SettlementView/PrizeBoxView.csb",
-        "ChargeShop/ChargeShopView.csb",
-        "DailyRechargePack/DailyRechargePack.csb",
-        "FailRechargePack/FailRechargePack1.csb",
-        "FailRechargePack/FailRechargePack2.csb",
-        "FirstRechargePack/FirstRechargePack.csb",
-        "GoChargeShopPrompt/GoChargeShopPrompt.csb",
-        "OneYuan/OneYuan.csb",
-        "PigDesView/PigDesView.csb",
-        "PigView/PigView.csb",
-        "PreferentialRechargePack/PreferentialRechargePack.csb",
-        "SettlementView/ShowInterstitialPrompt.csb",
-        "VideoView/VideoView.csb",
-    };
-    return files;
-}
-
 void ViewTest::SetUp() {
     UiTest::SetUp();
     addFrame("AllRes/Picture/Common/S220.png", 8.0f, 8.0f);
@@ -134,13 +63,7 @@ void ViewTest::SetUp() {
     m_rootLayer = Layer::create();
     m_rootLayer->setName("rootlayer");
     scene()->addChild(m_rootLayer);
-    // Each layout root holds a node named after its file, so a test can tell which file a view loaded.
-    for (const std::string& file : viewLayoutFiles()) {
-        LayoutBuilder layout(file);
-        layout.size(600.0f, 400.0f);
-        layout.node(file);
-        layout.registerLayout();
-    }
+    testing_support::registerViewLayouts();
     director()->getEventDispatcher()->setCustomEventObserver(
         [this](const EventCustom& event, bool) { m_events.push_back(event.getEventName()); });
 }

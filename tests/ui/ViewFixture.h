@@ -62,6 +62,3 @@ private:
     std::deque<ViewCalls> m_recorded;
     int m_belowClicks = 0;
 };
-
-// The layout files the catalogue's views load.
-const std::vector<std::string>& viewLayoutFiles();

@@ -1,0 +1,336 @@
+#include "level/BaseGameScene.h"
+
+#include <cstdio>
+
+#include "app/AudioManager.h"
+#include "app/RootLayer.h"
+#include "data/ConfigValue.h"
+#include "data/DataManager.h"
+#include "engine/base/Log.h"
+#include "engine/base/SingletonRegistry.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerTouchOneByOne.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/TextAtlas.h"
+#include "host/SDKManager.h"
+#include "level/BaseMachine.h"
+#include "state/GlobalData.h"
+#include "ui/CommonMethod.h"
+#include "ui/UiManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kTickSeconds = 0.1f;
+constexpr const char* kLevelTable = "level";
+constexpr const char* kStarEmpty = "AllRes/Picture/Gameshop/public/S147.png";
+constexpr const char* kStarFull = "AllRes/Picture/Gameshop/public/S148.png";
+
+// initSystemData's once-per-process flag; the reset puts it back between tests.
+struct SystemDataState {
+    bool done = false;
+};
+SystemDataState& systemData();
+void resetSystemData() {
+    systemData().done = false;
+}
+SystemDataState& systemData() {
+    return SingletonRegistry::registered<SystemDataState>("BaseGameScene", &resetSystemData);
+}
+
+template <typename T>
+T* findWidget(Node* below, const char* name, const std::string& layoutPath) {
+    T* found = dynamic_cast<T*>(UiManager::GetChildByName(below, name));
+    if (!found) Log::error("Assets", "%s: the level's layout has no %s", layoutPath.c_str(), name);
+    return found;
+}
+
+void setDigits(TextAtlas* label, const std::string& text) {
+    if (label) label->setString(text);
+}
+
+// A share of a total; a total of 0 gives 0 instead of a division by zero.
+float shareOf(int part, int total) {
+    return total == 0 ? 0.0f : static_cast<float>(part) / static_cast<float>(total);
+}
+
+}  // namespace
+
+BaseGameScene::~BaseGameScene() {
+    std::map<std::string, BaseMachine*> machines;
+    machines.swap(m_mapmachine);
+    for (auto& entry : machines) entry.second->release();
+    for (ImageView* star : m_vstarimage) star->release();
+    for (Node* pile : m_vmoneynode) pile->release();
+}
+
+Scene* BaseGameScene::sceneOf(BaseGameScene* level) {
+    return sceneWithRootLayer(level);
+}
+
+bool BaseGameScene::initwithfile(std::string layoutPath) {
+    if (!Layer::init()) return false;
+    initSystemData();
+    registerUI(layoutPath);
+    if (!setUpUIWithData()) return false;
+    setUpApparatus();
+    registerEventDispatcher();
+    registerGuideEventDispatcher();
+    registerGameSceneSystemKeyBoard();
+    return true;
+}
+
+void BaseGameScene::initSystemData() {
+    SystemDataState& state = systemData();
+    if (state.done) return;
+    state.done = true;
+    setKeyboardEnabled(true);
+    CommonMethod::SetRandomSeed();
+}
+
+void BaseGameScene::registerUI(std::string layoutPath) {
+    GlobalData* store = GlobalData::shareGlobalData();
+    m_nshopid = store->curShopId;
+    m_nchapterid = store->curChapterId;
+
+    m_prootnode = LayoutLoader::createNode(layoutPath);
+    if (m_prootnode) addChild(m_prootnode);
+    const std::string& path = layoutPath;
+    m_ppersonpanel = findWidget<Node>(m_prootnode, "Person_Panel", path);
+    m_pmoneypanel = findWidget<Node>(m_prootnode, "Money_Panel", path);
+    m_poperationpanel = findWidget<Node>(m_prootnode, "Operation_Panel", path);
+    m_pdragpanel = findWidget<Node>(m_prootnode, "Drag_Panel", path);
+    m_puipanel = findWidget<Node>(m_prootnode, "Ui_Panel", path);
+
+    m_pcustomernode = findWidget<Node>(m_puipanel, "CustomerNode", path);
+    m_pnumlabel = findWidget<TextAtlas>(m_pcustomernode, "Num_Label", path);
+    m_pexpnode = findWidget<Node>(m_puipanel, "ExpNode", path);
+    m_pexpbar = findWidget<LoadingBar>(m_pexpnode, "Exp_LoadingBar", path);
+    m_plvimage = findWidget<ImageView>(m_pexpnode, "LV_Image", path);
+    m_pexplabel = findWidget<TextAtlas>(m_pexpnode, "Exp_Label", path);
+    m_plvlabel = findWidget<TextAtlas>(m_pexpnode, "LV_Label", path);
+    m_pgoldnode = findWidget<Node>(m_puipanel, "GoldNode", path);
+    m_pgoldbar = findWidget<LoadingBar>(m_pgoldnode, "Gold_LoadingBar", path);
+    m_pgoldlabel = findWidget<TextAtlas>(m_pgoldnode, "GoldNum_Label", path);
+    for (int i = 1; i <= 3; ++i) {
+        const std::string name = "Star_Image" + std::to_string(i);
+        ImageView* star = findWidget<ImageView>(m_pgoldnode, name.c_str(), path);
+        if (!star) continue;
+        star->retain();
+        star->setUserObject(0);
+        m_vstarimage.push_back(star);
+    }
+    m_ptimernode = findWidget<Node>(m_puipanel, "TimerNode", path);
+    m_ptimerlabel = findWidget<TextAtlas>(m_ptimernode, "Timer_Label", path);
+    if (m_ptimerlabel) m_ptimerlabel->setUserObject(0);
+    m_ppausebutton = findWidget<Button>(m_puipanel, "Pause_Button", path);
+
+    if (m_ppausebutton) {
+        m_ppausebutton->addClickEventListener([this](Ref*) {
+            // Only play can be paused; any other state would come back from the pause view to a state
+            // that never ran or that has a view of its own open.
+            if (m_ngamestate != kGameStateChristmasMan && m_ngamestate != kGameStatePlaying) return;
+            AudioManager::shareManager()->PlayVoiceEffect("voice/Tap_Button", false);
+            ChangeGameState(kGameStatePause);
+        });
+    }
+
+    // Bound to the virtual handlers, so a restaurant's overrides receive the touches.
+    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
+    touches->setSwallowTouches(true);
+    touches->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
+    touches->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
+    touches->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
+    touches->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+
+    schedule(&BaseGameScene::updateGameLogic, kTickSeconds);
+}
+
+bool BaseGameScene::setUpUIWithData() {
+    GlobalData* store = GlobalData::shareGlobalData();
+    recordAdjustData();
+    store->lastLevelFailed = false;
+    store->mainVideoButton = nullptr;
+
+    m_ngamestate = kGameStateUnlock;
+    m_nbgstate = 0;
+    m_nprestate = kGameStateUnlock;
+    m_punlockview = m_ptargetprompt = m_pevaluteview = m_predpackageview = nullptr;
+    m_ppauseview = m_pprizeboxview = m_psettlementview = m_pgameshopmenu = m_precipesview = nullptr;
+    m_pchristmasman = nullptr;
+    m_pchristmasprizeview = nullptr;
+    m_ntipfoodid = -1;
+    m_fcreatetime = 0.0f;
+    m_nwaveindex = m_nwavecustomer = m_ntotalcustomer = m_nleftcustomer = 0;
+    m_npaynum = m_ntipnum = m_nshowgold = 0;
+    m_bcreatecustomer = true;
+    m_fcwt = m_ftu = m_fttu = 0.0f;
+    m_nstar = 0;
+    m_bguidepause = false;
+    m_bfilter = false;
+    m_vstargold = nullptr;
+    m_nchristmasserved = 0;
+    m_nservedfood = 0;
+    m_ndragtype = -1;
+    m_picklift = Vec2(0.0f, 10.0f);
+    for (float x : {391.0f, 644.0f, 895.0f, 1143.0f}) m_vseatpos.emplace_back(x, 435.0f);
+
+    readBonuses();
+
+    const VariantMap* row = DataManager::shareDataManager()->getChapterData(m_nshopid, m_nchapterid);
+    if (!row) {
+        Log::error("Data", "level: no row for shop %d chapter %d, the level is not built", m_nshopid,
+                   m_nchapterid);
+        return false;
+    }
+    readLevelRow(*row);
+    m_vunlockmaterial = nullptr;
+
+    setDigits(m_ptimerlabel, CalculateLeftTime(m_flefttime));
+    setDigits(m_pnumlabel, std::to_string(m_nleftcustomer));
+    const int gold = m_npaynum + m_ntipnum;
+    setDigits(m_pgoldlabel, std::to_string(gold));
+    if (m_pgoldbar) m_pgoldbar->setPercent(shareOf(gold, m_ntargetgold) * 100.0f);
+
+    placeStars();
+    showPlayer();
+
+    checkunLockPreMaterial();
+    unlockMaterial();
+    return true;
+}
+
+void BaseGameScene::readBonuses() {
+    GlobalData* store = GlobalData::shareGlobalData();
+    DataManager* data = DataManager::shareDataManager();
+    auto add = [this](const VariantMap& bonus, const char* table) {
+        m_fcwt += ConfigValue::require(bonus, "cwt", table).asFloat();
+        m_ftu += ConfigValue::require(bonus, "tu", table).asFloat();
+        m_fttu += ConfigValue::require(bonus, "ttu", table).asFloat();
+    };
+    if (const VariantList* decorations = data->getShopInteriorDataByid(m_nshopid)) {
+        for (const Variant& id : *decorations) {
+            const VariantMap* saved = store->getInteriorDatabyid(m_nshopid, id.asInt());
+            const VariantMap* config = data->getInteriormentData(m_nshopid, id.asInt());
+            if (!saved || !config) continue;
+            const int level = ConfigValue::require(*saved, "materiallv", "interiordata").asInt();
+            const VariantList& levels = ConfigValue::require(*config, "lv", "adorn").asList();
+            if (level >= 0 && level < static_cast<int>(levels.size())) add(levels[level].asMap(), "adorn lv");
+        }
+    }
+    const VariantList* shops = data->getMainConfigItemData("adron");
+    const int index = store->curShopIndex;
+    if (shops && index >= 0 && index < static_cast<int>(shops->size()))
+        add(shops->at(index).asMap(), "continuousconfig adron");
+}
+
+void BaseGameScene::readLevelRow(const VariantMap& row) {
+    m_ntargetgold = ConfigValue::require(row, "gold", kLevelTable).asInt();
+    m_flefttime = static_cast<float>(ConfigValue::require(row, "time", kLevelTable).asInt());
+    m_npiggem = ConfigValue::require(row, "piggem", kLevelTable).asInt();
+    m_ftotaltime = m_flefttime;
+    if (row.contains("Filter") && row.at("Filter").asInt() == 1) m_bfilter = true;
+
+    const VariantList& waves = ConfigValue::require(row, "rules", kLevelTable).asList();
+    m_vwavedata = &waves;
+    for (const Variant& wave : waves)
+        m_ntotalcustomer += ConfigValue::require(wave.asMap(), "pn", "level rules").asInt();
+    // An empty wave list raises the list's range error here, as a level without waves cannot run.
+    m_fcreatetime = ConfigValue::require(waves.at(0).asMap(), "wt", "level rules").asFloat();
+    m_nleftcustomer = m_ntotalcustomer;
+
+    if (row.contains("Tip")) m_ntipfoodid = row.at("Tip").asInt();
+    m_vroleid.clear();
+    if (row.contains("role")) {
+        m_vroleid = row.at("role").asList();
+    } else if (const VariantList* roles = DataManager::shareDataManager()->getTableDatabyName("role")) {
+        for (const Variant& role : *roles)
+            m_vroleid.push_back(ConfigValue::require(role.asMap(), "id", "role"));
+    }
+    m_vreqdata = &ConfigValue::require(row, "req", kLevelTable).asList();
+    if (row.contains("stargold")) m_vstargold = &row.at("stargold").asList();
+}
+
+void BaseGameScene::placeStars() {
+    m_strstarempty = kStarEmpty;
+    m_strstarfull = kStarFull;
+    float ratios[3] = {0.6f, 0.8f, 1.0f};
+    if (m_vstargold) {
+        // Fewer than three values raise the list's range error.
+        for (size_t i = 0; i < 3; ++i) ratios[i] = shareOf(m_vstargold->at(i).asInt(), m_ntargetgold);
+    }
+    if (m_vstarimage.empty()) return;
+    const Node* bar = m_vstarimage.front()->getParent();
+    const float width = bar ? bar->getContentSize().width : 0.0f;
+    for (size_t i = 0; i < m_vstarimage.size(); ++i) {
+        m_vstarimage[i]->loadTexture(m_strstarempty);
+        m_vstarimage[i]->setPositionX(width * ratios[i]);
+    }
+}
+
+void BaseGameScene::showPlayer() {
+    const VariantMap& player = GlobalData::shareGlobalData()->getPlayerData();
+    const int level = ConfigValue::require(player, "level", "userdata").asInt();
+    const int current = ConfigValue::require(player, "curexp", "userdata").asInt();
+    const int needed = ConfigValue::require(player, "maxexp", "userdata").asInt();
+    if (m_pexpbar) m_pexpbar->setPercent(shareOf(current, needed) * 100.0f);
+    char text[32];
+    std::snprintf(text, sizeof(text), "%d/%d", current, needed);
+    setDigits(m_pexplabel, text);
+    setDigits(m_plvlabel, std::to_string(level));
+}
+
+void BaseGameScene::recordAdjustData() {
+    if (m_nchapterid != 1) return;
+    int milestone = -1;
+    switch (m_nshopid) {
+        case 2:
+            milestone = 0;
+            break;
+        case 3:
+            milestone = 1;
+            break;
+        case 4:
+            milestone = 2;
+            break;
+        default:
+            return;
+    }
+    SDKManager::AdjustRecordData(milestone);
+    SDKManager::AdjustRecordDataIos(milestone);
+}
+
+std::string BaseGameScene::CalculateLeftTime(float seconds) {
+    int minutes = 0;
+    int rest = 0;
+    if (seconds > 0.0f) {
+        const int whole = static_cast<int>(seconds);
+        minutes = whole / 60;
+        rest = whole % 60;
+    }
+    char text[16];
+    std::snprintf(text, sizeof(text), "%02d:%02d", minutes, rest);
+    return text;
+}
+
+void BaseGameScene::onEnterTransitionDidFinish() {
+    Layer::onEnterTransitionDidFinish();
+    SDKManager::recoveryPayRestore();
+    SDKManager::showBanner(1);
+}
+
+void BaseGameScene::onExit() {
+    getEventDispatcher()->removeEventListenersForTarget(this);
+    Layer::onExit();
+}
+
+void BaseGameScene::cleanup() {
+    SDKManager::hideBanner();
+    SDKManager::hideNative();
+    Layer::cleanup();
+}

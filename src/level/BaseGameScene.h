@@ -1,0 +1,270 @@
+#pragma once
+
+#include <map>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/base/Variant.h"
+#include "engine/base/Vec2.h"
+#include "engine/scene/Layer.h"
+#include "level/GameState.h"
+#include "ui/ViewArgs.h"
+
+namespace engine {
+class Button;
+class ImageView;
+class LoadingBar;
+class Scene;
+class TextAtlas;
+}  // namespace engine
+
+class BaseMachine;
+class ChristmasMan;
+class Customer;
+enum class DragMaterialType : int;
+
+// The layer every restaurant level derives from: it loads the level's layout, reads the level's row and
+// the restaurant's bonuses, hands out the materials the level unlocks, keeps the level's counters and runs
+// the level's state machine on a 0.1 s tick. A restaurant creates its machines and overrides the virtual
+// operations; the state updates, drag operations and event hooks that other subsystems fill are declared
+// here in their slot order and do nothing in the base until then.
+//
+// Sources by concern: BaseGameScene.cpp (construction, head-up display, life cycle),
+// BaseGameSceneUnlock.cpp (material unlocking), BaseGameSceneStates.cpp (tick, state updates, their views,
+// pausing, the reward chain), BaseGameSceneRedPackage.cpp (the New Year red packet),
+// BaseGameSceneHooks.cpp (the virtual operations other concerns fill, doing nothing until then). Each later
+// concern adds its own source file and moves its operations there.
+//
+// Engine thread only. The scene graph owns every node and widget pointer below unless a comment says
+// otherwise.
+class BaseGameScene : public engine::Layer {
+public:
+    ~BaseGameScene() override;
+
+    void onEnterTransitionDidFinish() override;
+    // Takes every listener bound to the scene off the dispatcher (level, tutorial, keyboard and touch).
+    void onExit() override;
+    void cleanup() override;
+
+    // ---- Own virtual operations, in slot order ----
+    // The base's do-nothing versions are in BaseGameSceneHooks.cpp until their own source defines them.
+    // Construction: initSystemData, registerUI, setUpUIWithData, then the four set-up hooks. False when the
+    // layer cannot be set up or the level has no row.
+    virtual bool initwithfile(std::string layoutPath);
+    // Each scene creates and places its machines; nothing in the base.
+    virtual void setUpApparatus();
+    // The level's custom-event listeners; a scene's override calls the base first and adds its own.
+    virtual void registerEventDispatcher();
+    // The tutorial's listeners.
+    virtual void registerGuideEventDispatcher();
+    // The keyboard listener (back key, developer keys).
+    virtual void registerGameSceneSystemKeyBoard();
+    virtual void UnlockStateUpdate(float dt);            // 0
+    virtual void ReadyStateUpdate(float dt);             // 1
+    virtual void ChristmasManStateUpdate(float dt);      // 3
+    virtual void ChristmasPrizeStateUpdate(float dt);    // 4
+    virtual void PlayingStateUpdate(float dt);           // 5
+    virtual void PauseStateUpdate(float dt);             // 6
+    virtual void EvaluteStateUpdate(float dt);           // 7
+    virtual void RedPackageStateUpdate(float dt);        // 8
+    virtual void SurprisePrizeBoxStateUpdate(float dt);  // 9
+    virtual void FinishStateUpdate(float dt);            // 10
+    virtual void FinishMenuStateUpdate(float dt);        // 11
+    virtual void CookBookStateUpdate(float dt);          // 12
+    // Each scene routes the food to the machine that takes it; nothing in the base.
+    virtual void MachineAddMaterial(int equipmentId, int foodId);
+    virtual void pauseMachine();
+    virtual void resumeMachine();
+    // A tap or the start of a drag on one station; true when the touch was taken.
+    virtual bool touchMachineBegin(const engine::Vec2& point, BaseMachine* machine, DragMaterialType type,
+                                   bool keepOffset, const engine::Vec2& anchor);
+    // Cancels a drag in progress.
+    virtual void putdownFood();
+    virtual float getfoodpickscale(int shopId, int foodId);
+    virtual std::string getTrashImageopenName();
+    virtual std::string getTrashImagecloseName();
+    virtual bool touchmovecheckTrash(const engine::Vec2& point, engine::ImageView* image);
+    virtual bool touchendcheckTrash(const engine::Vec2& point, engine::ImageView* image);
+    virtual bool touchendcheckChristmasMan(const engine::Vec2& point, engine::ImageView* image);
+    virtual bool touchendcheckCustomer(const engine::Vec2& point, engine::ImageView* image);
+    // A dragged food was used, or flies back to its station.
+    virtual void touchimgremove();
+    virtual void touchimgfalling();
+    // Tutorial gates before a tap or drag, the trash lid and throwing away; true in the base.
+    virtual bool touchbegin(int foodId);
+    virtual bool touchmoveTrash(int foodId);
+    virtual bool touchToTrash(int foodId);
+
+    // ---- Construction steps (the event restaurants call them from their own init, in this order) ----
+    // Once per process: key input for the back key, and the random seed.
+    void initSystemData();
+    // Loads the layout, finds the head-up widgets, binds the pause button and the touch listener, starts
+    // the tick. A widget the layout lacks is logged and left null.
+    void registerUI(std::string layoutPath);
+    // Resets the counters, reads the bonuses and the level's row, fills the head-up display, places the
+    // stars and unlocks materials. False, logged, when the level has no row.
+    bool setUpUIWithData();
+
+    // ---- State machine ----
+    // Every 0.1 s from registerUI until clean-up: the current state's update.
+    void updateGameLogic(float dt);
+    // The new state's update runs on the next tick.
+    void ChangeGameState(GameState state);
+    // "mm:ss" of whole minutes and seconds; "00:00" for 0 or less.
+    static std::string CalculateLeftTime(float seconds);
+    // Attribution analytics of the first chapter of shops 2, 3 and 4.
+    void recordAdjustData();
+    // Level 0 for every still unowned material of the earlier chapters, without the new mark.
+    void checkunLockPreMaterial();
+    // Level 0 for the still unowned materials of this chapter's "unlock" list.
+    void unlockMaterial();
+    // Holds play: the blinking timer, the Christmas visitor and the machines.
+    void pauseGameUpdate();
+    void resumeGameUpdate();
+    // After the rating reward tip: the reward chain goes on. The tip's node is not used.
+    void finishEvaluate(engine::Node* scene);
+    // After a won level's rating prompt (or in its place): settlement, red packet or prize box.
+    void startRewardChain();
+    // The chain's last step, also the red packet's continuation: prize box when a video is ready, else
+    // settlement.
+    void chooseSurpriseBoxOrSettlement();
+    // The New Year red packet's kind, 1 or 2, drawn by the "NewYear" group's percentages.
+    static int generateRedPackageData();
+
+protected:
+    BaseGameScene() = default;
+
+    // A restaurant's create operation: the new scene, initialised and autoreleased; null when it cannot be
+    // built. A fatal data error leaves it to the caller, after the half-built scene is freed.
+    template <class Derived>
+    static Derived* createLevel(const std::string& layoutPath) {
+        auto* scene = new (std::nothrow) Derived();
+        if (!scene) return nullptr;
+        bool built = false;
+        try {
+            built = scene->initwithfile(layoutPath);
+        } catch (...) {
+            delete scene;
+            throw;
+        }
+        if (!built) {
+            delete scene;
+            return nullptr;
+        }
+        scene->autorelease();
+        return scene;
+    }
+    // The same in a scene of its own, the level as its "rootlayer".
+    template <class Derived>
+    static engine::Scene* createLevelScene(const std::string& layoutPath) {
+        return sceneOf(createLevel<Derived>(layoutPath));
+    }
+
+    // Opens the state's view with its values; the root goes to member. A view that cannot be built is
+    // logged, member becomes the scene itself so the state never asks again, and false comes back: the
+    // caller then ends with closeUnbuiltStateView.
+    bool openStateView(GameState state, const ViewArgs& values, engine::Node*& member);
+    // What the view's closing would have done: its closing event, posted on the scene's dispatcher; the
+    // upgrade screen, which has none, leaves for the main map.
+    void closeUnbuiltStateView(GameState state);
+
+    // A configuration group's row that the level cannot do without: a missing group or row is logged, then
+    // fatal (the strict look-up's error, or the list's range error).
+    static const engine::VariantMap& configGroupRow(const char* group, size_t position = 0);
+    // The level's save row; missing is fatal, after a log line.
+    engine::VariantMap& levelSaveRow();
+
+    engine::Node* m_prootnode = nullptr;
+    engine::Node* m_punlockview = nullptr;  // the scene itself while the close delay runs
+    engine::Node* m_ptargetprompt = nullptr;
+    engine::Node* m_pevaluteview = nullptr;  // the scene itself while the reward tip runs
+    engine::Node* m_predpackageview = nullptr;
+    engine::Node* m_ppauseview = nullptr;
+    engine::Node* m_pprizeboxview = nullptr;
+    engine::Node* m_psettlementview = nullptr;
+    engine::Node* m_pgameshopmenu = nullptr;
+    engine::Node* m_precipesview = nullptr;
+    engine::Node* m_ppersonpanel = nullptr;     // customers stand here
+    engine::Node* m_pmoneypanel = nullptr;      // coin piles lie here
+    engine::Node* m_poperationpanel = nullptr;  // machines, trash, floating prompts
+    engine::Node* m_pdragpanel = nullptr;       // parent of the dragged image
+    engine::Node* m_puipanel = nullptr;         // head-up display
+    engine::TextAtlas* m_pnumlabel = nullptr;   // customers still to serve
+    engine::LoadingBar* m_pexpbar = nullptr;
+    engine::ImageView* m_plvimage = nullptr;
+    engine::TextAtlas* m_pexplabel = nullptr;
+    engine::TextAtlas* m_plvlabel = nullptr;
+    engine::LoadingBar* m_pgoldbar = nullptr;
+    engine::TextAtlas* m_pgoldlabel = nullptr;
+    engine::Node* m_pcustomernode = nullptr;
+    engine::Node* m_pexpnode = nullptr;
+    engine::Node* m_pgoldnode = nullptr;
+    engine::Node* m_ptimernode = nullptr;
+    engine::Button* m_ppausebutton = nullptr;
+    // Referenced by the scene. User object: 0 not yet earned, 1 earned.
+    std::vector<engine::ImageView*> m_vstarimage;
+    // User object: 0 normal, 1 blinking (last 10 s), 2 blinking paused.
+    engine::TextAtlas* m_ptimerlabel = nullptr;
+    GameState m_ngamestate = kGameStateUnlock;
+    int m_nbgstate = 0;  // the state play left for the background; -1 after the return
+    GameState m_nprestate = kGameStateUnlock;
+    int m_nshopid = 0;
+    int m_nchapterid = 0;
+    int m_ntipfoodid = -1;                                   // the new-food notice's food, -1 none
+    const engine::VariantList* m_vwavedata = nullptr;        // the row's "rules"
+    const engine::VariantList* m_vreqdata = nullptr;         // the row's "req"
+    const engine::VariantList* m_vunlockmaterial = nullptr;  // the row's "unlock"; null when none
+    int m_nwaveindex = 0;
+    int m_nwavecustomer = 0;
+    int m_ntotalcustomer = 0;
+    int m_nleftcustomer = 0;
+    int m_npaynum = 0;
+    int m_ntipnum = 0;
+    int m_nshowgold = 0;
+    int m_ntargetgold = 0;
+    float m_ftotaltime = 0.0f;  // seconds
+    float m_flefttime = 0.0f;   // seconds
+    bool m_bcreatecustomer = true;
+    float m_fcreatetime = 0.0f;  // seconds to the next spawn
+    bool m_bfilter = false;
+    // Bonus sums of the owned decorations and the restaurant's "adron" row.
+    float m_fcwt = 0.0f;
+    float m_ftu = 0.0f;
+    float m_fttu = 0.0f;
+    int m_nstar = 0;
+    bool m_bguidepause = false;
+    int m_npiggem = 0;
+    int m_nservedfood = 0;
+    engine::VariantList m_vroleid;
+    const engine::VariantList* m_vstargold = nullptr;  // null when the row has none
+    // Referenced by the scene; the customer code fills, pauses and releases them.
+    std::vector<Customer*> m_vcustomer;
+    std::vector<engine::Vec2> m_vseatpos;
+    // Referenced by the scene; released with it.
+    std::vector<engine::Node*> m_vmoneynode;
+    std::vector<engine::VariantMap> m_vmoneydata;  // {"paynum", "tipnum", "lefttime"}, parallel to the piles
+    int m_ndragtype = -1;
+    engine::Vec2 m_picklift;
+    std::string m_strstarempty;
+    std::string m_strstarfull;
+    engine::ImageView* m_pdragimg = nullptr;
+    int m_ndragindex = -1;
+    engine::Vec2 m_touchoffset;
+    // By the decimal text of each machine's drag type; the map holds a reference on each.
+    std::map<std::string, BaseMachine*> m_mapmachine;
+    engine::ImageView* m_ptrashimg = nullptr;
+    engine::Node* m_ptrashpanel = nullptr;
+    ChristmasMan* m_pchristmasman = nullptr;
+    engine::Node* m_pchristmasprizeview = nullptr;
+    int m_nchristmasserved = 0;
+
+private:
+    static engine::Scene* sceneOf(BaseGameScene* level);
+    // Set-up steps: the decorations' and the restaurant's bonuses, the level's row, the stars on the gold
+    // bar, the player's level and experience.
+    void readBonuses();
+    void readLevelRow(const engine::VariantMap& row);
+    void placeStars();
+    void showPlayer();
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+// The layout files the catalogue's views load.
+const std::vector<std::string>& viewLayoutFiles();
+// A small layout (600 x 400) for each of them, whose root holds a node named after its file, so a test can
+// tell which file a view loaded; registered with the layout loader.
+void registerViewLayouts();
+
+}  // namespace testing_support
