@@ -1,17 +1,29 @@
 #include "engine/base/Variant.h"
 
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 #include <sstream>
 
 #include "engine/base/WholeNumber.h"
 
 namespace engine {
 
+static_assert(sizeof(Variant) == 16, "a value is sixteen bytes");
+
+struct Variant::LongText {
+    size_t size;
+    char data[1];  // size bytes and a closing NUL
+};
+
 namespace {
 const VariantList kEmptyList;
 const VariantMap kEmptyMap;
 const VariantIntMap kEmptyIntMap;
+
+// Where a short text's bytes start: right after the kind and the length.
+constexpr size_t kShortTextOffset = 2;
 
 std::string formatFloat(double v) {
     // Six decimals like printf's %f: the form texts built from numbers take elsewhere.
@@ -19,25 +31,47 @@ std::string formatFloat(double v) {
     std::snprintf(buf, sizeof buf, "%f", v);
     return buf;
 }
+
+// The C library reads up to a NUL; a short text has none of its own, so it gets one here.
+template <typename Read>
+auto withNul(std::string_view text, Read read) {
+    char buf[16];
+    std::memcpy(buf, text.data(), text.size());
+    buf[text.size()] = '\0';
+    return read(buf);
+}
 }  // namespace
 
-Variant::Variant(VariantList v) : m_type(Type::List), m_list(std::make_unique<VariantList>(std::move(v))) {}
-Variant::Variant(VariantMap v) : m_type(Type::Map), m_map(std::make_unique<VariantMap>(std::move(v))) {}
-Variant::Variant(VariantIntMap v)
-    : m_type(Type::IntMap), m_intMap(std::make_unique<VariantIntMap>(std::move(v))) {}
-
-Variant::Variant(const Variant& other) {
-    copyFrom(other);
+Variant::Variant(VariantList v) : Variant(kList) {
+    m_num.list = new VariantList(std::move(v));
+}
+Variant::Variant(VariantMap v) : Variant(kMap) {
+    m_num.map = new VariantMap(std::move(v));
+}
+Variant::Variant(VariantIntMap v) : Variant(kIntMap) {
+    m_num.intMap = new VariantIntMap(std::move(v));
 }
 
-Variant::Variant(Variant&& other) noexcept
-    : m_type(other.m_type),
-      m_num(other.m_num),
-      m_text(std::move(other.m_text)),
-      m_list(std::move(other.m_list)),
-      m_map(std::move(other.m_map)),
-      m_intMap(std::move(other.m_intMap)) {
-    other.m_type = Type::None;
+void Variant::setText(std::string_view text) {
+    if (text.size() <= kShortTextMax) {
+        m_kind = kShortText;
+        m_shortLength = static_cast<uint8_t>(text.size());
+        std::memcpy(reinterpret_cast<char*>(this) + kShortTextOffset, text.data(), text.size());
+        return;
+    }
+    auto* block = static_cast<LongText*>(::operator new(offsetof(LongText, data) + text.size() + 1));
+    block->size = text.size();
+    std::memcpy(block->data, text.data(), text.size());
+    block->data[text.size()] = '\0';
+    m_kind = kLongText;
+    m_num.text = block;
+}
+
+std::string_view Variant::text() const {
+    if (m_kind == kShortText)
+        return std::string_view(reinterpret_cast<const char*>(this) + kShortTextOffset, m_shortLength);
+    if (m_kind == kLongText) return std::string_view(m_num.text->data, m_num.text->size);
+    return std::string_view();
 }
 
 Variant& Variant::operator=(const Variant& other) {
@@ -48,143 +82,196 @@ Variant& Variant::operator=(const Variant& other) {
     return *this;
 }
 
-Variant& Variant::operator=(Variant&& other) noexcept {
-    if (this != &other) {
-        m_type = other.m_type;
-        m_num = other.m_num;
-        m_text = std::move(other.m_text);
-        m_list = std::move(other.m_list);
-        m_map = std::move(other.m_map);
-        m_intMap = std::move(other.m_intMap);
-        other.m_type = Type::None;
+void Variant::release() noexcept {
+    switch (m_kind) {
+        case kLongText:
+            ::operator delete(m_num.text);
+            break;
+        case kList:
+            delete m_num.list;
+            break;
+        case kMap:
+            delete m_num.map;
+            break;
+        case kIntMap:
+            delete m_num.intMap;
+            break;
+        default:
+            break;
     }
-    return *this;
+    m_kind = kNone;
 }
 
-Variant::~Variant() = default;
-
 void Variant::copyFrom(const Variant& other) {
-    m_type = other.m_type;
-    m_num = other.m_num;
-    m_text = other.m_text;
-    if (other.m_list) m_list = std::make_unique<VariantList>(*other.m_list);
-    if (other.m_map) m_map = std::make_unique<VariantMap>(*other.m_map);
-    if (other.m_intMap) m_intMap = std::make_unique<VariantIntMap>(*other.m_intMap);
+    switch (other.m_kind) {
+        case kLongText:
+            setText(other.text());
+            break;
+        case kList:
+            m_kind = kList;
+            m_num.list = new VariantList(*other.m_num.list);
+            break;
+        case kMap:
+            m_kind = kMap;
+            m_num.map = new VariantMap(*other.m_num.map);
+            break;
+        case kIntMap:
+            m_kind = kIntMap;
+            m_num.intMap = new VariantIntMap(*other.m_num.intMap);
+            break;
+        default:
+            std::memcpy(static_cast<void*>(this), &other, sizeof(Variant));
+            break;
+    }
+}
+
+Variant::Type Variant::getType() const {
+    switch (m_kind) {
+        case kInt:
+            return Type::Int;
+        case kFloat:
+            return Type::Float;
+        case kDouble:
+            return Type::Double;
+        case kBool:
+            return Type::Bool;
+        case kShortText:
+        case kLongText:
+            return Type::String;
+        case kList:
+            return Type::List;
+        case kMap:
+            return Type::Map;
+        case kIntMap:
+            return Type::IntMap;
+        default:
+            return Type::None;
+    }
 }
 
 int Variant::asInt() const {
-    switch (m_type) {
-        case Type::Int:
+    switch (m_kind) {
+        case kInt:
             return m_num.i;
-        case Type::Float:
+        case kFloat:
             return truncateToWhole<int>(m_num.f);
-        case Type::Double:
+        case kDouble:
             return truncateToWhole<int>(m_num.d);
-        case Type::Bool:
+        case kBool:
             return m_num.b ? 1 : 0;
-        case Type::String:
-            return std::atoi(m_text.c_str());
+        case kShortText:
+            return withNul(text(), [](const char* s) { return std::atoi(s); });
+        case kLongText:
+            return std::atoi(m_num.text->data);
         default:
             return 0;
     }
 }
 
 float Variant::asFloat() const {
-    switch (m_type) {
-        case Type::Int:
+    switch (m_kind) {
+        case kInt:
             return static_cast<float>(m_num.i);
-        case Type::Float:
+        case kFloat:
             return m_num.f;
-        case Type::Double:
+        case kDouble:
             return static_cast<float>(m_num.d);
-        case Type::Bool:
+        case kBool:
             return m_num.b ? 1.0f : 0.0f;
-        case Type::String:
-            return static_cast<float>(std::atof(m_text.c_str()));
+        case kShortText:
+        case kLongText:
+            return static_cast<float>(asDouble());
         default:
             return 0.0f;
     }
 }
 
 double Variant::asDouble() const {
-    switch (m_type) {
-        case Type::Int:
+    switch (m_kind) {
+        case kInt:
             return m_num.i;
-        case Type::Float:
+        case kFloat:
             return m_num.f;
-        case Type::Double:
+        case kDouble:
             return m_num.d;
-        case Type::Bool:
+        case kBool:
             return m_num.b ? 1.0 : 0.0;
-        case Type::String:
-            return std::atof(m_text.c_str());
+        case kShortText:
+            return withNul(text(), [](const char* s) { return std::atof(s); });
+        case kLongText:
+            return std::atof(m_num.text->data);
         default:
             return 0.0;
     }
 }
 
 bool Variant::asBool() const {
-    switch (m_type) {
-        case Type::Int:
+    switch (m_kind) {
+        case kInt:
             return m_num.i != 0;
-        case Type::Float:
+        case kFloat:
             return m_num.f != 0.0f;
-        case Type::Double:
+        case kDouble:
             return m_num.d != 0.0;
-        case Type::Bool:
+        case kBool:
             return m_num.b;
-        case Type::String:
-            return !(m_text.empty() || m_text == "0" || m_text == "false");
+        case kShortText:
+        case kLongText: {
+            const std::string_view t = text();
+            return !(t.empty() || t == "0" || t == "false");
+        }
         default:
             return false;
     }
 }
 
 std::string Variant::asString() const {
-    switch (m_type) {
-        case Type::Int:
+    switch (m_kind) {
+        case kInt:
             return std::to_string(m_num.i);
-        case Type::Float:
+        case kFloat:
             return formatFloat(m_num.f);
-        case Type::Double:
+        case kDouble:
             return formatFloat(m_num.d);
-        case Type::Bool:
+        case kBool:
             return m_num.b ? "true" : "false";
-        case Type::String:
-            return m_text;
+        case kShortText:
+        case kLongText:
+            return std::string(text());
         default:
             return "";
     }
 }
 
 const VariantList& Variant::asList() const {
-    return m_type == Type::List ? *m_list : kEmptyList;
+    return m_kind == kList ? *m_num.list : kEmptyList;
 }
 const VariantMap& Variant::asMap() const {
-    return m_type == Type::Map ? *m_map : kEmptyMap;
+    return m_kind == kMap ? *m_num.map : kEmptyMap;
 }
 const VariantIntMap& Variant::asIntMap() const {
-    return m_type == Type::IntMap ? *m_intMap : kEmptyIntMap;
+    return m_kind == kIntMap ? *m_num.intMap : kEmptyIntMap;
 }
 
 VariantList& Variant::asList() {
-    if (m_type != Type::List) *this = Variant(VariantList{});
-    return *m_list;
+    if (m_kind != kList) *this = Variant(VariantList{});
+    return *m_num.list;
 }
 
 VariantMap& Variant::asMap() {
-    if (m_type != Type::Map) *this = Variant(VariantMap{});
-    return *m_map;
+    if (m_kind != kMap) *this = Variant(VariantMap{});
+    return *m_num.map;
 }
 
 VariantIntMap& Variant::asIntMap() {
-    if (m_type != Type::IntMap) *this = Variant(VariantIntMap{});
-    return *m_intMap;
+    if (m_kind != kIntMap) *this = Variant(VariantIntMap{});
+    return *m_num.intMap;
 }
 
 bool Variant::operator==(const Variant& other) const {
-    if (m_type != other.m_type) return false;
-    switch (m_type) {
+    const Type type = getType();
+    if (type != other.getType()) return false;
+    switch (type) {
         case Type::None:
             return true;
         case Type::Int:
@@ -196,30 +283,30 @@ bool Variant::operator==(const Variant& other) const {
         case Type::Bool:
             return m_num.b == other.m_num.b;
         case Type::String:
-            return m_text == other.m_text;
+            return text() == other.text();
         case Type::List:
-            return *m_list == *other.m_list;
+            return *m_num.list == *other.m_num.list;
         case Type::Map:
-            return *m_map == *other.m_map;
+            return *m_num.map == *other.m_num.map;
         case Type::IntMap:
-            return *m_intMap == *other.m_intMap;
+            return *m_num.intMap == *other.m_num.intMap;
     }
     return false;
 }
 
 std::string Variant::describe() const {
     std::ostringstream out;
-    switch (m_type) {
+    switch (getType()) {
         case Type::None:
             out << "none";
             break;
         case Type::String:
-            out << '"' << m_text << '"';
+            out << '"' << text() << '"';
             break;
         case Type::List: {
             out << '[';
             bool first = true;
-            for (const auto& v : *m_list) {
+            for (const auto& v : *m_num.list) {
                 out << (first ? "" : ", ") << v.describe();
                 first = false;
             }
@@ -229,7 +316,7 @@ std::string Variant::describe() const {
         case Type::Map: {
             out << '{';
             bool first = true;
-            for (const auto& [k, v] : *m_map) {
+            for (const auto& [k, v] : *m_num.map) {
                 out << (first ? "" : ", ") << k << ": " << v.describe();
                 first = false;
             }
@@ -239,7 +326,7 @@ std::string Variant::describe() const {
         case Type::IntMap: {
             out << '{';
             bool first = true;
-            for (const auto& [k, v] : *m_intMap) {
+            for (const auto& [k, v] : *m_num.intMap) {
                 out << (first ? "" : ", ") << k << ": " << v.describe();
                 first = false;
             }

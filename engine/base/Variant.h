@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 class Variant;
+class VariantMap;
 
 // Raised by the strict look-up; the text is what the game's fatal error path prints.
 class KeyNotFound : public std::out_of_range {
@@ -19,7 +22,7 @@ public:
 
 using VariantList = std::vector<Variant>;
 
-// A text-keyed map whose strict look-up raises KeyNotFound; operator[] inserts an empty value.
+// An int-keyed map whose strict look-up raises KeyNotFound; operator[] inserts an empty value.
 template <typename Key>
 class BasicVariantMap {
 public:
@@ -63,35 +66,59 @@ private:
     Storage m_map;
 };
 
-using VariantMap = BasicVariantMap<std::string>;
 using VariantIntMap = BasicVariantMap<int>;
 
 // The game's dynamic value: none, int, float, double, bool, text, list, text-keyed map, int-keyed map.
 // Conversions follow the C library (text to int like atoi); an empty value reads 0, "" or false.
+//
+// Sixteen bytes: texts up to 14 bytes live inside the value, longer ones in one block of their own;
+// containers are held by pointer, so a list or map keeps its address when the value holding it moves.
 class Variant {
 public:
     enum class Type { None, Int, Float, Double, Bool, String, List, Map, IntMap };
 
     Variant() = default;
-    Variant(int v) : m_type(Type::Int) { m_num.i = v; }
+    Variant(int v) : Variant(kInt) { m_num.i = v; }
     Variant(unsigned int v) : Variant(static_cast<int>(v)) {}
-    Variant(float v) : m_type(Type::Float) { m_num.f = v; }
-    Variant(double v) : m_type(Type::Double) { m_num.d = v; }
-    Variant(bool v) : m_type(Type::Bool) { m_num.b = v; }
-    Variant(const char* v) : m_type(Type::String), m_text(v ? v : "") {}
-    Variant(std::string v) : m_type(Type::String), m_text(std::move(v)) {}
+    Variant(float v) : Variant(kFloat) { m_num.f = v; }
+    Variant(double v) : Variant(kDouble) { m_num.d = v; }
+    Variant(bool v) : Variant(kBool) { m_num.b = v; }
+    Variant(const char* v) { setText(v ? std::string_view(v) : std::string_view()); }
+    Variant(const std::string& v) { setText(v); }
     Variant(VariantList v);
     Variant(VariantMap v);
     Variant(VariantIntMap v);
 
-    Variant(const Variant& other);
-    Variant(Variant&& other) noexcept;
-    Variant& operator=(const Variant& other);
-    Variant& operator=(Variant&& other) noexcept;
-    ~Variant();
+    // Text of exactly these bytes.
+    static Variant fromText(std::string_view text) {
+        Variant v;
+        v.setText(text);
+        return v;
+    }
 
-    Type getType() const { return m_type; }
-    bool isNull() const { return m_type == Type::None; }
+    Variant(const Variant& other) { copyFrom(other); }
+    Variant(Variant&& other) noexcept {
+        std::memcpy(static_cast<void*>(this), &other, sizeof(Variant));
+        other.m_kind = kNone;
+    }
+    Variant& operator=(const Variant& other);
+    Variant& operator=(Variant&& other) noexcept {
+        if (this != &other) {
+            // Taken before the release: other may live inside what this value holds.
+            unsigned char taken[sizeof(Variant)];
+            std::memcpy(taken, static_cast<const void*>(&other), sizeof(Variant));
+            other.m_kind = kNone;
+            release();
+            std::memcpy(static_cast<void*>(this), taken, sizeof(Variant));
+        }
+        return *this;
+    }
+    ~Variant() {
+        if (m_kind >= kLongText) release();
+    }
+
+    Type getType() const;
+    bool isNull() const { return m_kind == kNone; }
 
     int asInt() const;
     float asFloat() const;
@@ -116,19 +143,32 @@ public:
     std::string describe() const;
 
 private:
-    void copyFrom(const Variant& other);
+    enum Kind : uint8_t { kNone, kInt, kFloat, kDouble, kBool, kShortText, kLongText, kList, kMap, kIntMap };
+    static constexpr size_t kShortTextMax = 14;
+    struct LongText;
 
-    Type m_type = Type::None;
+    explicit Variant(Kind kind) : m_kind(kind) {}
+    void setText(std::string_view text);
+    std::string_view text() const;
+    void copyFrom(const Variant& other);
+    void release() noexcept;
+
+    // Byte 0 the kind; a short text has its length in byte 1 and its bytes from byte 2 on, anything else its
+    // payload in the last eight bytes.
+    Kind m_kind = kNone;
+    uint8_t m_shortLength = 0;
+    char m_shortHead[6] = {};
     union {
         int i;
         float f;
         double d;
         bool b;
+        LongText* text;
+        VariantList* list;
+        VariantMap* map;
+        VariantIntMap* intMap;
+        char shortTail[8];
     } m_num{};
-    std::string m_text;
-    std::unique_ptr<VariantList> m_list;
-    std::unique_ptr<VariantMap> m_map;
-    std::unique_ptr<VariantIntMap> m_intMap;
 };
 
 template <typename Key>
@@ -146,3 +186,5 @@ const Variant& BasicVariantMap<Key>::at(const Key& key) const {
 }
 
 }  // namespace engine
+
+#include "engine/base/VariantMap.h"

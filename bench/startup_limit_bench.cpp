@@ -1,0 +1,429 @@
+// The start-up's data work set against the least the same work can cost with the same libraries, both in one
+// process and interleaved, so that a busy machine slows both alike and the ratio stays meaningful.
+//
+// The project: the loading's three waves as its workers run them (tables and save database side by side,
+// then the table indexes, then the default rows and the save in memory). The limit, written here from
+// RapidJSON and SQLite alone: the twelve files parsed into documents; the thirteen tables and the same
+// default rows inserted with one prepared statement per table in one transaction; every row read back with
+// prepared statements. A later start does the same on the save that is already there (the limit only
+// parses and reads back).
+//
+//   startup_limit_bench [repetitions]     (15 by default)
+#include <malloc.h>
+#include <rapidjson/document.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "BenchFolder.h"
+#include "DataSetWriter.h"
+#include "app/LoadingScene.h"
+#include "data/ConfigTableKeys.h"
+#include "data/DBUtil.h"
+#include "data/DataManager.h"
+#include "data/DateUtils.h"
+#include "engine/base/DeviceClock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/TaskPool.h"
+#include "state/GlobalData.h"
+#include "state/SaveTableSchema.h"
+
+using namespace engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Bytes the allocator hands out at the moment, in every arena.
+double heapInUse() {
+    struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+constexpr int kTaskYear = 2026, kTaskMonth = 3, kTaskDay = 1;
+
+// One data set on disk: its asset root, its size, and a folder for each side's save file.
+struct DataSet {
+    std::string root;
+    std::string projectSave;
+    std::string limitSave;
+    size_t bytes = 0;
+    std::vector<std::string> files;  // full paths, in table order
+};
+
+DataSet makeDataSet(const std::string& root, const DataSetShape& shape) {
+    DataSet set;
+    set.root = root;
+    set.projectSave = root + "/project/";
+    set.limitSave = root + "/limit/";
+    writeDataSet(root + "/res/AllRes/Data", shape);
+    std::filesystem::create_directories(set.projectSave);
+    std::filesystem::create_directories(set.limitSave);
+    for (const ConfigTableKeys& table : ConfigTableKeys::all()) {
+        const std::string file = root + "/res/AllRes/Data/" + table.name + ".json";
+        set.bytes += std::filesystem::file_size(file);
+        set.files.push_back(file);
+    }
+    return set;
+}
+
+// ---- The project -------------------------------------------------------------------------------------
+
+struct ProjectRun {
+    double total = 0, tables = 0, indexes = 0, save = 0;
+    double heap = 0;
+    size_t rows = 0;
+};
+
+void endProjectProcess() {
+    TaskPool::destroyInstance();
+    DBUtil::closeDB();
+    GlobalData::destroyGlobalData();
+    DataManager::destroyInstance();
+}
+
+size_t projectSaveRows() {
+    GlobalData* g = GlobalData::shareGlobalData();
+    return g->userRows.size() + g->shopRows.size() + g->chapterRows.size() + g->foodRows.size() +
+           g->equipmentRows.size() + g->interiorRows.size() + g->timeRows.size() + g->achieveRows.size() +
+           g->achieveValueRows.size() + g->guideRows.size() + g->activityRows.size() + g->taskRows.size() +
+           g->comActRows.size();
+}
+
+ProjectRun runProject(const DataSet& set, bool newInstall) {
+    FileUtils* files = FileUtils::getInstance();
+    files->setAssetRoot(set.root);
+    files->setSearchPaths({"res/AllRes/Data"});
+    files->setWritablePath(set.projectSave);
+    if (newInstall) std::filesystem::remove(set.projectSave + "Save.db");
+
+    ProjectRun run;
+    const double before = heapInUse();
+    DataManager::shareDataManager();
+    GlobalData::shareGlobalData();
+    const auto start = Clock::now();
+    std::thread tables([] { LoadingScene::LoadData1(0); });
+    std::thread database([] { LoadingScene::LoadData1(1); });
+    tables.join();
+    database.join();
+    run.tables = since(start);
+    const auto indexes = Clock::now();
+    LoadingScene::LoadData2(2);
+    run.indexes = since(indexes);
+    const auto save = Clock::now();
+    LoadingScene::LoadData3(0);
+    run.save = since(save);
+    run.total = since(start);
+    run.heap = heapInUse() - before;
+    run.rows = projectSaveRows();
+    endProjectProcess();
+    return run;
+}
+
+// ---- The limit ---------------------------------------------------------------------------------------
+
+// One stored value as SQLite hands it out.
+struct Cell {
+    int kind = SQLITE_NULL;
+    sqlite3_int64 integer = 0;
+    double real = 0;
+    std::string text;
+};
+using Table = std::vector<std::vector<Cell>>;
+
+// The statement texts, composed before any timing; the timed work is RapidJSON and SQLite only.
+struct LimitStatements {
+    std::vector<std::string> names;    // the thirteen tables in schema order
+    std::vector<std::string> creates;  // the same order
+};
+
+LimitStatements limitStatements() {
+    LimitStatements s;
+    for (const SaveTableDescriptor& table : SaveTableSchema::tables()) {
+        s.names.emplace_back(table.name);
+        s.creates.push_back(SaveTableSchema::createStatement(table));
+    }
+    return s;
+}
+
+class Limit {
+public:
+    explicit Limit(const LimitStatements& statements) : m_statements(statements) {}
+    ~Limit() { close(); }
+
+    void close() {
+        if (m_db) sqlite3_close(m_db);
+        m_db = nullptr;
+        m_documents.clear();
+        m_tables.clear();
+    }
+
+    void parse(const std::vector<std::string>& files) {
+        for (const std::string& path : files) {
+            std::ifstream in(path, std::ios::binary);
+            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            auto doc = std::make_unique<rapidjson::Document>();
+            doc->Parse(text.data(), text.size());
+            m_documents.push_back(std::move(doc));
+        }
+    }
+
+    void open(const std::string& path) {
+        sqlite3_open_v2(path.c_str(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+        sqlite3_busy_timeout(m_db, 5000);
+    }
+
+    void createAndFill() {
+        exec("begin;");
+        for (const std::string& create : m_statements.creates) exec(create.c_str());
+        for (const char* single : {"userdata", "timedata", "activitydata", "comactdata"})
+            exec(("insert into " + std::string(single) + " default values;").c_str());
+
+        const rapidjson::Value* shops = nullptr;
+        for (const auto& group : table(0).GetArray()) {
+            if (group["name"] == "shops") shops = &group["configuration"];
+        }
+        insert("insert into shopdata (shopid) values (?);", *shops, {"id"});
+        insert("insert into chapterdata (chapterid,shopid) values (?,?);", table(3), {"lv", "sid"});
+        insert("insert into fooddata (materialid,shopid) values (?,?);", table(4), {"ID", "sid"}, "name");
+        insert("insert into equipmentdata (materialid,shopid) values (?,?);", table(5), {"ID", "sid"},
+               "name");
+        insert("insert into interiordata (materialid,shopid) values (?,?);", table(6), {"ID", "sid"}, "name");
+        insert("insert into achievedata (achieveid,type,subtype) values (?,?,?);", table(9),
+               {"id", "type", "subtype"});
+        // One counter per (type, subtype), types in numeric order.
+        std::set<std::pair<int, int>> pairs;
+        for (const auto& row : table(9).GetArray())
+            pairs.emplace(row["type"].GetInt(), row["subtype"].GetInt());
+        sqlite3_stmt* counter = prepare("insert into achievevalue (type,subtype) values (?,?);");
+        for (const auto& [type, subtype] : pairs) {
+            sqlite3_bind_int(counter, 1, type);
+            sqlite3_bind_int(counter, 2, subtype);
+            sqlite3_step(counter);
+            sqlite3_reset(counter);
+        }
+        sqlite3_finalize(counter);
+        insert("insert into guidedata (shopid,chapterid) values (?,?);", table(10), {"sid", "lv"});
+        for (const auto& day : table(11).GetArray()) {
+            const auto& date = day["Date"];
+            if (date["Year"] == kTaskYear && date["Month"] == kTaskMonth && date["Day"] == kTaskDay)
+                insert("insert into taskdata (taskid) values (?);", day["configuration"], {"Taskid"});
+        }
+        exec("commit;");
+    }
+
+    void readBack() {
+        for (const std::string& name : m_statements.names) {
+            sqlite3_stmt* stmt = prepare(("select * from " + name + ";").c_str());
+            Table rows;
+            const int columns = sqlite3_column_count(stmt);
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                std::vector<Cell> row(static_cast<size_t>(columns));
+                for (int j = 0; j < columns; ++j) {
+                    Cell& cell = row[static_cast<size_t>(j)];
+                    cell.kind = sqlite3_column_type(stmt, j);
+                    if (cell.kind == SQLITE_INTEGER) cell.integer = sqlite3_column_int64(stmt, j);
+                    if (cell.kind == SQLITE_FLOAT) cell.real = sqlite3_column_double(stmt, j);
+                    if (cell.kind == SQLITE_TEXT)
+                        cell.text.assign(reinterpret_cast<const char*>(sqlite3_column_text(stmt, j)),
+                                         static_cast<size_t>(sqlite3_column_bytes(stmt, j)));
+                }
+                rows.push_back(std::move(row));
+            }
+            sqlite3_finalize(stmt);
+            m_tables.push_back(std::move(rows));
+        }
+    }
+
+    size_t rows() const {
+        size_t n = 0;
+        for (const Table& t : m_tables) n += t.size();
+        return n;
+    }
+
+private:
+    const rapidjson::Value& table(size_t index) const { return *m_documents[index]; }
+
+    void exec(const char* sql) { sqlite3_exec(m_db, sql, nullptr, nullptr, nullptr); }
+
+    sqlite3_stmt* prepare(const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr);
+        return stmt;
+    }
+
+    // One row per element of rows (only those holding the member "only", when given), the keys bound in
+    // order.
+    void insert(const char* sql, const rapidjson::Value& rows, std::initializer_list<const char*> keys,
+                const char* only = nullptr) {
+        sqlite3_stmt* stmt = prepare(sql);
+        for (const auto& row : rows.GetArray()) {
+            if (only && !row.HasMember(only)) continue;
+            int position = 1;
+            for (const char* key : keys) sqlite3_bind_int(stmt, position++, row[key].GetInt());
+            sqlite3_step(stmt);
+            sqlite3_reset(stmt);
+        }
+        sqlite3_finalize(stmt);
+    }
+
+    const LimitStatements& m_statements;
+    std::vector<std::unique_ptr<rapidjson::Document>> m_documents;
+    sqlite3* m_db = nullptr;
+    std::vector<Table> m_tables;
+};
+
+struct LimitRun {
+    double total = 0, parse = 0, heap = 0;
+    size_t rows = 0;
+};
+
+LimitRun runLimit(const DataSet& set, const LimitStatements& statements, bool newInstall) {
+    const std::string path = set.limitSave + "Save.db";
+    if (newInstall) std::filesystem::remove(path);
+    LimitRun run;
+    const double before = heapInUse();
+    {
+        Limit limit(statements);
+        const auto start = Clock::now();
+        limit.parse(set.files);
+        run.parse = since(start);
+        limit.open(path);
+        if (newInstall) limit.createAndFill();
+        limit.readBack();
+        run.total = since(start);
+        run.heap = heapInUse() - before;
+        run.rows = limit.rows();
+    }
+    return run;
+}
+
+// ---- Figures -----------------------------------------------------------------------------------------
+
+struct Spread {
+    double median, low, high;
+};
+
+Spread spread(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {median, values.front(), values.back()};
+}
+
+std::string ratioText(const std::vector<double>& ratios) {
+    const Spread s = spread(ratios);
+    char text[96];
+    std::snprintf(text, sizeof text, "%.2fx (%.2f-%.2f)", s.median, s.low, s.high);
+    return text;
+}
+
+std::vector<double> divide(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> out;
+    for (size_t i = 0; i < a.size(); ++i) out.push_back(a[i] / b[i]);
+    return out;
+}
+
+void line(const char* what, const char* unit, const std::vector<double>& project,
+          const std::vector<double>& limit) {
+    std::printf("%-40s %10.2f %-3s %10.2f %-3s  %s\n", what, spread(project).median, unit,
+                spread(limit).median, unit, ratioText(divide(project, limit)).c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    Log::setQuiet(true);
+    DeviceClock::setFixed(DateUtils::GetStampTime(kTaskYear, kTaskMonth, kTaskDay, 10, 0, 0));
+    // The table manager's holder is made before the data sets, so it outlives them at exit.
+    DataManager::destroyInstance();
+
+    BenchFolder folder("startup-limit-bench");
+    DataSetShape fourTimes;
+    fourTimes.rawFoodsPerRestaurant *= 4;
+    const DataSet one = makeDataSet(folder.path() + "one", DataSetShape());
+    const DataSet four = makeDataSet(folder.path() + "four", fourTimes);
+    const LimitStatements statements = limitStatements();
+
+    // One unmeasured round warms the files and the allocator.
+    runProject(one, true);
+    runLimit(one, statements, true);
+
+    std::vector<double> pFirst, lFirst, pLater, lLater, pHeap, lHeap, pLaterHeap, lLaterHeap;
+    std::vector<double> oneFirst, fourFirst, oneIndexes, fourIndexes;
+    std::vector<double> limitParse, waveTables, waveIndexes, waveSave, laterTables, laterSave;
+    size_t projectRows = 0, limitRows = 0, fourRows = 0;
+    for (int r = 0; r < repetitions; ++r) {
+        const ProjectRun p = runProject(one, true);
+        const LimitRun l = runLimit(one, statements, true);
+        const ProjectRun pl = runProject(one, false);
+        const LimitRun ll = runLimit(one, statements, false);
+        const ProjectRun p4 = runProject(four, true);
+        pFirst.push_back(p.total);
+        lFirst.push_back(l.total);
+        pLater.push_back(pl.total);
+        lLater.push_back(ll.total);
+        pHeap.push_back(p.heap / 1048576.0);
+        lHeap.push_back(l.heap / 1048576.0);
+        pLaterHeap.push_back(pl.heap / 1048576.0);
+        lLaterHeap.push_back(ll.heap / 1048576.0);
+        oneFirst.push_back(p.total);
+        fourFirst.push_back(p4.total);
+        oneIndexes.push_back(p.indexes);
+        fourIndexes.push_back(p4.indexes);
+        limitParse.push_back(l.parse);
+        waveTables.push_back(p.tables);
+        waveIndexes.push_back(p.indexes);
+        waveSave.push_back(p.save);
+        laterTables.push_back(pl.tables);
+        laterSave.push_back(pl.save);
+        projectRows = p.rows;
+        limitRows = l.rows;
+        fourRows = p4.rows;
+    }
+
+    std::printf("%d interleaved repetitions on the full-size data set (%zu bytes of JSON, %zu save rows)\n",
+                repetitions, one.bytes, projectRows);
+    if (projectRows != limitRows)
+        std::printf("warning: the limit read %zu save rows, the project %zu\n", limitRows, projectRows);
+    std::printf("%-40s %14s %14s  %s\n", "what (medians)", "project", "limit", "ratio median (min-max)");
+    line("first start, data work", "ms", pFirst, lFirst);
+    line("later start, data work", "ms", pLater, lLater);
+    line("heap held after a first start", "MiB", pHeap, lHeap);
+    line("heap held after a later start", "MiB", pLaterHeap, lLaterHeap);
+    std::printf(
+        "project's waves, first start: tables and schema %.2f ms, indexes %.2f ms, save %.2f ms; later "
+        "start: %.2f, %.2f ms\n",
+        spread(waveTables).median, spread(waveIndexes).median, spread(waveSave).median,
+        spread(laterTables).median, spread(laterSave).median);
+    std::printf("limit's parse: %.2f ms\n", spread(limitParse).median);
+    std::printf("\nfour times the foods per restaurant (%.2fx the bytes, %.2fx the save rows):\n",
+                static_cast<double>(four.bytes) / static_cast<double>(one.bytes),
+                static_cast<double>(fourRows) / static_cast<double>(projectRows));
+    std::printf("%-40s %10.2f ms %10.2f ms  %s\n", "first start, data work (four / one)",
+                spread(fourFirst).median, spread(oneFirst).median,
+                ratioText(divide(fourFirst, oneFirst)).c_str());
+    std::printf("%-40s %10.2f ms %10.2f ms  %s\n", "index wave (four / one)", spread(fourIndexes).median,
+                spread(oneIndexes).median, ratioText(divide(fourIndexes, oneIndexes)).c_str());
+    return 0;
+}
