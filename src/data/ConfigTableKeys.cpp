@@ -102,13 +102,17 @@ ConfigTableKeys entry(const char* name, const char* const (&keys)[N]) {
 }  // namespace
 
 bool ConfigTableKeys::accepts(std::string_view key) const {
+    return keyIndex(key) >= 0;
+}
+
+int ConfigTableKeys::keyIndex(std::string_view key) const {
     // Lists are short and keys tiny: length and first letter rule out nearly every entry before a compare.
-    if (key.empty()) return false;
+    if (key.empty()) return -1;
     for (int i = 0; i < count; ++i) {
         if (keys[i][0] != key[0]) continue;
-        if (std::string_view(keys[i]) == key) return true;
+        if (std::string_view(keys[i]) == key) return i;
     }
-    return false;
+    return -1;
 }
 
 const std::vector<ConfigTableKeys>& ConfigTableKeys::all() {

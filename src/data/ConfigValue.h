@@ -1,6 +1,6 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "engine/base/Variant.h"
 
@@ -8,9 +8,9 @@
 class ConfigValue {
 public:
     // The value under key, or an empty value (0, "" or false) when the row lacks it; the row is not touched.
-    static const engine::Variant& read(const engine::VariantMap& row, const std::string& key);
+    static const engine::Variant& read(const engine::VariantMap& row, std::string_view key);
     // A key the data must hold: logs the table and key, then fails with the strict look-up's error.
-    static const engine::Variant& require(const engine::VariantMap& row, const std::string& key,
+    static const engine::Variant& require(const engine::VariantMap& row, std::string_view key,
                                           const char* table);
     // The row as a map, or null when the value is not one.
     static const engine::VariantMap* asRow(const engine::Variant& value);

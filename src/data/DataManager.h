@@ -141,7 +141,8 @@ private:
 
     // Rows of one of the twelve tables; an absent table reads as one without rows.
     const engine::VariantList& tableRows(Table table);
-    engine::Variant convert(const rapidjson::Value& value, const ConfigTableKeys* keys, int depth);
+    // The conversion of a parsed value by a key list; sets m_nestingTooDeep.
+    engine::Variant convert(const rapidjson::Value& value, const ConfigTableKeys* keys);
 
     void initMaterialKeyData(const std::string& table, engine::VariantMap& ids, engine::VariantMap& rows);
     const engine::VariantList* getShopMaterialDataByid(const std::string& table, engine::VariantMap& ids,

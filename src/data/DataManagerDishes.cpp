@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "data/ConfigValue.h"
@@ -82,30 +83,48 @@ int DataManager::getComposeId(int shopId, const VariantList& foods) {
     return -1;
 }
 
-int DataManager::getOriginMaterialInner(int shopId, int foodId) {
-    const VariantList* foods = getShopFoodDataByid(shopId);
-    if (!foods) return foodId;
-    // Walks back along "upid" one stage at a time; a loop in the data ends the walk where it closes.
+namespace {
+
+// For each stage of one restaurant, the food that turns into it: the first food of the restaurant's list
+// (each read by its first record) whose "upid" names the stage.
+using Predecessors = std::unordered_map<int, int>;
+
+Predecessors predecessors(DataManager& data, int shopId, const VariantList& foods) {
+    Predecessors before;
+    before.reserve(foods.size());
+    for (const Variant& id : foods) {
+        const VariantMap* row = data.getFoodData(shopId, id.asInt());
+        if (!row) continue;
+        auto next = row->find("upid");
+        if (next != row->end()) before.emplace(next->second.asInt(), ConfigValue::read(*row, "ID").asInt());
+    }
+    return before;
+}
+
+// Walks back one stage at a time; a loop in the data ends the walk where it closes.
+int walkBack(const Predecessors& before, int foodId) {
     std::set<int> seen{foodId};
     int current = foodId;
     for (;;) {
-        int before = current;
-        for (const Variant& id : *foods) {
-            const VariantMap* row = getFoodData(shopId, id.asInt());
-            if (!row) continue;
-            auto next = row->find("upid");
-            if (next != row->end() && next->second.asInt() == current) {
-                before = ConfigValue::read(*row, "ID").asInt();
-                break;
-            }
-        }
-        if (before == current || !seen.insert(before).second) return current;
-        current = before;
+        auto found = before.find(current);
+        const int previous = found == before.end() ? current : found->second;
+        if (previous == current || !seen.insert(previous).second) return current;
+        current = previous;
     }
+}
+
+}  // namespace
+
+int DataManager::getOriginMaterialInner(int shopId, int foodId) {
+    const VariantList* foods = getShopFoodDataByid(shopId);
+    if (!foods) return foodId;
+    return walkBack(predecessors(*this, shopId, *foods), foodId);
 }
 
 void DataManager::initOriginMaterialKeyData() {
     if (!m_mapshoporigin.empty()) return;
+    // One table of predecessors per restaurant, made when its first stage comes up.
+    std::unordered_map<int, Predecessors> byShop;
     for (const Variant& value : tableRows(kFood)) {
         const VariantMap& row = value.asMap();
         auto next = row.find("upid");
@@ -113,8 +132,13 @@ void DataManager::initOriginMaterialKeyData() {
         const int shop = ConfigValue::read(row, "sid").asInt();
         const int stage = next->second.asInt();
         VariantMap& origins = m_mapshoporigin[key(shop)].asMap();
-        if (!origins.contains(key(stage)))
-            origins.emplace(key(stage), Variant(getOriginMaterialInner(shop, stage)));
+        if (origins.contains(key(stage))) continue;
+        auto known = byShop.find(shop);
+        if (known == byShop.end()) {
+            const VariantList* foods = getShopFoodDataByid(shop);
+            known = byShop.emplace(shop, foods ? predecessors(*this, shop, *foods) : Predecessors()).first;
+        }
+        origins.emplace(key(stage), Variant(walkBack(known->second, stage)));
     }
 }
 

@@ -22,8 +22,7 @@ const ConfigTableKeys kLayoutFile{"Data", kLayoutKeys, static_cast<int>(std::siz
 }  // namespace
 
 Variant DataManager::analypsdconfigData(const rapidjson::Value& value) {
-    m_nestingTooDeep = false;
-    return convert(value, &kLayoutFile, 0);
+    return convert(value, &kLayoutFile);
 }
 
 void DataManager::readFromPsdFile(int shopId) {

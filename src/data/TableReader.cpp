@@ -1,0 +1,211 @@
+#include "data/TableReader.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+#include <rapidjson/reader.h>
+
+#include <climits>
+#include <cstring>
+#include <string_view>
+
+#include "data/ConfigTableKeys.h"
+
+using namespace engine;
+
+TableReader::TableReader(const ConfigTableKeys* keys, int maxNesting)
+    : m_keys(keys), m_maxNesting(maxNesting) {
+    if (!keys) return;
+    size_t size = 16;
+    while (size < static_cast<size_t>(keys->count) * 4) size *= 2;
+    m_keyTable.assign(size, 0);
+    m_sharedKeys.reserve(static_cast<size_t>(keys->count));
+    for (int i = 0; i < keys->count; ++i) {
+        const std::string_view key(keys->keys[i]);
+        m_sharedKeys.emplace_back(key);
+        size_t slot = VariantKey::hashOf(key) & (size - 1);
+        while (m_keyTable[slot] != 0) slot = (slot + 1) & (size - 1);
+        m_keyTable[slot] = static_cast<uint32_t>(i) + 1;
+    }
+}
+
+int16_t TableReader::keyIndex(const char* text, rapidjson::SizeType length) const {
+    if (m_keyTable.empty() || length == 0) return -1;
+    const std::string_view key(text, length);
+    const size_t mask = m_keyTable.size() - 1;
+    for (size_t slot = VariantKey::hashOf(key) & mask; m_keyTable[slot] != 0; slot = (slot + 1) & mask) {
+        const uint32_t at = m_keyTable[slot] - 1;
+        if (key == m_keys->keys[at]) return static_cast<int16_t>(at);
+    }
+    return -1;
+}
+
+bool TableReader::parseInsitu(char* text) {
+    rapidjson::Reader reader;
+    rapidjson::InsituStringStream stream(text);
+    reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag>(stream, *this);
+    if (!reader.HasParseError()) return true;
+    m_parseError = static_cast<int>(reader.GetParseErrorCode());
+    m_errorOffset = reader.GetErrorOffset();
+    m_open.clear();
+    m_values.clear();
+    m_valueKeys.clear();
+    m_root = Variant();
+    return false;
+}
+
+std::string TableReader::parseErrorText() const {
+    return rapidjson::GetParseError_En(static_cast<rapidjson::ParseErrorCode>(m_parseError));
+}
+
+void TableReader::convert(const rapidjson::Value& value) {
+    // Walked with a stack of its own: a deep document must not run out of the thread's stack.
+    struct Step {
+        const rapidjson::Value* container;
+        rapidjson::SizeType next;
+    };
+    std::vector<Step> steps;
+    auto visit = [&](const rapidjson::Value& v) {
+        if (v.IsObject() || v.IsArray()) {
+            start(v.IsObject());
+            // A container this reader drops is not walked.
+            if (m_dropDepth > 0)
+                end();
+            else
+                steps.push_back({&v, 0});
+        } else if (v.IsString()) {
+            String(v.GetString(), v.GetStringLength(), false);
+        } else if (v.IsInt()) {
+            Int(v.GetInt());
+        } else if (v.IsDouble()) {
+            Double(v.GetDouble());
+        } else {
+            Null();
+        }
+    };
+    visit(value);
+    while (!steps.empty()) {
+        const rapidjson::Value& container = *steps.back().container;
+        const rapidjson::SizeType at = steps.back().next++;
+        if (container.IsObject()) {
+            if (at == container.MemberCount()) {
+                steps.pop_back();
+                end();
+                continue;
+            }
+            const auto& member = container.MemberBegin()[at];
+            Key(member.name.GetString(), member.name.GetStringLength(), false);
+            if (m_dropNext)
+                m_dropNext = false;
+            else
+                visit(member.value);
+        } else {
+            if (at == container.Size()) {
+                steps.pop_back();
+                end();
+                continue;
+            }
+            visit(container[at]);
+        }
+    }
+}
+
+bool TableReader::Uint(unsigned v) {
+    return scalar(v <= INT_MAX ? Variant(static_cast<int>(v)) : Variant());
+}
+
+bool TableReader::Int64(int64_t v) {
+    return scalar(v >= INT_MIN && v <= INT_MAX ? Variant(static_cast<int>(v)) : Variant());
+}
+
+bool TableReader::Uint64(uint64_t v) {
+    return scalar(v <= INT_MAX ? Variant(static_cast<int>(v)) : Variant());
+}
+
+bool TableReader::String(const char* text, rapidjson::SizeType length, bool) {
+    return scalar(Variant::fromText(std::string_view(text, strnlen(text, length))));
+}
+
+bool TableReader::Key(const char* text, rapidjson::SizeType length, bool) {
+    if (m_dropDepth > 0) return true;
+    const int16_t key = keyIndex(text, length);
+    m_nextKey = key;
+    m_dropNext = key < 0;
+    if (key < 0) return true;
+    // A repeated name: the first member wins.
+    for (size_t i = m_open.back().first; i < m_valueKeys.size(); ++i) {
+        if (m_valueKeys[i] == key) {
+            m_dropNext = true;
+            break;
+        }
+    }
+    return true;
+}
+
+bool TableReader::scalar(Variant value) {
+    if (m_dropDepth > 0) return true;
+    if (m_dropNext) {
+        m_dropNext = false;
+        return true;
+    }
+    place(std::move(value), m_nextKey);
+    return true;
+}
+
+void TableReader::place(Variant value, int16_t key) {
+    m_nextKey = -1;
+    if (m_open.empty()) {
+        m_root = std::move(value);
+        return;
+    }
+    m_values.push_back(std::move(value));
+    m_valueKeys.push_back(key);
+}
+
+bool TableReader::start(bool object) {
+    if (m_dropDepth > 0) {
+        ++m_dropDepth;
+        return true;
+    }
+    if (m_dropNext) {
+        m_dropNext = false;
+        m_dropDepth = 1;
+        return true;
+    }
+    if (static_cast<int>(m_open.size()) >= m_maxNesting) {
+        // It reads as an empty value where it stands; the flag spoils the whole result anyway.
+        m_tooDeep = true;
+        place(Variant(), m_nextKey);
+        m_dropDepth = 1;
+        return true;
+    }
+    m_open.push_back({static_cast<uint32_t>(m_values.size()), m_nextKey, object});
+    m_nextKey = -1;
+    return true;
+}
+
+bool TableReader::end() {
+    if (m_dropDepth > 0) {
+        --m_dropDepth;
+        return true;
+    }
+    const Open open = m_open.back();
+    m_open.pop_back();
+    const size_t count = m_values.size() - open.first;
+    Variant container;
+    if (open.object) {
+        VariantMap map;
+        map.reserve(count);
+        for (size_t i = open.first; i < m_values.size(); ++i)
+            map.emplace(m_sharedKeys[static_cast<size_t>(m_valueKeys[i])], std::move(m_values[i]));
+        container = Variant(std::move(map));
+    } else {
+        VariantList list;
+        list.reserve(count);
+        for (size_t i = open.first; i < m_values.size(); ++i) list.push_back(std::move(m_values[i]));
+        container = Variant(std::move(list));
+    }
+    m_values.resize(open.first);
+    m_valueKeys.resize(open.first);
+    place(std::move(container), open.key);
+    return true;
+}
