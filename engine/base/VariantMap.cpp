@@ -80,9 +80,8 @@ void VariantMap::clear() {
 
 uint32_t VariantMap::tableSizeFor(uint32_t capacity) {
     if (capacity <= kLinearMax) return 0;
-    uint32_t size = 32;
-    while (size < capacity * 2) size *= 2;
-    return size;
+    // The power of two at or above twice the capacity: at most half the slots are ever taken.
+    return 1u << (32 - __builtin_clz(capacity * 2 - 1));
 }
 
 uint64_t* VariantMap::table() const {

@@ -12,8 +12,7 @@
 
 using namespace engine;
 
-TableReader::TableReader(const ConfigTableKeys* keys, int maxNesting)
-    : m_keys(keys), m_maxNesting(maxNesting) {
+TableReader::TableReader(const ConfigTableKeys* keys, int maxNesting) : m_maxNesting(maxNesting) {
     if (!keys) return;
     size_t size = 16;
     while (size < static_cast<size_t>(keys->count) * 4) size *= 2;
@@ -34,7 +33,7 @@ int16_t TableReader::keyIndex(const char* text, rapidjson::SizeType length) cons
     const size_t mask = m_keyTable.size() - 1;
     for (size_t slot = VariantKey::hashOf(key) & mask; m_keyTable[slot] != 0; slot = (slot + 1) & mask) {
         const uint32_t at = m_keyTable[slot] - 1;
-        if (key == m_keys->keys[at]) return static_cast<int16_t>(at);
+        if (key == m_sharedKeys[at].text()) return static_cast<int16_t>(at);
     }
     return -1;
 }
@@ -131,8 +130,15 @@ bool TableReader::Key(const char* text, rapidjson::SizeType length, bool) {
     m_nextKey = key;
     m_dropNext = key < 0;
     if (key < 0) return true;
-    // A repeated name: the first member wins.
-    for (size_t i = m_open.back().first; i < m_valueKeys.size(); ++i) {
+    // A repeated name: the first member wins. The first 64 keys of a list are marked in one set per object.
+    Open& open = m_open.back();
+    if (key < 64) {
+        const uint64_t bit = uint64_t{1} << key;
+        m_dropNext = (open.seen & bit) != 0;
+        open.seen |= bit;
+        return true;
+    }
+    for (size_t i = open.first; i < m_valueKeys.size(); ++i) {
         if (m_valueKeys[i] == key) {
             m_dropNext = true;
             break;
@@ -178,7 +184,7 @@ bool TableReader::start(bool object) {
         m_dropDepth = 1;
         return true;
     }
-    m_open.push_back({static_cast<uint32_t>(m_values.size()), m_nextKey, object});
+    m_open.push_back({static_cast<uint32_t>(m_values.size()), m_nextKey, object, 0});
     m_nextKey = -1;
     return true;
 }

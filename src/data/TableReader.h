@@ -55,6 +55,7 @@ private:
         uint32_t first;  // where its members start on the stacks
         int16_t key;     // the key it is filed under in the object around it
         bool object;
+        uint64_t seen;  // an object's keys so far, by position in the list
     };
 
     bool scalar(engine::Variant value);
@@ -63,7 +64,6 @@ private:
     void place(engine::Variant value, int16_t key);
     int16_t keyIndex(const char* text, rapidjson::SizeType length) const;
 
-    const ConfigTableKeys* m_keys;
     int m_maxNesting;
     std::vector<engine::VariantKey> m_sharedKeys;  // the list's keys, by position
     std::vector<uint32_t> m_keyTable;              // hash table of positions + 1, 0 when free
