@@ -232,6 +232,10 @@ void DBUtil::createTable(std::string statement, std::string name) {
     if (!tableIsExist(name)) runReported("create table", statement);
 }
 
+void DBUtil::createIndex(std::string statement) {
+    runReported("create index", statement);
+}
+
 void DBUtil::deleteTable(std::string statement, std::string name) {
     if (tableIsExist(name)) runReported("delete table", statement);
 }
@@ -293,6 +297,11 @@ void DBUtil::insertDatabatch(std::string statement, const VariantList& rows) {
     // Held throughout, so that no other thread's statement lands inside this transaction.
     ConnectionLock lock(pDB.load());
     if (run("begin;", {}) != SQLITE_OK) reportFailure("insertDatabatch begin", result, errMsg);
+    insertRows(statement, rows);
+    if (run("commit;", {}) != SQLITE_OK) reportFailure("insertDatabatch commit", result, errMsg);
+}
+
+void DBUtil::insertRows(std::string statement, const VariantList& rows) {
     sqlite3* db = pDB.load();
     sqlite3_stmt* stmt = nullptr;
     if (db) sqlite3_prepare_v2(db, statement.c_str(), static_cast<int>(statement.size()), &stmt, nullptr);
@@ -315,7 +324,14 @@ void DBUtil::insertDatabatch(std::string statement, const VariantList& rows) {
         }
     }
     sqlite3_finalize(stmt);
-    if (run("commit;", {}) != SQLITE_OK) reportFailure("insertDatabatch commit", result, errMsg);
+}
+
+void DBUtil::runInTransaction(const std::function<void()>& work) {
+    sqlite3* db = pDB.load();
+    const bool own = db && sqlite3_get_autocommit(db) != 0;
+    if (own && run("begin;", {}) != SQLITE_OK) reportFailure("transaction begin", result, errMsg);
+    work();
+    if (own && run("commit;", {}) != SQLITE_OK) reportFailure("transaction commit", result, errMsg);
 }
 
 void DBUtil::checkData(std::string table, std::string column, const KeyLookup1& lookup) {
@@ -381,32 +397,112 @@ void DBUtil::getDataTypeInfo(std::vector<int>& kinds, std::string table) {
     sqlite3_finalize(stmt);
 }
 
-void DBUtil::getDataInfo(std::string table, VariantList& rows) {
-    TextTable read;
-    bool ok = readTable("select * from " + table, read);
-    std::vector<int> kinds;
-    getDataTypeInfo(kinds, table);
-    if (!ok || read.rows.empty()) return;
-    for (const auto& row : read.rows) {
-        VariantMap map;
-        for (size_t j = 0; j < read.names.size() && j < kinds.size(); ++j) {
-            const char* text = row[j] ? row[j]->c_str() : "";
-            switch (kinds[j]) {
-                case KindInteger:
-                    map.emplace(read.names[j], Variant(std::atoi(text)));
-                    break;
-                case KindFloat:
-                    map.emplace(read.names[j], Variant(std::atof(text)));
-                    break;
-                case KindText:
-                    map.emplace(read.names[j], Variant(std::string(text)));
-                    break;
-                default:
-                    break;
-            }
-        }
-        rows.emplace_back(std::move(map));
+namespace {
+
+// One stored value read by the kind of the first row's value in its column, as getDataInfo reads it: an
+// integer column as an int (what atoi makes of its text), a real one by atof of its text, a text one up to
+// its first NUL. A null or blob column gives no value (false).
+bool cellValue(sqlite3_stmt* stmt, int column, int kind, Variant& value) {
+    if (kind == SQLITE_INTEGER && sqlite3_column_type(stmt, column) == SQLITE_INTEGER) {
+        // atoi of the decimal text keeps the low 32 bits, as this does.
+        value = Variant(static_cast<int>(sqlite3_column_int64(stmt, column)));
+        return true;
     }
+    const unsigned char* raw = sqlite3_column_text(stmt, column);
+    const char* text = raw ? reinterpret_cast<const char*>(raw) : "";
+    switch (kind) {
+        case SQLITE_INTEGER:
+            value = Variant(std::atoi(text));
+            return true;
+        case SQLITE_FLOAT:
+            value = Variant(std::atof(text));
+            return true;
+        case SQLITE_TEXT:
+            value = Variant(text);
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Steps "select * from <table>" and hands each row to the reader with the kinds of the first row; nothing
+// is handed on when the read fails part way.
+template <typename Row>
+void readRows(const std::string& table, const std::function<void(sqlite3_stmt*)>& prepared,
+              const std::function<Row(sqlite3_stmt*, const std::vector<int>& kinds)>& read,
+              std::vector<Row>& out) {
+    sqlite3* db = pDB.load();
+    if (!db) return;
+    const std::string sql = "select * from " + table;
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK ||
+        !stmt) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    prepared(stmt);
+    const int columns = sqlite3_column_count(stmt);
+    std::vector<int> kinds;
+    std::vector<Row> rows;
+    int code;
+    while ((code = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (kinds.empty()) {
+            for (int j = 0; j < columns; ++j) kinds.push_back(sqlite3_column_type(stmt, j));
+        }
+        rows.push_back(read(stmt, kinds));
+    }
+    sqlite3_finalize(stmt);
+    if (code != SQLITE_DONE) return;
+    for (Row& row : rows) out.push_back(std::move(row));
+}
+
+}  // namespace
+
+void DBUtil::getDataInfo(std::string table, VariantList& rows) {
+    // The column names become keys once for the whole table.
+    std::vector<VariantKey> names;
+    readRows<Variant>(
+        table,
+        [&names](sqlite3_stmt* stmt) {
+            for (int j = 0; j < sqlite3_column_count(stmt); ++j)
+                names.emplace_back(sqlite3_column_name(stmt, j));
+        },
+        [&names](sqlite3_stmt* stmt, const std::vector<int>& kinds) {
+            VariantMap map;
+            map.reserve(names.size());
+            Variant value;
+            for (size_t j = 0; j < names.size(); ++j) {
+                if (cellValue(stmt, static_cast<int>(j), kinds[j], value))
+                    map.emplace(names[j], std::move(value));
+            }
+            return Variant(std::move(map));
+        },
+        rows);
+}
+
+void DBUtil::getIntColumns(std::string table, const std::vector<std::string>& columns,
+                           std::vector<std::vector<int>>& rows) {
+    std::vector<int> positions(columns.size(), -1);
+    readRows<std::vector<int>>(
+        table,
+        [&](sqlite3_stmt* stmt) {
+            for (int j = 0; j < sqlite3_column_count(stmt); ++j) {
+                for (size_t k = 0; k < columns.size(); ++k) {
+                    if (positions[k] < 0 && columns[k] == sqlite3_column_name(stmt, j)) positions[k] = j;
+                }
+            }
+        },
+        [&positions](sqlite3_stmt* stmt, const std::vector<int>& kinds) {
+            std::vector<int> row(positions.size(), 0);
+            Variant value;
+            for (size_t k = 0; k < positions.size(); ++k) {
+                const int j = positions[k];
+                if (j >= 0 && cellValue(stmt, j, kinds[static_cast<size_t>(j)], value))
+                    row[k] = value.asInt();
+            }
+            return row;
+        },
+        rows);
 }
 
 std::vector<std::string> DBUtil::sqlsplit(std::string text, std::string delimiters) {

@@ -31,6 +31,8 @@ public:
 
     static bool tableIsExist(std::string name);
     static void createTable(std::string statement, std::string name);
+    // Runs a "CREATE INDEX IF NOT EXISTS" statement.
+    static void createIndex(std::string statement);
     static void deleteTable(std::string statement, std::string name);
     static int insertData(std::string statement, const engine::VariantList& values = {});
     static void insertColData(std::string statement);
@@ -50,6 +52,11 @@ public:
     // One transaction; every entry of rows is a VariantList bound to the placeholders. Only int and text
     // values are bound; any other value leaves its placeholder with the binding of the row before.
     static void insertDatabatch(std::string statement, const engine::VariantList& rows);
+    // The same rows with the same bindings through one prepared statement, in whatever transaction is open.
+    static void insertRows(std::string statement, const engine::VariantList& rows);
+    // Runs the work's statements in one transaction: one commit for all of them. Inside a transaction
+    // already open the work simply joins it.
+    static void runInTransaction(const std::function<void()>& work);
 
     // Deletes the rows whose keys (read with atoi) the look-up does not know.
     static void checkData(std::string table, std::string column, const KeyLookup1& lookup);
@@ -71,6 +78,10 @@ public:
     static void getDataTypeInfo(std::vector<int>& kinds, std::string table);
     // Appends one VariantMap per row, typed by the first row's kinds.
     static void getDataInfo(std::string table, engine::VariantList& rows);
+    // Appends, per row, the given columns as ints, read as getDataInfo's rows read them (a column without
+    // a value reads 0).
+    static void getIntColumns(std::string table, const std::vector<std::string>& columns,
+                              std::vector<std::vector<int>>& rows);
 
     static std::vector<std::string> sqlsplit(std::string text, std::string delimiters);
 };

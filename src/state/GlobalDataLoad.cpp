@@ -47,8 +47,9 @@ public:
         m_rows.emplace_back(std::move(values));
     }
 
+    // One transaction, or part of the one the whole load runs in.
     void insert() {
-        if (!m_rows.empty()) DBUtil::insertDatabatch(m_statement, m_rows);
+        if (!m_rows.empty()) DBUtil::runInTransaction([this] { DBUtil::insertRows(m_statement, m_rows); });
     }
 
 private:
@@ -79,16 +80,9 @@ using Key = std::vector<int>;
 class SavedKeys {
 public:
     SavedKeys(const std::string& table, std::initializer_list<const char*> columns) {
-        VariantList rows;
-        DBUtil::getDataInfo(table, rows);
-        for (const Variant& row : rows) {
-            Key key;
-            for (const char* column : columns) {
-                auto found = row.asMap().find(column);
-                key.push_back(found == row.asMap().end() ? 0 : found->second.asInt());
-            }
-            m_keys.insert(std::move(key));
-        }
+        std::vector<Key> rows;
+        DBUtil::getIntColumns(table, std::vector<std::string>(columns.begin(), columns.end()), rows);
+        for (Key& key : rows) m_keys.insert(std::move(key));
     }
 
     // True when the saved keys are exactly those of the configuration rows that own a save row.
@@ -146,18 +140,21 @@ TaskDate currentTaskDate() {
 }  // namespace
 
 void GlobalData::initDBData() {
-    initDBUserData();
-    initDBTimeData();
-    initDBShopData();
-    initDBChapterData();
-    initDBMaterialData("fooddata", "food");
-    initDBMaterialData("equipmentdata", "facility");
-    initDBMaterialData("interiordata", "adorn");
-    initDBAchieveData();
-    initDBGuideData();
-    initDBActivityData();
-    initDBDailyTaskData();
-    initDBComActData();
+    // One commit for every default row of a new player instead of one per table.
+    DBUtil::runInTransaction([this] {
+        initDBUserData();
+        initDBTimeData();
+        initDBShopData();
+        initDBChapterData();
+        initDBMaterialData("fooddata", "food");
+        initDBMaterialData("equipmentdata", "facility");
+        initDBMaterialData("interiordata", "adorn");
+        initDBAchieveData();
+        initDBGuideData();
+        initDBActivityData();
+        initDBDailyTaskData();
+        initDBComActData();
+    });
 
     DBUtil::getDataInfo("userdata", userRows);
     DBUtil::getDataInfo("shopdata", shopRows);
@@ -280,8 +277,8 @@ void GlobalData::initDBMaterialData(const std::string& table, const std::string&
         const int id = required(row, "ID", source);
         wanted.push_back({required(row, "sid", source), id});
     }
-    // Nameless rows count too, so a table holding them is checked at every start and changes nothing.
-    if (rowsMatch(count, items->size(), table.c_str(), {"shopid", "materialid"}, wanted)) return;
+    // Nameless rows own no save row, so they are not counted: the clean-up would find nothing to change.
+    if (rowsMatch(count, wanted.size(), table.c_str(), {"shopid", "materialid"}, wanted)) return;
     DataManager* data = DataManager::shareDataManager();
     DBUtil::KeyLookup2 lookup;
     if (configTable == "food") {

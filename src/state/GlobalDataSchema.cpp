@@ -22,21 +22,25 @@ void GlobalData::createDB() {
         }
     }
 
-    for (const SaveTableDescriptor& table : SaveTableSchema::tables()) {
-        if (!DBUtil::tableIsExist(table.name)) {
-            DBUtil::createTable(SaveTableSchema::createStatement(table), table.name);
-            continue;
-        }
-        // Names come back only from a table holding a row; an empty table is offered every column, and the
-        // ones it has already fail harmlessly as duplicates.
-        std::vector<std::string> present;
-        DBUtil::GetColName(table.name, present);
-        if (present.size() >= table.count + 1) continue;
-        for (unsigned i = 0; i < table.count; ++i) {
-            const SaveColumnDescriptor& column = table.columns[i];
-            if (std::find(present.begin(), present.end(), column.name) == present.end()) {
-                DBUtil::insertColData(SaveTableSchema::addColumnStatement(table, column));
+    // A new file gets its whole schema in one commit.
+    DBUtil::runInTransaction([] {
+        for (const SaveTableDescriptor& table : SaveTableSchema::tables()) {
+            if (!DBUtil::tableIsExist(table.name)) {
+                DBUtil::createTable(SaveTableSchema::createStatement(table), table.name);
+                continue;
+            }
+            // Names come back only from a table holding a row; an empty table is offered every column, and
+            // the ones it has already fail harmlessly as duplicates.
+            std::vector<std::string> present;
+            DBUtil::GetColName(table.name, present);
+            if (present.size() >= table.count + 1) continue;
+            for (unsigned i = 0; i < table.count; ++i) {
+                const SaveColumnDescriptor& column = table.columns[i];
+                if (std::find(present.begin(), present.end(), column.name) == present.end()) {
+                    DBUtil::insertColData(SaveTableSchema::addColumnStatement(table, column));
+                }
             }
         }
-    }
+        for (const std::string& index : SaveTableSchema::indexStatements()) DBUtil::createIndex(index);
+    });
 }

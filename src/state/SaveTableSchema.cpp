@@ -205,3 +205,13 @@ std::string SaveTableSchema::addColumnStatement(const SaveTableDescriptor& table
     return std::string("alter TABLE ") + table.name + " add " + column.name + " " + column.type +
            " DEFAULT " + column.defaultValue;
 }
+
+const std::vector<std::string>& SaveTableSchema::indexStatements() {
+    // The material writers address a row by material and restaurant; without these every write scans.
+    static const std::vector<std::string> statements = {
+        "CREATE INDEX IF NOT EXISTS fooddata_material ON fooddata (materialid, shopid);",
+        "CREATE INDEX IF NOT EXISTS equipmentdata_material ON equipmentdata (materialid, shopid);",
+        "CREATE INDEX IF NOT EXISTS interiordata_material ON interiordata (materialid, shopid);",
+    };
+    return statements;
+}

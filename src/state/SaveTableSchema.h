@@ -32,4 +32,7 @@ public:
     // "alter TABLE T add c type DEFAULT d"
     static std::string addColumnStatement(const SaveTableDescriptor& table,
                                           const SaveColumnDescriptor& column);
+    // "CREATE INDEX IF NOT EXISTS ..." for the columns the row writers select by, run at every start so an
+    // older file gains them.
+    static const std::vector<std::string>& indexStatements();
 };
