@@ -1,6 +1,7 @@
 #include "engine/platform/WorkerLauncher.h"
 
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
@@ -16,6 +17,7 @@ struct LauncherState {
     std::condition_variable idle;
     WorkerLauncher::Mode mode = WorkerLauncher::Mode::Threads;
     size_t running = 0;
+    std::deque<WorkerLauncher::Work> held;
 };
 
 LauncherState& state() {
@@ -44,8 +46,15 @@ WorkerLauncher::Mode WorkerLauncher::getMode() {
 
 void WorkerLauncher::launch(Work work) {
     if (!work) return;
-    if (getMode() == Mode::Inline) {
+    const Mode mode = getMode();
+    if (mode == Mode::Inline) {
         work();
+        return;
+    }
+    if (mode == Mode::Held) {
+        auto& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.held.push_back(std::move(work));
         return;
     }
     {
@@ -77,8 +86,35 @@ bool WorkerLauncher::waitIdle(std::chrono::milliseconds bound) {
     return s.idle.wait_for(lock, bound, [&s] { return s.running == 0; });
 }
 
+size_t WorkerLauncher::runHeld(size_t count) {
+    size_t ran = 0;
+    for (; ran < count; ++ran) {
+        Work work;
+        {
+            auto& s = state();
+            std::lock_guard<std::mutex> lock(s.mutex);
+            if (s.held.empty()) break;
+            work = std::move(s.held.front());
+            s.held.pop_front();
+        }
+        work();
+    }
+    return ran;
+}
+
+size_t WorkerLauncher::held() {
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    return s.held.size();
+}
+
 void WorkerLauncher::reset() {
     waitIdle();
+    {
+        auto& s = state();
+        std::lock_guard<std::mutex> lock(s.mutex);
+        s.held.clear();
+    }
     setMode(Mode::Threads);
 }
 

@@ -7,10 +7,11 @@
 namespace engine {
 
 // Starts the loading scene's detached workers. Nobody joins them; they report through the state they
-// share with their starter. Tests switch to the inline mode, where a worker runs to its end inside launch().
+// share with their starter. Tests switch to the inline mode, where a worker runs to its end inside launch(),
+// or to the held mode, where workers wait until the test runs them (runHeld), as slow workers would.
 class WorkerLauncher {
 public:
-    enum class Mode { Threads, Inline };
+    enum class Mode { Threads, Inline, Held };
     using Work = std::function<void()>;
 
     static void setMode(Mode mode);
@@ -24,7 +25,12 @@ public:
     // end, nor a test tear down shared state, while a worker still runs.
     static bool waitIdle(std::chrono::milliseconds bound = std::chrono::milliseconds(5000));
 
-    // Back to the threaded mode, after the running workers have returned.
+    // Held mode: runs up to count of the held workers, in the order they were launched, on this thread;
+    // answers how many ran.
+    static size_t runHeld(size_t count = static_cast<size_t>(-1));
+    static size_t held();
+
+    // Back to the threaded mode, after the running workers have returned; held workers are dropped.
     static void reset();
 };
 

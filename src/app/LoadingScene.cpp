@@ -227,9 +227,10 @@ bool LoadingScene::LoadData2Over() const {
 
 void LoadingScene::update(float dt) {
     const float target = getProgressTarget();
-    // The bar stops at the share reported so far, so it never claims work that is not done.
+    // The bar only moves while it is behind the share reported so far, and may pass it within a frame;
+    // only the finishing step waits for all of the work.
     if (m_percent < target) {
-        m_percent = std::min(m_percent + dt * getBarSpeed(), target);
+        m_percent = std::min(m_percent + dt * getBarSpeed(), 100.0f);
         if (m_loadingBar) m_loadingBar->setPercent(m_percent);
     }
     if (m_percent >= 100.0f && !m_finished && target >= 100.0f &&

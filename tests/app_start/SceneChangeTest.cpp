@@ -6,6 +6,7 @@
 #include "engine/base/RandomSource.h"
 #include "engine/platform/WorkerLauncher.h"
 #include "engine/platform/host/RecordingHost.h"
+#include "engine/scene/Director.h"
 #include "engine/ui/TextBMFont.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
@@ -90,6 +91,43 @@ TEST_F(StartTest, ASceneChangeTakesItsTypesTimeAndEndsInTheFactorysScene) {
         EXPECT_EQ(sceneClass(), c.next);
         EXPECT_EQ(m_host->countOf("hideNative"), 1u);
     }
+}
+
+// Slow workers: the bar runs at its speed while it is behind the reported share and may pass it within a
+// frame; only the finishing step waits until every worker has reported.
+TEST_F(StartTest, WithSlowWorkersTheBarRunsPastTheReportedShareAndTheEndWaitsForThemAll) {
+    firstStartInline();
+    WorkerLauncher::setMode(WorkerLauncher::Mode::Held);
+    GlobalData::shareGlobalData()->nextSceneId = 0;
+    replaceWithLoading(kLoadingSceneChange);
+    step(2);  // the loading enters, then starts its workers, which wait
+    LoadingScene* scene = loading();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(WorkerLauncher::held(), 5u);
+    director()->step(1.0f);
+    EXPECT_EQ(scene->getBarPercent(), 0.0f);  // nothing reported, nothing shown
+
+    ASSERT_EQ(WorkerLauncher::runHeld(1), 1u);
+    EXPECT_EQ(scene->getProgressTarget(), 20.0f);
+    step();
+    const float before = scene->getBarPercent();
+    director()->step(1.0f);
+    EXPECT_FLOAT_EQ(scene->getBarPercent(), before + 20.0f);  // 20 points in one frame, past the share
+    EXPECT_GT(scene->getBarPercent(), scene->getProgressTarget());
+    director()->step(1.0f);
+    EXPECT_FLOAT_EQ(scene->getBarPercent(), before + 20.0f);  // ahead of the share: it waits
+
+    ASSERT_EQ(WorkerLauncher::runHeld(3), 3u);
+    director()->step(5.0f);  // a very long frame reaches 100, but one worker has not reported
+    EXPECT_EQ(scene->getBarPercent(), 100.0f);
+    step(60);
+    ASSERT_EQ(loading(), scene);
+    EXPECT_FALSE(scene->isFinished());
+
+    ASSERT_EQ(WorkerLauncher::runHeld(), 1u);
+    step(2);
+    EXPECT_EQ(loading(), nullptr);
+    EXPECT_EQ(sceneClass(), "MainScene");
 }
 
 TEST_F(StartTest, ASceneChangeShowsATipOrTheServiceNoticeAndTurnsItsPictureOnlyWithoutAnAdvertisement) {

@@ -141,7 +141,9 @@ bool StartTest::runLoadingToTheEnd(int frameBound) {
         step();
         current = loading();
         if (!current) return true;
-        if (current->getBarPercent() > current->getProgressTarget()) ++m_framesOverTarget;
+        // The bar moves only from below the target (which never falls), so one frame's step at most.
+        if (current->getBarPercent() > current->getProgressTarget() + kFrame * current->getBarSpeed())
+            ++m_framesOverTarget;
         if (current->getBarPercent() != before)
             ++moving;
         else

@@ -48,7 +48,7 @@ protected:
 
     // Steps frames until the loading has finished and its next scene runs, waiting (in real time, not game
     // time) while the bar stands at the target for workers still busy; false after the frame bound.
-    // Each frame checks that the bar never passes the reported target.
+    // Each frame checks that the bar never runs further past the reported target than one frame's step.
     bool runLoadingToTheEnd(int frameBound = 3000);
 
     // A second connection on "Save.db": every row of the query, "NULL" for null values.
@@ -59,7 +59,7 @@ protected:
     testing_support::TempDir m_writable;
     std::string m_assetRoot;
     std::shared_ptr<engine::RecordingHost> m_host;
-    int m_framesOverTarget = 0;  // frames on which the bar showed more than the reported target
+    int m_framesOverTarget = 0;  // frames on which the bar ran more than a step past the reported target
 
 private:
     void configureProcess();
