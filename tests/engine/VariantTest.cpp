@@ -39,9 +39,15 @@ TEST(VariantTest, ConversionsFollowTheCLibrary) {
         std::string asText;
     };
     const Case cases[] = {
-        {Variant("42"), 42, "42"},       {Variant("  -7x"), -7, "  -7x"}, {Variant("abc"), 0, "abc"},
-        {Variant(""), 0, ""},            {Variant(), 0, ""},              {Variant(3.9f), 3, "3.900000"},
-        {Variant(-2.5), -2, "-2.500000"}, {Variant(true), 1, "true"},     {Variant(17), 17, "17"},
+        {Variant("42"), 42, "42"},
+        {Variant("  -7x"), -7, "  -7x"},
+        {Variant("abc"), 0, "abc"},
+        {Variant(""), 0, ""},
+        {Variant(), 0, ""},
+        {Variant(3.9f), 3, "3.900000"},
+        {Variant(-2.5), -2, "-2.500000"},
+        {Variant(true), 1, "true"},
+        {Variant(17), 17, "17"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.value.describe());
@@ -91,4 +97,81 @@ TEST(VariantTest, ContainersCopyDeeplyAndReadEmptyWhenAbsent) {
     const Variant none;
     EXPECT_TRUE(none.asList().empty());
     EXPECT_TRUE(none.asMap().empty());
+}
+
+TEST(VariantTest, MapsOfEverySizeFindAddAndRemoveTheirKeys) {
+    // Small maps are searched in order, larger ones through their hash table: both must agree.
+    for (int size : {1, 5, 12, 13, 40, 300}) {
+        SCOPED_TRACE(size);
+        VariantMap map;
+        for (int k = 0; k < size; ++k) map["k" + std::to_string(k)] = Variant(k);
+        ASSERT_EQ(map.size(), static_cast<size_t>(size));
+        for (int k = 0; k < size; ++k) EXPECT_EQ(map.at("k" + std::to_string(k)).asInt(), k);
+        EXPECT_FALSE(map.contains("k" + std::to_string(size)));
+        EXPECT_FALSE(map.contains("k"));
+
+        // A key already there keeps its value; operator[] finds it instead of adding.
+        EXPECT_FALSE(map.emplace("k0", Variant(99)).second);
+        EXPECT_EQ(map["k0"].asInt(), 0);
+        EXPECT_EQ(map.size(), static_cast<size_t>(size));
+
+        // Every other key removed, by key and by iterator: the rest is still found.
+        for (int k = 0; k < size; k += 2) EXPECT_EQ(map.erase("k" + std::to_string(k)), 1u);
+        for (auto it = map.begin(); it != map.end();)
+            it = it->second.asInt() % 4 == 1 ? map.erase(it) : it + 1;
+        for (int k = 0; k < size; ++k) EXPECT_EQ(map.contains("k" + std::to_string(k)), k % 4 == 3);
+        EXPECT_EQ(map.erase("k0"), 0u);
+
+        // Copies are equal whatever order their keys came in; a changed value makes them differ.
+        VariantMap reversed;
+        for (auto it = map.end(); it != map.begin();) {
+            --it;
+            reversed.emplace(it->first, it->second);
+        }
+        EXPECT_EQ(reversed, map);
+        VariantMap copy = map;
+        EXPECT_EQ(copy, map);
+        if (!copy.empty()) {
+            copy.begin()->second = Variant("changed");
+            EXPECT_NE(copy, map);
+        }
+    }
+}
+
+TEST(VariantTest, TextsOfAnyLengthKeepTheirBytes) {
+    for (const std::string& text : {std::string(), std::string(14, 'a'), std::string(15, 'b'),
+                                    std::string("7\0x", 3), std::string(200, 'c') + "\0" + "9"}) {
+        SCOPED_TRACE(text.size());
+        const Variant value = Variant::fromText(text);
+        EXPECT_EQ(value.getType(), Variant::Type::String);
+        EXPECT_EQ(value.asString(), text);
+        Variant moved = value;
+        Variant target(VariantList{Variant(1)});
+        target = std::move(moved);
+        EXPECT_EQ(target, value);
+        EXPECT_TRUE(moved.isNull());
+    }
+    // The C library's reading stops at the first NUL, as it would in a C string.
+    EXPECT_EQ(Variant::fromText(std::string("7\0"
+                                            "5",
+                                            3))
+                  .asInt(),
+              7);
+    EXPECT_EQ(Variant(std::string(20, ' ') + "-42").asInt(), -42);
+    EXPECT_EQ(Variant("12345678901234").asDouble(), 12345678901234.0);
+}
+
+TEST(VariantTest, AValueTakesOverAPartOfItselfAndContainersStayPut) {
+    Variant tree(VariantList{Variant(VariantMap{{"leaf", Variant("long enough to need a block")}})});
+    tree = std::move(tree.asList()[0]);
+    EXPECT_EQ(tree.asMap().at("leaf").asString(), "long enough to need a block");
+    tree = Variant(tree.asMap().at("leaf"));
+    EXPECT_EQ(tree.asString(), "long enough to need a block");
+
+    // A map held by a value keeps its address while the list of values around it grows.
+    VariantList rows;
+    rows.emplace_back(VariantMap{{"id", Variant(1)}});
+    const VariantMap* first = &rows[0].asMap();
+    for (int i = 0; i < 100; ++i) rows.emplace_back(VariantMap{});
+    EXPECT_EQ(&rows[0].asMap(), first);
 }

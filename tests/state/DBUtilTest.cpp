@@ -55,6 +55,47 @@ TEST_F(DBUtilTest, RowsAreTypedByTheKindsOfTheFirstRow) {
     EXPECT_EQ(rows[2].asMap(), second) << "null in the first row hides the column in every row";
 }
 
+// Values of another kind than the first row's in their column read as the C library reads their text; a
+// stored integer beyond 32 bits keeps its low 32 bits, as atoi's reading of its digits does.
+TEST_F(DBUtilTest, ValuesOfAnotherKindReadAsTheirTextWouldAndKeyColumnsReadTheSame) {
+    sql("create table t (id integer primary key, n integer, s TEXT);");
+    struct Case {
+        const char* stored;  // SQL literal put into n
+        int read;
+    };
+    const Case kCases[] = {
+        {"7", 7},
+        {"-12", -12},
+        {"3000000000", -1294967296},
+        {"-2147483648", -2147483648},
+        {"2.75", 2},
+        {"-0.5", 0},
+        {"'12x'", 12},
+        {"'  -3'", -3},
+        {"'abc'", 0},
+        {"null", 0},
+        {"x'3435'", 45},
+    };
+    for (const Case& c : kCases) sql(std::string("insert into t (n, s) values (") + c.stored + ", 'v');");
+    VariantList rows;
+    DBUtil::getDataInfo("t", rows);
+    std::vector<std::vector<int>> keys;
+    DBUtil::getIntColumns("t", {"n", "missing", "id"}, keys);
+    ASSERT_EQ(rows.size(), std::size(kCases));
+    ASSERT_EQ(keys.size(), std::size(kCases));
+    for (size_t i = 0; i < std::size(kCases); ++i) {
+        SCOPED_TRACE(kCases[i].stored);
+        EXPECT_EQ(rows[i].asMap().at("n"), Variant(kCases[i].read));
+        EXPECT_EQ(keys[i], (std::vector<int>{kCases[i].read, 0, static_cast<int>(i) + 1}));
+    }
+
+    // A read that cannot be made appends nothing.
+    DBUtil::getDataInfo("nosuchtable", rows);
+    DBUtil::getIntColumns("nosuchtable", {"n"}, keys);
+    EXPECT_EQ(rows.size(), std::size(kCases));
+    EXPECT_EQ(keys.size(), std::size(kCases));
+}
+
 TEST_F(DBUtilTest, BatchInsertsInOneTransactionAndKeepsBindingsOfUnboundValues) {
     sql("create table t (id integer primary key, a integer, b TEXT);");
     DBUtil::insertDatabatch(

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
+#include <set>
 
 #include "ProgressFixture.h"
+#include "data/DBUtil.h"
 #include "engine/base/Log.h"
 #include "state/GlobalData.h"
 
@@ -86,6 +89,79 @@ TEST_F(DefaultRowsTest, ASecondStartAddsNothing) {
     EXPECT_EQ(value(everyTable), first);
     EXPECT_EQ(store->foodRows.size(), 2u);
     EXPECT_EQ(store->getPlayerData().at("glod").asInt(), 70);
+}
+
+// A save file as an older build left it: no indexes, and every column but the keys holding values of its
+// own, some of them of another kind than their column's first row. The next start reads every value the way
+// a text read of the file always did.
+TEST_F(DefaultRowsTest, ASaveFromAnOlderBuildLoadsWithEveryValue) {
+    start();
+    stop();
+    ASSERT_EQ(DBUtil::initDB(savePath().c_str()), 0);
+    sql("begin;");
+    const std::set<std::string> keys = {"id",        "shopid", "chapterid", "materialid",
+                                        "achieveid", "type",   "subtype",   "taskid"};
+    const char* const kTables[] = {"userdata",     "shopdata", "chapterdata", "fooddata",     "equipmentdata",
+                                   "interiordata", "timedata", "achievedata", "achievevalue", "guidedata",
+                                   "activitydata", "taskdata", "comactdata"};
+    for (const char* table : kTables) {
+        int n = 0;
+        for (const auto& info :
+             rows(std::string("select name, type from pragma_table_info('") + table + "')")) {
+            if (keys.count(info[0])) continue;
+            const std::string number = "(id * 37 + " + std::to_string(++n) + ") % 1000 - 300";
+            sql(std::string("update ") + table + " set " + info[0] + " = " +
+                (info[1] == "TEXT" ? "'17' || (" + number + ")" : number) + ";");
+        }
+    }
+    sql("update chapterdata set starlv = 'abc' where id = 2;");
+    sql("update chapterdata set newyear = 2.5 where id = 3;");
+    sql("update chapterdata set comact = null where id = 4;");
+    sql("update chapterdata set starlv = 3000000000 where id = 5;");
+    sql("update chapterdata set starlv = '  12x' where id = 6;");
+    for (const char* table : {"fooddata", "equipmentdata", "interiordata"})
+        sql(std::string("drop index ") + table + "_material;");
+    sql("commit;");
+    DBUtil::closeDB();
+
+    // What a text read makes of the file: each value by the kind of its column's first row.
+    std::vector<VariantList> before;
+    for (const char* table : kTables) {
+        const Column names = column(std::string("select name from pragma_table_info('") + table + "')");
+        std::string select;
+        for (const std::string& name : names)
+            select += (select.empty() ? "" : ", ") + ("typeof(" + name + "), " + name);
+        VariantList expected;
+        std::vector<std::string> kinds;
+        for (const auto& row : rows("select " + select + " from " + table)) {
+            if (kinds.empty())
+                for (size_t j = 0; j < names.size(); ++j) kinds.push_back(row[2 * j]);
+            VariantMap map;
+            for (size_t j = 0; j < names.size(); ++j) {
+                const std::string text = row[2 * j] == "null" ? "" : row[2 * j + 1];
+                if (kinds[j] == "integer") map.emplace(names[j], Variant(std::atoi(text.c_str())));
+                if (kinds[j] == "real") map.emplace(names[j], Variant(std::atof(text.c_str())));
+                if (kinds[j] == "text") map.emplace(names[j], Variant(text));
+            }
+            expected.emplace_back(std::move(map));
+        }
+        before.push_back(std::move(expected));
+    }
+
+    GlobalData* store = start();
+    const VariantList* loaded[] = {&store->userRows,  &store->shopRows,      &store->chapterRows,
+                                   &store->foodRows,  &store->equipmentRows, &store->interiorRows,
+                                   &store->timeRows,  &store->achieveRows,   &store->achieveValueRows,
+                                   &store->guideRows, &store->activityRows,  &store->taskRows,
+                                   &store->comActRows};
+    for (size_t t = 0; t < std::size(kTables); ++t) {
+        SCOPED_TRACE(kTables[t]);
+        ASSERT_FALSE(before[t].empty());
+        EXPECT_EQ(*loaded[t], before[t]) << Variant(*loaded[t]).describe() << "\n"
+                                         << Variant(before[t]).describe();
+    }
+    EXPECT_EQ(store->chapterRows[4].asMap().at("starlv").asInt(), -1294967296);  // the low 32 bits
+    EXPECT_EQ(column("select count(*) from sqlite_master where type = 'index'"), Column{"3"});
 }
 
 TEST_F(DefaultRowsTest, AChapterAddedGainsItsRowAndOneRemovedLosesIt) {

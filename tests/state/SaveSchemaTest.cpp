@@ -211,6 +211,49 @@ TEST_F(SaveSchemaTest, ExistingTablesAreAlteredOnlyByTheColumnCountRule) {
     EXPECT_EQ(log, expected);
 }
 
+// The material writers address a row by material id and restaurant: an index on both spares them a scan of
+// the table. A file from before the index gains it on its next start and keeps its rows.
+TEST_F(SaveSchemaTest, MaterialTablesAreIndexedByMaterialAndRestaurantInNewAndOlderFiles) {
+    const char* const kTables[] = {"fooddata", "equipmentdata", "interiordata"};
+    auto indexed = [this](const std::string& table) {
+        std::string columns;
+        for (const std::string& name :
+             column("select name from sqlite_master where type = 'index' and tbl_name = '" + table + "'")) {
+            for (const std::string& c : column("select name from pragma_index_info('" + name + "')"))
+                columns += c + " ";
+        }
+        return columns;
+    };
+    auto plan = [this](const std::string& table) {
+        std::string steps;
+        for (const auto& row : rows("explain query plan update " + table +
+                                    " set materiallv = 1 where materialid = 3 and shopid = 2"))
+            steps += row.back() + ";";
+        return steps;
+    };
+
+    GlobalData::shareGlobalData()->createDB();
+    for (const char* table : kTables) {
+        SCOPED_TRACE(table);
+        EXPECT_EQ(indexed(table), "materialid shopid ");
+        EXPECT_NE(plan(table).find("USING INDEX"), std::string::npos) << plan(table);
+    }
+
+    // An older file: the same tables holding rows, without the indexes.
+    for (const char* table : kTables) sql(std::string("drop index ") + table + "_material;");
+    sql("insert into fooddata (materialid,shopid,materiallv,newopen) values (1001,1,4,1);");
+    DBUtil::closeDB();
+    Log::startCapture();
+    GlobalData::destroyGlobalData();
+    GlobalData::shareGlobalData()->createDB();
+    GlobalData::shareGlobalData()->createDB();  // a second start finds them there
+    for (const std::string& line : Log::stopCapture())
+        EXPECT_EQ(line.find("create index"), std::string::npos) << line;
+    for (const char* table : kTables) EXPECT_EQ(indexed(table), "materialid shopid ") << table;
+    EXPECT_EQ(rows("select materialid, shopid, materiallv, newopen from fooddata"),
+              (std::vector<std::vector<std::string>>{{"1001", "1", "4", "1"}}));
+}
+
 struct UnopenableCase {
     const char* what;
     void (*prepare)(const std::string& path);
