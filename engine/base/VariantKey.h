@@ -21,6 +21,14 @@ public:
 
     // The hash every key of that text carries.
     static uint32_t hashOf(std::string_view text);
+    // Byte for byte: keys are a few letters, where a loop beats a call into the C library.
+    static bool sameText(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
+    }
 
 private:
     const std::string* m_text;

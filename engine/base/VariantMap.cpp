@@ -12,10 +12,6 @@ constexpr uint64_t slot(uint32_t hash, uint32_t at) {
     return (static_cast<uint64_t>(hash) << 32) | (static_cast<uint64_t>(at) + 1);
 }
 
-bool sameText(const std::string& stored, std::string_view key) {
-    return stored.size() == key.size() && std::memcmp(stored.data(), key.data(), key.size()) == 0;
-}
-
 }  // namespace
 
 VariantMap::VariantMap(std::initializer_list<value_type> init) {
@@ -124,7 +120,7 @@ uint32_t VariantMap::position(std::string_view key) const {
     const uint32_t size = tableSize();
     if (size == 0) {
         for (uint32_t i = 0; i < m_size; ++i) {
-            if (sameText(m_data[i].first, key)) return i;
+            if (VariantKey::sameText(m_data[i].first, key)) return i;
         }
         return m_size;
     }
@@ -134,7 +130,7 @@ uint32_t VariantMap::position(std::string_view key) const {
         if (t[i] == 0) return m_size;
         if (static_cast<uint32_t>(t[i] >> 32) != hash) continue;
         const uint32_t at = static_cast<uint32_t>(t[i]) - 1;
-        if (sameText(m_data[at].first, key)) return at;
+        if (VariantKey::sameText(m_data[at].first, key)) return at;
     }
 }
 

@@ -84,7 +84,18 @@ bool FileUtils::isFileExist(const std::string& name) const {
 std::string FileUtils::getStringFromFile(const std::string& name) const {
     std::string path = fullPathForFilename(name);
     if (path.empty()) return "";
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    // A file of known size is read in one go; anything else (a pipe, say) as a stream.
+    const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size > 0) {
+        std::string text(static_cast<size_t>(size), '\0');
+        in.seekg(0);
+        in.read(text.data(), size);
+        text.resize(static_cast<size_t>(in.gcount()));
+        return text;
+    }
+    in.clear();
+    in.seekg(0);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();

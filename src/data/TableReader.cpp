@@ -12,6 +12,19 @@
 
 using namespace engine;
 
+namespace {
+
+// The length and three letters tell the keys of one list apart nearly always; a clash costs one more probe.
+uint32_t keyHash(std::string_view key) {
+    const size_t n = key.size();
+    if (n == 0) return 0;
+    const auto at = [&key](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(key[i])); };
+    return static_cast<uint32_t>(n) * 0x9E3779B1u ^ at(0) * 0x85EBCA77u ^ at(n - 1) * 0xC2B2AE3Du ^
+           at(n / 2) * 0x27D4EB2Fu;
+}
+
+}  // namespace
+
 TableReader::TableReader(const ConfigTableKeys* keys, int maxNesting) : m_maxNesting(maxNesting) {
     if (!keys) return;
     size_t size = 16;
@@ -21,7 +34,7 @@ TableReader::TableReader(const ConfigTableKeys* keys, int maxNesting) : m_maxNes
     for (int i = 0; i < keys->count; ++i) {
         const std::string_view key(keys->keys[i]);
         m_sharedKeys.emplace_back(key);
-        size_t slot = VariantKey::hashOf(key) & (size - 1);
+        size_t slot = keyHash(key) & (size - 1);
         while (m_keyTable[slot] != 0) slot = (slot + 1) & (size - 1);
         m_keyTable[slot] = static_cast<uint32_t>(i) + 1;
     }
@@ -31,9 +44,9 @@ int16_t TableReader::keyIndex(const char* text, rapidjson::SizeType length) cons
     if (m_keyTable.empty() || length == 0) return -1;
     const std::string_view key(text, length);
     const size_t mask = m_keyTable.size() - 1;
-    for (size_t slot = VariantKey::hashOf(key) & mask; m_keyTable[slot] != 0; slot = (slot + 1) & mask) {
+    for (size_t slot = keyHash(key) & mask; m_keyTable[slot] != 0; slot = (slot + 1) & mask) {
         const uint32_t at = m_keyTable[slot] - 1;
-        if (key == m_sharedKeys[at].text()) return static_cast<int16_t>(at);
+        if (VariantKey::sameText(key, m_sharedKeys[at].text())) return static_cast<int16_t>(at);
     }
     return -1;
 }
