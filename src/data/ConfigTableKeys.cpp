@@ -102,17 +102,13 @@ ConfigTableKeys entry(const char* name, const char* const (&keys)[N]) {
 }  // namespace
 
 bool ConfigTableKeys::accepts(std::string_view key) const {
-    return keyIndex(key) >= 0;
-}
-
-int ConfigTableKeys::keyIndex(std::string_view key) const {
     // Lists are short and keys tiny: length and first letter rule out nearly every entry before a compare.
-    if (key.empty()) return -1;
+    if (key.empty()) return false;
     for (int i = 0; i < count; ++i) {
         if (keys[i][0] != key[0]) continue;
-        if (std::string_view(keys[i]) == key) return i;
+        if (std::string_view(keys[i]) == key) return true;
     }
-    return -1;
+    return false;
 }
 
 const std::vector<ConfigTableKeys>& ConfigTableKeys::all() {

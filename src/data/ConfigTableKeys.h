@@ -11,8 +11,6 @@ struct ConfigTableKeys {
     int count;
 
     bool accepts(std::string_view key) const;
-    // Position of the key in the list, or -1 when the table does not keep it.
-    int keyIndex(std::string_view key) const;
 
     // The twelve tables in the order the loading reads them.
     static const std::vector<ConfigTableKeys>& all();
