@@ -328,6 +328,8 @@ void DBUtil::insertRows(std::string statement, const VariantList& rows) {
 
 void DBUtil::runInTransaction(const std::function<void()>& work) {
     sqlite3* db = pDB.load();
+    // Held throughout, so that no other thread's statement lands inside this transaction.
+    ConnectionLock lock(db);
     const bool own = db && sqlite3_get_autocommit(db) != 0;
     if (own && run("begin;", {}) != SQLITE_OK) reportFailure("transaction begin", result, errMsg);
     work();
