@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "data/DataManager.h"
+#include "data/DateUtils.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
@@ -59,6 +60,7 @@ void GlobalData::updateglobalData(float elapsed) {
     }
     updatepaydata();
     updateActivityData();
+    updateFreeLottery();
     updateInteriorUpGradeData();
 }
 
@@ -85,6 +87,13 @@ void GlobalData::updateActivityData() {
     updateChristmasData();
     updateNewYearData();
     updateDailyTaskData();
+}
+
+void GlobalData::updateFreeLottery() {
+    // While a gate is shut the flag keeps whatever it had.
+    if (!hasFinishspecialChapter() || !timeEnoughshowAd()) return;
+    const int64_t lastSpin = getStoredMoment(getCountDownData(), "FreeLotterytime");
+    freeLotteryReady = !DateUtils::isTheSameDay(lastSpin, DateUtils::getCurrentTime());
 }
 
 bool GlobalData::hasFinishspecialChapter() {

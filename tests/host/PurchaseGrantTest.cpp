@@ -4,6 +4,7 @@
 #include "engine/platform/host/RecordingHost.h"
 #include "host/CallJavaHelper.h"
 #include "host/HostCallbacks.h"
+#include "host/SDKManager.h"
 #include "state/GlobalData.h"
 
 namespace host_test {
@@ -35,6 +36,10 @@ protected:
         setGroup("PigStorage", R"([{"money": 30}, {"money": 68}])");
         setGroup("yiyuan", R"([{"gold": 10000, "diamond": 60}])");
         m_store = loadGame();
+        // The free spin's gates ask the host for their server values once; only the reports are looked at.
+        SDKManager::getServerConfig(0);
+        SDKManager::getServerConfig(1);
+        m_host->clearCalls();
         record({"Event_PaySuccessOver"});
     }
     // As the host reports it, granted on the next tick.

@@ -134,6 +134,36 @@ TEST_F(PerSecondUpdateTest, ChaptersWonCountTheLeadingStarredChaptersOfOpenResta
     }
 }
 
+TEST_F(PerSecondUpdateTest, TheFreeSpinIsReadyOncePerLocalDayWhileBothGatesAllowIt) {
+    start();
+    for (int shop = 1; shop <= 12; ++shop) (*store()->getShopDatabyid(shop))["shopstatus"] = 0;
+    for (Variant& row : store()->chapterRows) row.asMap()["starlv"] = 3;
+    player()["playtime"] = 10;
+    GlobalData* data = store();
+    GlobalData::setStoredMoment(countdown(), "FreeLotterytime", localTime(2024, 11, 19, 20, 0, 0));
+    tick();
+    EXPECT_TRUE(data->freeLotteryReady);
+    // Today's spin, taken at 07:00: still yesterday in UTC.
+    GlobalData::setStoredMoment(countdown(), "FreeLotterytime", localTime(2024, 11, 20, 7, 0, 0));
+    tick();
+    EXPECT_FALSE(data->freeLotteryReady);
+
+    // A gate that is shut leaves the flag as it is, whatever the spin.
+    data->freeLotteryReady = true;
+    serverConfig(0, 30);
+    player()["playtime"] = 29;
+    tick();
+    EXPECT_TRUE(data->freeLotteryReady);
+    player()["playtime"] = 30;
+    tick();
+    EXPECT_FALSE(data->freeLotteryReady);
+    data->freeLotteryReady = false;
+    for (Variant& row : store()->chapterRows) row.asMap()["starlv"] = 0;
+    GlobalData::setStoredMoment(countdown(), "FreeLotterytime", localTime(2024, 11, 19, 20, 0, 0));
+    tick();
+    EXPECT_FALSE(data->freeLotteryReady) << "no chapter won: the flag keeps its value";
+}
+
 TEST_F(PerSecondUpdateTest, TheActionQueueKeepsItsFrontUntilItHasRunToTheEnd) {
     start();
     GlobalData* data = store();

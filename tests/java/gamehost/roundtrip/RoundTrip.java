@@ -102,7 +102,8 @@ public class RoundTrip {
         runFrames(120);
         line("stillOnce", diamonds() - before == groupInt("FailRechargePack", 0, "diamond"));
 
-        // A rewarded video, watched on the host's thread.
+        // A rewarded video, watched on the host's thread; what the ticks asked meanwhile is left out.
+        GameUse.takeCalls();
         int videos = commonVideos();
         watchVideo(0);
         GameUse.awaitAnswers();
