@@ -72,7 +72,7 @@ TEST_F(CookingPanTest, AStageWithoutWaitBurnsUnlessThePanCountsStatusUpByOne) {
     for (const bool rule : {false, true}) {
         SCOPED_TRACE(rule);
         CookingPan* pan = place(RulePan::create(rulesWith(false, rule, true)));
-        pan->addSlicedMeat(kShop, 1021);  // 1 s, then 1012, a stage of 0 s
+        pan->addSlicedMeat(kShop, 1024);  // 1 s, then 1012, a stage of 0 s
         const int heating = recordInt(pan, 0, "audioid");
         stepSeconds(1.05f);
         ASSERT_EQ(recordInt(pan, 0, "meatid"), 1012);

@@ -36,7 +36,7 @@ const char* const kFood = R"([
   {"sid": 1, "ID": 1018, "did": 2008, "ct": 2, "wt": 0},
   {"sid": 1, "ID": 1013, "name": "Small patty", "did": 2004, "ct": 2, "wt": 3, "upid": 1010,
    "img": [{"pic": "raw1.png"}]},
-  {"sid": 1, "ID": 1021, "name": "Thin slice", "did": 2004, "ct": 2, "wt": 3, "upid": 1012,
+  {"sid": 1, "ID": 1024, "name": "Thin slice", "did": 2004, "ct": 2, "wt": 3, "upid": 1012,
    "img": [{"pic": "raw1.png"}]},
   {"sid": 1, "ID": 1022, "name": "Quick chain", "did": 2004, "ct": 2, "wt": 3, "upid": 1023,
    "img": [{"pic": "raw1.png"}]},
@@ -52,15 +52,48 @@ const char* const kFood = R"([
   {"sid": 1, "ID": 1014, "name": "Pickle", "did": 2003, "ct": 2, "wt": 0},
   {"sid": 1, "ID": 1015, "name": "Flatbread", "did": 2003, "ct": 2, "wt": 0},
   {"sid": 1, "ID": 1020, "name": "Nameless station", "ct": 2, "wt": 0},
+  {"sid": 1, "ID": 1101, "name": "Raw chips", "did": 2006, "ct": 1, "wt": 10, "upid": 1102,
+   "img": [{"pic": "chips_raw.png"}, {"pic": "chips_raw2.png", "pics": 1.2}]},
+  {"sid": 1, "ID": 1102, "did": 2006, "ct": 0, "wt": 5, "upid": 1103, "img": [{"pic": "chips_fried.png"}]},
+  {"sid": 1, "ID": 1103, "did": 2008, "ct": 2, "wt": 0,
+   "img": [{"pic": "chips_tray.png", "pics": 0.8}, {"pic": "chips_tray2.png"}]},
+  {"sid": 1, "ID": 1104, "name": "Quick chips", "did": 2006, "ct": 1, "wt": -1, "upid": 1103,
+   "img": [{"pic": "chips_raw.png"}]},
+  {"sid": 1, "ID": 1105, "name": "Ready chips", "did": 2006, "ct": 1, "upid": 1103},
+  {"sid": 1, "ID": 1106, "name": "Thin chips", "did": 2006, "ct": 1, "wt": 4, "upid": 1102,
+   "img": [{"pic": "chips_raw.png"}]},
+  {"sid": 1, "ID": 1107, "name": "Thin chips to go", "did": 2006, "ct": 1, "wt": 4, "upid": 1103,
+   "img": [{"pic": "chips_raw.png"}]},
+  {"sid": 1, "ID": 1111, "name": "Raw chicken", "did": 2007, "ct": 1, "wt": 10, "upid": 1112,
+   "img": [{"pic": "chicken_raw.png"}, {"pic": "chicken_raw2.png", "pics": 1.2}]},
+  {"sid": 1, "ID": 1112, "did": 2007, "ct": 0, "wt": 5, "upid": 1113, "img": [{"pic": "chicken_fried.png"}]},
+  {"sid": 1, "ID": 1113, "did": 2009, "ct": 2, "wt": 0,
+   "img": [{"pic": "chicken_tray.png", "pics": 0.8}, {"pic": "chicken_tray2.png"}]},
+  {"sid": 1, "ID": 1114, "name": "Quick chicken", "did": 2007, "ct": 1, "wt": -1, "upid": 1113,
+   "img": [{"pic": "chicken_raw.png"}]},
+  {"sid": 1, "ID": 1115, "name": "Ready chicken", "did": 2007, "ct": 1, "upid": 1113},
+  {"sid": 1, "ID": 1116, "name": "Thin chicken", "did": 2007, "ct": 1, "wt": 4, "upid": 1112,
+   "img": [{"pic": "chicken_raw.png"}]},
+  {"sid": 1, "ID": 1117, "name": "Thin chicken to go", "did": 2007, "ct": 1, "wt": 4, "upid": 1113,
+   "img": [{"pic": "chicken_raw.png"}]},
+  {"sid": 1, "ID": 1031, "did": 2002, "ct": 2, "wt": 0, "img": [{"pic": "cola_full.png"}]},
   {"sid": 2, "ID": 1002, "name": "Cone", "did": 2004, "ct": 2, "wt": 8}
 ])";
+
+// Food 1021 as the cola pourer pours it, unless a test states its own row.
+const char* const kColaRow =
+    R"({"sid": 1, "ID": 1021, "name": "Cola", "did": 2002, "ct": 0, "wt": 8, "upid": 1031})";
 
 const char* const kFacility = R"([
   {"sid": 1, "ID": 2003, "name": "Plates", "lv": [{"time": 2, "num": 2}, {"time": 1, "num": 3}]},
   {"sid": 1, "ID": 2004, "name": "Patty pan", "lv": [{"time": 2, "num": 2}, {"time": 1, "num": 3}]},
   {"sid": 1, "ID": 2005, "name": "Keep-warm tray", "lv": [{"time": 2, "num": 2}, {"time": 1, "num": 3}],
    "cids": [1010, 1012]},
-  {"sid": 1, "ID": 2008, "name": "Chips tray", "lv": [{"time": 0, "num": 2}]}
+  {"sid": 1, "ID": 2008, "name": "Chips tray", "lv": [{"time": 0, "num": 2}]},
+  {"sid": 1, "ID": 2009, "name": "Chicken tray", "lv": [{"time": 0, "num": 2}]},
+  {"sid": 1, "ID": 2006, "name": "Chips fryer", "lv": [{"time": 3, "num": 2}, {"time": 3, "num": 1}]},
+  {"sid": 1, "ID": 2007, "name": "Chicken fryer", "lv": [{"time": 3, "num": 2}, {"time": 3, "num": 1}]},
+  {"sid": 1, "ID": 2002, "name": "Cola pourer", "lv": [{"time": 3, "num": 1}, {"time": 0, "num": 2}]}
 ])";
 
 const char* const kCompose = R"([
@@ -85,19 +118,39 @@ std::string dishLayout(int dish, const std::vector<int>& foods) {
 }
 
 const char* const kStationLayouts[] = {
-    "FryingPan/FryingPan.csb.json",
-    "FryingPan/MeatFry/MeatFry.csb.json",
-    "KeepHot/KeepHot.csb.json",
-    "Salver/Salver.csb.json",
+    "FryingPan/FryingPan.csb.json",     "FryingPan/MeatFry/MeatFry.csb.json",
+    "KeepHot/KeepHot.csb.json",         "Salver/Salver.csb.json",
+    "FryGrillPot/FryGrillPot.csb.json", "FryGrillPot/ChipEffect/ChipEffect.csb.json",
+    "ColaMachine/ColaMachine.csb.json",
 };
 
-const char* const kSounds[] = {"Steak_Heating", "Steak_Tips", "Steak_Fail_Tips", "Steak_Heating_Fail"};
+const char* const kSounds[] = {"Steak_Heating",      "Steak_Tips", "Steak_Fail_Tips",
+                               "Steak_Heating_Fail", "Chips",      "Fry",
+                               "foodripe1",          "Add_Cola",   "Add_Cola_Over"};
 
-const char* const kPictures[] = {"dp73.png",      "dp57.png",      "dp58.png",      "dp61.png",
-                                 "dp74.png",      "dp81.png",      "dp82.png",      "dp16.png",
-                                 "raw1.png",      "raw2.png",      "raw3.png",      "cooked1.png",
-                                 "cooked2.png",   "cooked3.png",   "burnt.png",     "chips.png",
-                                 "piece1004.png", "piece1011.png", "piece1003.png", "piece1014.png"};
+// The cup's skeleton by the player's level of the cola + 1; the third pours in no time at all.
+const char* const kColaSkeletons[][2] = {
+    {"cola/1", R"({"bounds": [-30, 0, 60, 100], "animations": [{"name": "play", "duration": 2.0},
+                  {"name": "daiji", "duration": 1.0}, {"name": "play1", "duration": 0.5}]})"},
+    {"cola/2", R"({"bounds": [-30, 0, 60, 100], "animations": [{"name": "play", "duration": 2.5},
+                  {"name": "daiji", "duration": 1.0}, {"name": "play1", "duration": 0.5}]})"},
+    {"cola/3", R"({"bounds": [-30, 0, 60, 100], "animations": [{"name": "play", "duration": 0},
+                  {"name": "daiji", "duration": 1.0}, {"name": "play1", "duration": 0.5}]})"},
+};
+
+const char* const kPictures[] = {
+    "dp73.png",        "dp57.png",         "dp58.png",         "dp61.png",       "dp74.png",
+    "dp81.png",        "dp82.png",         "dp16.png",         "raw1.png",       "raw2.png",
+    "raw3.png",        "cooked1.png",      "cooked2.png",      "cooked3.png",    "burnt.png",
+    "chips.png",       "piece1004.png",    "piece1011.png",    "piece1003.png",  "piece1014.png",
+    "dp86.png",        "dp87.png",         "dp88.png",         "dp89.png",       "dp90.png",
+    "dp91.png",        "dp95.png",         "dp96.png",         "dp99.png",       "dp100.png",
+    "dp108.png",       "dp109.png",        "chips_raw.png",    "chips_raw2.png", "chips_fried.png",
+    "chicken_raw.png", "chicken_raw2.png", "chicken_fried.png"};
+
+// Finished portions are drawn twice as large as a tray shows them.
+const char* const kPortionPictures[] = {"chips_tray.png", "chips_tray2.png", "chicken_tray.png",
+                                        "chicken_tray2.png", "cola_full.png"};
 
 }  // namespace
 
@@ -110,7 +163,9 @@ void StationTest::SetUp() {
     for (const std::string& path : AppDelegate::searchPaths()) files->addSearchPath(path);
     files->setWritablePath(m_writable.path());
 
-    writeAsset("res/AllRes/Data/food.json", kFood);
+    std::string food = kFood;
+    food.insert(food.find('[') + 1, "\n  " + colaFoodRow() + ",");
+    writeAsset("res/AllRes/Data/food.json", food);
     writeAsset("res/AllRes/Data/facility.json", kFacility);
     writeAsset("res/AllRes/Data/confihecheng.json", kCompose);
     writeAsset("res/AllRes/Data/1/1.json",
@@ -119,15 +174,20 @@ void StationTest::SetUp() {
     for (const char* layout : kStationLayouts)
         copySampleAsset(std::string("res/GameScene/Scene/HamburgerScene/") + layout);
     for (const char* sound : kSounds) writeAsset(std::string("res/AllRes/voice/") + sound + ".ogg", "");
+    writeAsset("audio-lengths.json", R"({"default": 1.0, "sounds": {"voice/Add_Cola.ogg": 1.6}})");
+    for (const auto& skeleton : kColaSkeletons)
+        writeAsset(std::string("res/AllRes/Spine/") + skeleton[0] + ".json", skeleton[1]);
     addFrame("AllRes/Picture/Common/null.png", 2, 2);
     for (const char* picture : kPictures)
         addFrame(std::string("AllRes/Picture/Gameshop/1/") + picture, 70, 40);
+    for (const char* picture : kPortionPictures)
+        addFrame(std::string("AllRes/Picture/Material/1/") + picture, 80, 60);
 
     m_store = testing_support::startGame();
     DataManager::shareDataManager()->readFromPsdFile(kShop);
-    for (int equipment : {2003, 2004, 2005}) setEquipmentLevel(equipment, 0);
-    for (int food :
-         {1002, 1006, 1007, 1008, 1009, 1013, 1016, 1021, 1022, 1004, 1011, 1003, 1005, 1014, 1015})
+    for (int equipment : {2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009}) setEquipmentLevel(equipment, 0);
+    for (int food : {1002, 1006, 1007, 1008, 1009, 1013, 1016, 1024, 1022, 1004, 1011, 1003, 1005,
+                     1014, 1015, 1101, 1104, 1105, 1106, 1107, 1111, 1114, 1115, 1116, 1117, 1021})
         setFoodLevel(food, 0);
 
     m_operationPanel = Node::create();
@@ -142,6 +202,10 @@ void StationTest::SetUp() {
     dispatcher->addCustomEventListener("Event_UpdateGuideData", [this](EventCustom* event) {
         m_guideKeys.emplace_back(static_cast<const char*>(event->getUserData()));
     });
+}
+
+std::string StationTest::colaFoodRow() const {
+    return kColaRow;
 }
 
 void StationTest::TearDown() {
@@ -199,4 +263,16 @@ bool StationTest::isPlaying(int audioId) {
 
 bool StationTest::isPaused(int audioId) {
     return audioId != -1 && AudioEngine::getState(audioId) == AudioEngine::AudioState::Paused;
+}
+
+int StationTest::timesPlayed(const std::string& sound) {
+    int count = 0;
+    for (const AudioEngine::Call& call : AudioEngine::calls())
+        count += call.operation == "play" && call.file == sound + ".ogg";
+    return count;
+}
+
+std::string StationTest::soundOf(int audioId) {
+    const std::string file = AudioEngine::getFilePath(audioId);
+    return file.size() > 4 ? file.substr(0, file.size() - 4) : file;
 }

@@ -9,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/TextAtlas.h"
@@ -127,6 +128,73 @@ TEST_F(SampleLayoutsTest, TheSampleRewardTipLivesForItsAnimation) {
     EXPECT_EQ(rootLayer->getChildrenCount(), 1u);
     step(1);
     EXPECT_EQ(rootLayer->getChildrenCount(), 0u);
+}
+
+TEST_F(SampleLayoutsTest, TheFryerAndTheColaPourerHoldTheNodesTheirCodeLooksUp) {
+    FileUtils::getInstance()->addSearchPath("res/GameScene");
+    FileUtils::getInstance()->addSearchPath("res/AllRes/Spine");
+    Node* fryer = LayoutLoader::createNode("Scene/HamburgerScene/FryGrillPot/FryGrillPot.csb");
+    ASSERT_NE(fryer, nullptr);
+    // Each side's nodes, below the parent its code looks them up in ("%d": 1 and 2).
+    struct Below {
+        const char* parent;
+        std::vector<const char*> nodes;
+    };
+    const Below below[] = {
+        {"Chip_Panel",
+         {"ChipsGrill_Image", "ChipsOil_Image%d", "ChipFinish_Image%d", "ChipCollision_Panel%d"}},
+        {"ChipsOil_Image%d", {"ChipEffect%d", "Chips_Image%d", "Particle_%d"}},
+        {"ChipsGrill_Image", {"ChipsOilCover_Image%d"}},
+        {"Chicken_Panel", {"ChickenGrill_Image", "ChickenFinish_Image%d", "ChickenCollision_Panel%d"}},
+        {"ChickenGrill_Image", {"ChickenImage%d", "ChickenCover_Image%d", "Chicken_Effect%d", "Particle_%d"}},
+    };
+    auto named = [](const char* pattern, int n) {
+        std::string name = pattern;
+        const size_t at = name.find("%d");
+        if (at != std::string::npos) name.replace(at, 2, std::to_string(n));
+        return name;
+    };
+    for (const Below& b : below) {
+        for (int n = 1; n <= 2; ++n) {
+            Node* parent = UiManager::GetChildByName(fryer, named(b.parent, n));
+            ASSERT_NE(parent, nullptr) << named(b.parent, n);
+            for (const char* node : b.nodes) {
+                SCOPED_TRACE(named(node, n));
+                const bool picture = std::string(node).find("Image") != std::string::npos;
+                const bool panel = std::string(node).find("Panel") != std::string::npos;
+                const bool particle = std::string(node).find("Particle") != std::string::npos;
+                if (picture)
+                    EXPECT_TRUE(has<ImageView>(parent, named(node, n)));
+                else if (panel)
+                    EXPECT_TRUE(has<engine::Panel>(parent, named(node, n)));
+                else if (particle)
+                    EXPECT_TRUE(has<ParticleSystem>(parent, named(node, n)));
+                else
+                    EXPECT_TRUE(has<Node>(parent, named(node, n)));
+            }
+        }
+    }
+    ActionTimeline* chipFry =
+        LayoutLoader::createTimeline("Scene/HamburgerScene/FryGrillPot/ChipEffect/ChipEffect.csb");
+    ASSERT_NE(chipFry, nullptr);
+    EXPECT_TRUE(chipFry->isAnimationInfoExists("ChipFry"));
+
+    Node* pourer = LayoutLoader::createNode("Scene/HamburgerScene/ColaMachine/ColaMachine.csb");
+    ASSERT_NE(pourer, nullptr);
+    EXPECT_TRUE(has<Node>(pourer, "Cup_Node"));
+    EXPECT_TRUE(has<Node>(pourer, "Flow_Node"));
+    EXPECT_TRUE(has<ImageView>(pourer, "Dot_Image"));
+    EXPECT_TRUE(has<engine::Panel>(pourer, "Collision_Panel"));
+
+    for (int level = 1; level <= 3; ++level) {
+        const std::string name = "cola/" + std::to_string(level);
+        SCOPED_TRACE(name);
+        SkeletonAnimation* cup = SkeletonAnimation::createWithJsonFile(name + ".json", name + ".atlas");
+        ASSERT_NE(cup, nullptr);
+        for (const char* animation : {"play", "daiji", "play1"})
+            EXPECT_GT(cup->getAnimationDuration(animation), 0.0f);
+        EXPECT_GT(cup->getSkeletonBounds().size.width, 0.0f);
+    }
 }
 
 }  // namespace

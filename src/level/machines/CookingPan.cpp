@@ -5,13 +5,11 @@
 
 #include "data/ConfigValue.h"
 #include "engine/base/Log.h"
-#include "engine/events/EventDispatcher.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/Director.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Panel.h"
@@ -43,11 +41,6 @@ void showParticle(ParticleSystem* particle, bool shown) {
         particle->resetSystem();
     else
         particle->stopSystem();
-}
-
-void postFoodJump(int foodId) {
-    int id = foodId;
-    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("Event_FinishFoodJump", &id);
 }
 
 std::string withShop(const std::string& format, int shopId) {
@@ -153,7 +146,7 @@ void CookingPan::addSlicedMeat(int shopId, int foodId) {
     auto waitKey = row->find("wt");
     if (waitKey == row->end()) {
         // Nothing to wait for here: the food goes straight on, but only through a free slot.
-        postFoodJump(foodId);
+        StationFood::postFoodJump(foodId);
         return;
     }
     const float wt = waitKey->second.asFloat();
@@ -227,7 +220,7 @@ void CookingPan::handOn(int item) {
     // The dragged record moved down with the others.
     if (m_ndragmeat > item) --m_ndragmeat;
     // Posted once the pan is consistent again: the listener may send foods to stations right away.
-    postFoodJump(foodId);
+    StationFood::postFoodJump(foodId);
 }
 
 void CookingPan::updatemeatstatus(int item, int nextFoodId) {

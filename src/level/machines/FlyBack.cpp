@@ -11,12 +11,16 @@ using namespace engine;
 
 void FlyBack::start(Node* dragged, const Node* homeSpace, const Vec2& home, const Node* widthOf, Ref* owner,
                     std::function<void()> landed) {
+    startToWidth(dragged, homeSpace, home, widthOf->getBoundingBox().size.width, owner, std::move(landed));
+}
+
+void FlyBack::startToWidth(Node* dragged, const Node* homeSpace, const Vec2& home, float width, Ref* owner,
+                           std::function<void()> landed) {
     const Vec2 target = CommonMethod::getInNodePoint(homeSpace, home, dragged->getParent());
     const float duration = CommonMethod::GetDistanceInPoints(dragged->getPosition(), target) / kSpeed;
     const float draggedWidth = dragged->getBoundingBox().size.width;
     // A picture without width cannot be measured against the item; it keeps its scale.
-    const float scale =
-        draggedWidth > 0.0f ? widthOf->getBoundingBox().size.width / draggedWidth : dragged->getScale();
+    const float scale = draggedWidth > 0.0f ? width / draggedWidth : dragged->getScale();
 
     owner->retain();
     std::shared_ptr<Ref> keep(owner, [](Ref* ref) { ref->release(); });

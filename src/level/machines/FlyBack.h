@@ -22,4 +22,7 @@ public:
     // (owner) is kept alive until landed has run, so a level torn down mid-flight leaves nothing dangling.
     static void start(engine::Node* dragged, const engine::Node* homeSpace, const engine::Vec2& home,
                       const engine::Node* widthOf, engine::Ref* owner, std::function<void()> landed);
+    // The same flight ending at a given width instead of an item's.
+    static void startToWidth(engine::Node* dragged, const engine::Node* homeSpace, const engine::Vec2& home,
+                             float width, engine::Ref* owner, std::function<void()> landed);
 };

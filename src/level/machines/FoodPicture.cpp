@@ -8,15 +8,17 @@
 
 using namespace engine;
 
-int FoodPicture::ingredientLevel(int shopId, int foodId) {
-    const int origin = DataManager::shareDataManager()->getOriginMaterialId(shopId, foodId);
-    const VariantMap* row = GlobalData::shareGlobalData()->getFoodDatabyid(shopId, origin);
+int FoodPicture::foodLevel(int shopId, int foodId) {
+    const VariantMap* row = GlobalData::shareGlobalData()->getFoodDatabyid(shopId, foodId);
     if (!row) {
-        Log::error("Data", "fooddata: restaurant %d has no row of food %d (raw material of %d)", shopId,
-                   origin, foodId);
+        Log::error("Data", "fooddata: restaurant %d has no row of food %d", shopId, foodId);
         throw KeyNotFound();
     }
     return ConfigValue::require(*row, "materiallv", "fooddata").asInt();
+}
+
+int FoodPicture::ingredientLevel(int shopId, int foodId) {
+    return foodLevel(shopId, DataManager::shareDataManager()->getOriginMaterialId(shopId, foodId));
 }
 
 const VariantMap* FoodPicture::entryAt(const VariantList& entries, int level) {
@@ -24,9 +26,9 @@ const VariantMap* FoodPicture::entryAt(const VariantList& entries, int level) {
     return &entries[static_cast<size_t>(level)].asMap();
 }
 
-void FoodPicture::show(ImageView* picture, int shopId, const VariantMap& entry) {
+void FoodPicture::show(ImageView* picture, int shopId, const VariantMap& entry, const char* folder) {
     const std::string name = ConfigValue::require(entry, "pic", "food").asString();
     auto scale = entry.find("pics");
-    picture->loadTexture("AllRes/Picture/Gameshop/" + std::to_string(shopId) + "/" + name);
+    picture->loadTexture(std::string("AllRes/Picture/") + folder + "/" + std::to_string(shopId) + "/" + name);
     picture->setScale(scale == entry.end() ? 1.0f : scale->second.asFloat());
 }

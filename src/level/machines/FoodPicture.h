@@ -12,10 +12,14 @@ class FoodPicture {
 public:
     FoodPicture() = delete;
 
-    // The player's level of the food's raw material ("materiallv" of its save row, required).
+    // The player's level of a food ("materiallv" of its save row, required).
+    static int foodLevel(int shopId, int foodId);
+    // The player's level of the food's raw material.
     static int ingredientLevel(int shopId, int foodId);
     // The entry at that level, or null when the level is outside the list.
     static const engine::VariantMap* entryAt(const engine::VariantList& entries, int level);
-    // "AllRes/Picture/Gameshop/<shop>/<pic>" as the picture's sprite frame, at the entry's scale.
-    static void show(engine::ImageView* picture, int shopId, const engine::VariantMap& entry);
+    // "AllRes/Picture/<folder>/<shop>/<pic>" as the picture's sprite frame, at the entry's scale: the
+    // station pictures are in "Gameshop", the finished portions in "Material".
+    static void show(engine::ImageView* picture, int shopId, const engine::VariantMap& entry,
+                     const char* folder = "Gameshop");
 };

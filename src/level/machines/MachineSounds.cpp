@@ -17,8 +17,8 @@ int MachineSounds::startLoop(const std::string& name) {
     return AudioManager::shareManager()->PlayVoiceEffect(name, true);
 }
 
-void MachineSounds::playOnce(const std::string& name) {
-    AudioManager::shareManager()->PlayVoiceEffect(name, false);
+int MachineSounds::playOnce(const std::string& name) {
+    return AudioManager::shareManager()->PlayVoiceEffect(name, false);
 }
 
 void MachineSounds::pause(int audioId) {

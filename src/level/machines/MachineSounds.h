@@ -12,7 +12,8 @@ public:
 
     // The audio id, or -1.
     static int startLoop(const std::string& name);
-    static void playOnce(const std::string& name);
+    // The audio id, or -1.
+    static int playOnce(const std::string& name);
     static void pause(int audioId);
     static void resume(int audioId);
     static void stop(int audioId);

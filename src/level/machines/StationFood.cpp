@@ -2,6 +2,8 @@
 
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
 #include "ui/CommonMethod.h"
 
 using namespace engine;
@@ -32,4 +34,9 @@ const VariantMap& StationFood::require(int shopId, int foodId) {
         throw KeyNotFound();
     }
     return *row;
+}
+
+void StationFood::postFoodJump(int foodId) {
+    int id = foodId;
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("Event_FinishFoodJump", &id);
 }

@@ -14,4 +14,8 @@ public:
 
     // A row the data must have (a stage named by "upid"): a missing one is the fatal missing-key error.
     static const engine::VariantMap& require(int shopId, int foodId);
+
+    // "Event_FinishFoodJump": the food is done here and its next stage goes on to its own station. Every
+    // listener has run when it returns.
+    static void postFoodJump(int foodId);
 };
