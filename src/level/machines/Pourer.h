@@ -1,0 +1,101 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/base/Vec2.h"
+#include "engine/scene/Node.h"
+#include "level/machines/StationNode.h"
+
+namespace engine {
+class ImageView;
+class Panel;
+class SkeletonAnimation;
+class TrackEntry;
+}  // namespace engine
+
+// What one single-cup pourer states about itself; the pour cycle is the same for all of them.
+struct PourRules {
+    std::string layout;
+    // The food poured: its row gives the pour's wait and the full cup's food ("upid"); the cup carries its
+    // id while it pours.
+    int foodId = -1;
+    // The skeleton's name before ".json" and ".atlas", "%d" taking the player's level of the food + 1.
+    std::string skeleton;
+    std::string pourSound;
+    std::string fullSound = "voice/Add_Cola_Over";
+    // While the tutorial stands at this key, a pour lasts 1 / guideSpeed of a second.
+    std::string guideKey;
+    float guideSpeed = 1.0f;
+    // A cup dropped nowhere flies back to this point of the cup's parent space and ends this wide; without
+    // it, to the cup's home at the cup's width.
+    struct FlyBackTarget {
+        engine::Vec2 point;
+        float width;
+    };
+    std::optional<FlyBackTarget> flyBackTo;
+};
+
+// A pourer fills one cup by itself, again and again: a skeletal animation "play" pours while a stream
+// ("play1") runs; when it completes the cup rests full ("daiji") until the player takes it, and a new pour
+// starts as soon as the cup is used. There is no tick: the cup's time scale makes one "play" last the
+// pour's wait. The cup's tag is the poured food while pouring and the full cup's food once full. Members
+// state their rules and may show more at the two turns of the cycle.
+class Pourer : public StationNode<engine::Node> {
+public:
+    ~Pourer() override;
+
+    // The pour's length and the full cup's food; cup and stream hidden.
+    void initData();
+    // Starts a pour, whatever the cup was doing.
+    void activeMachine();
+
+    // The cup's listeners; each acts only for "play".
+    void startFlow(engine::SkeletonAnimation* cup, engine::TrackEntry* entry);
+    void FinishFlow(engine::SkeletonAnimation* cup, engine::TrackEntry* entry);
+    void CompleteFlow(engine::SkeletonAnimation* cup, engine::TrackEntry* entry);
+    // The pouring sound ended by itself.
+    void voiceEndCallback(int audioId, const std::string& path);
+
+    engine::Panel* getCollisionPanel() const { return m_pcollisionpanel; }
+    // A drag of the full cup begins: the cup is parked off screen.
+    void touchMaterial();
+
+    float getPourTime() const { return m_fpourtime; }
+
+protected:
+    explicit Pourer(PourRules rules);
+
+    bool initPourer(int shopId, int equipmentId);
+    // The cup when it is full, else null.
+    engine::SkeletonAnimation* fullCup() const;
+    // The full cup was used: the next pour starts.
+    void useCup();
+    // The full cup was dropped nowhere: the dragged picture flies back and the cup is full again.
+    void flyBack(engine::ImageView* dragged);
+    void pauseCup();
+    void resumeCup();
+
+    // What a member shows besides the cup and the stream ("Dot_Image", ...) when a pour starts and when the
+    // cup is full.
+    virtual void showPouring() {}
+    virtual void showFull() {}
+
+    engine::Vec2 m_cuppos;
+    engine::SkeletonAnimation* m_pcup = nullptr;
+    engine::SkeletonAnimation* m_pflow = nullptr;
+    engine::ImageView* m_pdotimg = nullptr;
+    engine::Panel* m_pcollisionpanel = nullptr;
+    int m_nfullid = -1;
+    int m_ntime = 0;
+    float m_fpourtime = 0.0f;
+    int m_naudioid = -1;
+    float m_fplayduration = 0.0f;
+
+private:
+    // One "play" in the pour's time; an animation without length plays at its own pace.
+    float pourScale() const;
+    void stopPouringSound();
+
+    PourRules m_rules;
+};
