@@ -117,8 +117,8 @@ public:
     // The key's text rising from the screen centre.
     static void ShowWavePrompt(const std::string& key);
     // Replaces the tutorial overlay "guidelayer" of the running scene; -1 for the save store's step or
-    // sub-step.
-    static void ShowGuidebyStep(int step = -1, int subStep = -1);
+    // sub-step. False when no overlay comes (no guide row at the step, a sub-step outside its list).
+    static bool ShowGuidebyStep(int step = -1, int subStep = -1);
     static void CloseGuide();
 
     // ---- Presets, node search and placement ----

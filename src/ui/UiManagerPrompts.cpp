@@ -124,19 +124,20 @@ void UiManager::ShowWavePrompt(const std::string& key) {
     CommonMethod::ShowWavePrompt(key);
 }
 
-void UiManager::ShowGuidebyStep(int step, int subStep) {
+bool UiManager::ShowGuidebyStep(int step, int subStep) {
     GlobalData* data = GlobalData::shareGlobalData();
     const int guideStep = data->guideStep;
     const int guideSubStep = data->guideSubStep;
     CloseGuide();
     Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) return;
+    if (!scene) return false;
     const int shownStep = step == -1 ? guideStep : step;
-    if (!DataManager::shareDataManager()->getGuideDataByStep(shownStep)) return;
+    if (!DataManager::shareDataManager()->getGuideDataByStep(shownStep)) return false;
     GuideLayer* overlay = GuideLayer::createWithStep(shownStep, subStep == -1 ? guideSubStep : subStep);
-    if (!overlay) return;
+    if (!overlay) return false;
     overlay->setName(kGuideLayer);
     scene->addChild(overlay);
+    return true;
 }
 
 void UiManager::CloseGuide() {

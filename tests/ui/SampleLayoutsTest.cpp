@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -67,6 +68,10 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
           {"Icon_Image", Named::Image},
           {"Diamond_Image", Named::Image}},
          "tip"},
+        {"Guide/Guide.csb",
+         {{"Person_Image", Named::Image}, {"Dialogue_Label", Named::BMFont}, {"Next_Label", Named::BMFont}},
+         ""},
+        {"Guide/GuideClick.csb", {}, "Clicked"},
         {"UpGradePrompt/HornLayer.csb",
          {{"LeftHorn_Node", Named::Node},
           {"RightHorn_Node", Named::Node},
@@ -115,6 +120,17 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
         for (const char* burst : {"Particle_1", "Particle_2", "Particle_3"})
             EXPECT_NE(node->getChildByName<ParticleSystem*>(burst), nullptr);
     }
+}
+
+TEST_F(SampleLayoutsTest, TheTutorialOverlayHasItsSheetFrameAndHandPress) {
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("AllRes/Picture/Guide/Guide.plist"));
+    EXPECT_TRUE(frames->hasSpriteFrame("AllRes/Picture/Guide/S197.png"));
+    EXPECT_TRUE(frames->hasSpriteFrame("AllRes/Picture/Guide/S198.png"));
+    EXPECT_FALSE(FileUtils::getInstance()->fullPathForFilename("AllRes/Picture/Guide/S277.png").empty());
+    ActionTimeline* hand = LayoutLoader::createTimeline("Guide/GuideClick.csb");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_TRUE(hand->isAnimationInfoExists("clickeddown"));
 }
 
 TEST_F(SampleLayoutsTest, TheSampleRewardTipLivesForItsAnimation) {
