@@ -1,13 +1,253 @@
 #include "screens/PauseView.h"
 
 #include <utility>
+#include <vector>
 
-engine::Node* PauseView::createWithVec(ViewArgs values) {
-    static const LayoutViewTraits traits{"PauseView",
-                                         "PauseView/PauseView.csb",
-                                         "PauseView/PauseView_Ad.csb",
-                                         3,
-                                         {"Event_ResumeGame", "Event_UICloseShowAd"},
-                                         {}};
-    return build<PauseView>(traits, std::move(values));
+#include "app/AudioManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextBMFont.h"
+#include "host/SDKManager.h"
+#include "level/LevelExit.h"
+#include "state/GlobalData.h"
+#include "ui/CommonMethod.h"
+#include "ui/UiManager.h"
+
+using namespace engine;
+
+namespace {
+
+// The buttons that grow in one after another, in their order; the last one to arrive makes them answer.
+const char* const kEntranceButtons[] = {"MainScene_Button", "Replay_Button", "Resume_Button"};
+constexpr int kEntranceCount = 3;
+const char* const kCloseButton = "Close_Button";
+constexpr float kEntranceScale = 0.1f;
+
+// A widget of the layout; a layout without it is logged and the widget skipped.
+template <typename T>
+T* widget(Node* root, const char* name) {
+    auto* found = dynamic_cast<T*>(UiManager::GetChildByName(root, name));
+    if (!found) Log::warn("UI", "PauseView: the layout has no \"%s\"", name);
+    return found;
+}
+
+UserDefault* settings() {
+    return UserDefault::getInstance();
+}
+
+}  // namespace
+
+// What the effect row and the music row differ in.
+struct PauseView::SoundRow {
+    const char* onKey;
+    const char* valueKey;
+    const char* onPicture;
+    const char* offPicture;
+    const char* buttonName;
+    const char* imageName;
+    const char* sliderName;
+    void (AudioManager::*setVolume)(float);
+    void (PauseView::*sliderEvent)(Ref*, Slider::EventType);
+};
+
+const PauseView::SoundRow PauseView::kEffects = {
+    "EffectOn",
+    "EffectValue",
+    "AllRes/Picture/Common/S51.png",
+    "AllRes/Picture/Common/S50.png",
+    "Effect_Button",
+    "Effect_Image",
+    "Effect_Slider",
+    &AudioManager::setVoiceVolume,
+    &PauseView::EffectSliderEvent,
+};
+const PauseView::SoundRow PauseView::kMusic = {
+    "MusicOn",
+    "MusicValue",
+    "AllRes/Picture/Common/S56.png",
+    "AllRes/Picture/Common/S55.png",
+    "Music_Button",
+    "Music_Image",
+    "Music_Slider",
+    &AudioManager::setBackgroundVolume,
+    &PauseView::MusicSliderEvent,
+};
+
+Node* PauseView::createWithVec(ViewArgs values) {
+    const auto type = static_cast<PauseViewType>(values.at(0).asInt());
+    const bool flag = values.at(2).asInt() != 0;
+    Node* root = LayoutLoader::createNode(type == kPauseViewAd ? kAdLayout : kLayout);
+    if (!root) return nullptr;
+    auto* view = createAndInit<PauseView>();
+    if (!view) return nullptr;
+    view->initwithType(root, type, flag);
+    view->registerEventDispatcher();
+    view->setName(kViewName);
+    root->addChild(view);
+    return root;
+}
+
+bool PauseView::initwithType(Node* root, PauseViewType type, bool flag) {
+    SDKManager::hideNative();
+    m_ntype = type;
+    m_proot = root;
+    if (m_ntype == kPauseViewAd) SDKManager::hideBanner();
+    if (auto* title = widget<TextBMFont>(m_proot, "Title_FontLabel"))
+        UiManager::setBMFontValue(title, "text185");
+
+    if (m_ntype == kPauseViewPlain) {
+        bindSoundRow(kEffects, m_peffectbutton, m_peffectimage, m_peffectslider);
+        bindSoundRow(kMusic, m_pmusicbutton, m_pmusicimage, m_pmusicslider);
+    }
+
+    if (auto* main = widget<Button>(m_proot, "MainScene_Button"))
+        main->addClickEventListener([this, flag](Ref*) { leaveLevel(false, flag); });
+    if (auto* resume = widget<Button>(m_proot, "Resume_Button"))
+        resume->addClickEventListener([this](Ref*) { continueLevel(); });
+    if (auto* replay = widget<Button>(m_proot, "Replay_Button"))
+        replay->addClickEventListener([this, flag](Ref*) { leaveLevel(true, flag); });
+    if (auto* close = widget<Button>(m_proot, kCloseButton)) {
+        close->addClickEventListener([this](Ref*) { continueLevel(); });
+        close->setTouchEnabled(false);
+    }
+
+    if (m_ntype == kPauseViewAd) {
+        m_padpanel = widget<Panel>(m_proot, "Ad_Panel");
+        if (m_padpanel) {
+            m_padimage = widget<ImageView>(m_padpanel, "Ad_Image");
+            m_padlogo = widget<ImageView>(m_padpanel, "Adlogo_Image");
+            m_ptitletext = widget<Text>(m_padpanel, "Title_Text");
+            m_pdescribetext = widget<Text>(m_padpanel, "Describe_Text");
+            m_padlabel = widget<TextBMFont>(m_padpanel, "Ad_FontLabel");
+            m_padpanel->addClickEventListener([](Ref*) { SDKManager::clicknative(); });
+            // The host draws its own ad over this area; what the layout holds there stays hidden.
+            m_padpanel->setVisible(false);
+        }
+    }
+    playEntrance();
+    return true;
+}
+
+void PauseView::bindSoundRow(const SoundRow& row, Button*& button, ImageView*& image, Slider*& slider) {
+    const bool on = settings()->getBoolForKey(row.onKey, true);
+    button = widget<Button>(m_proot, row.buttonName);
+    image = widget<ImageView>(m_proot, row.imageName);
+    slider = widget<Slider>(m_proot, row.sliderName);
+    if (image) image->loadTexture(on ? row.onPicture : row.offPicture);
+    if (slider) {
+        slider->setPercent(on ? settings()->getIntegerForKey(row.valueKey, 100) : 0);
+        slider->setCapInsets(Rect());
+    }
+    const SoundRow* which = &row;
+    ImageView* shown = image;
+    Slider* bar = slider;
+    if (button)
+        button->addClickEventListener([this, which, shown, bar](Ref*) { switchSound(*which, shown, bar); });
+    if (slider) {
+        slider->addEventListener([this, which](Ref* sender, Slider::EventType type) {
+            (this->*which->sliderEvent)(sender, type);
+        });
+    }
+}
+
+void PauseView::playEntrance() {
+    std::vector<Button*> buttons;
+    for (const char* name : kEntranceButtons)
+        buttons.push_back(dynamic_cast<Button*>(UiManager::GetChildByName(m_proot, name)));
+    for (int i = 0; i < kEntranceCount; ++i) {
+        Button* button = buttons[static_cast<size_t>(i)];
+        if (!button) continue;
+        button->setTag(i);
+        button->setTouchEnabled(false);
+        button->setScale(kEntranceScale);
+        button->setOpacity(0);
+        auto arrived = CallFuncN::create([this](Node* node) {
+            if (node->getTag() + 1 != kEntranceCount) return;
+            for (const char* name : kEntranceButtons) {
+                if (auto* each = dynamic_cast<Button*>(UiManager::GetChildByName(m_proot, name)))
+                    each->setTouchEnabled(true);
+            }
+            if (auto* close = dynamic_cast<Button*>(UiManager::GetChildByName(m_proot, kCloseButton)))
+                close->setTouchEnabled(true);
+        });
+        button->runAction(Sequence::create(DelayTime::create(0.1f + 0.2f * static_cast<float>(i)),
+                                           Spawn::create(ScaleTo::create(0.2f, 1.0f), FadeIn::create(0.2f)),
+                                           DelayTime::create(0.1f), arrived));
+    }
+}
+
+void PauseView::switchSound(const SoundRow& row, ImageView* image, Slider* slider) {
+    const bool wasOn = settings()->getBoolForKey(row.onKey, true);
+    // Switched back on, the sound comes at full volume, not at the volume it had.
+    const int value = wasOn ? 0 : 100;
+    if (slider) slider->setPercent(value);
+    (AudioManager::shareManager()->*row.setVolume)(static_cast<float>(value) / 100.0f);
+    settings()->setIntegerForKey(row.valueKey, value);
+    if (image) image->loadTexture(wasOn ? row.offPicture : row.onPicture);
+    settings()->setBoolForKey(row.onKey, !wasOn);
+    // After the change, so switching effects off is silent.
+    playTapSound();
+}
+
+void PauseView::slideSound(const SoundRow& row, ImageView* image, Slider* slider) {
+    if (!slider) return;
+    const int percent = slider->getPercent();
+    const bool on = percent >= 1;
+    if (image) image->loadTexture(on ? row.onPicture : row.offPicture);
+    settings()->setBoolForKey(row.onKey, on);
+    (AudioManager::shareManager()->*row.setVolume)(on ? static_cast<float>(percent) / 100.0f : 0.0f);
+    settings()->setIntegerForKey(row.valueKey, percent);
+}
+
+void PauseView::EffectSliderEvent(Ref* /*sender*/, Slider::EventType type) {
+    if (type == Slider::EventType::PercentChanged) slideSound(kEffects, m_peffectimage, m_peffectslider);
+}
+
+void PauseView::MusicSliderEvent(Ref* /*sender*/, Slider::EventType type) {
+    if (type == Slider::EventType::PercentChanged) slideSound(kMusic, m_pmusicimage, m_pmusicslider);
+}
+
+void PauseView::continueLevel() {
+    playTapSound();
+    if (m_ntype == kPauseViewAd) SDKManager::hideNative();
+    UiManager::CloseUI(0.0f);
+}
+
+void PauseView::leaveLevel(bool replay, bool flag) {
+    AudioManager::shareManager()->stopAllAudio();
+    if (m_ntype == kPauseViewAd) SDKManager::hideNative();
+    playTapSound();
+    // The view is never closed on this way out, so the close's flush would not keep the sound settings.
+    settings()->flush();
+    if (replay) GlobalData::shareGlobalData()->levelEntryPage = "replaypage";
+    LevelExit::toScene(replay ? 1 : 0);
+    if (replay)
+        SDKManager::QZGameRestart(flag ? 1 : 0);
+    else
+        SDKManager::QZGameQuit(flag ? 1 : 0);
+}
+
+void PauseView::ShowCallback() {
+    if (m_ntype == kPauseViewAd && m_padpanel) {
+        const Vec2 corner = CommonMethod::getWorldPoint(m_padpanel);
+        const Size& size = m_padpanel->getContentSize();
+        SDKManager::showNative(corner.x, corner.y, size.width, size.height, 0);
+    }
+    SDKManager::ispauseshow();
+}
+
+void PauseView::CloseCallBack() {
+    m_padimage = nullptr;
+    m_padlogo = nullptr;
+    SDKManager::hideNative();
+    SDKManager::showBanner(1);
+    settings()->flush();
+    postEvent("Event_ResumeGame");
+    postEvent("Event_UICloseShowAd");
 }

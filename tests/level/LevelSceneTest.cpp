@@ -19,6 +19,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "events/christmas/ChristmasMan.h"
 #include "level/BaseMachine.h"
+#include "screens/PauseView.h"
 #include "state/GlobalData.h"
 #include "support/LevelTest.h"
 #include "support/ViewLayouts.h"
@@ -454,9 +455,15 @@ TEST_F(LevelSceneTest, EveryViewStateOpensItsViewOnceWithItsValues) {
         EXPECT_EQ(level->updatesOf(c.state), 5);
         EXPECT_EQ(UiManager::getUiCount(), 1);
         EXPECT_TRUE(UiManager::isexistUI(c.path));
-        const ViewArgs* values = viewValues(viewOf(level, c.state));
-        ASSERT_NE(values, nullptr);
-        EXPECT_EQ(*values, c.values);
+        Node* root = viewOf(level, c.state);
+        if (auto* pause = dynamic_cast<PauseView*>(root->getChildByName(BaseView::kViewName))) {
+            // The pause view keeps only what it read: its layout type (the gold flag shows on leaving).
+            EXPECT_EQ(pause->getType(), c.values.at(0).asInt());
+        } else {
+            const ViewArgs* values = viewValues(root);
+            ASSERT_NE(values, nullptr);
+            EXPECT_EQ(*values, c.values);
+        }
         EXPECT_EQ(level->hookCount("pauseMachine"), c.holdsPlay ? 1 : 0);
         EXPECT_EQ(level->hookCount("putdownFood"), c.holdsPlay ? 1 : 0);
         UiManager::clearUI();

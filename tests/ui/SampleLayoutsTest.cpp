@@ -11,8 +11,11 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "support/EngineTest.h"
@@ -41,7 +44,7 @@ bool has(Node* root, const std::string& name) {
 TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
     struct Named {
         const char* name;
-        enum Kind { BMFont, Atlas, Image, Panel, Particle, Node } kind;
+        enum Kind { BMFont, Atlas, Image, Panel, Particle, Node, Button, Slider, Text } kind;
     };
     struct LayoutCase {
         const char* key;
@@ -68,6 +71,32 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
           {"Icon_Image", Named::Image},
           {"Diamond_Image", Named::Image}},
          "tip"},
+        {"PauseView/PauseView.csb",
+         {{"Title_FontLabel", Named::BMFont},
+          {"Effect_Button", Named::Button},
+          {"Effect_Image", Named::Image},
+          {"Effect_Slider", Named::Slider},
+          {"Music_Button", Named::Button},
+          {"Music_Image", Named::Image},
+          {"Music_Slider", Named::Slider},
+          {"MainScene_Button", Named::Button},
+          {"Resume_Button", Named::Button},
+          {"Replay_Button", Named::Button},
+          {"Close_Button", Named::Button}},
+         ""},
+        {"PauseView/PauseView_Ad.csb",
+         {{"Title_FontLabel", Named::BMFont},
+          {"Ad_Panel", Named::Panel},
+          {"Ad_Image", Named::Image},
+          {"Adlogo_Image", Named::Image},
+          {"Title_Text", Named::Text},
+          {"Describe_Text", Named::Text},
+          {"Ad_FontLabel", Named::BMFont},
+          {"MainScene_Button", Named::Button},
+          {"Resume_Button", Named::Button},
+          {"Replay_Button", Named::Button},
+          {"Close_Button", Named::Button}},
+         ""},
         {"Guide/Guide.csb",
          {{"Person_Image", Named::Image}, {"Dialogue_Label", Named::BMFont}, {"Next_Label", Named::BMFont}},
          ""},
@@ -102,6 +131,15 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
                     break;
                 case Named::Node:
                     EXPECT_TRUE(has<engine::Node>(root, w.name));
+                    break;
+                case Named::Button:
+                    EXPECT_TRUE(has<engine::Button>(root, w.name));
+                    break;
+                case Named::Slider:
+                    EXPECT_TRUE(has<engine::Slider>(root, w.name));
+                    break;
+                case Named::Text:
+                    EXPECT_TRUE(has<engine::Text>(root, w.name));
                     break;
             }
         }
