@@ -6,9 +6,9 @@
 
 using namespace engine;
 
-void watchTouches(Layer* layer) {
+void watchTouches(Layer* layer, bool swallow) {
     EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
+    listener->setSwallowTouches(swallow);
     listener->onTouchBegan = [layer](Touch* touch, Event* event) {
         return layer->onTouchBegan(touch, event);
     };

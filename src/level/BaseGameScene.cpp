@@ -4,12 +4,12 @@
 
 #include "app/AudioManager.h"
 #include "app/RootLayer.h"
+#include "app/WatchTouches.h"
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -140,13 +140,7 @@ void BaseGameScene::registerUI(std::string layoutPath) {
     }
 
     // Bound to the virtual handlers, so a restaurant's overrides receive the touches.
-    EventListenerTouchOneByOne* touches = EventListenerTouchOneByOne::create();
-    touches->setSwallowTouches(true);
-    touches->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    touches->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-    touches->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    touches->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(touches, this);
+    watchTouches(this, true);
 
     schedule(&BaseGameScene::updateGameLogic, kTickSeconds);
 }

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "app/DesignArea.h"
+#include "app/WatchTouches.h"
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerTouchOneByOne.h"
 #include "engine/events/Touch.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
@@ -201,7 +201,7 @@ void GuideLayer::ShowGuideWithDialogue() {
             }
         }
     }
-    registerTouchListener();
+    watchTouches(this, true);
 }
 
 void GuideLayer::ShowGuideWithClicked() {
@@ -215,7 +215,7 @@ void GuideLayer::ShowGuideWithClicked() {
             playHand(hand, "Clicked", true);
         }
     }
-    registerTouchListener();
+    watchTouches(this, true);
 }
 
 void GuideLayer::ShowGuideWithDrag() {
@@ -223,7 +223,7 @@ void GuideLayer::ShowGuideWithDrag() {
     addtouchpanel();
     addcliper();
     addArrowAndFinger();
-    registerTouchListener();
+    watchTouches(this, true);
 }
 
 void GuideLayer::addArrowAndFinger() {
@@ -271,16 +271,6 @@ void GuideLayer::addArrowAndFinger() {
     hand->runAction(RepeatForever::create(
         Sequence::create(Place::create(start), press, DelayTime::create(kHandPress),
                          MoveTo::create(distance / kHandSpeed, end), DelayTime::create(kHandRest))));
-}
-
-void GuideLayer::registerTouchListener() {
-    EventListenerTouchOneByOne* listener = EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](Touch* touch, Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](Touch* touch, Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](Touch* touch, Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](Touch* touch, Event* event) { onTouchCancelled(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 bool GuideLayer::onTouchBegan(Touch* touch, Event*) {

@@ -57,7 +57,6 @@ private:
     bool addFrame();
     // The dark mask: cut at m_rect when holed, else over the whole screen.
     void addMask(bool holed);
-    void registerTouchListener();
 
     const engine::VariantMap* m_pguidedata = nullptr;  // the guide row; null when the table has none
     const engine::VariantMap* m_psubstep = nullptr;
