@@ -66,14 +66,6 @@ void playHand(Node* hand, const char* name, bool loop) {
     timeline->play(name, loop);
 }
 
-// A layout's widget the overlay changes; a layout without it is logged and the widget skipped.
-template <typename T>
-T* widget(Node* root, const char* layout, const char* name) {
-    auto* found = dynamic_cast<T*>(UiManager::GetChildByName(root, name));
-    if (!found) Log::warn("UI", "%s: no \"%s\"", layout, name);
-    return found;
-}
-
 }  // namespace
 
 GuideLayer* GuideLayer::createWithStep(int step, int subStep) {
@@ -186,11 +178,12 @@ void GuideLayer::ShowGuideWithDialogue() {
         addChild(dialogue);
         const std::string textKey =
             m_psubstep->contains("text") ? m_psubstep->at("text").asString() : std::string();
-        if (Node* person = widget<Node>(dialogue, kDialogueLayout, "Person_Image")) {
-            if (auto* text = widget<TextBMFont>(person, kDialogueLayout, "Dialogue_Label"))
+        if (Node* person = UiManager::GetWidgetByName<Node>(dialogue, "Person_Image", kDialogueLayout)) {
+            if (auto* text =
+                    UiManager::GetWidgetByName<TextBMFont>(person, "Dialogue_Label", kDialogueLayout))
                 UiManager::setBMFontValue(text, textKey);
             if (textKey.empty()) person->setVisible(false);
-            if (auto* next = widget<TextBMFont>(person, kDialogueLayout, "Next_Label")) {
+            if (auto* next = UiManager::GetWidgetByName<TextBMFont>(person, "Next_Label", kDialogueLayout)) {
                 next->setVisible(false);
                 if (!m_block) {
                     UiManager::setBMFontValue(next, kTapToContinue);

@@ -5,7 +5,6 @@
 
 #include "app/AudioManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
@@ -28,14 +27,6 @@ const char* const kEntranceButtons[] = {"MainScene_Button", "Replay_Button", "Re
 constexpr int kEntranceCount = 3;
 const char* const kCloseButton = "Close_Button";
 constexpr float kEntranceScale = 0.1f;
-
-// A widget of the layout; a layout without it is logged and the widget skipped.
-template <typename T>
-T* widget(Node* root, const char* name) {
-    auto* found = dynamic_cast<T*>(UiManager::GetChildByName(root, name));
-    if (!found) Log::warn("UI", "PauseView: the layout has no \"%s\"", name);
-    return found;
-}
 
 UserDefault* settings() {
     return UserDefault::getInstance();
@@ -79,6 +70,10 @@ const PauseView::SoundRow PauseView::kMusic = {
     &PauseView::MusicSliderEvent,
 };
 
+const char* PauseView::layoutKey() const {
+    return m_ntype == kPauseViewAd ? kAdLayout : kLayout;
+}
+
 Node* PauseView::createWithVec(ViewArgs values) {
     const auto type = static_cast<PauseViewType>(values.at(0).asInt());
     const bool flag = values.at(2).asInt() != 0;
@@ -98,7 +93,7 @@ bool PauseView::initwithType(Node* root, PauseViewType type, bool flag) {
     m_ntype = type;
     m_proot = root;
     if (m_ntype == kPauseViewAd) SDKManager::hideBanner();
-    if (auto* title = widget<TextBMFont>(m_proot, "Title_FontLabel"))
+    if (auto* title = UiManager::GetWidgetByName<TextBMFont>(m_proot, "Title_FontLabel", layoutKey()))
         UiManager::setBMFontValue(title, "text185");
 
     if (m_ntype == kPauseViewPlain) {
@@ -106,25 +101,25 @@ bool PauseView::initwithType(Node* root, PauseViewType type, bool flag) {
         bindSoundRow(kMusic, m_pmusicbutton, m_pmusicimage, m_pmusicslider);
     }
 
-    if (auto* main = widget<Button>(m_proot, "MainScene_Button"))
+    if (auto* main = UiManager::GetWidgetByName<Button>(m_proot, "MainScene_Button", layoutKey()))
         main->addClickEventListener([this, flag](Ref*) { leaveLevel(false, flag); });
-    if (auto* resume = widget<Button>(m_proot, "Resume_Button"))
+    if (auto* resume = UiManager::GetWidgetByName<Button>(m_proot, "Resume_Button", layoutKey()))
         resume->addClickEventListener([this](Ref*) { continueLevel(); });
-    if (auto* replay = widget<Button>(m_proot, "Replay_Button"))
+    if (auto* replay = UiManager::GetWidgetByName<Button>(m_proot, "Replay_Button", layoutKey()))
         replay->addClickEventListener([this, flag](Ref*) { leaveLevel(true, flag); });
-    if (auto* close = widget<Button>(m_proot, kCloseButton)) {
+    if (auto* close = UiManager::GetWidgetByName<Button>(m_proot, kCloseButton, layoutKey())) {
         close->addClickEventListener([this](Ref*) { continueLevel(); });
         close->setTouchEnabled(false);
     }
 
     if (m_ntype == kPauseViewAd) {
-        m_padpanel = widget<Panel>(m_proot, "Ad_Panel");
+        m_padpanel = UiManager::GetWidgetByName<Panel>(m_proot, "Ad_Panel", layoutKey());
         if (m_padpanel) {
-            m_padimage = widget<ImageView>(m_padpanel, "Ad_Image");
-            m_padlogo = widget<ImageView>(m_padpanel, "Adlogo_Image");
-            m_ptitletext = widget<Text>(m_padpanel, "Title_Text");
-            m_pdescribetext = widget<Text>(m_padpanel, "Describe_Text");
-            m_padlabel = widget<TextBMFont>(m_padpanel, "Ad_FontLabel");
+            m_padimage = UiManager::GetWidgetByName<ImageView>(m_padpanel, "Ad_Image", layoutKey());
+            m_padlogo = UiManager::GetWidgetByName<ImageView>(m_padpanel, "Adlogo_Image", layoutKey());
+            m_ptitletext = UiManager::GetWidgetByName<Text>(m_padpanel, "Title_Text", layoutKey());
+            m_pdescribetext = UiManager::GetWidgetByName<Text>(m_padpanel, "Describe_Text", layoutKey());
+            m_padlabel = UiManager::GetWidgetByName<TextBMFont>(m_padpanel, "Ad_FontLabel", layoutKey());
             m_padpanel->addClickEventListener([](Ref*) { SDKManager::clicknative(); });
             // The host draws its own ad over this area; what the layout holds there stays hidden.
             m_padpanel->setVisible(false);
@@ -136,9 +131,9 @@ bool PauseView::initwithType(Node* root, PauseViewType type, bool flag) {
 
 void PauseView::bindSoundRow(const SoundRow& row, Button*& button, ImageView*& image, Slider*& slider) {
     const bool on = settings()->getBoolForKey(row.onKey, true);
-    button = widget<Button>(m_proot, row.buttonName);
-    image = widget<ImageView>(m_proot, row.imageName);
-    slider = widget<Slider>(m_proot, row.sliderName);
+    button = UiManager::GetWidgetByName<Button>(m_proot, row.buttonName, layoutKey());
+    image = UiManager::GetWidgetByName<ImageView>(m_proot, row.imageName, layoutKey());
+    slider = UiManager::GetWidgetByName<Slider>(m_proot, row.sliderName, layoutKey());
     if (image) image->loadTexture(on ? row.onPicture : row.offPicture);
     if (slider) {
         slider->setPercent(on ? settings()->getIntegerForKey(row.valueKey, 100) : 0);

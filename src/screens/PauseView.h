@@ -47,6 +47,7 @@ private:
     static const SoundRow kEffects;
     static const SoundRow kMusic;
 
+    const char* layoutKey() const;
     void bindSoundRow(const SoundRow& row, engine::Button*& button, engine::ImageView*& image,
                       engine::Slider*& slider);
     void switchSound(const SoundRow& row, engine::ImageView* image, engine::Slider* slider);

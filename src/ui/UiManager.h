@@ -135,6 +135,14 @@ public:
                               float pause, int times);
     // The first node below root with that name, depth first in child order; null for an empty name.
     static engine::Node* GetChildByName(engine::Node* root, const std::string& name);
+    // The same as a widget of type T; a layout without it (or with another kind of node under that name) is
+    // logged with the layout's key and gives null, so the caller skips what it would have done with it.
+    template <typename T>
+    static T* GetWidgetByName(engine::Node* root, const std::string& name, const std::string& layout) {
+        T* found = dynamic_cast<T*>(GetChildByName(root, name));
+        if (!found) logMissingWidget(layout, name);
+        return found;
+    }
 
     // Layouts place their edge elements for the 4:3 middle of the design area (x 320 to 1344); these move
     // them to the edges of what the screen shows.
@@ -146,6 +154,7 @@ public:
                                                     const std::vector<engine::Node*>& nodes);
 
 private:
+    static void logMissingWidget(const std::string& layout, const std::string& name);
     static std::string formatByKey(const std::string& key, const std::vector<TextFormat::Arg>& args);
     static void setFormatBMFontValueWithArgs(engine::TextBMFont* label, const std::string& key,
                                              const std::vector<TextFormat::Arg>& args);

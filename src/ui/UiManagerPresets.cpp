@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
@@ -137,6 +138,10 @@ void UiManager::PlayAnimation(Node* node, const std::string& file, const std::st
 Node* UiManager::GetChildByName(Node* root, const std::string& name) {
     if (!root || name.empty()) return nullptr;
     return root->findDescendantByName(name);
+}
+
+void UiManager::logMissingWidget(const std::string& layout, const std::string& name) {
+    Log::warn("Assets", "%s: no widget \"%s\" of the kind the code uses", layout.c_str(), name.c_str());
 }
 
 void UiManager::changeUIPosByResolution(Node* node, bool toLeft) {
