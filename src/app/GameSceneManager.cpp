@@ -1,5 +1,6 @@
 #include "app/GameSceneManager.h"
 
+#include "engine/base/Log.h"
 #include "events/christmas/ChristmasScene.h"
 #include "events/thanksgiving/CronScene.h"
 #include "events/thanksgiving/ThanksScene.h"
@@ -24,7 +25,11 @@ Scene* GameSceneManager::getSceneById(SCENEID /*id*/) {
     GlobalData* data = GlobalData::shareGlobalData();
     switch (data->nextSceneId) {
         case kSceneRestaurant:
-            return getGameSceneById(data->curShopId);
+            if (Scene* level = getGameSceneById(data->curShopId)) return level;
+            // Better the map than a black screen: the level's row is missing or nothing is selected.
+            Log::error("Scene", "the level of shop %d chapter %d cannot be built; the main map instead",
+                       data->curShopId, data->curChapterId);
+            return MainScene::createScene();
         case kSceneThanksGiving:
             return ThanksScene::createScene();
         case kSceneCorn:

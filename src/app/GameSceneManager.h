@@ -20,8 +20,10 @@ class GameSceneManager {
 public:
     GameSceneManager() = delete;
 
-    // The scene of the save store's nextSceneId; the argument is not read (callers pass the same value).
+    // The scene of the save store's nextSceneId; the argument is not read (callers pass the same value). A
+    // restaurant level that cannot be built (no row for the selection) gives the main map, logged.
     static engine::Scene* getSceneById(SCENEID id);
-    // The restaurant of a shop id, 1 to 12; any other id builds the hamburger restaurant.
+    // The restaurant of a shop id, 1 to 12; any other id builds the hamburger restaurant. Null when the
+    // level cannot be built.
     static engine::Scene* getGameSceneById(int shopId);
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <new>
 #include <string>
@@ -13,7 +14,10 @@
 
 namespace engine {
 class Button;
+class Event;
+class EventCustom;
 class ImageView;
+enum class KeyCode : int;
 class LoadingBar;
 class Scene;
 class TextAtlas;
@@ -33,6 +37,8 @@ enum class DragMaterialType : int;
 // Sources by concern: BaseGameScene.cpp (construction, head-up display, life cycle),
 // BaseGameSceneUnlock.cpp (material unlocking), BaseGameSceneStates.cpp (tick, state updates, their views,
 // pausing, the reward chain), BaseGameSceneRedPackage.cpp (the New Year red packet),
+// BaseGameSceneEvents.cpp (the listeners of the level's views, the tutorial and the background),
+// BaseGameSceneKeys.cpp (the back key and the developer keys), BaseGameSceneRating.cpp (the rating reward),
 // BaseGameSceneHooks.cpp (the virtual operations other concerns fill, doing nothing until then). Each later
 // concern adds its own source file and moves its operations there.
 //
@@ -122,6 +128,12 @@ public:
     // Holds play: the blinking timer, the Christmas visitor and the machines.
     void pauseGameUpdate();
     void resumeGameUpdate();
+    // The back key by state and the developer keys. Not virtual: a restaurant's key handler of the same name
+    // is its own, bound beside this one.
+    void GameSceneonKeyPressed(engine::KeyCode key, engine::Event* event);
+    // The host reports the game rated: the rating reward is paid the first time only, and the top view (the
+    // rating prompt) is asked to close. The diamonds paid by this call; 0 when the player was paid before.
+    static int evaluatefinish();
     // After the rating reward tip: the reward chain goes on. The tip's node is not used.
     void finishEvaluate(engine::Node* scene);
     // After a won level's rating prompt (or in its place): settlement, red packet or prize box.
@@ -174,6 +186,8 @@ protected:
     static const engine::VariantMap& configGroupRow(const char* group, size_t position = 0);
     // The level's save row; missing is fatal, after a log line.
     engine::VariantMap& levelSaveRow();
+    // A custom-event listener bound to the scene (it goes when the scene leaves).
+    void listen(const char* eventName, std::function<void(engine::EventCustom*)> effect);
 
     engine::Node* m_prootnode = nullptr;
     engine::Node* m_punlockview = nullptr;  // the scene itself while the close delay runs
@@ -258,6 +272,8 @@ protected:
     ChristmasMan* m_pchristmasman = nullptr;
     engine::Node* m_pchristmasprizeview = nullptr;
     int m_nchristmasserved = 0;
+    // Diamonds the rating of the open rating prompt paid; the prompt's closing shows them. 0: none.
+    int m_nratingreward = 0;
 
 private:
     static engine::Scene* sceneOf(BaseGameScene* level);
@@ -267,4 +283,13 @@ private:
     void readLevelRow(const engine::VariantMap& row);
     void placeStars();
     void showPlayer();
+    // "Event_AddFood" (next false) and "Event_FinishFoodJump" (next true): the food, or its next stage,
+    // goes to the machine of its record's "did".
+    void routeFood(const engine::EventCustom* event, bool next);
+    void onResumeGame();
+    void onEvaluteClose();
+    void onGoBackGround();
+    void onGoForeGround(int value);
+    // The level's tutorial is still to do: the back key and the background act differently.
+    bool tutorialUndone() const;
 };

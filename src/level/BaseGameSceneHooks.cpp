@@ -6,11 +6,6 @@ using namespace engine;
 void BaseGameScene::setUpApparatus() {}
 void BaseGameScene::MachineAddMaterial(int /*equipmentId*/, int /*foodId*/) {}
 
-// Until the level's listeners, tutorial hooks and keys are written, a level hears nothing of its own.
-void BaseGameScene::registerEventDispatcher() {}
-void BaseGameScene::registerGuideEventDispatcher() {}
-void BaseGameScene::registerGameSceneSystemKeyBoard() {}
-
 // Until play, the customer waves and the settlement are written, their states wait.
 void BaseGameScene::ChristmasManStateUpdate(float /*dt*/) {}
 void BaseGameScene::PlayingStateUpdate(float /*dt*/) {}

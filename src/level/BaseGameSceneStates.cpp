@@ -189,6 +189,7 @@ void BaseGameScene::PauseStateUpdate(float /*dt*/) {
 void BaseGameScene::EvaluteStateUpdate(float /*dt*/) {
     if (m_pevaluteview) return;
     // The level has ended: nothing to hold while the prompt is up.
+    m_nratingreward = 0;
     const int diamonds =
         ConfigValue::require(configGroupRow("evaluate"), "diamond", "continuousconfig evaluate").asInt();
     if (!openStateView(kGameStateEvalute, {Variant(diamonds)}, m_pevaluteview))

@@ -1,16 +1,14 @@
 #include "screens/LayoutView.h"
 
-#include "engine/layout/LayoutLoader.h"
-
 using namespace engine;
 
 std::string LayoutView::getDescription() const {
     return m_traits ? m_traits->className : "LayoutView";
 }
 
-Node* LayoutView::loadLayout(const LayoutViewTraits& traits, const ViewArgs& values) {
+std::string LayoutView::layoutPathOf(const LayoutViewTraits& traits, const ViewArgs& values) {
     const bool alternative = traits.altLayoutFile && values.at(0).asInt() != 0;
-    return LayoutLoader::createNode(alternative ? traits.altLayoutFile : traits.layoutFile);
+    return alternative ? traits.altLayoutFile : traits.layoutFile;
 }
 
 void LayoutView::initWithTraits(const LayoutViewTraits& traits, Node* root, ViewArgs values) {

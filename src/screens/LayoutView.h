@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "screens/BaseView.h"
+#include "screens/ViewBuilder.h"
 
 // What a view built as a LayoutView says about itself.
 struct LayoutViewTraits {
@@ -41,22 +43,19 @@ protected:
     // the layout is missing (the loader logs it) or the view cannot be made.
     template <typename View>
     static engine::Node* build(const LayoutViewTraits& traits, ViewArgs values) {
-        engine::Node* root = loadLayout(traits, values);
-        if (!root) return nullptr;
-        // Autoreleased before it reads its values: a view that raises (too few values) is freed at the end
-        // of the frame like any unused node.
-        View* view = engine::createAndInit<View>();
-        if (!view) return nullptr;
-        view->initWithTraits(traits, root, std::move(values));
-        view->setName(traits.objectName);
-        root->addChild(view);
-        return root;
+        return ViewBuilder::build<View>(
+            layoutPathOf(traits, values),
+            [&traits, &values](View& view, engine::Node* root) {
+                view.initWithTraits(traits, root, std::move(values));
+                return true;
+            },
+            ViewBuilder::FailedInit::Keep, traits.objectName);
     }
 
     void initWithTraits(const LayoutViewTraits& traits, engine::Node* root, ViewArgs values);
 
 private:
-    static engine::Node* loadLayout(const LayoutViewTraits& traits, const ViewArgs& values);
+    static std::string layoutPathOf(const LayoutViewTraits& traits, const ViewArgs& values);
 
     const LayoutViewTraits* m_traits = nullptr;
     engine::Node* m_proot = nullptr;  // the layout root this view is a child of

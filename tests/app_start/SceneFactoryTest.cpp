@@ -2,7 +2,9 @@
 
 #include "StartTest.h"
 #include "app/GameSceneManager.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "level/LevelEntry.h"
 #include "level/StandInScene.h"
 #include "state/GlobalData.h"
 
@@ -19,7 +21,6 @@ struct FactoryCase {
 
 const FactoryCase kFactory[] = {
     {0, 3, "MainScene", "MainScene.csb"},
-    {1, 1, "HamburgerScene", "Scene/HamburgerScene/HamburgerScene.csb"},
     {1, 2, "IceCreamScene", "Scene/IceCream/IceCreamScene.csb"},
     {1, 3, "WesternFoodScene", "Scene/WesternFood/WesternFoodScene.csb"},
     {1, 4, "SuShiScene", "Scene/SuShi/SuShiScene.csb"},
@@ -31,11 +32,6 @@ const FactoryCase kFactory[] = {
     {1, 10, "ChineseFoodScene", "Scene/ChineseFood/ChineseFoodScene.csb"},
     {1, 11, "BbcScene", "Scene/BbcScene/BbcScene.csb"},
     {1, 12, "IndiaScene", "Scene/India/IndiaScene.csb"},
-    // Shops without a restaurant of their own in the table get the hamburger restaurant.
-    {1, -1, "HamburgerScene", "Scene/HamburgerScene/HamburgerScene.csb"},
-    {1, 0, "HamburgerScene", "Scene/HamburgerScene/HamburgerScene.csb"},
-    {1, 13, "HamburgerScene", "Scene/HamburgerScene/HamburgerScene.csb"},
-    {1, 14, "HamburgerScene", "Scene/HamburgerScene/HamburgerScene.csb"},
     {2, 13, "ThanksScene", "Scene/ThanksGiving/ThanksGiving.csb"},
     {3, -1, "CronScene", "Scene/CornScene/CornScene.csb"},
     {4, 14, "ChristmasScene", "Scene/Christmas/Christmas.csb"},
@@ -59,6 +55,38 @@ TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
         EXPECT_EQ(layer->getLayoutPath(), c.layout);
         EXPECT_NE(layer->getRootNode(), nullptr);  // the sample tree has every scene's layout
         EXPECT_FALSE(built->isRunning());
+    }
+}
+
+// The hamburger restaurant is a level: it is built for a selected level of the loaded tables, and it is also
+// the restaurant of shops without one of their own. A selection without a level row gives the main map.
+TEST_F(StartTest, TheHamburgerRestaurantIsBuiltForASelectedLevelElseTheMainMap) {
+    firstStartInline();
+    struct HamburgerCase {
+        int shopId, chapterId;
+        const char* className;
+    };
+    const HamburgerCase cases[] = {
+        {1, 1, "HamburgerScene"}, {1, 2, "HamburgerScene"}, {1, 99, "MainScene"},  {-1, -1, "MainScene"},
+        {0, -1, "MainScene"},     {13, -1, "MainScene"},    {14, -1, "MainScene"},
+    };
+    GlobalData* data = GlobalData::shareGlobalData();
+    for (const HamburgerCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.shopId) + " " + std::to_string(c.chapterId));
+        LevelEntry::selectLevel(c.shopId, c.chapterId);
+        ASSERT_EQ(data->nextSceneId, kSceneRestaurant);
+        Log::startCapture();
+        Scene* built = GameSceneManager::getSceneById(kSceneRestaurant);
+        ASSERT_NE(built, nullptr);
+        Node* layer = built->getChildByName("rootlayer");
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getDescription(), c.className);
+        const bool level = std::string(c.className) == "HamburgerScene";
+        if (level) {
+            EXPECT_NE(layer->getChildByName("HamburgerScene"), nullptr);  // the layout's root
+        }
+        EXPECT_EQ(Log::capturedContains("cannot be built; the main map instead"), !level);
+        Log::stopCapture();
     }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
 #include "events/christmas/ChristmasMan.h"
 #include "level/BaseMachine.h"
 #include "screens/PauseView.h"
@@ -405,9 +406,16 @@ TEST_F(LevelSceneTest, StateOneShowsTheTargetOnceAndReportsTheStart) {
         tick(5);
         EXPECT_EQ(level->updatesOf(kGameStateReady), 5);
         EXPECT_EQ(UiManager::getUiCount(), 1);
-        const ViewArgs* values = viewValues(level->m_ptargetprompt);
-        ASSERT_NE(values, nullptr);
-        EXPECT_EQ(*values, (ViewArgs{Variant(2), Variant(800)}));  // chapter position 1, target 800
+        ASSERT_NE(level->m_ptargetprompt, nullptr);
+        // Chapter position 1 shown from 1, target 800.
+        auto* title =
+            dynamic_cast<TextBMFont*>(UiManager::GetChildByName(level->m_ptargetprompt, "Title_Label"));
+        auto* target =
+            dynamic_cast<TextAtlas*>(UiManager::GetChildByName(level->m_ptargetprompt, "TargetNum_Label"));
+        ASSERT_NE(title, nullptr);
+        ASSERT_NE(target, nullptr);
+        EXPECT_EQ(title->getString(), UiManager::getStrByKey("text4") + "2");
+        EXPECT_EQ(target->getString(), "800");
         EXPECT_EQ(hostInts("startLevel"), (std::vector<std::vector<int>>{{1, 2, c.replay}}));
         EXPECT_EQ(hostInts("QZGameStart"), (std::vector<std::vector<int>>{{1, 2}}));
         EXPECT_EQ(level->m_ngamestate, kGameStateReady);
@@ -751,15 +759,18 @@ TEST_F(LevelSceneTest, AStateViewThatCannotBeBuiltIsLoggedOnceAndTakenAsClosed) 
         GameState state;
         const char* layout;
         const char* closingEvent;
+        GameState after;  // where the closing's listener leads
     };
     const UnbuiltCase cases[] = {
         {kGameStateChristmasPrize, "ChristmasPrizeView/ChristmasPrizeView.csb",
-         "Event_ChristmasPrizeViewClose"},
-        {kGameStatePause, "PauseView/PauseView.csb", "Event_ResumeGame"},
-        {kGameStateEvalute, "Evaluate/Evaluate.csb", "Event_EvaluteClose"},
-        {kGameStateRedPackage, "NYPrizePrompt/NYPrizePrompt.csb", "Event_NYPrizePromptClose"},
-        {kGameStateSurprisePrizeBox, "SettlementView/PrizeBoxView.csb", "Event_ClosePrizeBoxView"},
-        {kGameStateCookBook, "Recipes/RecipesView.csb", "Event_ChangeFinishRecipesState"},
+         "Event_ChristmasPrizeViewClose", kGameStatePlaying},
+        {kGameStatePause, "PauseView/PauseView.csb", "Event_ResumeGame", kGameStatePlaying},
+        {kGameStateEvalute, "Evaluate/Evaluate.csb", "Event_EvaluteClose", kGameStateFinish},
+        {kGameStateRedPackage, "NYPrizePrompt/NYPrizePrompt.csb", "Event_NYPrizePromptClose",
+         kGameStateFinish},
+        {kGameStateSurprisePrizeBox, "SettlementView/PrizeBoxView.csb", "Event_ClosePrizeBoxView",
+         kGameStateFinish},
+        {kGameStateCookBook, "Recipes/RecipesView.csb", "Event_ChangeFinishRecipesState", kGameStatePlaying},
     };
     startGame();
     for (const UnbuiltCase& c : cases) {
@@ -770,12 +781,14 @@ TEST_F(LevelSceneTest, AStateViewThatCannotBeBuiltIsLoggedOnceAndTakenAsClosed) 
         LayoutLoader::getInstance()->unregisterLayout(c.layout);
         const int diamonds = store()->getPlayerData().at("diamond").asInt();
         Log::startCapture();
+        level->ChangeGameState(kGameStatePlaying);
         level->ChangeGameState(c.state);
         tick(4);
         EXPECT_EQ(logLinesWith("could not be built"), 1);
         EXPECT_EQ(eventCount(c.closingEvent), 1);
         EXPECT_EQ(UiManager::getUiCount(), 0);
-        EXPECT_EQ(viewOf(level, c.state), level);
+        EXPECT_EQ(viewOf(level, c.state), nullptr);
+        EXPECT_EQ(level->m_ngamestate, c.after);
         Log::stopCapture();
         // What the state grants does not depend on its view.
         if (c.state == kGameStateChristmasPrize) {

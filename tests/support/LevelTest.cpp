@@ -18,6 +18,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "host/CallJavaHelper.h"
+#include "level/LevelEntry.h"
 #include "screens/LayoutView.h"
 #include "state/GlobalData.h"
 #include "support/ChildProcess.h"
@@ -189,22 +190,8 @@ std::string LevelTest::saveValue(const std::string& query) const {
 }
 
 void LevelTest::selectLevel(int shopId, int chapterId, const std::string& entryPage) {
-    GlobalData* store = GlobalData::shareGlobalData();
-    DataManager* data = DataManager::shareDataManager();
-    store->curShopId = shopId;
-    store->curChapterId = chapterId;
-    store->curShopIndex = -1;
-    if (const VariantList* shops = data->getMainConfigItemData("shops")) {
-        for (size_t i = 0; i < shops->size(); ++i)
-            if (shops->at(i).asMap().at("id").asInt() == shopId) store->curShopIndex = static_cast<int>(i);
-    }
-    store->curChapterIndex = -1;
-    if (const VariantList* chapters = data->getShopChaptersDataByid(shopId)) {
-        for (size_t i = 0; i < chapters->size(); ++i)
-            if (chapters->at(i).asInt() == chapterId) store->curChapterIndex = static_cast<int>(i);
-    }
-    store->levelEntryPage = entryPage;
-    store->nextSceneId = 1;
+    LevelEntry::selectLevel(shopId, chapterId);
+    GlobalData::shareGlobalData()->levelEntryPage = entryPage;
 }
 
 TestLevelScene* LevelTest::enterLevel(int shopId, int chapterId) {

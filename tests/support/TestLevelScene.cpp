@@ -65,12 +65,10 @@ void TestLevelScene::setUpApparatus() {
 void TestLevelScene::registerEventDispatcher() {
     record("registerEventDispatcher");
     BaseGameScene::registerEventDispatcher();
-    EventListenerCustom* started =
-        EventListenerCustom::create("Event_TargetPromptClose", [this](EventCustom*) {
-            m_ptargetprompt = nullptr;
-            ChangeGameState(kGameStatePlaying);
-        });
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(started, this);
+    listen("Event_TargetPromptClose", [this](EventCustom*) {
+        m_ptargetprompt = nullptr;
+        ChangeGameState(kGameStatePlaying);
+    });
 }
 
 void TestLevelScene::registerGuideEventDispatcher() {

@@ -75,11 +75,28 @@ const std::vector<std::string>& viewLayoutFiles() {
     return files;
 }
 
+namespace {
+
+// The widgets that views with code of their own look up.
+void addWidgets(engine::LayoutBuilder& layout) {
+    if (layout.key() == "TargetPrompt/TargetPrompt.csb") {
+        layout.label("Title_Label", "", "title.fnt");
+        layout.label("Descri_Label", "", "describe.fnt");
+        layout.image("TargetIcon_Image");
+        layout.atlas("TargetNum_Label", "0", "Number/figure1.png", 30, 40);
+    } else if (layout.key() == "TipPrompt/TipPrompt.csb") {
+        layout.label("Decri_Label", "as laid out", "describe.fnt");
+    }
+}
+
+}  // namespace
+
 void registerViewLayouts() {
     for (const std::string& file : viewLayoutFiles()) {
         engine::LayoutBuilder layout(file);
         layout.size(600.0f, 400.0f);
         layout.node(file);
+        addWidgets(layout);
         layout.registerLayout();
     }
 }
