@@ -33,6 +33,8 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTree.h"
+#include "level/LevelEntry.h"
+#include "state/GlobalData.h"
 
 using namespace engine;
 
@@ -309,6 +311,14 @@ bool DesktopHost::perform(const ScriptCommand& command) {
             logClock(command.clockShift ? "moved" : "set");
             return true;
         }
+        case ScriptCommand::Kind::Level:
+            if (!GlobalData::shareGlobalData()->isDataLoaded)
+                return fail(command, "no level can start before the first loading has finished");
+            if (!LevelEntry::startLevel(command.shopId, command.chapterId))
+                return fail(command, "restaurant " + std::to_string(command.shopId) + " has no chapter " +
+                                         std::to_string(command.chapterId));
+            m_watcher->check();
+            return true;
         case ScriptCommand::Kind::Resize:
             m_delegate->applicationScreenSizeChanged(static_cast<int>(command.numbers[0]),
                                                      static_cast<int>(command.numbers[1]));

@@ -149,6 +149,7 @@ std::string HostOptions::usage(const std::string& program) {
         "neutral result.\n"
         "\n"
         "Exit codes: 0 done, 1 bad option or unreadable file, 2 bad script line, 3 a script command could\n"
-        "not be carried out (no such widget, ...).\n";
+        "not be carried out (no such widget, a level before the first loading or of an unknown chapter,\n"
+        "...).\n";
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -14,8 +15,8 @@ bool refuse(std::string& why, std::string text) {
     return false;
 }
 
-// The whole word as a whole number of seconds, with an optional sign.
-bool readWholeSeconds(const std::string& word, int64_t& value) {
+// The whole word as a whole number (of seconds, or an id), with an optional sign.
+bool readWholeNumber(const std::string& word, int64_t& value) {
     const size_t first = !word.empty() && (word[0] == '+' || word[0] == '-') ? 1 : 0;
     if (word.size() <= first) return false;
     for (size_t i = first; i < word.size(); ++i)
@@ -110,10 +111,21 @@ bool parseLine(const std::vector<std::string>& w, const Script::HostCheck& hostC
         const char* usage = "clock takes a local date and time (YYYY-MM-DD HH:MM:SS) or +N / -N seconds";
         if (n == 1 && (w[1][0] == '+' || w[1][0] == '-')) {
             c.clockShift = true;
-            if (!readWholeSeconds(w[1], c.clockSeconds)) return refuse(why, usage);
+            if (!readWholeNumber(w[1], c.clockSeconds)) return refuse(why, usage);
             return true;
         }
         if (n != 2 || !Script::readMoment(w[1] + " " + w[2], c.clockSeconds)) return refuse(why, usage);
+        return true;
+    }
+    if (verb == "level") {
+        c.kind = ScriptCommand::Kind::Level;
+        const char* usage = "level takes a restaurant's shop id and a chapter id, whole numbers";
+        int64_t shop = 0, chapter = 0;
+        if (n != 2 || !readWholeNumber(w[1], shop) || !readWholeNumber(w[2], chapter) || shop < INT32_MIN ||
+            shop > INT32_MAX || chapter < INT32_MIN || chapter > INT32_MAX)
+            return refuse(why, usage);
+        c.shopId = static_cast<int>(shop);
+        c.chapterId = static_cast<int>(chapter);
         return true;
     }
     if (verb == "tree") {
@@ -203,7 +215,7 @@ bool Script::readNumber(const std::string& word, double& value) {
 
 bool Script::readMoment(const std::string& text, int64_t& seconds) {
     if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos)
-        return readWholeSeconds(text, seconds);
+        return readWholeNumber(text, seconds);
     int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
     if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
                     &used) != 6 ||
@@ -248,5 +260,6 @@ const char* Script::help() {
            "  clock DATE TIME         the device clock jumps to that local time (YYYY-MM-DD HH:MM:SS) and\n"
            "                          goes on from there\n"
            "  clock +N | clock -N     the device clock jumps N seconds forward or back\n"
+           "  level SHOP CHAPTER      start that level as a level list does (after the first loading)\n"
            "  tree                    print the running scene's node tree\n";
 }

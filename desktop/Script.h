@@ -19,7 +19,8 @@ struct ScriptCommand {
         Background,
         Foreground,
         Resize,
-        Clock
+        Clock,
+        Level
     };
 
     Kind kind = Kind::Wait;
@@ -31,6 +32,8 @@ struct ScriptCommand {
     std::vector<std::string> args;  // a host callback's arguments, as written
     bool clockShift = false;        // clock: move by clockSeconds, else set to the moment clockSeconds
     int64_t clockSeconds = 0;
+    int shopId = 0;     // level: the restaurant
+    int chapterId = 0;  // level: the chapter
 };
 
 // The input script of the desktop host: one command per line, '#' starts a comment, blank lines are

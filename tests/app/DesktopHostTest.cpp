@@ -117,6 +117,8 @@ TEST_F(DesktopHostTest, ABadScriptLineIsRefusedBeforeAnythingRuns) {
         {"host NoSuchCallback", ":2: 'NoSuchCallback' is not a host callback of this build"},
         {"tap \"Play_Button", ":2: a quote is not closed"},
         {"clock 10:00", ":2: clock takes a local date and time (YYYY-MM-DD HH:MM:SS) or +N / -N seconds"},
+        {"level 1", ":2: level takes a restaurant's shop id and a chapter id, whole numbers"},
+        {"level 1 two", ":2: level takes a restaurant's shop id and a chapter id, whole numbers"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -132,6 +134,39 @@ TEST_F(DesktopHostTest, ACommandThatCannotBeCarriedOutStopsTheRun) {
     EXPECT_EQ(runHost("--script '" + script + "'"), 3);
     EXPECT_EQ(m_err, script + ":2: no visible node named 'No_Such_Button' in the running scene\n");
     EXPECT_EQ(m_out.find("[   10."), std::string::npos);
+}
+
+TEST_F(DesktopHostTest, ALevelStartsOnlyAfterTheFirstLoadingAndOnlyForAChapterOfTheRestaurant) {
+    struct LevelCase {
+        const char* script;
+        const char* message;
+    };
+    const LevelCase cases[] = {
+        {"wait 0.5\nlevel 1 2\n", ":2: no level can start before the first loading has finished\n"},
+        {"wait 3.5\ntap Play_Button\nwait 8\nlevel 1 99\n", ":4: restaurant 1 has no chapter 99\n"},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(c.script);
+        const std::string script = writeScript(c.script);
+        EXPECT_EQ(runHost("--script '" + script + "'"), 3);
+        EXPECT_EQ(m_err, script + c.message);
+        EXPECT_EQ(m_out.find("LoadingScene\n", m_out.find("script level")), std::string::npos);
+    }
+}
+
+TEST_F(DesktopHostTest, TheLevelScriptShowsTheTargetPausesAndResumes) {
+    ASSERT_EQ(runHost("--script '" SW_SOURCE_DIR "/scripts/level.script'"), 0) << m_err;
+    size_t at = 0;
+    for (const char* line :
+         {"script level 1 2", "scene  Scene with HamburgerScene", "GameUse.startLevel(1, 2, 0)",
+          "view+  TargetPrompt", "event  Event_TargetPromptClose", "view+  PauseView", "script back",
+          "event  Event_ResumeGame", "event  Event_GoBackGround", "event  Event_GoForeGround -1",
+          "view+  PauseView", "script back", "event  Event_ResumeGame"}) {
+        SCOPED_TRACE(line);
+        at = m_out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << m_out;
+    }
+    EXPECT_EQ(countOf(m_out, "event  Event_TargetPromptClose"), 1u);
 }
 
 TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {
@@ -159,12 +194,32 @@ TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {
 
 TEST_F(DesktopHostTest, HelpDocumentsEveryOptionAndScriptCommand) {
     EXPECT_EQ(runHost("--help"), 0);
-    for (const char* word :
-         {"--assets",  "--writable",      "--script",         "--seconds",      "--realtime",
-          "--tree",    "--log",           "--quiet",          "--help",         "wait SECONDS",
-          "tap NAME",  "tap X Y",         "drag X1 Y1 X2 Y2", "back",           "key Fn",
-          "host NAME", "background",      "foreground",       "resize W H",     "tree",
-          "--clock",   "clock DATE TIME", "clock +N",         "Host callbacks", "Exit codes"})
+    for (const char* word : {"--assets",
+                             "--writable",
+                             "--script",
+                             "--seconds",
+                             "--realtime",
+                             "--tree",
+                             "--log",
+                             "--quiet",
+                             "--help",
+                             "wait SECONDS",
+                             "tap NAME",
+                             "tap X Y",
+                             "drag X1 Y1 X2 Y2",
+                             "back",
+                             "key Fn",
+                             "host NAME",
+                             "background",
+                             "foreground",
+                             "resize W H",
+                             "tree",
+                             "--clock",
+                             "clock DATE TIME",
+                             "clock +N",
+                             "Host callbacks",
+                             "Exit codes",
+                             "level SHOP CHAPTER"})
         EXPECT_NE(m_out.find(word), std::string::npos) << word;
 }
 

@@ -171,6 +171,18 @@ TEST_F(SampleLayoutsTest, TheTutorialOverlayHasItsSheetFrameAndHandPress) {
     EXPECT_TRUE(hand->isAnimationInfoExists("clickeddown"));
 }
 
+// Every view a level opens has a layout in the sample tree, so a level plays through on the desktop host.
+TEST_F(SampleLayoutsTest, EveryViewOfALevelHasASampleLayout) {
+    for (const char* key :
+         {"UnlockView/UnlockView.csb", "TargetPrompt/TargetPrompt.csb", "PauseView/PauseView.csb",
+          "PauseView/PauseView_Ad.csb", "Evaluate/Evaluate.csb", "NYPrizePrompt/NYPrizePrompt.csb",
+          "SettlementView/PrizeBoxView.csb", "Recipes/RecipesView.csb", "SettlementView/SettlementView.csb",
+          "SettlementView/SettlementView_Ad.csb", "GameShopMenu/GameShopMenu.csb"}) {
+        SCOPED_TRACE(key);
+        EXPECT_NE(LayoutLoader::createNode(key), nullptr);
+    }
+}
+
 TEST_F(SampleLayoutsTest, TheSampleRewardTipLivesForItsAnimation) {
     Layer* rootLayer = Layer::create();
     rootLayer->setName("rootlayer");
