@@ -5,7 +5,6 @@
 
 #include "app/AudioManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/layout/LayoutLoader.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "host/SDKManager.h"
 #include "level/LevelExit.h"
+#include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
@@ -77,15 +77,9 @@ const char* PauseView::layoutKey() const {
 Node* PauseView::createWithVec(ViewArgs values) {
     const auto type = static_cast<PauseViewType>(values.at(0).asInt());
     const bool flag = values.at(2).asInt() != 0;
-    Node* root = LayoutLoader::createNode(type == kPauseViewAd ? kAdLayout : kLayout);
-    if (!root) return nullptr;
-    auto* view = createAndInit<PauseView>();
-    if (!view) return nullptr;
-    view->initwithType(root, type, flag);
-    view->registerEventDispatcher();
-    view->setName(kViewName);
-    root->addChild(view);
-    return root;
+    return ViewBuilder::build<PauseView>(
+        type == kPauseViewAd ? kAdLayout : kLayout,
+        [type, flag](PauseView& view, Node* root) { return view.initwithType(root, type, flag); });
 }
 
 bool PauseView::initwithType(Node* root, PauseViewType type, bool flag) {

@@ -1,26 +1,13 @@
 #include "screens/TargetPrompt.h"
 
 #include <string>
-#include <utility>
 
-#include "engine/base/Log.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "screens/ViewBuilder.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
-
-namespace {
-
-template <typename T>
-T* findLabel(Node* root, const char* name) {
-    T* label = dynamic_cast<T*>(UiManager::GetChildByName(root, name));
-    if (!label) Log::error("Assets", "%s has no %s", TargetPrompt::kLayoutPath, name);
-    return label;
-}
-
-}  // namespace
 
 Node* TargetPrompt::createWithVec(ViewArgs values) {
     return ViewBuilder::build<TargetPrompt>(kLayoutPath, [&values](TargetPrompt& view, Node* root) {
@@ -33,10 +20,12 @@ bool TargetPrompt::initwithWithVec(Node* root, const ViewArgs& values) {
     const int gold = values.at(1).asInt();
     m_proot = root;
     // The icon stays as the layout has it.
-    UiManager::setBMFontValue(findLabel<TextBMFont>(root, "Title_Label"), "text4", std::to_string(position),
-                              "");
-    UiManager::setBMFontValue(findLabel<TextBMFont>(root, "Descri_Label"), "text168");
-    if (auto* target = findLabel<TextAtlas>(root, "TargetNum_Label")) target->setString(std::to_string(gold));
+    UiManager::setBMFontValue(UiManager::GetWidgetByName<TextBMFont>(root, "Title_Label", kLayoutPath),
+                              "text4", std::to_string(position), "");
+    UiManager::setBMFontValue(UiManager::GetWidgetByName<TextBMFont>(root, "Descri_Label", kLayoutPath),
+                              "text168");
+    if (auto* target = UiManager::GetWidgetByName<TextAtlas>(root, "TargetNum_Label", kLayoutPath))
+        target->setString(std::to_string(gold));
     return true;
 }
 

@@ -1,8 +1,5 @@
 #include "screens/TipPrompt.h"
 
-#include <utility>
-
-#include "engine/base/Log.h"
 #include "engine/ui/TextBMFont.h"
 #include "host/SDKManager.h"
 #include "screens/ViewBuilder.h"
@@ -19,8 +16,7 @@ bool TipPrompt::initwithWithVec(Node* root, const ViewArgs& values) {
     SDKManager::hideNative();
     m_proot = root;
     const std::string key = values.at(0).asString();
-    m_plabel = dynamic_cast<TextBMFont*>(UiManager::GetChildByName(root, "Decri_Label"));
-    if (!m_plabel) Log::error("Assets", "%s has no Decri_Label", kLayoutPath);
+    m_plabel = UiManager::GetWidgetByName<TextBMFont>(root, "Decri_Label", kLayoutPath);
     UiManager::setBMFontValue(m_plabel, key, "", "");
     return true;
 }
