@@ -203,8 +203,8 @@ void PauseView::MusicSliderEvent(Ref* /*sender*/, Slider::EventType type) {
 }
 
 void PauseView::continueLevel() {
-    playTapSound();
     if (m_ntype == kPauseViewAd) SDKManager::hideNative();
+    playTapSound();
     UiManager::CloseUI(0.0f);
 }
 
