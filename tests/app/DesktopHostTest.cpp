@@ -159,14 +159,18 @@ TEST_F(DesktopHostTest, TheLevelScriptShowsTheTargetPausesAndResumes) {
     size_t at = 0;
     for (const char* line :
          {"script level 1 2", "scene  Scene with HamburgerScene", "GameUse.startLevel(1, 2, 0)",
-          "view+  TargetPrompt", "event  Event_TargetPromptClose", "view+  PauseView", "script back",
-          "event  Event_ResumeGame", "event  Event_GoBackGround", "event  Event_GoForeGround -1",
-          "view+  PauseView", "script back", "event  Event_ResumeGame"}) {
+          "view+  TargetPrompt", "event  Event_TargetPromptClose", "view+  PauseView",
+          "script tap Effect_Button", "script tap Resume_Button", "event  Event_ResumeGame",
+          "event  Event_GoBackGround", "event  Event_GoForeGround -1", "view+  PauseView", "script back",
+          "event  Event_ResumeGame"}) {
         SCOPED_TRACE(line);
         at = m_out.find(line, at);
         ASSERT_NE(at, std::string::npos) << m_out;
     }
     EXPECT_EQ(countOf(m_out, "event  Event_TargetPromptClose"), 1u);
+    // The dialog's effect switch, written out when it closed.
+    const std::string settings = readAll(m_folder.path() + "data/UserDefault.json");
+    EXPECT_NE(settings.find("\"EffectOn\":false"), std::string::npos) << settings;
 }
 
 TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {

@@ -83,13 +83,19 @@ protected:
         ad.registerLayout();
     }
 
-    // Play in chapter 2, with the bills and tips so far; the pause button pressed and the view opened by
-    // the next tick. Null when it did not open.
-    PauseView* pauseFromPlay(int bills = 0, int tips = 0) {
+    // Play in chapter 2 (from the unlock notice through the target prompt, or straight into the state),
+    // with the bills and tips so far; the pause button pressed and the view opened by the next tick. Null
+    // when it did not open.
+    PauseView* pauseFromPlay(int bills = 0, int tips = 0, GameState playing = kGameStatePlaying) {
         testing_support::TestLevelScene* level = enterLevel(1, 2);
         if (!level) return nullptr;
-        tick();
-        level->ChangeGameState(kGameStatePlaying);
+        if (playing == kGameStatePlaying) {
+            stepSeconds(5.0f);
+            EXPECT_EQ(level->m_ngamestate, kGameStatePlaying);
+        } else {
+            tick();
+            level->ChangeGameState(playing);
+        }
         level->m_npaynum = bills;
         level->m_ntipnum = tips;
         tapWidget("Pause_Button");
@@ -194,6 +200,45 @@ TEST_F(PauseViewTest, ThePauseButtonOpensTheDialogWhoseButtonsAnswerAfterTheirEn
         EXPECT_TRUE(button->isTouchEnabled());
     }
     EXPECT_TRUE(find<Button>("Close_Button")->isTouchEnabled());
+}
+
+TEST_F(PauseViewTest, ContinuingClosesTheDialogAndPlayResumesInTheStateBefore) {
+    struct CloseCase {
+        const char* by;  // a button, or "back" for the back key
+        GameState playing;
+    };
+    const CloseCase cases[] = {
+        {"Resume_Button", kGameStatePlaying}, {"Close_Button", kGameStatePlaying},
+        {"back", kGameStatePlaying},          {"Resume_Button", kGameStateChristmasMan},
+        {"back", kGameStateChristmasMan},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.by) + " " + std::to_string(c.playing));
+        hostAnswers("hasBanner", "()Z", true);
+        ASSERT_NE(pauseFromPlay(0, 0, c.playing), nullptr);
+        testing_support::TestLevelScene* level = this->level();
+        EXPECT_EQ(level->m_ngamestate, kGameStatePause);
+        stepSeconds(kEntrance);
+        m_host->clearCalls();
+        settings()->setIntegerForKey("EffectValue", 35);
+        const int resumes = eventCount("Event_ResumeGame");
+        if (std::string(c.by) == "back")
+            pressKey(KeyCode::KEY_BACK);
+        else
+            tapWidget(c.by);
+        stepSeconds(0.25f);
+        EXPECT_EQ(UiManager::getUiCount(), 0);
+        EXPECT_EQ(eventCount("Event_ResumeGame"), resumes + 1);
+        EXPECT_EQ(level->m_ppauseview, nullptr);
+        EXPECT_EQ(level->m_ngamestate, c.playing);
+        EXPECT_EQ(hostInts("QZGameResume").size(), 1u);
+        EXPECT_EQ(hostInts("showBanner"), (std::vector<std::vector<int>>{{1}}));  // every close shows it
+        // The close wrote the settings out.
+        EXPECT_NE(testing_support::readFile(m_writable.file(UserDefault::kFileName)).find("35"),
+                  std::string::npos);
+        tick(3);
+        EXPECT_EQ(UiManager::getUiCount(), 0);  // and it stays closed
+    }
 }
 
 TEST_F(PauseViewTest, TheSwitchesTurnASoundOffOrBackOnAtFullVolume) {
