@@ -17,6 +17,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "host/SDKManager.h"
 #include "level/BaseMachine.h"
+#include "level/Customer.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
@@ -65,6 +66,7 @@ BaseGameScene::~BaseGameScene() {
     machines.swap(m_mapmachine);
     for (auto& entry : machines) entry.second->release();
     for (ImageView* star : m_vstarimage) star->release();
+    for (Customer* customer : m_vcustomer) customer->release();
     for (Node* pile : m_vmoneynode) pile->release();
 }
 

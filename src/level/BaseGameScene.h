@@ -39,6 +39,7 @@ enum class DragMaterialType : int;
 // pausing, the reward chain), BaseGameSceneRedPackage.cpp (the New Year red packet),
 // BaseGameSceneEvents.cpp (the listeners of the level's views, the tutorial and the background),
 // BaseGameSceneKeys.cpp (the back key and the developer keys), BaseGameSceneRating.cpp (the rating reward),
+// BaseGameScenePayment.cpp (customers' payment, coin piles and their collection),
 // BaseGameSceneHooks.cpp (the virtual operations other concerns fill, doing nothing until then). Each later
 // concern adds its own source file and moves its operations there.
 //
@@ -143,6 +144,23 @@ public:
     void chooseSurpriseBoxOrSettlement();
     // The New Year red packet's kind, 1 or 2, drawn by the "NewYear" group's percentages.
     static int generateRedPackageData();
+
+    // ---- Customers' payment and coin piles (BaseGameScenePayment.cpp) ----
+    // One below the lowest z-order of the present customers, counting from 0: -1 when none is present.
+    int generateCustomerZorder();
+    // Every customer's pay callback: the payer steps behind the others and, when it pays anything, lays a
+    // coin pile at its seat. The customer walks out at once (0 s).
+    float customerPayCallBack(Customer* customer, int bill, int tip, int originCost, int maxTip);
+    // Every customer's leave callback: one customer fewer to serve, the scene's reference dropped.
+    void customerLeaveCallBack(Customer* customer);
+    // Lays the pile of the last record of m_vmoneydata; false, logged, when its layout cannot be built.
+    bool generateMoney(Customer* customer, int seat, int bill, int tip, int originCost, int maxTip);
+    // Developer finish: every customer pays and leaves at once, every waiting pile is collected.
+    void calculateCustomerAndMoney();
+    // The shop's star total statistic after a won level.
+    void generateshoptotalstar(int stars);
+    // Starts collecting the pile of that "Clicked_Panel": its money reaches the totals 1.2 s later.
+    void moneyclicked(engine::Node* panel);
 
 protected:
     BaseGameScene() = default;
@@ -292,4 +310,7 @@ private:
     void onGoForeGround(int value);
     // The level's tutorial is still to do: the back key and the background act differently.
     bool tutorialUndone() const;
+    // The pile's money into the totals, the pile gone; the end of a collection.
+    void collectMoney(engine::Node* panel);
+    void showLeftCustomers();
 };

@@ -9,6 +9,7 @@
 #include "events/christmas/ChristmasMan.h"
 #include "host/SDKManager.h"
 #include "level/BaseGameScene.h"
+#include "level/Customer.h"
 #include "level/LevelExit.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
@@ -222,12 +223,14 @@ void BaseGameScene::pauseGameUpdate() {
         m_ptimerlabel->setUserObject(2);
         Director::getInstance()->getActionManager()->pauseTarget(m_ptimerlabel);
     }
+    for (Customer* customer : m_vcustomer) customer->pauseCustomer();
     if (m_pchristmasman) m_pchristmasman->pauseChristmasMan();
     pauseMachine();
 }
 
 void BaseGameScene::resumeGameUpdate() {
     // The timer label is resumed by the playing state itself.
+    for (Customer* customer : m_vcustomer) customer->resumeCustomer();
     if (m_pchristmasman) m_pchristmasman->resumeChristmasMan();
     resumeMachine();
 }
