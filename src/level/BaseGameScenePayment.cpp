@@ -114,7 +114,7 @@ bool BaseGameScene::generateMoney(Customer* customer, int seat, int bill, int ti
     m_pmoneypanel->addChild(pile);
     if (ParticleSystem* burst = particleBelow(pile, "Gold_Particle")) burst->stopSystem();
     RetainedNodes::append(m_vmoneynode, pile);
-    auto* panel = dynamic_cast<Widget*>(UiManager::GetChildByName(pile, "Clicked_Panel"));
+    Widget* panel = UiManager::GetWidgetByName<Widget>(pile, "Clicked_Panel", kPileLayout);
     if (ParticleSystem* twinkle = particleBelow(panel, "Twinkle_Particle")) twinkle->stopSystem();
 
     const float fall = dropAnimation(UiManager::GetChildByName(pile, "Gold_Node"), "glod", "cion",

@@ -184,13 +184,13 @@ bool Customer::initWithId(int shopId, int chapterId, int roleId, VariantList foo
         return false;
     }
     addChild(m_prootnode);
-    Node* roleNode = UiManager::GetChildByName(m_prootnode, "Role_Node");
-    m_pclocknode = UiManager::GetChildByName(m_prootnode, "Clock_Node");
-    Node* processNode = UiManager::GetChildByName(m_prootnode, "Process_Node");
-    m_pdemandbg = dynamic_cast<ImageView*>(UiManager::GetChildByName(m_prootnode, "DemandBg_Image"));
-    m_pfoodpanel = UiManager::GetChildByName(m_prootnode, "Food_Panel");
+    Node* roleNode = UiManager::GetWidgetByName<Node>(m_prootnode, "Role_Node", kLayout);
+    m_pclocknode = UiManager::GetWidgetByName<Node>(m_prootnode, "Clock_Node", kLayout);
+    Node* processNode = UiManager::GetWidgetByName<Node>(m_prootnode, "Process_Node", kLayout);
+    m_pdemandbg = UiManager::GetWidgetByName<ImageView>(m_prootnode, "DemandBg_Image", kLayout);
+    m_pfoodpanel = UiManager::GetWidgetByName<Node>(m_prootnode, "Food_Panel", kLayout);
     if (!roleNode || !m_pclocknode || !processNode || !m_pdemandbg || !m_pfoodpanel) {
-        Log::error("Assets", "%s: a node the customer needs is missing, no customer", kLayout);
+        Log::error("Assets", "%s: the customer's layout is incomplete, no customer", kLayout);
         return false;
     }
 

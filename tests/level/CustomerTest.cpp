@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -15,11 +16,14 @@
 #include "engine/ui/ImageView.h"
 #include "level/Customer.h"
 #include "state/GlobalData.h"
+#include "support/ChildProcess.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
 
 namespace {
+
+constexpr const char* kFatalChild = "SW_CUSTOMER_FATAL_CHILD";
 
 class CustomerTest : public CustomerFixture {
 protected:
@@ -424,14 +428,31 @@ TEST_F(CustomerTest, NoPatienceOrTipTimeDividesNothing) {
     EXPECT_TRUE(customer->isAngry());
 }
 
-TEST_F(CustomerTest, APlayListOfOneEntryIsFatalOnArrival) {
+// The other half of the next test, run in a process of its own: the error stops the engine mid-frame, so
+// nothing after it could be torn down.
+TEST_F(CustomerTest, DISABLED_ArrivingWithOnePlayEntry) {
+    if (!std::getenv(kFatalChild)) GTEST_SKIP() << "started only by APlayListOfOneEntryIsFatalOnArrival";
     Customer* customer = makeCustomer(kOneMood, {4002});
     ASSERT_NE(customer, nullptr);
     Log::startCapture();
     customer->activeWithDestination(kSeat);
-    EXPECT_THROW(stepSeconds(1.5f), KeyNotFound);
-    EXPECT_TRUE(Log::capturedContains("\"play\" list has no entry 1"));
-    Log::stopCapture();
+    std::string error;
+    try {
+        stepSeconds(1.5f);
+    } catch (const KeyNotFound& fatal) {
+        error = fatal.what();
+    }
+    const bool logged = Log::capturedContains("role 3's \"play\" list has no entry 1");
+    // Ended at once, the fixture's folders would stay behind.
+    std::filesystem::remove_all(assets().path());
+    std::filesystem::remove_all(m_writable.path());
+    std::_Exit(error == "unordered_map::at: key not found" && logged ? 0 : 1);
+}
+
+TEST_F(CustomerTest, APlayListOfOneEntryIsFatalOnArrival) {
+    EXPECT_EQ(testing_support::runThisProgramsTest("CustomerTest.DISABLED_ArrivingWithOnePlayEntry",
+                                                   kFatalChild, "1"),
+              0);
 }
 
 TEST_F(CustomerTest, EachServedFoodMarksItsOwnPictureAndAnOrderWithoutPicturesNeverOpens) {
