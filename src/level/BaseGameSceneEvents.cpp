@@ -69,6 +69,19 @@ void BaseGameScene::registerEventDispatcher() {
     });
     listen("Event_GoBackGround", [this](EventCustom*) { onGoBackGround(); });
     listen("Event_GoForeGround", [this](EventCustom* event) { onGoForeGround(intOf(event, -1)); });
+    // Developer finishes: the level ends won or lost with what is in the restaurant settled at once.
+    listen("Event_FastSuccess", [this](EventCustom*) {
+        m_flefttime = 0.0f;
+        m_ntipnum = m_ntargetgold;
+        m_npaynum = m_ntargetgold;
+        calculateCustomerAndMoney();
+    });
+    listen("Event_FastFail", [this](EventCustom*) {
+        m_npaynum = 0;
+        m_ntipnum = 0;
+        m_flefttime = 0.0f;
+        calculateCustomerAndMoney();
+    });
     listen("Event_ChangeFinishRecipesState", [this](EventCustom*) {
         m_precipesview = nullptr;
         resumeGameUpdate();

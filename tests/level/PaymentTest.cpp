@@ -7,6 +7,7 @@
 #include "CustomerFixture.h"
 #include "engine/base/Log.h"
 #include "engine/base/RandomSource.h"
+#include "engine/events/KeyCode.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -204,47 +205,70 @@ TEST_F(PaymentTest, ThePayerStepsBehindTheOthersAndOnlyAListedCustomerIsForgotte
     EXPECT_EQ(m_level->m_vcustomer.size(), 1u);
 }
 
+// F1 wins (both totals at the target), F2 loses (both at 0); either way the clock runs out, the customers go
+// at once and every pile is collected: the waiting ones now, the customers' own by the playing tick.
 TEST_F(PaymentTest, TheDeveloperFinishSendsEveryoneAwayAndCollectsTheWaitingPiles) {
-    for (int seat : {0, 1}) {
-        Customer* early = seatAndWait(kExample, {4002}, seat);
-        ASSERT_TRUE(early->receiveFood(4002));
-    }
-    ASSERT_GE(stepUntil([this] { return m_level->m_vmoneydata.size() == 2; }), 0.0f);
-    const int earlyGold =
-        m_level->m_vmoneydata[0].at("paynum").asInt() + m_level->m_vmoneydata[0].at("tipnum").asInt() +
-        m_level->m_vmoneydata[1].at("paynum").asInt() + m_level->m_vmoneydata[1].at("tipnum").asInt();
-    std::vector<Customer*> present;
-    for (int seat : {2, 3, 4}) present.push_back(seatAndWait(kExample, {4002, 1013}, seat));
-    for (Customer* customer : present) customer->retain();
-    ASSERT_EQ(m_level->m_nleftcustomer, 3);
+    struct Finish {
+        KeyCode key;
+        int totals;  // m_npaynum and m_ntipnum each, before the piles' money
+    };
+    for (const Finish& finish : {Finish{KeyCode::KEY_F1, 800}, Finish{KeyCode::KEY_F2, 0}}) {
+        SCOPED_TRACE(finish.totals);
+        if (finish.key != KeyCode::KEY_F1) {
+            m_level = enterLevel(kShop, kChapter);
+            ASSERT_NE(m_level, nullptr);
+            m_level->m_ngamestate = static_cast<GameState>(2);
+        }
+        m_level->m_npaynum = 50;
+        m_level->m_ntipnum = 5;
+        for (int seat : {0, 1}) {
+            Customer* early = seatAndWait(kExample, {4002}, seat);
+            ASSERT_TRUE(early->receiveFood(4002));
+        }
+        ASSERT_GE(stepUntil([this] { return m_level->m_vmoneydata.size() == 2; }), 0.0f);
+        int pay = 0;
+        int tips = 0;
+        for (const VariantMap& record : m_level->m_vmoneydata) {
+            pay += record.at("paynum").asInt();
+            tips += record.at("tipnum").asInt();
+        }
+        std::vector<Customer*> present;
+        for (int seat : {2, 3, 4}) present.push_back(seatAndWait(kExample, {4002, 1013}, seat));
+        for (Customer* customer : present) customer->retain();
+        ASSERT_EQ(m_level->m_nleftcustomer, 3);
 
-    RandomSource::script({0, 0, 0});
-    m_level->calculateCustomerAndMoney();
-    EXPECT_EQ(m_level->m_nleftcustomer, 0);
-    EXPECT_EQ(leftShown(), "0");
-    EXPECT_TRUE(m_level->m_vcustomer.empty());
-    for (Node* pile : m_level->m_vmoneynode) EXPECT_FALSE(panelOf(pile)->isEnabled());
-    for (Customer* customer : present) EXPECT_EQ(customer->getDemondFood(), nullptr);
+        RandomSource::script({0, 0, 0});
+        pressKey(finish.key);
+        EXPECT_EQ(m_level->m_flefttime, 0.0f);
+        EXPECT_EQ(m_level->m_npaynum, finish.totals);
+        EXPECT_EQ(m_level->m_ntipnum, finish.totals);
+        EXPECT_EQ(m_level->m_nleftcustomer, 0);
+        EXPECT_EQ(leftShown(), "0");
+        EXPECT_TRUE(m_level->m_vcustomer.empty());
+        for (Node* pile : m_level->m_vmoneynode) EXPECT_FALSE(panelOf(pile)->isEnabled());
+        for (Customer* customer : present) EXPECT_EQ(customer->getDemondFood(), nullptr);
 
-    // Theirs come once their bubbles have closed: two pictures, 0.3 s, "popin" 0.2 s, the till 0.1 s.
-    stepSeconds(0.55f);
-    EXPECT_EQ(m_level->m_vmoneydata.size(), 2u);
-    stepSeconds(0.1f);
-    EXPECT_EQ(m_level->m_vmoneydata.size(), 5u);
-    stepSeconds(0.6f);
-    EXPECT_EQ(totalGold(), earlyGold);
-    ASSERT_EQ(m_level->m_vmoneydata.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(m_level->m_vmoneydata[i].at("paynum").asInt(), 0);
-        EXPECT_GT(m_level->m_vmoneydata[i].at("tipnum").asInt(), 0);
-        EXPECT_TRUE(panelOf(m_level->m_vmoneynode[i])->isEnabled());
-    }
-    EXPECT_EQ(m_level->m_nleftcustomer, 0);  // no leave callbacks
-    stepSeconds(8.0f);
-    for (Customer* customer : present) {
-        EXPECT_EQ(customer->getParent(), nullptr);
-        EXPECT_EQ(customer->getPosition(), Vec2(-56.0f, 440.0f));
-        customer->release();
+        // Theirs come once their bubbles have closed: two pictures, 0.3 s, "popin" 0.2 s, the till 0.1 s.
+        stepSeconds(0.55f);
+        EXPECT_EQ(m_level->m_vmoneydata.size(), 2u);
+        stepSeconds(0.1f);
+        EXPECT_EQ(m_level->m_vmoneydata.size(), 5u);
+        stepSeconds(0.6f);
+        EXPECT_EQ(m_level->m_npaynum, finish.totals + pay);
+        EXPECT_EQ(m_level->m_ntipnum, finish.totals + tips);
+        ASSERT_EQ(m_level->m_vmoneydata.size(), 3u);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(m_level->m_vmoneydata[i].at("paynum").asInt(), 0);
+            EXPECT_GT(m_level->m_vmoneydata[i].at("tipnum").asInt(), 0);
+            EXPECT_TRUE(panelOf(m_level->m_vmoneynode[i])->isEnabled());
+        }
+        EXPECT_EQ(m_level->m_nleftcustomer, 0);  // no leave callbacks
+        stepSeconds(8.0f);
+        for (Customer* customer : present) {
+            EXPECT_EQ(customer->getParent(), nullptr);
+            EXPECT_EQ(customer->getPosition(), Vec2(-56.0f, 440.0f));
+            customer->release();
+        }
     }
 }
 
@@ -288,7 +312,9 @@ TEST_F(PaymentTest, PausingTheLevelHoldsItsCustomers) {
     EXPECT_EQ(walking->getPosition(), held);
     EXPECT_FALSE(walking->isWaiting());
 
-    m_level->resumeGameUpdate();
+    pressKey(KeyCode::KEY_BACK);  // the pause view closes and play resumes
+    ASSERT_GE(stepUntil([this] { return eventCount("Event_ResumeGame") == 1; }), 0.0f);
+    EXPECT_EQ(m_level->m_ngamestate, kGameStatePlaying);
     EXPECT_GE(stepUntil([walking] { return walking->isWaiting(); }), 0.0f);
     EXPECT_EQ(walking->getPosition(), m_level->m_vseatpos[0]);
 }
