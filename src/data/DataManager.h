@@ -52,6 +52,9 @@ public:
     // The group names in slot order.
     static const std::array<std::string_view, kGroupCount>& groupNames();
     const engine::VariantList* getMainConfigItemData(const std::string& name) const;
+    // A row the game cannot do without: a missing group is logged and fails with the strict look-up's error,
+    // a group too short for the position with the list's range error.
+    const engine::VariantMap& requireMainConfigItemRow(const std::string& name, size_t position) const;
 
     // Player levels, restaurant unlock levels, chapters and customer kinds.
     const engine::VariantMap* getExpDataByLevel(int position);

@@ -1,7 +1,7 @@
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
-#include "data/DateUtils.h"
 #include "data/RowIndex.h"
+#include "data/TaskDate.h"
 #include "state/GlobalData.h"
 
 using namespace engine;
@@ -127,8 +127,8 @@ const VariantMap* DataManager::getDailyTaskDataByDateAndid(int year, int month, 
 }
 
 const VariantMap* DataManager::getDailyTaskDataByid(int taskId) {
-    // The device's own date, not the task day with its 06:00 boundary.
-    const VariantMap now = DateUtils::getCurTime();
-    return getDailyTaskDataByDateAndid(now.at("year").asInt(), now.at("month").asInt(), now.at("day").asInt(),
-                                       taskId);
+    // The task day of now (with its 06:00 boundary), so rows of the day being played are never taken for
+    // gone.
+    const TaskDate date = TaskDate::ofNow();
+    return getDailyTaskDataByDateAndid(date.year, date.month, date.day, taskId);
 }

@@ -2,6 +2,7 @@
 
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
+#include "engine/base/Log.h"
 
 using namespace engine;
 
@@ -73,4 +74,12 @@ void DataManager::initMainConfigItemKey() {
 const VariantList* DataManager::getMainConfigItemData(const std::string& name) const {
     int slot = groupSlot(name);
     return slot < 0 ? nullptr : m_pgrouprows[static_cast<size_t>(slot)];
+}
+
+const VariantMap& DataManager::requireMainConfigItemRow(const std::string& name, size_t position) const {
+    const VariantList* rows = getMainConfigItemData(name);
+    if (!rows || position >= rows->size())
+        Log::error("Data", "continuousconfig group \"%s\" has no row %zu", name.c_str(), position);
+    if (!rows) throw KeyNotFound();
+    return rows->at(position).asMap();
 }

@@ -51,11 +51,7 @@ const StateView* stateViewOf(GameState state) {
 }  // namespace
 
 const VariantMap& BaseGameScene::configGroupRow(const char* group, size_t position) {
-    const VariantList* rows = DataManager::shareDataManager()->getMainConfigItemData(group);
-    if (!rows || position >= rows->size())
-        Log::error("Data", "continuousconfig group \"%s\" has no row %zu", group, position);
-    if (!rows) throw KeyNotFound();
-    return rows->at(position).asMap();
+    return DataManager::shareDataManager()->requireMainConfigItemRow(group, position);
 }
 
 VariantMap& BaseGameScene::levelSaveRow() {

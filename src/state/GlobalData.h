@@ -296,7 +296,6 @@ public:
     void updateThanksGivingData();  // the seasonal windows
     void updateChristmasData();
     void updateNewYearData();
-    void updateDailyTaskData();  // the daily tasks and their 06:00 reset
 
     // ---- Save store: timed interior upgrades (GlobalDataInterior.cpp) ----
     // Collects the rows still upgrading into pendingInteriorUpgrades; the loading's last step.
@@ -324,11 +323,26 @@ public:
     // Enough whole minutes played ("playtime") for the host's server value 0.
     bool timeEnoughshowAd();
 
-    // ---- Live operations: daily-task progress (GlobalDataDailyTask.cpp) ----
-    // Progress of today's tasks of that kind, only while the window is open and the task date is set: kinds
-    // 1 (stars) and 2 (tips) of the named chapter raise the progress to amount, kind 3 (advertisements) adds
-    // amount while the task is not done; reaching the target marks the task done.
+    // ---- Live operations: daily tasks (GlobalDataDailyTask*.cpp) ----
+    // One pass of the task window and of the 06:00 reset; the last of the calendar's updates. Posts
+    // "Event_UpdateDailyTask" when the window opens or closes and when a task day begins.
+    void updateDailyTaskData();
+    // The task date (dailyTaskYear, ...) from the device clock.
+    void checkDailyTaskDateIndex();
+    // Progress of the task day's tasks of that kind, while the window is open (an unset task date is set
+    // first): kinds 1 (stars) and 2 (tips) of the named chapter raise the progress to amount, kinds 3 to 6
+    // add amount while the task is not done; reaching the target marks the task done.
     void finishDailyTask(int kind, int shopid, int chapterid, int amount);
+    // The right to the extra prize once enough tasks are done, and no more reminders once none is open.
+    void checkDailyTaskData();
+    // The "taskdata" row of that task, or null.
+    engine::VariantMap* getDailyTaskData(int taskid);
+    // A task without a row writes nothing.
+    void FlushDailyTaskData(int taskid, bool async);
+    // Every task row back to 0, each written back (queued).
+    void resetDailyTaskData();
+    int getDailyTaskFinishCount();    // rows whose status is not 0
+    int getDailyTaskUnFinishCount();  // rows whose status is 0
 
     // ---- Live operations: the calendar's own fields, as the start-up leaves them ----
     // The daily-task date (month 1 to 12); -1 until the calendar first sets it.
@@ -361,6 +375,11 @@ private:
     int m_groupDepth = 0;
     // Time columns already logged for holding no number.
     std::set<std::string> m_badMomentColumns;
+
+    // ---- Live operations: daily tasks ----
+    // The task rows, in memory and file, become the task day's list: others removed, missing ones added.
+    void followDailyTaskList();
+    int m_nunlistedTaskDate = 0;  // yyyymmdd of the last task date logged for having no tasks
 
     // ---- Save store: tutorial guide state ----
     void updateGuideData(const std::string& key);

@@ -9,4 +9,3 @@ void GlobalData::updateDailyData() {}
 void GlobalData::updateThanksGivingData() {}
 void GlobalData::updateChristmasData() {}
 void GlobalData::updateNewYearData() {}
-void GlobalData::updateDailyTaskData() {}

@@ -59,7 +59,8 @@ void GlobalData::PayOkCallBack(int payIndex, bool direct) {
         // Every row the grant changes reaches the file in one transaction, or none of them does.
         SaveWriteGroup group;
         announce = grantPurchase(payIndex, direct);
-        if (announce) finishDailyTask(4, 0, 0, 1);  // one purchase made
+        // The piggy bank's free first break is no purchase.
+        if (announce && !direct) finishDailyTask(4, 0, 0, 1);
     }
     if (announce) StateEvents::post("Event_PaySuccessOver", payIndex);
 }

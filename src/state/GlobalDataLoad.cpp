@@ -10,7 +10,7 @@
 #include "data/ConfigValue.h"
 #include "data/DBUtil.h"
 #include "data/DataManager.h"
-#include "data/DateUtils.h"
+#include "data/TaskDate.h"
 #include "engine/base/Log.h"
 #include "state/GlobalData.h"
 #include "state/SaveTableSchema.h"
@@ -122,19 +122,6 @@ void singleRowDefaults(const char* table) {
     DefaultRowBatch batch(table);
     batch.add({});
     batch.insert();
-}
-
-struct TaskDate {
-    int year, month, day;
-};
-
-// The task day runs from 06:00 to 06:00: before 06:00 the tasks are still the previous date's.
-TaskDate currentTaskDate() {
-    VariantMap date = DateUtils::getCurTime();
-    if (DateUtils::getCurrentTime() < DateUtils::getSpecialTime(6, 0, 0)) {
-        date = DateUtils::getStandardTime(DateUtils::getCurrentTime() - 86400);
-    }
-    return {date.at("year").asInt(), date.at("month").asInt(), date.at("day").asInt()};
 }
 
 }  // namespace
@@ -417,7 +404,7 @@ void GlobalData::initDBGuideData() {
 }
 
 void GlobalData::initDBDailyTaskData() {
-    const TaskDate date = currentTaskDate();
+    const TaskDate date = TaskDate::ofNow();
     const int count = DBUtil::getDataCount("taskdata");
     DataManager* data = DataManager::shareDataManager();
     const VariantMap* day = data->getDailyTaskDataByDate(date.year, date.month, date.day);

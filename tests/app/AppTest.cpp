@@ -6,6 +6,7 @@
 
 #include "app/AppEntry.h"
 #include "app/AudioManager.h"
+#include "data/DataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
@@ -38,6 +39,7 @@ void AppTest::TearDown() {
 void AppTest::resetApp() {
     AppEntry::destroyDelegate();
     GlobalData::destroyGlobalData();
+    DataManager::destroyInstance();
     AudioManager::destroyInstance();
     AudioEngine::reset();
     TaskPool::destroyInstance();
@@ -46,6 +48,13 @@ void AppTest::resetApp() {
 }
 
 void AppTest::loadDefaultSave() {
+    // The one group the per-second update cannot do without, its task window shut.
+    FileUtils* files = FileUtils::getInstance();
+    files->writeStringToFile(R"([{"name": "DailyTask", "configuration": [{"Open": 0, "duration": 0}]}])",
+                             files->getAssetRoot() + "continuousconfig.json");
+    DataManager* tables = DataManager::shareDataManager();
+    tables->readDataFromFile("continuousconfig");
+    tables->initMainConfigItemKey();
     GlobalData* data = GlobalData::shareGlobalData();
     data->createDB();
     data->initDBData();

@@ -23,8 +23,8 @@ protected:
 
     static void resetApp();
 
-    // The save with its default rows, read into memory as a finished first loading leaves it (there are no
-    // configuration tables here), and the per-second update switched on.
+    // The save with its default rows, read into memory as a finished first loading leaves it (the only
+    // configuration is the daily tasks' group, their window shut), and the per-second update switched on.
     static void loadDefaultSave();
 
     // An empty file in the asset root (folders made as needed).

@@ -152,17 +152,18 @@ TEST_F(DataGoalsTest, TheCurrentTaskRowIsTheOneOfTheStoredTaskDay) {
     GlobalData::destroyGlobalData();
 }
 
-TEST_F(DataGoalsTest, TheTaskOfTheDayIsLookedUpOnTheDevicesOwnDate) {
+TEST_F(DataGoalsTest, TheTaskOfTheDayIsLookedUpOnTheTaskDayOfNow) {
     writeTable("dailytask", kDays);
     DataManager* data = readTables({"dailytask"});
     setenv("TZ", "Asia/Shanghai", 1);
     tzset();
-    // 05:00 on 15 March in Shanghai: the task day still is the 14th, but this look-up reads the 15th.
-    DeviceClock::setFixed(1773522000);  // 2026-03-14 21:00:00 UTC
+    // 05:59:59 on 15 March in Shanghai: the task day still is the 14th.
+    DeviceClock::setFixed(1773525599);  // 2026-03-14 21:59:59 UTC
+    EXPECT_EQ(data->getDailyTaskDataByid(1)->at("TaskType").asInt(), 3);
+    EXPECT_EQ(data->getDailyTaskDataByid(2)->at("TaskType").asInt(), 1);
+    DeviceClock::setFixed(1773525600);  // 06:00 on the 15th, local
     EXPECT_EQ(data->getDailyTaskDataByid(1)->at("TaskType").asInt(), 5);
     EXPECT_EQ(data->getDailyTaskDataByid(2), nullptr);
-    DeviceClock::setFixed(1773522000 - 6 * 3600);  // 23:00 on the 14th, local
-    EXPECT_EQ(data->getDailyTaskDataByid(2)->at("TaskType").asInt(), 1);
 }
 
 TEST_F(DataGoalsTest, DailyTaskRowsLackingRequiredKeysFailTheSearch) {

@@ -42,7 +42,7 @@ TEST_F(LevelServicesTest, TheAdvertisementGateWantsTheServerMinutesPlayed) {
     }
 }
 
-TEST_F(LevelServicesTest, DailyTasksCountWhileTheWindowIsOpenAndTheTaskDateSet) {
+TEST_F(LevelServicesTest, DailyTasksCountWhileTheWindowIsOpenOnTheTaskDate) {
     // The device clock stands on 14 November 2023, 22:13.
     setTable("dailytask", R"([{"Date": {"Year": 2023, "Month": 11, "Day": 14}, "ExternPrize": {"taskNum": 3},
         "configuration": [
@@ -52,22 +52,23 @@ TEST_F(LevelServicesTest, DailyTasksCountWhileTheWindowIsOpenAndTheTaskDateSet) 
           {"Taskid": 4, "TaskType": 1, "sid": 1, "lv": 3, "TaskTarget": 1}]}])");
     using Tasks = std::array<std::pair<int, int>, 4>;  // (progress, status) of tasks 1 to 4
     struct Report {
-        bool open, dated;
+        bool open;
+        int day;  // of the task date in November 2023; -1 unset (the report sets it first)
         int kind, shop, chapter, amount;
         Tasks after;
     };
     const Report reports[] = {
-        {false, true, 1, 1, 2, 3, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
-        {true, false, 1, 1, 2, 3, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
-        {true, true, 1, 1, 2, 2, {{{2, 0}, {0, 0}, {0, 0}, {0, 0}}}},
-        {true, true, 1, 1, 3, 2, {{{2, 0}, {0, 0}, {0, 0}, {2, 1}}}},
-        {true, true, 1, 2, 2, 3, {{{2, 0}, {0, 0}, {0, 0}, {2, 1}}}},
-        {true, true, 1, 1, 2, 3, {{{3, 1}, {0, 0}, {0, 0}, {2, 1}}}},
-        {true, true, 1, 1, 2, 1, {{{3, 1}, {0, 0}, {0, 0}, {2, 1}}}},
-        {true, true, 2, 1, 2, 60, {{{3, 1}, {60, 1}, {0, 0}, {2, 1}}}},
-        {true, true, 3, 0, 0, 1, {{{3, 1}, {60, 1}, {1, 0}, {2, 1}}}},
-        {true, true, 3, 0, 0, 1, {{{3, 1}, {60, 1}, {2, 1}, {2, 1}}}},
-        {true, true, 3, 0, 0, 1, {{{3, 1}, {60, 1}, {2, 1}, {2, 1}}}},
+        {false, 14, 1, 1, 2, 3, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
+        {true, 13, 1, 1, 2, 3, {{{0, 0}, {0, 0}, {0, 0}, {0, 0}}}},  // a date without tasks
+        {true, -1, 3, 0, 0, 1, {{{0, 0}, {0, 0}, {1, 0}, {0, 0}}}},
+        {true, 14, 1, 1, 2, 2, {{{2, 0}, {0, 0}, {1, 0}, {0, 0}}}},
+        {true, 14, 1, 1, 3, 2, {{{2, 0}, {0, 0}, {1, 0}, {2, 1}}}},
+        {true, 14, 1, 2, 2, 3, {{{2, 0}, {0, 0}, {1, 0}, {2, 1}}}},
+        {true, 14, 1, 1, 2, 3, {{{3, 1}, {0, 0}, {1, 0}, {2, 1}}}},
+        {true, 14, 1, 1, 2, 1, {{{3, 1}, {0, 0}, {1, 0}, {2, 1}}}},
+        {true, 14, 2, 1, 2, 60, {{{3, 1}, {60, 1}, {1, 0}, {2, 1}}}},
+        {true, 14, 3, 0, 0, 1, {{{3, 1}, {60, 1}, {2, 1}, {2, 1}}}},
+        {true, 14, 3, 0, 0, 1, {{{3, 1}, {60, 1}, {2, 1}, {2, 1}}}},
     };
     startGame();
     auto task = [](int taskid) -> VariantMap& {
@@ -79,9 +80,9 @@ TEST_F(LevelServicesTest, DailyTasksCountWhileTheWindowIsOpenAndTheTaskDateSet) 
     for (const Report& r : reports) {
         SCOPED_TRACE(++step);
         store()->getActivityData()["DailyTaskopen"] = r.open ? 1 : 0;
-        store()->dailyTaskYear = r.dated ? 2023 : -1;
-        store()->dailyTaskMonth = r.dated ? 11 : -1;
-        store()->dailyTaskDay = r.dated ? 14 : -1;
+        store()->dailyTaskYear = r.day == -1 ? -1 : 2023;
+        store()->dailyTaskMonth = r.day == -1 ? -1 : 11;
+        store()->dailyTaskDay = r.day;
         store()->finishDailyTask(r.kind, r.shop, r.chapter, r.amount);
         for (int id = 1; id <= 4; ++id) {
             EXPECT_EQ(task(id).at("targetnum").asInt(), r.after[id - 1].first) << "task " << id;

@@ -22,7 +22,8 @@ namespace {
 
 const std::map<std::string, std::string>& world() {
     static const std::map<std::string, std::string> tables = {
-        {"continuousconfig", R"([{"name": "shops", "configuration": [{"id": 1}, {"id": 2}, {"id": 3}]}])"},
+        {"continuousconfig", R"([{"name": "shops", "configuration": [{"id": 1}, {"id": 2}, {"id": 3}]},
+                                 {"name": "DailyTask", "configuration": [{"Open": 0, "duration": 0}]}])"},
         {"confinglv", R"([
             {"level": 1, "xp": 100, "gold": 10, "diamond": 1},
             {"level": 2, "xp": 150, "gold": 20, "diamond": 1},
