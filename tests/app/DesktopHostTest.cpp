@@ -270,4 +270,17 @@ TEST_F(DesktopHostTest, PlayTimeAndLoginsAreCountedAcrossRunsByTheClockTheyStart
     EXPECT_EQ(value("select playtime from userdata"), "16");
 }
 
+// The first run opens the daily tasks at its loading; 06:00 then begins the task day of 2 March.
+TEST_F(DesktopHostTest, TheDailyTasksOpenAndBeginTheirDayAtSix) {
+    const std::string script = writeScript("wait 3.5\ntap Play_Button\nwait 8\nwait 60\n");
+    ASSERT_EQ(runHost("--clock '2026-03-02 05:59:30' --script '" + script + "'"), 0) << m_err;
+    EXPECT_EQ(countOf(m_out, "event  Event_UpdateDailyTask"), 2u) << m_out;
+    const std::string save = m_folder.file("data/Save.db");
+    auto value = [&save](const std::string& query) { return testing_support::queryFile(save, query); };
+    EXPECT_EQ(value("select DailyTaskopen from activitydata"), "1");
+    EXPECT_GE(std::stoll(value("select Tasktime from activitydata")), 1772431200);  // 06:00 (TZ=UTC)
+    EXPECT_EQ(value("select count(*) from taskdata"), "5");
+    EXPECT_EQ(value("select count(*) from taskdata where taskstatus = 0 and targetnum = 0"), "5");
+}
+
 }  // namespace

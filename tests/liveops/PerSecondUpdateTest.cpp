@@ -83,10 +83,19 @@ TEST_F(PerSecondUpdateTest, TheOffersAreSwitchedOnOnceFifteenMinutesArePlayed) {
     EXPECT_EQ(playtime(), 14);
     tick(5);
     EXPECT_EQ(onDisk("select Activitystatus from activitydata where id = 1"), "0");
-    tick(55);  // the minute that makes 15
+    tick(54);
+    // Shut, so that the daily-task window would open on any pass of the calendar.
+    activity()["DailyTaskopen"] = 0;
+    record({"Event_UpdateDailyTask"});
+    tick(1);  // the minute that makes 15
     EXPECT_EQ(playtime(), 15);
     EXPECT_EQ(activity().at("Activitystatus").asInt(), 1);
     EXPECT_EQ(onDisk("select Activitystatus from activitydata where id = 1"), "1");
+    EXPECT_EQ(activity().at("DailyTaskopen").asInt(), 0) << "nothing else ran on the switch's call";
+    EXPECT_TRUE(events().empty());
+    tick(1);
+    EXPECT_EQ(activity().at("DailyTaskopen").asInt(), 1);
+    EXPECT_EQ(events(), std::vector<std::string>{"Event_UpdateDailyTask"});
     // Never switched back.
     player()["playtime"] = 3;
     tick(2);
