@@ -272,10 +272,11 @@ TEST_F(DailyTasksTest, ProgressOutlivesARestartOnTheSameTaskDayAndAReportRightAf
         const char* what;
         int dayOfMonth, hour;
         std::vector<int> date;
+        const char* onDisk;  // at the end
     };
     const Case cases[] = {
-        {"14:00 the same day", 20, 14, {2024, 11, 20}},
-        {"03:00 the next morning", 21, 3, {2024, 11, 20}},
+        {"14:00 the same day", 20, 14, {2024, 11, 20}, "1:2/0 2:0/0 3:2/1 4:0/0 5:0/0 6:0/0"},
+        {"03:00 the next morning, then 06:00", 21, 3, {2024, 11, 20}, "1:0/0 2:0/0 3:0/0 4:0/0 5:0/0 6:0/0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -298,7 +299,7 @@ TEST_F(DailyTasksTest, ProgressOutlivesARestartOnTheSameTaskDayAndAReportRightAf
             tick();
             EXPECT_EQ(progressOf(3), "0/0") << "yesterday's progress lasts until 06:00";
         }
-        EXPECT_EQ(rowsOnDisk().substr(0, 15), c.hour == 3 ? "1:0/0 2:0/0 3:0" : "1:2/0 2:0/0 3:2");
+        EXPECT_EQ(rowsOnDisk(), c.onDisk);
         endProcess();
         std::remove(savePath().c_str());
     }
@@ -556,22 +557,20 @@ TEST_F(DailyTasksTest, AProcessKilledDuringANewTaskDayLeavesTheOldDayOrTheNewOne
         if (i % 3 == 1) return {1, 2, 4};
         return {4, 5};
     };
-    auto dateOf = [this](int i) {
-        const int64_t noon = localTime(2024, 11, 20, 12, 0, 0) + int64_t{86400} * i;
-        return noon;
-    };
+    // Noon of day i from 20 November 2024 (Shanghai keeps no summer time).
+    auto noonOf = [](int i) { return localTime(2024, 11, 20, 12, 0, 0) + int64_t{86400} * i; };
     std::string days;
     for (int i = 0; i < kDays; ++i) {
         std::vector<std::string> tasks;
         for (int id : listOf(i)) tasks.push_back(task(id, 3, 1));
-        DeviceClock::setFixed(dateOf(i));
+        DeviceClock::setFixed(noonOf(i));
         const VariantMap date = DateUtils::getCurTime();
         days += (days.empty() ? "" : ", ") +
                 day(date.at("year").asInt(), date.at("month").asInt(), date.at("day").asInt(), tasks, 2);
     }
     setDays("[" + days + "]");
     const int64_t firstSix = localTime(2024, 11, 20, 6, 0, 0);
-    DeviceClock::setFixed(dateOf(0));
+    DeviceClock::setFixed(noonOf(0));
     startTheDay();
     endProcess();
 
@@ -584,11 +583,11 @@ TEST_F(DailyTasksTest, AProcessKilledDuringANewTaskDayLeavesTheOldDayOrTheNewOne
         std::string why;
         ASSERT_TRUE(testing_support::runChildUntilKilled(
             [&](const std::function<void()>& ready) {
-                DeviceClock::setFixed(dateOf(today));
+                DeviceClock::setFixed(noonOf(today));
                 GlobalData* data = start();
                 for (int i = today + 1;; ++i) {
                     if (i < kDays) {
-                        DeviceClock::setFixed(dateOf(i) - 6 * 3600 - 1);
+                        DeviceClock::setFixed(noonOf(i) - 6 * 3600 - 1);
                         tick();  // 06:00:00 of day i
                         data->finishDailyTask(3, 0, 0, 100 + i);
                     }
@@ -618,7 +617,7 @@ TEST_F(DailyTasksTest, AProcessKilledDuringANewTaskDayLeavesTheOldDayOrTheNewOne
 
         // The next start, a day on, begins that day from nothing.
         today = std::min(onDisk + 1, kDays - 1);
-        DeviceClock::setFixed(dateOf(today));
+        DeviceClock::setFixed(noonOf(today));
         start();
         tick();
         std::string fresh;
