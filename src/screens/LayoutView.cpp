@@ -1,5 +1,8 @@
 #include "screens/LayoutView.h"
 
+#include "engine/ui/Button.h"
+#include "ui/UiManager.h"
+
 using namespace engine;
 
 std::string LayoutView::getDescription() const {
@@ -17,6 +20,21 @@ void LayoutView::initWithTraits(const LayoutViewTraits& traits, Node* root, View
     m_traits = &traits;
     m_proot = root;
     m_values = std::move(values);
+    bindCloseButton();
+}
+
+void LayoutView::bindCloseButton() {
+    // Many stand-ins have no close button: a layout without one is not worth a log line.
+    auto* close = dynamic_cast<Button*>(UiManager::GetChildByName(m_proot, "Close_Button"));
+    if (close) close->addClickEventListener([this](Ref*) { closeByButton(); });
+}
+
+void LayoutView::closeByButton() {
+    // The panel stays on the stack while it shrinks: a second tap would start its closing (and sound) again.
+    if (m_bclosing) return;
+    m_bclosing = true;
+    playTapSound();
+    UiManager::CloseUI(0.0f);
 }
 
 void LayoutView::CloseCallBack() {

@@ -27,8 +27,8 @@ struct LayoutViewTraits {
 
 // A view that shows its layout and keeps its values: it loads its file, reads the values it is opened with
 // (fewer than it reads raises the list's out-of-range error, as for every view), and posts its close events
-// in order when the view manager has closed it. The screens of the game that have no behaviour of their own
-// yet are these; each states its traits in its own file.
+// in order when the view manager has closed it. A "Close_Button" in its layout closes it. The screens of the
+// game that have no behaviour of their own yet are these; each states its traits in its own file.
 class LayoutView : public BaseView {
 public:
     std::string getDescription() const override;
@@ -53,11 +53,15 @@ protected:
     }
 
     void initWithTraits(const LayoutViewTraits& traits, engine::Node* root, ViewArgs values);
+    // The tap sound, and the top view asked to close; a view asks once, however often it is tapped.
+    void closeByButton();
 
 private:
     static std::string layoutPathOf(const LayoutViewTraits& traits, const ViewArgs& values);
+    void bindCloseButton();
 
     const LayoutViewTraits* m_traits = nullptr;
     engine::Node* m_proot = nullptr;  // the layout root this view is a child of
     ViewArgs m_values;
+    bool m_bclosing = false;
 };

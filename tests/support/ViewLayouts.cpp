@@ -87,6 +87,11 @@ void addWidgets(engine::LayoutBuilder& layout) {
     } else if (layout.key() == "TipPrompt/TipPrompt.csb") {
         layout.label("Decri_Label", "as laid out", "describe.fnt");
     }
+    // Stand-ins that close by their own button.
+    for (const char* closable : {"Achieve/AchieveView.csb", "ChargeShop/ChargeShopView.csb",
+                                 "GoChargeShopPrompt/GoChargeShopPrompt.csb"}) {
+        if (layout.key() == closable) layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "ViewFixture.h"
 #include "data/DataManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/LayoutLoader.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "screens/LayoutView.h"
 #include "screens/UpGradePrompt.h"
 #include "state/GlobalData.h"
@@ -284,6 +286,42 @@ TEST_F(ViewCatalogueTest, ViewsPostTheirCloseEventsInOrderOnceClosed) {
         step(12);
         EXPECT_EQ(m_events, c.events);
     }
+}
+
+int tapSounds() {
+    int count = 0;
+    for (const AudioEngine::Call& call : AudioEngine::calls())
+        if (call.operation == "play" && call.file.find("Tap_Button") != std::string::npos) ++count;
+    return count;
+}
+
+TEST_F(ViewCatalogueTest, AStandInsCloseButtonClosesTheTopViewOnceWithTheTapSound) {
+    Node* lower = UiManager::ShowUI("Achieve/AchieveView.csb", {}, CloseType::Code, 2.0f);
+    ASSERT_NE(lower, nullptr);
+    step(12);
+    Node* upper = UiManager::ShowUI("ChargeShop/ChargeShopView.csb", {Variant(1)}, CloseType::Code, 2.0f);
+    ASSERT_NE(upper, nullptr);
+    step(12);
+    auto* close = upper->getChildByName<Button*>("Close_Button");
+    ASSERT_NE(close, nullptr);
+    m_events.clear();
+
+    // Tapped again while it shrinks, still the top of the stack.
+    tap(worldCenterOf(close));
+    step(6);
+    tap(worldCenterOf(close));
+    step(30);
+    EXPECT_FALSE(UiManager::isexistUI("ChargeShop/ChargeShopView.csb"));
+    EXPECT_TRUE(UiManager::isexistUI("Achieve/AchieveView.csb"));
+    EXPECT_EQ(m_events, (std::vector<std::string>{"Event_UICloseShowAd", "Event_CloseCharge"}));
+    EXPECT_EQ(tapSounds(), 1);
+
+    m_events.clear();
+    tap(worldCenterOf(lower->getChildByName("Close_Button")));
+    step(30);
+    EXPECT_EQ(UiManager::getUiCount(), 0);
+    EXPECT_EQ(m_events, (std::vector<std::string>{"Event_UICloseShowAd", "Event_CloseAchieve"}));
+    EXPECT_EQ(tapSounds(), 2);
 }
 
 TEST_F(ViewCatalogueTest, TheDailyTasksTellWhichTaskWasGoneToAndNoneIsMinusOne) {
