@@ -1,7 +1,10 @@
 #include "screens/BaseView.h"
 
+#include <utility>
 #include "app/AudioManager.h"
+
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 
 using namespace engine;
 
@@ -11,4 +14,9 @@ void BaseView::postEvent(const std::string& name, void* userData) {
 
 void BaseView::playTapSound() {
     AudioManager::shareManager()->PlayVoiceEffect("voice/Tap_Button", false);
+}
+
+void BaseView::listen(const char* eventName, std::function<void(EventCustom*)> effect) {
+    EventListenerCustom* listener = EventListenerCustom::create(eventName, std::move(effect));
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }

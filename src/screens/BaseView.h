@@ -1,9 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Node.h"
 #include "ui/ViewArgs.h"
+
+namespace engine {
+class EventCustom;
+}
 
 // The base of every modal view, and of the effect shown above one. The view manager opens a view by its
 // layout path, finds this object under the view's layout root by name ("SelfClass", "EffectClass" for an
@@ -42,4 +47,6 @@ protected:
     void postEvent(const std::string& name, void* userData = nullptr);
     // The button sound of every view.
     static void playTapSound();
+    // A custom-event listener bound to the view node, so that it goes with the view.
+    void listen(const char* eventName, std::function<void(engine::EventCustom*)> effect);
 };

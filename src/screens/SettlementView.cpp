@@ -1,13 +1,595 @@
 #include "screens/SettlementView.h"
 
-#include <utility>
+#include <string>
 
-engine::Node* SettlementView::createWithVec(ViewArgs values) {
-    static const LayoutViewTraits traits{"SettlementView",
-                                         "SettlementView/SettlementView.csb",
-                                         "SettlementView/SettlementView_Ad.csb",
-                                         8,
-                                         {"Event_ChangeFinishMenuState"},
-                                         {}};
-    return build<SettlementView>(traits, std::move(values));
+#include "app/AudioManager.h"
+#include "data/ConfigValue.h"
+#include "data/DataManager.h"
+#include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
+#include "engine/layout/ActionTimeline.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
+#include "host/SDKManager.h"
+#include "host/UrlManager.h"
+#include "level/LevelExit.h"
+#include "screens/ViewBuilder.h"
+#include "state/GlobalData.h"
+#include "ui/CommonMethod.h"
+#include "ui/NumberCount.h"
+#include "ui/UiManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kStarCount = 3;
+constexpr int kNumberCount = 5;
+constexpr float kNumberRoll = 0.5f;  // seconds given to each counter
+constexpr float kNumberGap = 0.1f;   // between one counter's time and the next one's start
+constexpr float kStarFlight = 0.5f;  // also the gap between two stars
+constexpr float kButtonGap = 0.2f;   // also the time a button takes to grow in
+constexpr float kNoStarMark = 0.2f;  // from a grey star's burst to its mark
+constexpr float kBannerShift = 500.0f;
+constexpr int kTipTimelineTag = 0x5e77;
+// The x of home, replay and next when the video button leaves the row.
+constexpr float kRowWithoutVideo[] = {170.0f, 410.0f, 649.0f};
+
+const Vec2 kStarOffsets[kStarCount] = {Vec2(100.0f, -768.0f), Vec2(0.0f, -768.0f), Vec2(-100.0f, -768.0f)};
+
+const char* const kVideoButton = "AllRes/Picture/Common/S53.png";
+const char* const kVideoImage = "AllRes/Picture/Common/S16.png";
+const char* const kGreyVideoButton = "AllRes/Picture/Common/S54.png";
+const char* const kGreyVideoImage = "AllRes/Picture/Common/S17.png";
+const char* const kNoStarMarkPicture = "AllRes/Picture/Common/S192.png";
+
+std::string plus(int amount) {
+    return "+" + std::to_string(amount);
+}
+
+void play(const std::string& sound) {
+    AudioManager::shareManager()->PlayVoiceEffect(sound, false);
+}
+
+}  // namespace
+
+// ---- Building ----
+
+Node* SettlementView::createWithVec(ViewArgs values) {
+    const bool ad = values.at(0).asInt() == 1;
+    return ViewBuilder::build<SettlementView>(
+        ad ? kAdLayout : kLayout,
+        [&values](SettlementView& view, Node* root) { return view.initwithWithVec(root, values); });
+}
+
+SettlementView::~SettlementView() {
+    for (ImageView* star : m_vstarimg) star->release();
+    for (TextAtlas* label : m_vnumlabel)
+        if (label) label->release();
+    for (NumberCount* counter : m_vnumcount) counter->release();
+    for (Button* button : m_vbtn) button->release();
+}
+
+const char* SettlementView::layoutKey() const {
+    return m_nadlayout == 1 ? kAdLayout : kLayout;
+}
+
+template <typename T>
+T* SettlementView::widget(Node* parent, const std::string& name) const {
+    return UiManager::GetWidgetByName<T>(parent, name, layoutKey());
+}
+
+void SettlementView::keep(Node* node) {
+    if (node) node->retain();
+}
+
+bool SettlementView::initwithWithVec(Node* root, const ViewArgs& values) {
+    SDKManager::hideNative();
+    m_proot = root;
+    // Any first value but 1 names the plain layout, which createWithVec loaded.
+    m_nadlayout = values.at(0).asInt() == 1 ? 1 : 0;
+    m_nchapterno = values.at(1).asInt();
+    m_nstar = values.at(2).asInt();
+    m_nservednum = values.at(3).asInt();
+    m_ntipnum = values.at(4).asInt();
+    m_npaynum = values.at(5).asInt();
+    m_npigreward = values.at(6).asInt();
+    m_ncollectnum = values.at(7).asInt();
+    if (m_nadlayout != 0)
+        initAd();
+    else
+        initNormal();
+    setUpUIWithData();
+    return true;
+}
+
+void SettlementView::initCommon() {
+    const bool won = m_nstar >= 1;
+    m_pcolourbar = widget<ImageView>(m_proot, "ColourBar_Image");
+    for (int i = 1; i <= kStarCount; ++i) {
+        const std::string name = "Star_Image" + std::to_string(i);
+        auto* star = m_pcolourbar ? widget<ImageView>(m_pcolourbar, name) : nullptr;
+        if (!star) continue;
+        keep(star);
+        m_vstarimg.push_back(star);
+        m_vstarpos.push_back(star->getPosition());
+        star->setTag(i);
+        star->loadTexture(won ? "AllRes/Picture/Common/S14.png" : "AllRes/Picture/Common/S190.png");
+        star->setVisible(!won);
+    }
+
+    bindButtons();
+    if (m_preplaybtn)
+        m_preplaybtn->loadTextureNormal(won ? "AllRes/Picture/Common/S53.png"
+                                            : "AllRes/Picture/Common/S188.png");
+
+    for (int i = 1; i <= kNumberCount; ++i) {
+        auto* label = widget<TextAtlas>(m_proot, "PrizeNum_Label" + std::to_string(i));
+        if (label) label->setString("0");
+        keep(label);
+        m_vnumlabel.push_back(label);
+    }
+
+    m_ptipbg = widget<ImageView>(m_proot, "TipBg_Image");
+    if (m_ptipbg) m_ptipbg->setVisible(false);
+    m_ptipnum = widget<TextAtlas>(m_proot, "TipNum_Label");
+
+    m_ppigbg = widget<ImageView>(m_proot, "PigBg_Image");
+    m_ppigdes = widget<TextBMFont>(m_proot, "PigDes");
+    m_ppignum = widget<TextAtlas>(m_proot, "PigNum_Label");
+    if (m_ppigbg) m_ppigbg->setVisible(false);
+
+    m_pcollectbg = widget<ImageView>(m_proot, "CollectBg_Image");
+    m_pcollecticon = widget<ImageView>(m_proot, "CollectIcon");
+    m_pcollectdes = widget<TextBMFont>(m_proot, "CollectDes");
+    m_pcollectnum = widget<TextAtlas>(m_proot, "CollectNum_Label");
+    if (m_pcollectbg) m_pcollectbg->setVisible(false);
+
+    m_pbottomparticle = widget<ParticleSystem>(m_proot, "Bottom_Particle");
+}
+
+void SettlementView::bindButtons() {
+    m_pvideobtn = widget<Button>(m_proot, "Video_Button");
+    m_pvideoimg = widget<ImageView>(m_proot, "Video_Image");
+    m_pvideonum = widget<TextAtlas>(m_proot, "VideoNum_Label");
+    m_phomebtn = widget<Button>(m_proot, "Home_Button");
+    m_preplaybtn = widget<Button>(m_proot, "Replay_Button");
+    m_pnextbtn = widget<Button>(m_proot, "Next_Button");
+    for (Button* button : {m_pvideobtn, m_phomebtn, m_preplaybtn, m_pnextbtn}) {
+        if (!button) continue;
+        keep(button);
+        m_vbtn.push_back(button);
+    }
+    if (m_phomebtn) m_phomebtn->addClickEventListener([this](Ref*) { goHome(); });
+    if (m_preplaybtn) m_preplaybtn->addClickEventListener([this](Ref*) { replay(); });
+    if (m_pnextbtn) m_pnextbtn->addClickEventListener([this](Ref*) { next(); });
+}
+
+void SettlementView::initNormal() {
+    initCommon();
+    if (auto* chapter = widget<TextBMFont>(m_proot, "Chapter_Label"))
+        UiManager::setBMFontValue(chapter, "text4", std::to_string(m_nchapterno));
+    if (m_pcolourbar)
+        m_pcolourbar->loadTexture(m_nstar >= 1 ? "AllRes/Picture/Common/S26.png"
+                                               : "AllRes/Picture/Common/S189.png");
+
+    static const char* const kPrizeIcons[] = {
+        "AllRes/Picture/Common/S46.png", "AllRes/Picture/Common/S45.png", "AllRes/Picture/Common/S43.png",
+        "AllRes/Picture/Common/S42.png"};
+    auto* prizeBg = widget<ImageView>(m_proot, "PrizeBg_Image3");
+    if (auto* icon = prizeBg ? widget<ImageView>(prizeBg, "PrizeIcon_Image3") : nullptr) {
+        icon->setUnifySizeEnabled(true);
+        // Stars past three show the three-star prize.
+        icon->loadTexture(kPrizeIcons[m_nstar < 0 ? 0 : (m_nstar > 3 ? 3 : m_nstar)]);
+    }
+    static const char* const kPrizeTexts[] = {"text7", "text6", "text10"};
+    for (int i = 0; i < 3; ++i)
+        UiManager::setBMFontValue(widget<TextBMFont>(m_proot, "Prize_Label" + std::to_string(i + 1)),
+                                  kPrizeTexts[i]);
+    UiManager::setBMFontValue(widget<TextBMFont>(m_proot, "TotalGetGold_Label"), "text991");
+    UiManager::setBMFontValue(widget<TextBMFont>(m_proot, "UserGold_Label"), "text992");
+    updatevideobtn();
+}
+
+void SettlementView::initAd() {
+    SDKManager::hideBanner();
+    initCommon();
+    UiManager::setBMFontValue(widget<TextBMFont>(m_proot, "Chapter_Label"), "text4");
+    if (auto* number = widget<TextAtlas>(m_proot, "ChaperNum_Label"))
+        number->setString(std::to_string(m_nchapterno));
+    if (m_pcolourbar)
+        m_pcolourbar->loadTexture(m_nstar >= 1 ? "AllRes/Picture/Common/S216.png"
+                                               : "AllRes/Picture/Common/S215.png");
+    static const char* const kPrizeTexts[] = {"text7", "text6", "text10", "text991", "text992"};
+    for (int i = 0; i < 5; ++i)
+        UiManager::setBMFontValue(widget<TextBMFont>(m_proot, "Prize_Label" + std::to_string(i + 1)),
+                                  kPrizeTexts[i]);
+
+    m_padpanel = widget<Panel>(m_proot, "Ad_Panel");
+    if (m_padpanel) {
+        m_padimage = widget<ImageView>(m_padpanel, "Ad_Image");
+        m_padlogo = widget<ImageView>(m_padpanel, "Adlogo_Image");
+        m_ptitletext = widget<Text>(m_padpanel, "Title_Text");
+        m_pdescribetext = widget<Text>(m_padpanel, "Describe_Text");
+        m_padlabel = widget<TextBMFont>(m_padpanel, "Ad_FontLabel");
+        m_padpanel->addClickEventListener([](Ref*) { SDKManager::clicknative(); });
+        // The host draws its own ad over this area.
+        m_padpanel->setVisible(false);
+    }
+    updatevideobtn();
+}
+
+void SettlementView::updatevideobtn() {
+    const VariantMap& reward =
+        DataManager::shareDataManager()->requireMainConfigItemRow("settlementvideo", 0);
+    const int gold = ConfigValue::read(reward, "videogold").asInt();
+    // Kept for the whole view: a video that becomes ready later is not offered here.
+    m_bvideoready = SDKManager::hasAwardAd(0);
+    if (m_pvideonum) m_pvideonum->setString(plus(gold));
+    if (m_ptipnum) m_ptipnum->setString(plus(gold));
+    if (m_pvideoimg) m_pvideoimg->setUnifySizeEnabled(true);
+
+    if (SDKManager::isIncludeAd()) {
+        if (m_pvideobtn) {
+            m_pvideobtn->loadTextures(kVideoButton, "", "");
+            m_pvideobtn->addClickEventListener([this](Ref*) { watchVideo(); });
+        }
+        if (m_pvideoimg) m_pvideoimg->loadTexture(kVideoImage);
+        return;
+    }
+    if (m_pvideoimg) m_pvideoimg->loadTexture(kGreyVideoImage);
+    if (!m_pvideobtn) return;
+    m_pvideobtn->loadTextureNormal(kGreyVideoButton);
+    m_pvideobtn->addClickEventListener([](Ref*) {});
+    m_pvideobtn->setVisible(false);
+    for (auto it = m_vbtn.begin(); it != m_vbtn.end(); ++it) {
+        if (*it != m_pvideobtn) continue;
+        m_vbtn.erase(it);
+        m_pvideobtn->release();
+        break;
+    }
+    Button* row[] = {m_phomebtn, m_preplaybtn, m_pnextbtn};
+    for (int i = 0; i < 3; ++i)
+        if (row[i]) row[i]->setPositionX(kRowWithoutVideo[i]);
+}
+
+void SettlementView::setUpUIWithData() {
+    if (m_pbottomparticle) m_pbottomparticle->stopSystem();
+    for (Button* button : m_vbtn) {
+        button->setVisible(false);
+        button->setTouchEnabled(false);
+    }
+    play(m_nstar >= 1 ? "voice/upwin" : "voice/Fail_Page");
+}
+
+void SettlementView::registerEventDispatcher() {
+    listen("Event_AddRewardTip", [this](EventCustom*) { updateAddTip(); });
+    listen("Event_FinishSettleAd", [this](EventCustom*) { finishVideo(); });
+    listen("Event_WatchComVideo", [](EventCustom*) {});
+    listen("Event_showNativeAd", [](EventCustom*) {});
+}
+
+// ---- Opening and closing ----
+
+void SettlementView::ShowCallback() {
+    if (m_nadlayout == 1 && m_padpanel) {
+        const Vec2 corner = CommonMethod::getWorldPoint(m_padpanel);
+        const Size& size = m_padpanel->getContentSize();
+        SDKManager::showNative(corner.x, corner.y, size.width, size.height, 3);
+    }
+    if (m_nstar >= 1)
+        SDKManager::iswinshow();
+    else
+        SDKManager::isfailshow();
+}
+
+void SettlementView::CloseCallBack() {
+    m_padimage = nullptr;
+    m_padlogo = nullptr;
+    postEvent("Event_ChangeFinishMenuState");
+}
+
+// ---- The reveal ----
+
+float SettlementView::activeAction() {
+    if (m_nstar < 1 && m_pbottomparticle) m_pbottomparticle->resetSystem();
+    m_proot->runAction(
+        Sequence::create(DelayTime::create(0.0f), CallFunc::create([this] { actionnumjumpaction(); })));
+    return 0.0f;
+}
+
+float SettlementView::actionnumjumpaction() {
+    // The balance is read now: the level has paid this level's gold already.
+    const int balance =
+        ConfigValue::require(GlobalData::shareGlobalData()->getPlayerData(), "glod", "userdata").asInt();
+    const int targets[kNumberCount] = {m_nservednum, m_ntipnum, m_npaynum, m_ntipnum + m_npaynum, balance};
+    float delay = 0.0f;
+    for (int i = 0; i < kNumberCount; ++i) {
+        auto* counter = createAndInit<NumberCount>();
+        counter->setTag(i);
+        m_proot->addChild(counter);
+        keep(counter);
+        m_vnumcount.push_back(counter);
+        if (TextAtlas* label = m_vnumlabel[static_cast<size_t>(i)]) counter->setTextAtlas(label);
+        counter->setRollPace(targets[i]);
+        const int target = targets[i];
+        counter->runAction(Sequence::create(DelayTime::create(delay), CallFuncN::create([target](Node* node) {
+                                                play("voice/Number_Roll");
+                                                static_cast<NumberCount*>(node)->setNumber(target, 0, true);
+                                            })));
+        delay += kNumberRoll + kNumberGap;
+    }
+    const float total = kNumberCount * kNumberRoll + (kNumberCount - 1) * kNumberGap;
+    m_proot->runAction(
+        Sequence::create(DelayTime::create(total), CallFunc::create([this] { activestaraction(); })));
+    return total;
+}
+
+float SettlementView::activestaraction() {
+    // A layout without the stars still lets the buttons in.
+    if (lastStarTag() == 0) {
+        activebtnaction();
+        return 0.0f;
+    }
+    for (ImageView* star : m_vstarimg) {
+        if (m_nstar < 1)
+            shakeNoStar(star);
+        else if (star->getTag() <= m_nstar)
+            flyInStar(star);
+    }
+    return m_nstar < 1 ? 0.0f : kStarFlight * static_cast<float>(m_nstar);
+}
+
+int SettlementView::lastStarTag() const {
+    int last = 0;
+    for (ImageView* star : m_vstarimg)
+        if (m_nstar < 1 || star->getTag() <= m_nstar) last = star->getTag() > last ? star->getTag() : last;
+    return last;
+}
+
+void SettlementView::flyInStar(ImageView* star) {
+    const int number = star->getTag();
+    Vec2 home;
+    for (size_t i = 0; i < m_vstarimg.size(); ++i)
+        if (m_vstarimg[i] == star) home = m_vstarpos[i];
+    const Vec2 offset = kStarOffsets[number - 1];
+    star->runAction(
+        Sequence::create(DelayTime::create(kStarFlight * static_cast<float>(number - 1)),
+                         CallFuncN::create([home, offset](Node* node) {
+                             node->setPosition(home + offset);
+                             node->setScale(0.01f);
+                             node->setVisible(true);
+                         }),
+                         Spawn::create(MoveTo::create(kStarFlight, home), ScaleTo::create(kStarFlight, 1.0f),
+                                       RotateTo::create(kStarFlight, 720.0f)),
+                         CallFuncN::create([this](Node* node) { landStar(node); })));
+}
+
+void SettlementView::landStar(Node* star) {
+    play("voice/Star_" + std::to_string(star->getTag()));
+    addParticle(star, "bomb_02.plist");
+    // The last star's jitter lets the buttons in.
+    FiniteTimeAction* then =
+        star->getTag() == lastStarTag() ? CallFunc::create([this] { activebtnaction(); }) : nullptr;
+    UiManager::PlayActionCombination(m_proot, kActionJitter, then);
+}
+
+void SettlementView::shakeNoStar(Node* star) {
+    CommonMethod::PlayShake(
+        m_pcolourbar, 3, 0.015f, 8, 0, CallFunc::create([this, star] {
+            addParticle(star, "bomb_01.plist");
+            star->runAction(Sequence::create(DelayTime::create(kNoStarMark),
+                                             CallFuncN::create([this](Node* node) { markNoStar(node); })));
+        }));
+}
+
+void SettlementView::markNoStar(Node* star) {
+    if (Sprite* mark = Sprite::createWithSpriteFrameName(kNoStarMarkPicture)) {
+        // Its lower-left corner on the star's origin.
+        mark->setPosition(Vec2(mark->getContentSize().width * 0.5f, mark->getContentSize().height * 0.5f));
+        star->addChild(mark);
+    } else {
+        Log::warn("Assets", "%s: no picture \"%s\" for a missed star", layoutKey(), kNoStarMarkPicture);
+    }
+    if (star->getTag() == lastStarTag()) activebtnaction();
+}
+
+void SettlementView::addParticle(Node* parent, const char* file) {
+    ParticleSystem* burst = ParticleSystem::create(file);
+    if (!burst) return;  // the engine has logged the missing effect
+    const Size& size = parent->getContentSize();
+    burst->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
+    parent->addChild(burst);
+    burst->resetSystem();
+}
+
+float SettlementView::activebtnaction() {
+    float delays = 0.0f;
+    const int last = static_cast<int>(m_vbtn.size()) - 1;
+    for (int j = 0; j <= last; ++j) {
+        Button* button = m_vbtn[static_cast<size_t>(j)];
+        button->setTag(j);
+        const float delay = kButtonGap * static_cast<float>(j);
+        delays += delay;
+        button->runAction(
+            Sequence::create(DelayTime::create(delay), CallFuncN::create([](Node* node) {
+                                 node->setVisible(true);
+                                 node->setScale(0.1f);
+                                 node->setOpacity(0);
+                             }),
+                             Spawn::create(ScaleTo::create(kButtonGap, 1.0f), FadeIn::create(kButtonGap)),
+                             CallFuncN::create([this, last](Node* node) {
+                                 if (node->getTag() == last) buttonsArrived();
+                             })));
+    }
+    return delays;
+}
+
+void SettlementView::buttonsArrived() {
+    for (Button* button : m_vbtn) button->setTouchEnabled(true);
+    if (m_pvideobtn && SDKManager::hasAwardAd(0) && SDKManager::isIncludeAd() && SDKManager::getswichState(4))
+        CommonMethod::PlayShake(m_pvideobtn, 3, 0.04f, 20, 2,
+                                CallFuncN::create([this](Node* node) { shakeEnd(node); }));
+    if (m_pnextbtn)
+        m_pnextbtn->runAction(RepeatForever::create(
+            Sequence::create(ScaleTo::create(0.3f, 0.8f), ScaleTo::create(0.3f, 1.0f))));
+    activeCollectResAction(activePigAction());
+}
+
+void SettlementView::shakeEnd(Node* node) {
+    node->stopAllActions();
+    CommonMethod::PlayShake(node, 3, 0.04f, 20, 2,
+                            CallFuncN::create([this](Node* shaken) { shakeEnd(shaken); }));
+}
+
+float SettlementView::activePigAction() {
+    if (m_npigreward < 1) return 0.0f;
+    UiManager::setBMFontValue(m_ppigdes, "text1005");
+    if (m_ppignum) m_ppignum->setString(plus(m_npigreward));
+    slideBanner(m_ppigbg, 0.0f);
+    return 2.1f;
+}
+
+float SettlementView::activeCollectResAction(float delay) {
+    if (m_ncollectnum < 1) return 0.0f;
+    UiManager::setBMFontValue(m_pcollectdes, "text1042");
+    if (m_pcollectnum) m_pcollectnum->setString(plus(m_ncollectnum));
+    const int kind =
+        ConfigValue::require(GlobalData::shareGlobalData()->getComActData(), "collecttype", "comactdata")
+            .asInt();
+    if (m_pcollecticon) {
+        if (kind == 0 || kind == 2 || kind == 3)
+            m_pcollecticon->loadTexture("AllRes/Picture/CommonActivity/CommonAcitivty35.png");
+        else if (kind == 1)
+            m_pcollecticon->loadTexture("AllRes/Picture/CommonActivity/CommonAcitivty44.png");
+    }
+    slideBanner(m_pcollectbg, delay);
+    return 1.8f;
+}
+
+bool SettlementView::slideBanner(Node* banner, float delay) {
+    if (!banner) return false;
+    banner->setVisible(true);
+    banner->setOpacity(0);
+    banner->setPositionX(banner->getPositionX() + kBannerShift);
+    banner->runAction(
+        Sequence::create(DelayTime::create(delay),
+                         Spawn::create(MoveBy::create(0.1f, Vec2(-100.0f, 0.0f)), FadeIn::create(0.1f)),
+                         MoveBy::create(0.4f, Vec2(-400.0f, 0.0f)), DelayTime::create(1.2f),
+                         MoveBy::create(0.4f, Vec2(-400.0f, 0.0f)),
+                         Spawn::create(MoveBy::create(0.1f, Vec2(-100.0f, 0.0f)), FadeOut::create(0.1f))));
+    return true;
+}
+
+// ---- Buttons and rewards ----
+
+void SettlementView::goHome() {
+    AudioManager::shareManager()->stopAllAudio();
+    SDKManager::hideNative();
+    LevelExit::toScene(0);
+    playTapSound();
+}
+
+void SettlementView::replay() {
+    AudioManager::shareManager()->stopAllAudio();
+    SDKManager::hideNative();
+    GlobalData::shareGlobalData()->levelEntryPage = "replaypage";
+    LevelExit::toScene(1);
+    playTapSound();
+}
+
+void SettlementView::next() {
+    UiManager::CloseUI(0.0f);
+    SDKManager::hideNative();
+    playTapSound();
+}
+
+void SettlementView::watchVideo() {
+    playTapSound();
+    if (!m_bvideoready) {
+        UiManager::ShowWavePrompt("text1056");
+        return;
+    }
+    GlobalData::shareGlobalData()->videoSourceTag = "settle";
+    SDKManager::showAwardAd(7);
+}
+
+void SettlementView::finishVideo() {
+    if (!m_pvideobtn) return;
+    m_pvideobtn->setTouchEnabled(false);
+    m_pvideobtn->stopAllActions();
+    m_pvideobtn->setRotation(0.0f);
+    m_pvideobtn->loadTextureNormal(kGreyVideoButton);
+    if (m_pvideoimg) m_pvideoimg->loadTexture(kGreyVideoImage);
+}
+
+void SettlementView::updateAddTip() {
+    play("voice/Coins_Buy");
+    if (m_ptipbg) m_ptipbg->setVisible(true);
+    ActionTimeline* timeline = LayoutLoader::createTimeline(layoutKey());
+    if (!timeline) return;
+    // A tip shown again starts over; the earlier one must not hide the new one at its end.
+    m_proot->stopActionByTag(kTipTimelineTag);
+    timeline->setTag(kTipTimelineTag);
+    m_proot->runAction(timeline);
+    timeline->play("tip", false);
+    ImageView* background = m_ptipbg;
+    timeline->setLastFrameCallFunc([background] {
+        if (background) background->setVisible(false);
+    });
+}
+
+// ---- Built, and called by nothing yet ----
+
+void SettlementView::updatenativead(const VariantMap& texts) {
+    const std::string key = texts.at("eventkey").asString();
+    for (const char* name : {"key1", "key2", "key3", "key4", "key5", "key6"})
+        static_cast<void>(texts.at(name));
+    if (key != "end") return;
+    struct Picture {
+        const char* textKey;
+        const char* idTail;
+        ImageView* SettlementView::*member;
+    };
+    const Picture pictures[] = {{"key2", "icon", &SettlementView::m_padimage},
+                                {"key3", "logo", &SettlementView::m_padlogo}};
+    for (const Picture& p : pictures) {
+        const std::string address = texts.at(p.textKey).asString();
+        if (address == "loading") {
+            if (ImageView* image = this->*p.member) image->setVisible(false);
+            continue;
+        }
+        ImageView* SettlementView::*member = p.member;
+        // Called back only while the view is still shown; CloseCallBack has forgotten the nodes by then.
+        UrlManager::shareUrlManager()->startTexturetask(address, key + p.idTail, this,
+                                                        [this, member](Texture2D* texture) {
+                                                            if (ImageView* image = this->*member)
+                                                                image->loadTexture(texture);
+                                                        });
+    }
+    if (m_ptitletext) m_ptitletext->setString(texts.at("key4").asString());
+    if (m_pdescribetext) m_pdescribetext->setString(texts.at("key5").asString());
+    if (m_padlabel) m_padlabel->setVisible(texts.at("key6").asString() != "loading");
+}
+
+void SettlementView::generateNextChapterData() {
+    GlobalData* store = GlobalData::shareGlobalData();
+    const VariantList* chapters = DataManager::shareDataManager()->getShopChaptersDataByid(store->curShopId);
+    if (!chapters || chapters->empty()) return;
+    const int last = static_cast<int>(chapters->size()) - 1;
+    if (store->curChapterIndex < last) {
+        store->curChapterIndex += 1;
+        store->curChapterId = chapters->at(static_cast<size_t>(store->curChapterIndex)).asInt();
+        store->levelEntryPage = "lvpage";
+        store->nextSceneId = 1;
+    } else if (store->curChapterIndex == last) {
+        store->nextSceneId = 0;
+    }
 }

@@ -75,6 +75,19 @@ bool NumberCount::setNumber(int value, int maximum, bool animate) {
     return true;
 }
 
+void NumberCount::setRollPace(int target) {
+    // Written without target + 59, which overflows near the top of the range.
+    const int perFrame = target / 60 + (target % 60 > 0 ? 1 : 0);
+    if (target >= 1 && perFrame <= 1) {
+        m_nvalueStep = 1;
+        m_fvalueInterval = 1.0f / static_cast<float>(target);
+        return;
+    }
+    // A target of 0 or below never divides: the frame's pace, by at least one unit.
+    m_nvalueStep = perFrame > 1 ? perFrame : (perFrame < -1 ? -perFrame : 1);
+    m_fvalueInterval = kStepInterval;
+}
+
 void NumberCount::updateNumber(float dt) {
     if (m_nvalueRemaining == 0 && m_nmaxRemaining == 0) return;
     if (!m_plabel && !m_patlas) return;

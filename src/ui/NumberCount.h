@@ -21,6 +21,9 @@ public:
     // display is set.
     bool setNumber(int value, int maximum, bool animate);
     void updateNumber(float dt);
+    // The pace of a roll from 0 to target that takes about a second: one unit every 1/target s up to 60,
+    // else target/60 (rounded up) units every 1/60 s. A target of 0 has nothing to count and never steps.
+    void setRollPace(int target);
 
     // The displays are the view's; the counter does not own them.
     engine::LabelAtlas* m_plabel = nullptr;

@@ -1,5 +1,7 @@
 #include "support/ViewLayouts.h"
 
+#include <string>
+
 #include "engine/layout/LayoutBuilder.h"
 
 namespace testing_support {
@@ -77,6 +79,87 @@ const std::vector<std::string>& viewLayoutFiles() {
 
 namespace {
 
+// Both result screens: the star bar (400 x 80 at (300, 330)) with its stars at 100, 200 and 300, the
+// buttons in a row at y 40 (video, home, replay, next at x 90, 230, 370, 510), the counters, the tip and
+// the two banners, the bottom particle, and the "tip" animation (1 s).
+void addSettlementWidgets(engine::LayoutBuilder& layout, bool ad) {
+    using engine::TimelineProperty;
+    const char* const digits = "Number/figure1.png";
+    engine::LayoutNodeBuilder bar = layout.image("ColourBar_Image").at(300.0f, 330.0f).size(400.0f, 80.0f);
+    for (int i = 1; i <= 3; ++i)
+        bar.image("Star_Image" + std::to_string(i))
+            .at(100.0f * static_cast<float>(i), 40.0f)
+            .size(60.0f, 60.0f);
+    layout.label("Chapter_Label", "", "title.fnt").at(300.0f, 390.0f);
+    if (ad) layout.atlas("ChaperNum_Label", "0", digits, 20, 28).at(360.0f, 390.0f);
+    engine::LayoutNodeBuilder video = layout.button("Video_Button").at(90.0f, 40.0f).size(120.0f, 60.0f);
+    video.image("Video_Image").at(30.0f, 30.0f).size(40.0f, 40.0f);
+    video.atlas("VideoNum_Label", "+0", digits, 20, 28, "+").at(80.0f, 30.0f);
+    layout.button("Home_Button").at(230.0f, 40.0f).size(120.0f, 60.0f);
+    layout.button("Replay_Button").at(370.0f, 40.0f).size(120.0f, 60.0f);
+    layout.button("Next_Button").at(510.0f, 40.0f).size(120.0f, 60.0f);
+    const int prizeLabels = ad ? 5 : 3;
+    for (int i = 1; i <= prizeLabels; ++i)
+        layout.label("Prize_Label" + std::to_string(i), "", "describe.fnt").at(100.0f, 280.0f - 30.0f * i);
+    for (int i = 1; i <= 5; ++i)
+        layout.atlas("PrizeNum_Label" + std::to_string(i), "9", digits, 20, 28)
+            .at(250.0f, 280.0f - 30.0f * i);
+    if (!ad) {
+        for (int i = 1; i <= 3; ++i) {
+            const std::string n = std::to_string(i);
+            layout.image("PrizeBg_Image" + n)
+                .at(330.0f + 70.0f * i, 200.0f)
+                .size(60.0f, 60.0f)
+                .image("PrizeIcon_Image" + n)
+                .at(30.0f, 30.0f)
+                .size(40.0f, 40.0f);
+        }
+        layout.label("TotalGetGold_Label", "", "describe.fnt").at(100.0f, 130.0f);
+        layout.label("UserGold_Label", "", "describe.fnt").at(100.0f, 100.0f);
+    }
+    layout.image("TipBg_Image")
+        .at(90.0f, 90.0f)
+        .size(100.0f, 40.0f)
+        .atlas("TipNum_Label", "+0", digits, 20, 28, "+")
+        .at(50.0f, 20.0f);
+    engine::LayoutNodeBuilder pig = layout.image("PigBg_Image").at(500.0f, 250.0f).size(200.0f, 50.0f);
+    pig.label("PigDes", "", "describe.fnt").at(60.0f, 25.0f);
+    pig.atlas("PigNum_Label", "+0", digits, 20, 28, "+").at(150.0f, 25.0f);
+    engine::LayoutNodeBuilder collect =
+        layout.image("CollectBg_Image").at(500.0f, 180.0f).size(200.0f, 50.0f);
+    collect.image("CollectIcon").at(25.0f, 25.0f).size(40.0f, 40.0f);
+    collect.label("CollectDes", "", "describe.fnt").at(90.0f, 25.0f);
+    collect.atlas("CollectNum_Label", "+0", digits, 20, 28, "+").at(160.0f, 25.0f);
+    layout.particle("Bottom_Particle").at(300.0f, 0.0f);
+    if (ad) {
+        engine::LayoutNodeBuilder area = layout.panel("Ad_Panel").at(20.0f, 100.0f).size(260.0f, 150.0f);
+        area.image("Ad_Image").at(130.0f, 75.0f).size(200.0f, 100.0f);
+        area.image("Adlogo_Image").at(240.0f, 10.0f).size(30.0f, 15.0f);
+        area.systemText("Title_Text").at(130.0f, 140.0f);
+        area.systemText("Describe_Text").at(130.0f, 20.0f);
+        area.label("Ad_FontLabel", "", "describe.fnt").at(20.0f, 140.0f);
+    }
+    layout.animation("tip", 0, 60);
+    layout.track("TipBg_Image", TimelineProperty::Opacity).key(0, 0).key(10, 255).key(60, 255);
+}
+
+// The level-up prompt: title, prize heads and pictures, the level, the particles and the two counters.
+void addLevelUpWidgets(engine::LayoutBuilder& layout) {
+    const char* const digits = "Number/figure1.png";
+    layout.label("Title_Label", "", "title.fnt").at(300.0f, 360.0f);
+    layout.label("Prize_Label", "", "describe.fnt").at(300.0f, 250.0f);
+    layout.image("PrizeBg_Image").at(300.0f, 180.0f).size(400.0f, 100.0f);
+    layout.image("Prize_Image1").at(200.0f, 180.0f).size(50.0f, 50.0f);
+    layout.image("Prize_Image2").at(400.0f, 180.0f).size(50.0f, 50.0f);
+    layout.atlas("PrizeNum_Label1", "9", digits, 20, 28).at(260.0f, 180.0f);
+    layout.atlas("PrizeNum_Label2", "9", digits, 20, 28).at(460.0f, 180.0f);
+    layout.atlas("LvNum_Label", "9", digits, 20, 28).at(300.0f, 300.0f);
+    layout.label("Decri_Label", "", "describe.fnt").at(300.0f, 80.0f);
+    engine::LayoutNodeBuilder particles = layout.node("Particle_Node").at(300.0f, 300.0f);
+    particles.particle("Amassment_Particle");
+    particles.particle("Explode_Particle");
+}
+
 // The widgets that views with code of their own look up.
 void addWidgets(engine::LayoutBuilder& layout) {
     if (layout.key() == "TargetPrompt/TargetPrompt.csb") {
@@ -86,6 +169,12 @@ void addWidgets(engine::LayoutBuilder& layout) {
         layout.atlas("TargetNum_Label", "0", "Number/figure1.png", 30, 40);
     } else if (layout.key() == "TipPrompt/TipPrompt.csb") {
         layout.label("Decri_Label", "as laid out", "describe.fnt");
+    } else if (layout.key() == "SettlementView/SettlementView.csb") {
+        addSettlementWidgets(layout, false);
+    } else if (layout.key() == "SettlementView/SettlementView_Ad.csb") {
+        addSettlementWidgets(layout, true);
+    } else if (layout.key() == "UpGradePrompt/UpGradePrompt.csb") {
+        addLevelUpWidgets(layout);
     }
     // Stand-ins that close by their own button.
     for (const char* closable : {"Achieve/AchieveView.csb", "ChargeShop/ChargeShopView.csb",

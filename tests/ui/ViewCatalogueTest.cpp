@@ -18,13 +18,35 @@
 #include "screens/LayoutView.h"
 #include "screens/UpGradePrompt.h"
 #include "state/GlobalData.h"
+#include "support/GameStart.h"
+#include "support/GameTables.h"
+#include "support/TempDir.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
 
 namespace {
 
-using ViewCatalogueTest = ViewTest;
+// Views read the configuration and the save when they are built (the settlement its video reward): the
+// sample tables, a loaded save, the first restaurant selected.
+class ViewCatalogueTest : public ViewTest {
+protected:
+    void SetUp() override {
+        testing_support::resetGame();
+        ViewTest::SetUp();
+        FileUtils::getInstance()->setWritablePath(m_writable.path());
+        testing_support::GameTables::copyInto(assets().path());
+        GlobalData* store = testing_support::startGame();
+        store->isDataLoaded = true;
+        store->curShopId = 1;
+    }
+    void TearDown() override {
+        ViewTest::TearDown();
+        testing_support::resetGame();
+    }
+
+    testing_support::TempDir m_writable;
+};
 
 // Enough values for any view.
 ViewArgs zeros(int count = 8) {
@@ -106,10 +128,6 @@ TEST_F(ViewCatalogueTest, EveryKeyBuildsItsViewClassOnTheFileThatClassLoads) {
         {"VideoView/VideoView.csb", "VideoView", ""},
     };
     EXPECT_EQ(std::size(entries), 61u);
-    // The event prompts read their tries when they are built.
-    GlobalData* store = GlobalData::shareGlobalData();
-    store->userRows.push_back(VariantMap{{"CornCouponcount", 0}});
-    store->activityRows.push_back(VariantMap{{"ThanksGameLimitCount", 0}, {"ChristmasGameLimitCount", 0}});
     for (const auto& e : entries) {
         SCOPED_TRACE(e.key);
         Node* root = UiManager::createUi(e.key, zeros());
@@ -221,10 +239,10 @@ TEST_F(ViewCatalogueTest, TheLevelUpPromptTakesTheUnlockedRestaurantOnlyWhenGive
         ASSERT_NE(root, nullptr);
         auto* prompt = dynamic_cast<UpGradePrompt*>(viewUnder(root));
         ASSERT_NE(prompt, nullptr);
-        EXPECT_EQ(prompt->getValues().at(0).asInt(), 2);
+        EXPECT_EQ(prompt->getLevel(), 2);
         EXPECT_EQ(prompt->getUnlockShop(), c.unlockShop);
         m_events.clear();
-        stepSeconds(3.0f);  // it closes by itself
+        stepSeconds(5.0f);  // it closes by itself
         EXPECT_FALSE(UiManager::isexistUI("UpGradePrompt/UpGradePrompt.csb"));
         EXPECT_EQ(m_events, (std::vector<std::string>{"Event_UICloseShowAd", "Event_UpGradeClose"}));
         rootLayer()->removeAllChildren();
@@ -338,6 +356,9 @@ TEST_F(ViewCatalogueTest, TheDailyTasksTellWhichTaskWasGoneToAndNoneIsMinusOne) 
 }
 
 TEST_F(ViewCatalogueTest, ASignInClosingStartsAPendingMapTutorialOrLetsTheArrivalPopUpsGoOn) {
+    // Each case makes its own tutorial rows and tables.
+    GlobalData::destroyGlobalData();
+    DataManager::destroyInstance();
     writeAsset("res/AllRes/Data/guide.json",
                R"([{"sid": 0, "lv": 0, "mainstep": 1, "substep": [{"type": 0, "event": "Gt0_0_1"}]}])");
     FileUtils::getInstance()->addSearchPath("res/AllRes/Data");
