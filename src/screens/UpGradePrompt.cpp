@@ -22,6 +22,7 @@ constexpr float kTitleDrop = 500.0f;  // points above its place the title falls 
 constexpr float kPrizeGrow = 0.1f;
 constexpr float kPrizeHeadWait = 0.5f;
 constexpr float kPrizeGap = 0.1f;
+constexpr int kPrizeHeads = 2;
 
 void play(const char* sound) {
     AudioManager::shareManager()->PlayVoiceEffect(sound, false);
@@ -128,14 +129,15 @@ float UpGradePrompt::activeAction() {
                                                   MoveTo::create(0.1f, place + Vec2(0.0f, 30.0f)),
                                                   MoveTo::create(0.1f, place)));
     }
-    float wait = kPrizeHeadWait;
     for (size_t k = 0; k < m_vprizehead.size(); ++k) {
-        wait = kPrizeHeadWait + kPrizeGap * static_cast<float>(k);
         Node* node = m_vprizehead[k];
         node->setVisible(true);
-        node->runAction(Sequence::create(DelayTime::create(wait), ScaleTo::create(kPrizeGrow, 1.0f)));
+        node->runAction(
+            Sequence::create(DelayTime::create(kPrizeHeadWait + kPrizeGap * static_cast<float>(k)),
+                             ScaleTo::create(kPrizeGrow, 1.0f)));
     }
-    wait += kPrizeGap;
+    // The pictures wait one gap past the heads' count (0.8 s after two heads), whatever the layout holds.
+    const float wait = kPrizeHeadWait + kPrizeGap * static_cast<float>(kPrizeHeads + 1);
     for (Node* node : m_vprizeimg) {
         node->setVisible(true);
         node->runAction(Sequence::create(DelayTime::create(wait), ScaleTo::create(kPrizeGrow, 1.0f)));

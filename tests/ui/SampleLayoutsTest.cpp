@@ -109,6 +109,74 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
         {"MTopNavigation/TrophyBlink.csb", {}, "TrophyBlink"},
         {"MTopNavigation/GlodBlink.csb", {}, "GlodBlink"},
         {"MTopNavigation/DiamondBlink.csb", {}, "DiamondBlink"},
+        {"SettlementView/SettlementView.csb",
+         {{"ColourBar_Image", Named::Image},   {"Star_Image1", Named::Image},
+          {"Star_Image2", Named::Image},       {"Star_Image3", Named::Image},
+          {"Chapter_Label", Named::BMFont},    {"Home_Button", Named::Button},
+          {"Replay_Button", Named::Button},    {"Next_Button", Named::Button},
+          {"Video_Button", Named::Button},     {"Video_Image", Named::Image},
+          {"VideoNum_Label", Named::Atlas},    {"PrizeBg_Image3", Named::Image},
+          {"PrizeIcon_Image3", Named::Image},  {"Prize_Label1", Named::BMFont},
+          {"Prize_Label2", Named::BMFont},     {"Prize_Label3", Named::BMFont},
+          {"PrizeNum_Label1", Named::Atlas},   {"PrizeNum_Label2", Named::Atlas},
+          {"PrizeNum_Label3", Named::Atlas},   {"PrizeNum_Label4", Named::Atlas},
+          {"PrizeNum_Label5", Named::Atlas},   {"TotalGetGold_Label", Named::BMFont},
+          {"UserGold_Label", Named::BMFont},   {"TipBg_Image", Named::Image},
+          {"TipNum_Label", Named::Atlas},      {"PigBg_Image", Named::Image},
+          {"PigDes", Named::BMFont},           {"PigNum_Label", Named::Atlas},
+          {"CollectBg_Image", Named::Image},   {"CollectIcon", Named::Image},
+          {"CollectDes", Named::BMFont},       {"CollectNum_Label", Named::Atlas},
+          {"Bottom_Particle", Named::Particle}},
+         "tip"},
+        {"SettlementView/SettlementView_Ad.csb",
+         {{"ColourBar_Image", Named::Image},
+          {"Star_Image1", Named::Image},
+          {"Star_Image2", Named::Image},
+          {"Star_Image3", Named::Image},
+          {"Chapter_Label", Named::BMFont},
+          {"ChaperNum_Label", Named::Atlas},
+          {"Home_Button", Named::Button},
+          {"Replay_Button", Named::Button},
+          {"Next_Button", Named::Button},
+          {"Video_Button", Named::Button},
+          {"Video_Image", Named::Image},
+          {"VideoNum_Label", Named::Atlas},
+          {"Prize_Label1", Named::BMFont},
+          {"Prize_Label4", Named::BMFont},
+          {"Prize_Label5", Named::BMFont},
+          {"PrizeNum_Label1", Named::Atlas},
+          {"PrizeNum_Label5", Named::Atlas},
+          {"TipBg_Image", Named::Image},
+          {"TipNum_Label", Named::Atlas},
+          {"PigBg_Image", Named::Image},
+          {"PigDes", Named::BMFont},
+          {"PigNum_Label", Named::Atlas},
+          {"CollectBg_Image", Named::Image},
+          {"CollectIcon", Named::Image},
+          {"CollectDes", Named::BMFont},
+          {"CollectNum_Label", Named::Atlas},
+          {"Bottom_Particle", Named::Particle},
+          {"Ad_Panel", Named::Panel},
+          {"Ad_Image", Named::Image},
+          {"Adlogo_Image", Named::Image},
+          {"Title_Text", Named::Text},
+          {"Describe_Text", Named::Text},
+          {"Ad_FontLabel", Named::BMFont}},
+         "tip"},
+        {"UpGradePrompt/UpGradePrompt.csb",
+         {{"Title_Label", Named::BMFont},
+          {"Prize_Label", Named::BMFont},
+          {"PrizeBg_Image", Named::Image},
+          {"Prize_Image1", Named::Image},
+          {"Prize_Image2", Named::Image},
+          {"PrizeNum_Label1", Named::Atlas},
+          {"PrizeNum_Label2", Named::Atlas},
+          {"LvNum_Label", Named::Atlas},
+          {"Decri_Label", Named::BMFont},
+          {"Particle_Node", Named::Node},
+          {"Amassment_Particle", Named::Particle},
+          {"Explode_Particle", Named::Particle}},
+         ""},
         {"UpGradePrompt/HornLayer.csb",
          {{"LeftHorn_Node", Named::Node},
           {"RightHorn_Node", Named::Node},
@@ -157,6 +225,20 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
             EXPECT_TRUE(timeline->isAnimationInfoExists(c.animation));
         }
     }
+    // The stars are the star bar's own; the settlement's bursts are effects of the sample tree.
+    for (const char* key : {"SettlementView/SettlementView.csb", "SettlementView/SettlementView_Ad.csb"}) {
+        SCOPED_TRACE(key);
+        Node* bar = UiManager::GetChildByName(LayoutLoader::createNode(key), "ColourBar_Image");
+        ASSERT_NE(bar, nullptr);
+        for (const char* star : {"Star_Image1", "Star_Image2", "Star_Image3"})
+            EXPECT_NE(bar->getChildByName(star), nullptr) << star;
+    }
+    FileUtils::getInstance()->addSearchPath("res/AllRes/Partical");
+    for (const char* burst : {"bomb_01.plist", "bomb_02.plist"}) {
+        ParticleSystem* particle = ParticleSystem::create(burst);
+        ASSERT_NE(particle, nullptr) << burst;
+        EXPECT_GT(particle->getDuration(), 0.0f);
+    }
     // Each cannon holds the cannon that moves and its three bursts.
     Node* horns = LayoutLoader::createNode("UpGradePrompt/HornLayer.csb");
     for (const char* side : {"LeftHorn_Node", "RightHorn_Node"}) {
@@ -185,7 +267,8 @@ TEST_F(SampleLayoutsTest, EveryViewOfALevelHasASampleLayout) {
          {"UnlockView/UnlockView.csb", "TargetPrompt/TargetPrompt.csb", "PauseView/PauseView.csb",
           "PauseView/PauseView_Ad.csb", "Evaluate/Evaluate.csb", "NYPrizePrompt/NYPrizePrompt.csb",
           "SettlementView/PrizeBoxView.csb", "Recipes/RecipesView.csb", "SettlementView/SettlementView.csb",
-          "SettlementView/SettlementView_Ad.csb", "GameShopMenu/GameShopMenu.csb"}) {
+          "SettlementView/SettlementView_Ad.csb", "GameShopMenu/GameShopMenu.csb",
+          "UpGradePrompt/UpGradePrompt.csb"}) {
         SCOPED_TRACE(key);
         EXPECT_NE(LayoutLoader::createNode(key), nullptr);
     }
