@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,38 @@ TEST_F(NumberCountTest, ASlowerIntervalStepsLessOften) {
     counter->m_fvalueInterval = 0.05f;  // every third callback; the rest of each wait is dropped
     counter->setNumber(3, 0, true);
     EXPECT_EQ(shownOver(9), (std::vector<std::string>{"0", "0", "1", "1", "1", "2", "2", "2", "3"}));
+}
+
+TEST_F(NumberCountTest, ARollPacedByItsTargetTakesAboutASecondAndAZeroTargetNeverSteps) {
+    struct PaceCase {
+        int target;
+        int step;
+        float interval;
+        int framesToTarget;  // -1: not rolled here
+    };
+    const PaceCase cases[] = {
+        {0, 1, 1.0f / 60.0f, 0},  // 1/v would divide by zero: nothing to count
+        {7, 1, 1.0f / 7.0f, 63},  // a step every ninth callback (8.57 frames)
+        {60, 1, 1.0f / 60.0f, 60},  {61, 2, 1.0f / 60.0f, 31},
+        {450, 8, 1.0f / 60.0f, 57}, {2147483647, 35791395, 1.0f / 60.0f, -1},  // no overflow rounding up
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        NumberCount* counter = makeCounter();
+        counter->setRollPace(c.target);
+        EXPECT_EQ(counter->m_nvalueStep, c.step);
+        EXPECT_FLOAT_EQ(counter->m_fvalueInterval, c.interval);
+        if (c.framesToTarget >= 0) {
+            ASSERT_TRUE(counter->setNumber(c.target, 0, true));
+            const std::vector<std::string> shown = shownOver(c.framesToTarget + 5);
+            const auto reached = std::find(shown.begin(), shown.end(), std::to_string(c.target));
+            ASSERT_NE(reached, shown.end());
+            EXPECT_EQ(reached - shown.begin() + 1, c.target == 0 ? 1 : c.framesToTarget);
+            EXPECT_TRUE(std::all_of(reached, shown.end(),
+                                    [&c](const std::string& s) { return s == std::to_string(c.target); }));
+        }
+        scene()->removeAllChildren();
+    }
 }
 
 TEST_F(NumberCountTest, WithoutADisplayNothingIsSetOrCounted) {
