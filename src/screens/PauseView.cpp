@@ -8,14 +8,11 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "host/SDKManager.h"
 #include "level/LevelExit.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
-#include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
@@ -106,19 +103,7 @@ bool PauseView::initwithType(Node* root, PauseViewType type, bool flag) {
         close->setTouchEnabled(false);
     }
 
-    if (m_ntype == kPauseViewAd) {
-        m_padpanel = UiManager::GetWidgetByName<Panel>(m_proot, "Ad_Panel", layoutKey());
-        if (m_padpanel) {
-            m_padimage = UiManager::GetWidgetByName<ImageView>(m_padpanel, "Ad_Image", layoutKey());
-            m_padlogo = UiManager::GetWidgetByName<ImageView>(m_padpanel, "Adlogo_Image", layoutKey());
-            m_ptitletext = UiManager::GetWidgetByName<Text>(m_padpanel, "Title_Text", layoutKey());
-            m_pdescribetext = UiManager::GetWidgetByName<Text>(m_padpanel, "Describe_Text", layoutKey());
-            m_padlabel = UiManager::GetWidgetByName<TextBMFont>(m_padpanel, "Ad_FontLabel", layoutKey());
-            m_padpanel->addClickEventListener([](Ref*) { SDKManager::clicknative(); });
-            // The host draws its own ad over this area; what the layout holds there stays hidden.
-            m_padpanel->setVisible(false);
-        }
-    }
+    if (m_ntype == kPauseViewAd) m_padarea.bind(m_proot, layoutKey());
     playEntrance();
     return true;
 }
@@ -223,17 +208,12 @@ void PauseView::leaveLevel(bool replay, bool flag) {
 }
 
 void PauseView::ShowCallback() {
-    if (m_ntype == kPauseViewAd && m_padpanel) {
-        const Vec2 corner = CommonMethod::getWorldPoint(m_padpanel);
-        const Size& size = m_padpanel->getContentSize();
-        SDKManager::showNative(corner.x, corner.y, size.width, size.height, 0);
-    }
+    if (m_ntype == kPauseViewAd) m_padarea.show(0);
     SDKManager::ispauseshow();
 }
 
 void PauseView::CloseCallBack() {
-    m_padimage = nullptr;
-    m_padlogo = nullptr;
+    m_padarea.forgetPictures();
     SDKManager::hideNative();
     SDKManager::showBanner(1);
     settings()->flush();

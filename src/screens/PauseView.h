@@ -2,14 +2,13 @@
 
 #include "engine/ui/Slider.h"
 #include "screens/BaseView.h"
+#include "screens/NativeAdArea.h"
 #include "ui/ViewArgs.h"
 
 namespace engine {
 class Button;
 class ImageView;
-class Panel;
 class Ref;
-class Text;
 class TextBMFont;
 }  // namespace engine
 
@@ -59,12 +58,7 @@ private:
 
     PauseViewType m_ntype = kPauseViewPlain;
     engine::Node* m_proot = nullptr;
-    engine::Panel* m_padpanel = nullptr;
-    engine::ImageView* m_padimage = nullptr;
-    engine::ImageView* m_padlogo = nullptr;
-    engine::Text* m_ptitletext = nullptr;
-    engine::Text* m_pdescribetext = nullptr;
-    engine::TextBMFont* m_padlabel = nullptr;
+    NativeAdArea m_padarea;
     engine::Button* m_peffectbutton = nullptr;
     engine::ImageView* m_peffectimage = nullptr;
     engine::Slider* m_peffectslider = nullptr;

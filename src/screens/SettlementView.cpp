@@ -13,7 +13,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
@@ -212,17 +211,7 @@ void SettlementView::initAd() {
         UiManager::setBMFontValue(widget<TextBMFont>(m_proot, "Prize_Label" + std::to_string(i + 1)),
                                   kPrizeTexts[i]);
 
-    m_padpanel = widget<Panel>(m_proot, "Ad_Panel");
-    if (m_padpanel) {
-        m_padimage = widget<ImageView>(m_padpanel, "Ad_Image");
-        m_padlogo = widget<ImageView>(m_padpanel, "Adlogo_Image");
-        m_ptitletext = widget<Text>(m_padpanel, "Title_Text");
-        m_pdescribetext = widget<Text>(m_padpanel, "Describe_Text");
-        m_padlabel = widget<TextBMFont>(m_padpanel, "Ad_FontLabel");
-        m_padpanel->addClickEventListener([](Ref*) { SDKManager::clicknative(); });
-        // The host draws its own ad over this area.
-        m_padpanel->setVisible(false);
-    }
+    m_padarea.bind(m_proot, layoutKey());
     updatevideobtn();
 }
 
@@ -279,11 +268,7 @@ void SettlementView::registerEventDispatcher() {
 // ---- Opening and closing ----
 
 void SettlementView::ShowCallback() {
-    if (m_nadlayout == 1 && m_padpanel) {
-        const Vec2 corner = CommonMethod::getWorldPoint(m_padpanel);
-        const Size& size = m_padpanel->getContentSize();
-        SDKManager::showNative(corner.x, corner.y, size.width, size.height, 3);
-    }
+    if (m_nadlayout == 1) m_padarea.show(3);
     if (m_nstar >= 1)
         SDKManager::iswinshow();
     else
@@ -291,8 +276,7 @@ void SettlementView::ShowCallback() {
 }
 
 void SettlementView::CloseCallBack() {
-    m_padimage = nullptr;
-    m_padlogo = nullptr;
+    m_padarea.forgetPictures();
     postEvent("Event_ChangeFinishMenuState");
 }
 
@@ -556,27 +540,27 @@ void SettlementView::updatenativead(const VariantMap& texts) {
     struct Picture {
         const char* textKey;
         const char* idTail;
-        ImageView* SettlementView::*member;
+        ImageView* (NativeAdArea::*node)() const;
     };
-    const Picture pictures[] = {{"key2", "icon", &SettlementView::m_padimage},
-                                {"key3", "logo", &SettlementView::m_padlogo}};
+    const Picture pictures[] = {{"key2", "icon", &NativeAdArea::image},
+                                {"key3", "logo", &NativeAdArea::logo}};
     for (const Picture& p : pictures) {
         const std::string address = texts.at(p.textKey).asString();
         if (address == "loading") {
-            if (ImageView* image = this->*p.member) image->setVisible(false);
+            if (ImageView* image = (m_padarea.*p.node)()) image->setVisible(false);
             continue;
         }
-        ImageView* SettlementView::*member = p.member;
+        const auto node = p.node;
         // Called back only while the view is still shown; CloseCallBack has forgotten the nodes by then.
         UrlManager::shareUrlManager()->startTexturetask(address, key + p.idTail, this,
-                                                        [this, member](Texture2D* texture) {
-                                                            if (ImageView* image = this->*member)
+                                                        [this, node](Texture2D* texture) {
+                                                            if (ImageView* image = (m_padarea.*node)())
                                                                 image->loadTexture(texture);
                                                         });
     }
-    if (m_ptitletext) m_ptitletext->setString(texts.at("key4").asString());
-    if (m_pdescribetext) m_pdescribetext->setString(texts.at("key5").asString());
-    if (m_padlabel) m_padlabel->setVisible(texts.at("key6").asString() != "loading");
+    if (Text* title = m_padarea.title()) title->setString(texts.at("key4").asString());
+    if (Text* describe = m_padarea.describe()) describe->setString(texts.at("key5").asString());
+    if (TextBMFont* label = m_padarea.label()) label->setVisible(texts.at("key6").asString() != "loading");
 }
 
 void SettlementView::generateNextChapterData() {

@@ -6,6 +6,7 @@
 #include "engine/base/VariantMap.h"
 #include "engine/base/Vec2.h"
 #include "screens/BaseView.h"
+#include "screens/NativeAdArea.h"
 #include "ui/ViewArgs.h"
 
 class NumberCount;
@@ -13,9 +14,7 @@ class NumberCount;
 namespace engine {
 class Button;
 class ImageView;
-class Panel;
 class ParticleSystem;
-class Text;
 class TextAtlas;
 class TextBMFont;
 }  // namespace engine
@@ -127,10 +126,5 @@ private:
     engine::TextBMFont* m_pcollectdes = nullptr;
     engine::TextAtlas* m_pcollectnum = nullptr;
     engine::ParticleSystem* m_pbottomparticle = nullptr;
-    engine::Panel* m_padpanel = nullptr;
-    engine::ImageView* m_padimage = nullptr;
-    engine::ImageView* m_padlogo = nullptr;
-    engine::Text* m_ptitletext = nullptr;
-    engine::Text* m_pdescribetext = nullptr;
-    engine::TextBMFont* m_padlabel = nullptr;
+    NativeAdArea m_padarea;
 };

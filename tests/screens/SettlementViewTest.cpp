@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,11 +24,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "host/UrlManager.h"
 #include "level/GameState.h"
 #include "screens/SettlementView.h"
 #include "state/GlobalData.h"
+#include "support/FakeDownloadTransport.h"
 #include "support/LevelTest.h"
 #include "ui/NumberCount.h"
 #include "ui/UiManager.h"
@@ -623,6 +627,48 @@ TEST_F(SettlementViewTest, AWidgetMissingFromTheLayoutIsLoggedAndTheRestStillPla
     EXPECT_EQ(plays("voice/Star_2"), 1);
     EXPECT_TRUE(widget<Button>("Replay_Button")->isTouchEnabled());
     EXPECT_EQ(shown("PrizeNum_Label3"), "450");
+}
+
+TEST_F(SettlementViewTest, TheAdAreaIsFilledFromTheHostsTextsAndALatePictureFindsNoView) {
+    auto net = testing_support::FakeDownloadTransport::install();
+    net->answer("http://ads/icon.png", pngBytes(64, 48));
+    hostAnswers("hasNative", "()Z", true);
+    SettlementView* settlement = open(values(1, 7, 0, 0, 1));
+    ASSERT_NE(settlement, nullptr);
+    auto texts = [](const char* eventKey, const char* icon, const char* logo, const char* label) {
+        return VariantMap{{"eventkey", eventKey}, {"key1", ""},         {"key2", icon}, {"key3", logo},
+                          {"key4", "Title"},      {"key5", "Describe"}, {"key6", label}};
+    };
+    auto* title = widget<engine::Text>("Title_Text");
+    settlement->updatenativead(texts("pause", "http://ads/icon.png", "loading", "x"));
+    EXPECT_EQ(title->getString(), "");  // only the settlement's own ad ("end") is taken
+    EXPECT_TRUE(net->requestedUrls().empty());
+
+    settlement->updatenativead(texts("end", "http://ads/icon.png", "loading", "loading"));
+    EXPECT_EQ(title->getString(), "Title");
+    EXPECT_EQ(widget<engine::Text>("Describe_Text")->getString(), "Describe");
+    EXPECT_FALSE(widget<TextBMFont>("Ad_FontLabel")->isVisible());
+    EXPECT_FALSE(widget<ImageView>("Adlogo_Image")->isVisible());
+    EXPECT_EQ(net->requestedUrls(), (std::vector<std::string>{"http://ads/icon.png"}));
+    EXPECT_TRUE(UrlManager::shareUrlManager()->isWaiting("endicon"));
+    net->releaseAll();
+    step();
+    EXPECT_TRUE(widget<ImageView>("Ad_Image")->hasPicture());
+
+    // Closed before the picture arrives: nothing touches the view.
+    settlement->updatenativead(texts("end", "http://ads/icon.png", "loading", "shown"));
+    EXPECT_TRUE(widget<TextBMFont>("Ad_FontLabel")->isVisible());
+    UiManager::CloseUI(0.0f);
+    step(30);
+    EXPECT_FALSE(UiManager::isexistUI(SettlementView::kLayout));
+    net->releaseAll();
+    step();
+    EXPECT_FALSE(UrlManager::shareUrlManager()->isWaiting("endicon"));
+
+    VariantMap lacking = texts("end", "loading", "loading", "loading");
+    lacking.erase("key6");
+    ASSERT_NE(open(values(1, 7, 0, 0, 1)), nullptr);
+    EXPECT_THROW(view()->updatenativead(lacking), std::out_of_range);
 }
 
 TEST_F(SettlementViewTest, TheNextChapterIsChosenOnlyBeforeTheLast) {
