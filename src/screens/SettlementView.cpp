@@ -109,6 +109,11 @@ bool SettlementView::initwithWithVec(Node* root, const ViewArgs& values) {
     return true;
 }
 
+ViewArgs SettlementView::getValues() const {
+    return {m_nadlayout, m_nchapterno, m_nstar,      m_nservednum,
+            m_ntipnum,   m_npaynum,    m_npigreward, m_ncollectnum};
+}
+
 void SettlementView::initCommon() {
     const bool won = m_nstar >= 1;
     m_pcolourbar = widget<ImageView>(m_proot, "ColourBar_Image");

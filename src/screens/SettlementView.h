@@ -58,6 +58,8 @@ public:
     // Selects the restaurant's next chapter for the loading that follows, or the main map after the last.
     static void generateNextChapterData();
 
+    // The eight values the view was opened with, in their order (value 0 as 1 or 0).
+    ViewArgs getValues() const;
     int getStar() const { return m_nstar; }
     bool isAdLayout() const { return m_nadlayout == 1; }
     // The five rolling counters in the order served, tips, bills, their sum, balance.

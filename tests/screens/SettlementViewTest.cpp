@@ -581,8 +581,9 @@ TEST_F(SettlementViewTest, TheAdLayoutPutsTheChapterNumberApartAndAsksForTheNati
 }
 
 TEST_F(SettlementViewTest, ThePlainLayoutNamesTheChapterAndItsPrizes) {
-    SettlementView* settlement = open(values(2));
+    SettlementView* settlement = open(values(2, 7, 4, 1));
     ASSERT_NE(settlement, nullptr);
+    EXPECT_EQ(settlement->getValues(), values(2, 7, 4, 1));
     EXPECT_FALSE(settlement->isAdLayout());
     EXPECT_EQ(hostCallCount("hideBanner"), 0u);
     EXPECT_EQ(widget<TextBMFont>("Chapter_Label")->getString(), UiManager::getStrByKey("text4") + "2");
