@@ -288,14 +288,30 @@ public:
 
     // ---- Live operations: calendar parts not written yet (GlobalDataLiveOpsPending.cpp) ----
     // Until they are, these leave the game state as it is.
-    void setupNotification();       // the day's local notifications; first start only
-    void checkNotification();       // the notifications again when they were planned on another day
-    void initComActTimeData();      // the common activities' daily targets and windows
-    void updatePreferentialData();  // the timed discount offer
-    void updateDailyData();         // the timed daily offer
-    void updateThanksGivingData();  // the seasonal windows
+    void setupNotification();   // the day's local notifications; first start only
+    void checkNotification();   // the notifications again when they were planned on another day
+    void initComActTimeData();  // the common activities' daily targets and windows
+
+    // ---- Live operations: timed offers (GlobalDataTimedOffers.cpp) ----
+    // The discount packs: plans the two openings of a new month (year and month compared), else opens or
+    // closes the running one; an opening closes the daily pack.
+    void updatePreferentialData();
+    // The daily pack: closes it when its time is over and sets when it may reopen (07:00 of a day), or
+    // reopens it in the tier of the largest payment. Nothing while a discount opening runs.
+    void updateDailyData();
+
+    // ---- Live operations: seasonal event windows (GlobalDataSeasonalWindows.cpp) ----
+    // One pass of each window: opens it (resetting the event's counters) when now is inside it and its
+    // "Open" is 1, closes it when now has left it or "Open" is not 1.
+    void updateThanksGivingData();
     void updateChristmasData();
+    // Nothing until chapter 11 of restaurant 1 has been reached; marks chapters while the window is open.
     void updateNewYearData();
+    // Every chapter's New Year mark removed; with async the chapter rows are rewritten.
+    void resetChapterNewYearData(bool async);
+    // Up to 80 New Year marks on restaurants 1 to 12, unwon chapters first, then those without three
+    // stars, then drawn three-star ones; the chapter rows are rewritten.
+    void generateChapterNewYearData();
 
     // ---- Save store: timed interior upgrades (GlobalDataInterior.cpp) ----
     // Collects the rows still upgrading into pendingInteriorUpgrades; the loading's last step.
@@ -375,6 +391,9 @@ private:
     int m_groupDepth = 0;
     // Time columns already logged for holding no number.
     std::set<std::string> m_badMomentColumns;
+    // Calendar faults already logged, so a pass once a second does not repeat them.
+    bool m_loggedDailyIndex = false;
+    bool m_loggedNewYearGate = false;
 
     // ---- Live operations: daily tasks ----
     // The task rows, in memory and file, become the task day's list: others removed, missing ones added.

@@ -4,8 +4,3 @@
 void GlobalData::setupNotification() {}
 void GlobalData::checkNotification() {}
 void GlobalData::initComActTimeData() {}
-void GlobalData::updatePreferentialData() {}
-void GlobalData::updateDailyData() {}
-void GlobalData::updateThanksGivingData() {}
-void GlobalData::updateChristmasData() {}
-void GlobalData::updateNewYearData() {}

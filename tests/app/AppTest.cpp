@@ -48,9 +48,14 @@ void AppTest::resetApp() {
 }
 
 void AppTest::loadDefaultSave() {
-    // The one group the per-second update cannot do without, its task window shut.
+    // The groups the per-second update cannot do without: the daily tasks and the seasonal windows, all shut.
     FileUtils* files = FileUtils::getInstance();
-    files->writeStringToFile(R"([{"name": "DailyTask", "configuration": [{"Open": 0, "duration": 0}]}])",
+    files->writeStringToFile(R"([{"name": "DailyTask", "configuration": [{"Open": 0, "duration": 0}]},
+        {"name": "ThanksGiving", "configuration": [{"Open": 0, "limit": 5, "duration": 0, "interval": 0}]},
+        {"name": "Christmas", "configuration": [
+            {"Open": 0, "Shoplimit": 5, "Activitylimit": 3, "duration": 0, "interval": 0}]},
+        {"name": "NewYear", "configuration": [
+            {"Open": 0, "duration": 0, "interval": 0, "percent1": 0, "percent2": 0}]}])",
                              files->getAssetRoot() + "continuousconfig.json");
     DataManager* tables = DataManager::shareDataManager();
     tables->readDataFromFile("continuousconfig");

@@ -24,7 +24,8 @@ protected:
     static void resetApp();
 
     // The save with its default rows, read into memory as a finished first loading leaves it (the only
-    // configuration is the daily tasks' group, their window shut), and the per-second update switched on.
+    // configuration is the groups of the daily tasks and the seasonal windows, all shut), and the per-second
+    // update switched on.
     static void loadDefaultSave();
 
     // An empty file in the asset root (folders made as needed).

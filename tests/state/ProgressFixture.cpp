@@ -22,8 +22,15 @@ namespace {
 
 const std::map<std::string, std::string>& world() {
     static const std::map<std::string, std::string> tables = {
+        // The groups the per-second update reads on every tick: the daily tasks and the seasonal windows,
+        // all switched off.
         {"continuousconfig", R"([{"name": "shops", "configuration": [{"id": 1}, {"id": 2}, {"id": 3}]},
-                                 {"name": "DailyTask", "configuration": [{"Open": 0, "duration": 0}]}])"},
+            {"name": "DailyTask", "configuration": [{"Open": 0, "duration": 0}]},
+            {"name": "ThanksGiving", "configuration": [{"Open": 0, "limit": 5, "duration": 0, "interval": 0}]},
+            {"name": "Christmas", "configuration": [
+                {"Open": 0, "Shoplimit": 5, "Activitylimit": 3, "duration": 0, "interval": 0}]},
+            {"name": "NewYear", "configuration": [
+                {"Open": 0, "duration": 0, "interval": 0, "percent1": 0, "percent2": 0}]}])"},
         {"confinglv", R"([
             {"level": 1, "xp": 100, "gold": 10, "diamond": 1},
             {"level": 2, "xp": 150, "gold": 20, "diamond": 1},
