@@ -283,4 +283,27 @@ TEST_F(DesktopHostTest, TheDailyTasksOpenAndBeginTheirDayAtSix) {
     EXPECT_EQ(value("select count(*) from taskdata where taskstatus = 0 and targetnum = 0"), "5");
 }
 
+// Two runs on one folder inside the Christmas window and after it: the window opens on its own, the offers
+// once a quarter of an hour is played.
+TEST_F(DesktopHostTest, TheChristmasWindowAndTheMonthsOffersFollowTheClockOfEachRun) {
+    const std::string toTheMap = "wait 3.5\ntap Play_Button\nwait 8\n";
+    const std::string save = m_folder.file("data/Save.db");
+    auto value = [&save](const std::string& query) {
+        return testing_support::queryFile(save, "select " + query + " from activitydata where id = 1");
+    };
+
+    const std::string first = writeScript(toTheMap + "wait 905\n");
+    ASSERT_EQ(runHost("--clock '2018-12-21 00:00:05' --script '" + first + "'"), 0) << m_err;
+    EXPECT_EQ(value("Christmasopen"), "1");
+    EXPECT_EQ(value("ChristmasGameLimitCount"), "5");
+    EXPECT_EQ(value("Activitystatus"), "1");
+    EXPECT_EQ(value("Discountopenmonth"), "12");
+    EXPECT_EQ(value("DiscountActivitystatus + DailyActivitystatus"), "1") << "one offer open";
+
+    ASSERT_EQ(runHost("--clock '2019-01-04 00:00:01' --script '" + writeScript(toTheMap) + "'"), 0) << m_err;
+    EXPECT_EQ(value("Christmasopen"), "0");
+    EXPECT_EQ(value("Discountopenmonth"), "1");
+    EXPECT_EQ(value("Discountopenyear"), "2019");
+}
+
 }  // namespace

@@ -197,6 +197,13 @@ void CalendarTest::drain() {
     ASSERT_TRUE(TaskPool::getInstance()->drain(std::chrono::milliseconds(5000)));
 }
 
+std::promise<void> CalendarTest::holdTheWriter() {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    TaskPool::getInstance()->enqueueIO([released] { released.wait(); });
+    return release;
+}
+
 std::string CalendarTest::saveValue(const std::string& query) const {
     return testing_support::queryFile(savePath(), query);
 }

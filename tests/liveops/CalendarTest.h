@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,6 +89,9 @@ protected:
 
     // ---- save file ----
     void drain();
+    // Holds the I/O thread until the returned promise is kept, so that what is queued meanwhile stays
+    // countable (TaskPool::pending()).
+    static std::promise<void> holdTheWriter();
     std::string saveValue(const std::string& query) const;
     std::string savePath() const { return m_writable.file("Save.db"); }
 

@@ -77,25 +77,36 @@ TEST_F(PerSecondUpdateTest, AfterATripToTheBackgroundTheNextMinuteWaitsForTheKep
 }
 
 TEST_F(PerSecondUpdateTest, TheOffersAreSwitchedOnOnceFifteenMinutesArePlayed) {
+    setLocalTime(2018, 12, 22, 10, 0, 0);  // inside the Christmas window
     start();
     player()["playtime"] = 13;
     tick(60);
     EXPECT_EQ(playtime(), 14);
     tick(5);
     EXPECT_EQ(onDisk("select Activitystatus from activitydata where id = 1"), "0");
+    EXPECT_EQ(activity().at("Discountopenmonth").asInt(), 0) << "no offers before";
+    EXPECT_EQ(activity().at("Christmasopen").asInt(), 1) << "the windows run before";
     tick(54);
-    // Shut, so that the daily-task window would open on any pass of the calendar.
+    // Shut, so that each would open again on any pass of the calendar.
+    activity()["Christmasopen"] = 0;
     activity()["DailyTaskopen"] = 0;
     record({"Event_UpdateDailyTask"});
     tick(1);  // the minute that makes 15
     EXPECT_EQ(playtime(), 15);
     EXPECT_EQ(activity().at("Activitystatus").asInt(), 1);
     EXPECT_EQ(onDisk("select Activitystatus from activitydata where id = 1"), "1");
-    EXPECT_EQ(activity().at("DailyTaskopen").asInt(), 0) << "nothing else ran on the switch's call";
+    EXPECT_EQ(activity().at("Christmasopen").asInt(), 0) << "nothing else ran on the switch's call";
+    EXPECT_EQ(activity().at("DailyTaskopen").asInt(), 0);
     EXPECT_TRUE(events().empty());
+    EXPECT_EQ(activity().at("Discountopenmonth").asInt(), 0);
+    EXPECT_EQ(activity().at("DailyActivitystatus").asInt(), 0);
     tick(1);
+    EXPECT_EQ(activity().at("Christmasopen").asInt(), 1);
     EXPECT_EQ(activity().at("DailyTaskopen").asInt(), 1);
     EXPECT_EQ(events(), std::vector<std::string>{"Event_UpdateDailyTask"});
+    EXPECT_EQ(activity().at("Discountopenmonth").asInt(), 12);
+    EXPECT_EQ(activity().at("DailyActivitystatus").asInt() + activity().at("DiscountActivitystatus").asInt(),
+              1);
     // Never switched back.
     player()["playtime"] = 3;
     tick(2);

@@ -27,14 +27,6 @@ protected:
     int onDisk(const std::string& column, const char* table = "userdata") {
         return std::stoi(saveValue("select " + column + " from " + table + " where id = 1"));
     }
-    // Holds the I/O thread until the returned promise is kept, so that what is queued meanwhile stays
-    // countable.
-    std::promise<void> holdTheWriter() {
-        std::promise<void> release;
-        std::shared_future<void> released = release.get_future().share();
-        TaskPool::getInstance()->enqueueIO([released] { released.wait(); });
-        return release;
-    }
 };
 
 TEST_F(WholeGrantTest, EachGrantIsOneQueuedTaskAndAnOuterGroupTakesInTheGrantsInside) {
