@@ -1,0 +1,146 @@
+// The live-operations calendar on the full-size data set (14 restaurants of 60 chapters): what the
+// per-second update costs the engine thread while every offer and seasonal window is open, and what the
+// New Year opening costs it, marks chosen over all 840 chapters and their rewrite queued.
+#include <benchmark/benchmark.h>
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+
+#include "BenchFolder.h"
+#include "DataSetWriter.h"
+#include "app/LoadingScene.h"
+#include "data/DBUtil.h"
+#include "data/DataManager.h"
+#include "data/DateUtils.h"
+#include "engine/base/DeviceClock.h"
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/TaskPool.h"
+#include "engine/platform/UserDefault.h"
+#include "state/GlobalData.h"
+
+using namespace engine;
+
+namespace {
+
+// Long enough that the three windows, from 2017, 2018 and 2021, are all open in 2026.
+constexpr int kWindowSeconds = 400000000;
+
+void lengthenTheWindows(const std::string& root) {
+    const std::string path = root + "res/AllRes/Data/continuousconfig.json";
+    std::stringstream text;
+    text << std::ifstream(path).rdbuf();
+    rapidjson::Document groups;
+    groups.Parse(text.str().c_str());
+    for (auto& group : groups.GetArray()) {
+        const std::string name = group["name"].GetString();
+        if (name == "ThanksGiving" || name == "Christmas" || name == "NewYear")
+            group["configuration"][0]["duration"].SetInt(kWindowSeconds);
+    }
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    groups.Accept(writer);
+    std::ofstream(path) << out.GetString();
+}
+
+// A player of the full-size game after a first loading: offers switched on, chapter 11 of the first
+// restaurant reached, so every window can open.
+class CalendarWorld {
+public:
+    CalendarWorld() {
+        Log::setQuiet(true);
+        installDataSet(m_folder.path());
+        lengthenTheWindows(m_folder.path());
+        FileUtils::getInstance()->setWritablePath(m_folder.path());
+        DeviceClock::setFixed(DateUtils::GetStampTime(2026, 3, 1, 10, 0, 0));
+        // Made before this world, so it is still there when the world goes at exit.
+        DataManager::destroyInstance();
+        UserDefault::getInstance();
+
+        std::thread tables([] { LoadingScene::LoadData1(0); });
+        std::thread database([] { LoadingScene::LoadData1(1); });
+        tables.join();
+        database.join();
+        LoadingScene::LoadData2(2);
+        LoadingScene::LoadData3(0);
+
+        GlobalData* store = GlobalData::shareGlobalData();
+        store->getPlayerData()["playtime"] = 20;
+        store->getActivityData()["Activitystatus"] = 1;
+        (*store->getChapterDatabyid(1, 11))["starlv"] = 0;
+        LoadingScene::updateFinishData();
+        store->updateActivityData();  // the daily pack, after the month's plan
+        TaskPool::getInstance()->drain(std::chrono::minutes(1));
+    }
+    ~CalendarWorld() {
+        TaskPool::destroyInstance();
+        DBUtil::closeDB();
+        GlobalData::destroyGlobalData();
+        DataManager::destroyInstance();
+    }
+
+    static int openWindows() {
+        const VariantMap& activity = GlobalData::shareGlobalData()->getActivityData();
+        return activity.at("Thanksopen").asInt() + activity.at("Christmasopen").asInt() +
+               activity.at("NewYearopen").asInt();
+    }
+
+private:
+    BenchFolder m_folder{"liveops-bench"};
+};
+
+CalendarWorld* s_world = nullptr;
+
+void world() {
+    if (!s_world) s_world = new CalendarWorld();
+}
+
+// Once a minute the update also counts the minute and writes the player row; that is in the mean.
+void BM_PerSecondUpdateEveryWindowOpen(benchmark::State& state) {
+    world();
+    GlobalData* store = GlobalData::shareGlobalData();
+    for (auto _ : state) store->updateglobalData(1.0f);
+    const VariantMap& activity = store->getActivityData();
+    state.counters["windows_open"] = CalendarWorld::openWindows();
+    state.counters["offer_open"] =
+        activity.at("DiscountActivitystatus").asInt() + activity.at("DailyActivitystatus").asInt();
+    TaskPool::getInstance()->drain(std::chrono::minutes(1));
+}
+BENCHMARK(BM_PerSecondUpdateEveryWindowOpen)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+
+// Argument 0: a new player, every chapter locked, so the first 80 rows take the marks. 1: every chapter
+// won with three stars, so all three passes walk the 840 rows and 79 marks are drawn.
+void BM_NewYearOpening(benchmark::State& state) {
+    world();
+    GlobalData* store = GlobalData::shareGlobalData();
+    for (Variant& row : store->chapterRows) row.asMap()["starlv"] = state.range(0) == 1 ? 3 : -1;
+    (*store->getChapterDatabyid(1, 11))["starlv"] = 0;
+    VariantMap& activity = store->getActivityData();
+    for (auto _ : state) {
+        state.PauseTiming();
+        TaskPool::getInstance()->drain(std::chrono::minutes(1));
+        activity["NewYearopen"] = 0;
+        state.ResumeTiming();
+        store->updateNewYearData();
+    }
+    state.counters["chapters"] = static_cast<double>(store->chapterRows.size());
+    state.counters["open"] = activity.at("NewYearopen").asInt();
+    TaskPool::getInstance()->drain(std::chrono::minutes(1));
+}
+BENCHMARK(BM_NewYearOpening)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete s_world;
+    return 0;
+}
