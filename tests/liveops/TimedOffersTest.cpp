@@ -61,7 +61,8 @@ TEST_F(TimedOffersTest, TheMonthsTwoOpeningsAreDrawnAwayFromTheOpeningBeforeThem
     };
     const Case cases[] = {
         {"one day, 31 days: both at their low ends", kDay, 2024, 1, 0, 1, 14, 1, 15, 30, 15},
-        {"one day, 31 days: the second at its high end", kDay, 2024, 1, 0, 1, 14, 13, 15, 30, 30},
+        {"one day, 31 days: the second at its high end", kDay, 2024, 1, 0, 1, 14, 7, 15, 30, 30},
+        {"the first on the 13th leaves the 15th to the second", kDay, 2024, 1, 0, 1, 14, 13, 15, 30, 15},
         {"the first on the 14th moves the second to the 16th", kDay, 2024, 1, 0, 1, 14, 14, 16, 30, 16},
         {"30 days", kDay, 2024, 11, 0, 1, 14, 7, 15, 29, 29},
         {"28 days", kDay, 2023, 2, 0, 1, 14, 1, 15, 27, 27},
