@@ -7,10 +7,10 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "BenchFolder.h"
 #include "DataSetWriter.h"
+#include "LoadingWaves.h"
 #include "app/LoadingScene.h"
 #include "data/DBUtil.h"
 #include "data/DataManager.h"
@@ -63,25 +63,13 @@ StartWorld& world() {
     return instance;
 }
 
-// The three waves; the workers with nothing to do only report, which costs nothing worth timing.
-double runWaves() {
-    auto start = std::chrono::steady_clock::now();
-    std::thread tables([] { LoadingScene::LoadData1(0); });
-    std::thread database([] { LoadingScene::LoadData1(1); });
-    tables.join();
-    database.join();
-    LoadingScene::LoadData2(2);
-    LoadingScene::LoadData3(0);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 void runStart(benchmark::State& state, bool newInstall) {
     size_t rows = 0;
     for (auto _ : state) {
         state.PauseTiming();
         world().beginProcess(newInstall);
         state.ResumeTiming();
-        state.SetIterationTime(runWaves());
+        state.SetIterationTime(runLoadingWaves());
         state.PauseTiming();
         rows = GlobalData::shareGlobalData()->chapterRows.size();
         state.ResumeTiming();
@@ -96,7 +84,7 @@ BENCHMARK(BM_FirstStartDataWork)->UseManualTime()->Unit(benchmark::kMillisecond)
 
 void BM_LaterStartDataWork(benchmark::State& state) {
     world().beginProcess(true);
-    runWaves();
+    runLoadingWaves();
     runStart(state, false);
 }
 BENCHMARK(BM_LaterStartDataWork)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);

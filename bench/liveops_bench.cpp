@@ -10,10 +10,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "BenchFolder.h"
 #include "DataSetWriter.h"
+#include "LoadingWaves.h"
 #include "app/LoadingScene.h"
 #include "data/DBUtil.h"
 #include "data/DataManager.h"
@@ -63,12 +63,7 @@ public:
         DataManager::destroyInstance();
         UserDefault::getInstance();
 
-        std::thread tables([] { LoadingScene::LoadData1(0); });
-        std::thread database([] { LoadingScene::LoadData1(1); });
-        tables.join();
-        database.join();
-        LoadingScene::LoadData2(2);
-        LoadingScene::LoadData3(0);
+        runLoadingWaves();
 
         GlobalData* store = GlobalData::shareGlobalData();
         store->getPlayerData()["playtime"] = 20;

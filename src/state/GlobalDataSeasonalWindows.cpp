@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "data/ConfigValue.h"
@@ -59,41 +60,45 @@ bool takesNewYearMark(const VariantMap& chapter) {
     return shopid >= 1 && shopid <= 12;
 }
 
+using OpeningSteps = std::function<void(const VariantMap& config, VariantMap& activity, VariantMap& player)>;
+
+// One pass of a window, its writes in one write group: an opening runs the event's own steps, then writes the
+// player row and the activity row; a closing writes the activity row, then runs the event's own closing.
+void passWindow(GlobalData& data, const SeasonalWindow& window, const VariantMap& config,
+                const OpeningSteps& opening, const std::function<void()>& closing = nullptr) {
+    VariantMap& activity = data.getActivityData();
+    const WindowStep step = windowStep(activity, window, config);
+    if (step == WindowStep::None) return;
+    SaveWriteGroup group;
+    if (step == WindowStep::Open) {
+        activity[window.flag] = 1;
+        opening(config, activity, data.getPlayerData());
+        data.FlushUserData(true);
+        data.FlushActivityData(true);
+    } else {
+        activity[window.flag] = 0;
+        data.FlushActivityData(true);
+        if (closing) closing();
+    }
+}
+
 }  // namespace
 
 void GlobalData::updateThanksGivingData() {
-    const VariantMap& config = windowConfig(kThanksGiving);
-    VariantMap& activity = getActivityData();
-    const WindowStep step = windowStep(activity, kThanksGiving, config);
-    if (step == WindowStep::None) return;
-    SaveWriteGroup group;
-    if (step == WindowStep::Open) {
-        activity["Thanksopen"] = 1;
-        activity["ThanksGameLimitCount"] = config.at("limit").asInt();
-        getPlayerData()["CornCouponcount"] = 0;
-        FlushUserData(true);
-    } else {
-        activity["Thanksopen"] = 0;
-    }
-    FlushActivityData(true);
+    passWindow(*this, kThanksGiving, windowConfig(kThanksGiving),
+               [](const VariantMap& config, VariantMap& activity, VariantMap& player) {
+                   activity["ThanksGameLimitCount"] = config.at("limit").asInt();
+                   player["CornCouponcount"] = 0;
+               });
 }
 
 void GlobalData::updateChristmasData() {
-    const VariantMap& config = windowConfig(kChristmas);
-    VariantMap& activity = getActivityData();
-    const WindowStep step = windowStep(activity, kChristmas, config);
-    if (step == WindowStep::None) return;
-    SaveWriteGroup group;
-    if (step == WindowStep::Open) {
-        activity["Christmasopen"] = 1;
-        activity["ChristmasGameLimitCount"] = config.at("Shoplimit").asInt();
-        activity["ChristmasBuyTime"] = 0;
-        getPlayerData()["ChristmasGame"] = 0;
-        FlushUserData(true);
-    } else {
-        activity["Christmasopen"] = 0;
-    }
-    FlushActivityData(true);
+    passWindow(*this, kChristmas, windowConfig(kChristmas),
+               [](const VariantMap& config, VariantMap& activity, VariantMap& player) {
+                   activity["ChristmasGameLimitCount"] = config.at("Shoplimit").asInt();
+                   activity["ChristmasBuyTime"] = 0;
+                   player["ChristmasGame"] = 0;
+               });
 }
 
 void GlobalData::updateNewYearData() {
@@ -108,27 +113,18 @@ void GlobalData::updateNewYearData() {
         return;
     }
     if (gate->at("starlv").asInt() < 0) return;
-    VariantMap& activity = getActivityData();
-    const WindowStep step = windowStep(activity, kNewYear, config);
-    if (step == WindowStep::None) return;
-    // On disk in this order: the chapters, the player and the activity on opening; the activity and the
-    // chapters on closing.
-    SaveWriteGroup group;
-    if (step == WindowStep::Open) {
-        activity["NewYearopen"] = 1;
-        VariantMap& player = getPlayerData();
-        player["RedPackets1"] = 0;
-        player["RedPackets2"] = 0;
-        player["RedPackets3"] = 0;
-        player["signcount"] = 0;
-        generateChapterNewYearData();
-        FlushUserData(true);
-        FlushActivityData(true);
-    } else {
-        activity["NewYearopen"] = 0;
-        FlushActivityData(true);
-        resetChapterNewYearData(true);
-    }
+    // On disk: the chapters, the player and the activity on opening; the activity and the chapters on
+    // closing.
+    passWindow(
+        *this, kNewYear, config,
+        [this](const VariantMap&, VariantMap&, VariantMap& player) {
+            player["RedPackets1"] = 0;
+            player["RedPackets2"] = 0;
+            player["RedPackets3"] = 0;
+            player["signcount"] = 0;
+            generateChapterNewYearData();
+        },
+        [this] { resetChapterNewYearData(true); });
 }
 
 void GlobalData::resetChapterNewYearData(bool async) {

@@ -79,6 +79,12 @@ protected:
                       std::to_string(expected));
         }
     }
+    void switchOn(const Event& event, int open) {
+        editTable("continuousconfig", [&event, open](rapidjson::Document& groups) {
+            for (auto& group : groups.GetArray())
+                if (group["name"] == event.group) group["configuration"][0]["Open"].SetInt(open);
+        });
+    }
     static void pass() { GlobalData::shareGlobalData()->updateActivityData(); }
     static void at(int64_t when) { DeviceClock::setFixed(when); }
     // Chapter 11 of the first restaurant opened, so that the New Year event may run.
@@ -149,18 +155,12 @@ TEST_F(SeasonalWindowsTest, SwitchingAnEventOffClosesItInsideItsWindowAndBackOnO
         EXPECT_EQ(flag(event), 1) << "a restart inside the window";
         expectCounters(event, false);
 
-        editTable("continuousconfig", [&event](rapidjson::Document& groups) {
-            for (auto& group : groups.GetArray())
-                if (group["name"] == event.group) group["configuration"][0]["Open"].SetInt(0);
-        });
+        switchOn(event, 0);
         restart();
         EXPECT_EQ(flag(event), 0);
         expectCounters(event, false);
 
-        editTable("continuousconfig", [&event](rapidjson::Document& groups) {
-            for (auto& group : groups.GetArray())
-                if (group["name"] == event.group) group["configuration"][0]["Open"].SetInt(1);
-        });
+        switchOn(event, 1);
         restart();
         EXPECT_EQ(flag(event), 1);
         expectCounters(event, true);
