@@ -1,5 +1,5 @@
 // The live-operations calendar on the full-size data set (14 restaurants of 60 chapters): what the
-// per-second update costs the engine thread while every offer and seasonal window is open, and what the
+// per-second update costs the engine thread while every window and an offer are open, and what the
 // New Year opening costs it, marks chosen over all 840 chapters and their rewrite queued.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
@@ -29,7 +29,8 @@ using namespace engine;
 
 namespace {
 
-// Long enough that the three windows, from 2017, 2018 and 2021, are all open in 2026.
+// Long enough that the three seasonal windows (from 2017, 2018 and 2021) and the daily tasks' window (from
+// 2018) are all open in 2026.
 constexpr int kWindowSeconds = 400000000;
 
 void lengthenTheWindows(const std::string& root) {
@@ -40,7 +41,7 @@ void lengthenTheWindows(const std::string& root) {
     groups.Parse(text.str().c_str());
     for (auto& group : groups.GetArray()) {
         const std::string name = group["name"].GetString();
-        if (name == "ThanksGiving" || name == "Christmas" || name == "NewYear")
+        if (name == "ThanksGiving" || name == "Christmas" || name == "NewYear" || name == "DailyTask")
             group["configuration"][0]["duration"].SetInt(kWindowSeconds);
     }
     rapidjson::StringBuffer out;
@@ -83,7 +84,7 @@ public:
     static int openWindows() {
         const VariantMap& activity = GlobalData::shareGlobalData()->getActivityData();
         return activity.at("Thanksopen").asInt() + activity.at("Christmasopen").asInt() +
-               activity.at("NewYearopen").asInt();
+               activity.at("NewYearopen").asInt() + activity.at("DailyTaskopen").asInt();
     }
 
 private:
