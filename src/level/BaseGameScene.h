@@ -21,6 +21,7 @@ enum class KeyCode : int;
 class LoadingBar;
 class Scene;
 class TextAtlas;
+class Touch;
 }  // namespace engine
 
 class BaseMachine;
@@ -40,6 +41,7 @@ enum class DragMaterialType : int;
 // BaseGameSceneEvents.cpp (the listeners of the level's views, the tutorial and the background),
 // BaseGameSceneKeys.cpp (the back key and the developer keys), BaseGameSceneRating.cpp (the rating reward),
 // BaseGameScenePayment.cpp (customers' payment, coin piles and their collection),
+// BaseGameSceneDrag.cpp (taps and drags on the stations, drops, the trash, the machine map),
 // BaseGameSceneHooks.cpp (the virtual operations other concerns fill, doing nothing until then). Each later
 // concern adds its own source file and moves its operations there.
 //
@@ -53,6 +55,12 @@ public:
     // Takes every listener bound to the scene off the dispatcher (level, tutorial, keyboard and touch).
     void onExit() override;
     void cleanup() override;
+    // Every restaurant replaces all four with its own stations; the base takes every touch and offers a
+    // dropped food only to the Christmas visitor.
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // ---- Own virtual operations, in slot order ----
     // The base's do-nothing versions are in BaseGameSceneHooks.cpp until their own source defines them.
@@ -207,6 +215,30 @@ protected:
     // A custom-event listener bound to the scene (it goes when the scene leaves).
     void listen(const char* eventName, std::function<void(engine::EventCustom*)> effect);
 
+    // ---- The scene's side of the drag protocol (BaseGameSceneDrag.cpp) ----
+    // A station's try at a touch (a point in world space): true when it took the touch.
+    using StationTouch = std::function<bool(const engine::Vec2& point)>;
+    // A drop target: true when it took the dragged food (and had its source remove it).
+    using DropTarget = std::function<bool(const engine::Vec2& point, engine::ImageView* image)>;
+    // The station goes into the machine map under its drag type, referenced; one already there is let go.
+    void registerMachine(DragMaterialType type, BaseMachine* machine);
+    // touchMachineBegin on that station, as a try for offerTouch.
+    StationTouch machineTouch(BaseMachine* machine, DragMaterialType type, bool keepOffset,
+                              const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
+    // Touch began: refused while a food is dragged; otherwise the drag state is reset and the point goes to
+    // the stations in order until one takes it.
+    bool offerTouch(const engine::Vec2& point, const std::vector<StationTouch>& stations);
+    // Touch moved: the dragged food follows the finger at its offset (lifted by m_picklift when lift), then
+    // the trash lid answers.
+    void moveDraggedFood(const engine::Vec2& point, bool lift = true);
+    // Touch ended: the dragged food is offered to the customers, the scene's targets in order and the
+    // trash (the Christmas visitor before all when visitorFirst); then endDrag. True when one took it.
+    bool dropDraggedFood(const engine::Vec2& point, const std::vector<DropTarget>& targets,
+                         bool visitorFirst = false);
+    // The drag ends: a taken food's image goes; otherwise touchimgfalling hands it back to its source, and a
+    // raw food of shops 1 to 3 (type 0) goes as well. Nothing is dragged afterwards.
+    void endDrag(bool taken);
+
     engine::Node* m_prootnode = nullptr;
     engine::Node* m_punlockview = nullptr;  // the scene itself while the close delay runs
     engine::Node* m_ptargetprompt = nullptr;
@@ -313,4 +345,9 @@ private:
     // The pile's money into the totals, the pile gone; the end of a collection.
     void collectMoney(engine::Node* panel);
     void showLeftCustomers();
+    // States 5 and 3, where stations and targets answer.
+    bool inPlay() const;
+    // The station of the drag in progress; null, logged, when the map has none under its type.
+    BaseMachine* dragSource(const char* step) const;
+    void showTrashLid(bool open);
 };

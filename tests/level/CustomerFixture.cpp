@@ -118,6 +118,7 @@ void CustomerFixture::SetUp() {
     for (int id : kPictured)
         addFrame("AllRes/Picture/Gameshop/1/pic" + std::to_string(id) + ".png", 80.0f, 60.0f);
 
+    beforeStart();
     startGame();
     DataManager::shareDataManager()->readFromPsdFile(kShop);
     for (int food : {4002, 1013, 1079, 1020}) setFoodLevel(food, 0);

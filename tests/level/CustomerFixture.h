@@ -44,6 +44,8 @@ protected:
     };
 
     void SetUp() override;
+    // Runs after the tables and files above are written, before the game reads them.
+    virtual void beforeStart() {}
 
     // A customer at kStart below parent (the running scene when null), with recording callbacks and the
     // user object seat; not yet walking.

@@ -93,6 +93,7 @@ public:
     using BaseGameScene::configGroupRow;
     using BaseGameScene::levelSaveRow;
     using BaseGameScene::openStateView;
+    using BaseGameScene::registerMachine;
 
     using BaseGameScene::m_bcreatecustomer;
     using BaseGameScene::m_bfilter;
