@@ -3,10 +3,13 @@
 #include "app/RootLayer.h"
 #include "app/TouchLayer.h"
 #include "engine/scene/Scene.h"
+#include "state/GlobalData.h"
 
 using namespace engine;
 
 Scene* MainScene::createScene() {
+    // The common activities are brought up to date each time the map is built, before it shows them.
+    GlobalData::shareGlobalData()->updateComActData();
     MainScene* layer = create();
     Scene* scene = sceneWithRootLayer(layer);
     if (scene) layer->setuptouchlayer(scene);

@@ -288,9 +288,11 @@ public:
 
     // ---- Live operations: calendar parts not written yet (GlobalDataLiveOpsPending.cpp) ----
     // Until they are, these leave the game state as it is.
-    void setupNotification();   // the day's local notifications; first start only
-    void checkNotification();   // the notifications again when they were planned on another day
-    void initComActTimeData();  // the common activities' daily targets and windows
+    void initColActTimeData();     // the collect challenge's window
+    void initSprintActTimeData();  // the sprint challenge's window
+    void updateColActData();       // the collect challenge
+    void updateSprActData();       // the sprint challenge
+    void checkColActNumData();     // the collect challenge's marks
 
     // ---- Live operations: timed offers (GlobalDataTimedOffers.cpp) ----
     // The discount packs: plans the two openings of a new month (year and month compared), else opens or
@@ -312,6 +314,28 @@ public:
     // Up to 80 New Year marks on restaurants 1 to 12, unwon chapters first, then those without three
     // stars, then drawn three-star ones; the chapter rows are rewritten.
     void generateChapterNewYearData();
+
+    // ---- Live operations: local notifications (GlobalDataNotifications.cpp) ----
+    // The day's notifications still ahead of 00:00, 09:00, 12:00, 15:00 and 18:00, their ids removed first;
+    // stores when it was done. The first loading of every process.
+    void setupNotification();
+    void setupAndroidNotification();
+    // The schedule again when the last one was made on another local day; every new minute of play.
+    void checkNotification();
+    // Schedules with the task reminders at ids 1 to 5 that nothing calls; nothing while the task window is
+    // shut. The first only when the last schedule was made on another day.
+    void setupIosNotification();
+    void setupDailytaskNotificationAndroid();
+    // The key's text in the current language; "" for an empty key or one without a row.
+    std::string getDescribeByKey(std::string key);
+
+    // ---- Live operations: common activities (GlobalDataDailyGoals.cpp) ----
+    // Every loading's finishing step: the daily goals, then the collect and sprint windows.
+    void initComActTimeData();
+    // Every build of the main map: the daily goals, then the collect and sprint challenges.
+    void updateComActData();
+    // The three daily goals renewed on the first evaluation of a local day; the row is written every time.
+    void updateDailyActData();
 
     // ---- Save store: timed interior upgrades (GlobalDataInterior.cpp) ----
     // Collects the rows still upgrading into pendingInteriorUpgrades; the loading's last step.

@@ -1,3 +1,4 @@
+#include "state/ComActTypes.h"
 #include "state/GlobalData.h"
 #include "state/SaveRowUpdate.h"
 
@@ -15,8 +16,8 @@ void GlobalData::FlushComActData(bool async) {
 void GlobalData::ComActResStatistics(int kind, int amount) {
     VariantMap& activity = getComActData();
     const int restype = activity.at("restype").asInt();
-    // The resource target counts gold ("restype" 1) or diamonds ("restype" 0).
-    if ((kind == 0 && restype == 1) || (kind == 1 && restype == 0)) {
+    if ((kind == kComActSpentGold && restype == kComActResGold) ||
+        (kind == kComActSpentDiamonds && restype == kComActResDiamonds)) {
         activity["curres"] = activity.at("curres").asInt() + amount;
     }
     FlushComActData(true);

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "state/AchieveType.h"
 #include "state/ClampToInt.h"
+#include "state/ComActTypes.h"
 #include "state/GlobalData.h"
 #include "state/MaterialLevels.h"
 #include "state/ShopStatus.h"
@@ -46,14 +47,14 @@ bool GlobalData::updateUserData(int gold, int diamonds, int experience) {
     } else if (gold < 0) {
         adjustStatisticsSpendCoin(-gold);
         addupStatistics(kAchieveGoldSpent, 0, -gold, -1);
-        ComActResStatistics(0, -gold);
+        ComActResStatistics(kComActSpentGold, -gold);
     }
     if (diamonds > 0) {
         addupStatistics(kAchieveDiamondsEarned, 0, diamonds, -1);
     } else if (diamonds < 0) {
         adjustStatisticsSpendDiamond(-diamonds);
         addupStatistics(kAchieveDiamondsSpent, 0, -diamonds, -1);
-        ComActResStatistics(1, -diamonds);
+        ComActResStatistics(kComActSpentDiamonds, -diamonds);
     }
     StateEvents::post("Event_UserDataUpdate");
     return true;

@@ -40,7 +40,7 @@ const FactoryCase kFactory[] = {
 };
 
 TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
-    addStartUpSearchPaths();
+    firstStartInline();  // the main map brings the common activities of the save up to date
     GlobalData* data = GlobalData::shareGlobalData();
     for (const FactoryCase& c : kFactory) {
         SCOPED_TRACE(std::to_string(c.nextSceneId) + " " + std::to_string(c.shopId));
@@ -91,6 +91,7 @@ TEST_F(StartTest, TheHamburgerRestaurantIsBuiltForASelectedLevelElseTheMainMap) 
 }
 
 TEST_F(StartTest, TheMainMapLaysItsTouchLayerOverItsOwnLayer) {
+    firstStartInline();
     GlobalData::shareGlobalData()->nextSceneId = 0;
     Scene* built = GameSceneManager::getSceneById(kSceneMainMap);
     ASSERT_NE(built, nullptr);
