@@ -306,4 +306,35 @@ TEST_F(DesktopHostTest, TheChristmasWindowAndTheMonthsOffersFollowTheClockOfEach
     EXPECT_EQ(value("Discountopenyear"), "2019");
 }
 
+// The first loading of each run schedules the day's notifications still ahead and brings the daily goals
+// up to date: a new save's first goals count customers and gold, the next day's orders.
+TEST_F(DesktopHostTest, EachRunSchedulesTheDaysNotificationsAndRenewsTheDailyGoalsOncePerDay) {
+    const std::string script = writeScript("wait 3.5\ntap Play_Button\nwait 8\n");
+    ASSERT_EQ(runHost("--clock '2026-03-02 10:30:00' --script '" + script + "'"), 0) << m_err;
+    const size_t removals = m_out.find("GameUse.removeLocalNotification(0)\n");
+    ASSERT_NE(removals, std::string::npos) << m_out;
+    size_t at = removals;
+    for (const char* call :
+         {"removeLocalNotification(2)", "removeLocalNotification(3)", "removeLocalNotification(4)",
+          "removeLocalNotification(5)", "addLocalNotification(3, ", "addLocalNotification(4, ",
+          "addLocalNotification(5, "}) {
+        at = m_out.find(std::string("GameUse.") + call, at);
+        EXPECT_NE(at, std::string::npos) << call << " in order\n" << m_out;
+    }
+    EXPECT_EQ(countOf(m_out, "addLocalNotification("), 3u) << "12:00, 15:00 and 18:00 are still ahead";
+    EXPECT_NE(m_out.find("\"Notice\")"), std::string::npos);
+
+    const std::string save = m_folder.file("data/Save.db");
+    auto value = [&save](const std::string& query) { return testing_support::queryFile(save, query); };
+    EXPECT_EQ(value("select passlvtype from comactdata"), "0");
+    EXPECT_EQ(value("select restype from comactdata"), "1");
+    EXPECT_EQ(value("select dailytime from comactdata"), "1772409601");  // 00:00:01 (TZ=UTC)
+    const int target = std::stoi(value("select targetvideo from comactdata"));
+    EXPECT_TRUE(target >= 1 && target <= 3) << target << ": the sample's range is 1 to 3";
+
+    ASSERT_EQ(runHost("--clock '2026-03-03 10:30:00' --script '" + script + "'"), 0) << m_err;
+    EXPECT_EQ(value("select passlvtype from comactdata"), "1");
+    EXPECT_EQ(value("select dailytime from comactdata"), "1772496001");
+}
+
 }  // namespace

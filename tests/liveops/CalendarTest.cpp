@@ -21,6 +21,7 @@
 #include "engine/platform/host/HostBridge.h"
 #include "engine/platform/host/RecordingHost.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "host/CallJavaHelper.h"
 #include "host/SDKManager.h"
 #include "state/GlobalData.h"
@@ -148,6 +149,23 @@ GlobalData* CalendarTest::start(bool finish) {
 
 void CalendarTest::finishLoading() {
     LoadingScene::updateFinishData();
+}
+
+GlobalData* CalendarTest::startThroughTheLoading() {
+    Scene* loading = LoadingScene::createSceneWithType(kLoadingFirstStart);
+    EXPECT_NE(loading, nullptr);
+    if (!loading) return store();
+    Director::getInstance()->replaceScene(loading);
+    // Inline workers and texture loads that always report: a few seconds of the bar.
+    for (int frame = 0; frame < 1200; ++frame) {
+        step();
+        Scene* running = Director::getInstance()->getRunningScene();
+        if (running && running != loading &&
+            !dynamic_cast<LoadingScene*>(running->getChildByName("rootlayer")))
+            return store();
+    }
+    ADD_FAILURE() << "the first loading did not end";
+    return store();
 }
 
 GlobalData* CalendarTest::restart(bool finish) {

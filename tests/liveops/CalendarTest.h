@@ -34,11 +34,11 @@ namespace liveops_test {
 // - Draws: drawNext(value, low, high) queues the raw draw that makes CommonMethod::getRand(low, high) give
 //   value.
 // - Events: record({names}) logs every later post as "name" or "name=int" (events()).
-// - Game: start() reads the tables and the save and runs a loading's finishing step (the first loading
-//   of the process, or with finish false only the reading); finishLoading() runs that step again, as a
-//   scene change does; restart() ends the "process" (endProcess(): queued writes reach the file, everything
-//   in memory goes) and starts again from the files only. background() / foreground() are the application
-//   delegate's.
+// - Game: start() reads the tables and the save and runs the finishing step every loading shares (or with
+//   finish false only the reading); finishLoading() runs that step again, as a scene change does;
+//   startThroughTheLoading() plays a first start's loading scene instead; restart() ends the "process"
+//   (endProcess(): queued writes reach the file, everything in memory goes) and starts again from the files
+//   only. background() / foreground() are the application delegate's.
 // - Ticks: tick(n) runs n seconds of game time, each ending on one tick of the global schedule.
 // - Save: drain() waits for the I/O queue; saveValue(query) reads the file through a connection of its own.
 // - Log: everything logged since SetUp is captured (logged(fragment), loggedLines(fragment)).
@@ -73,6 +73,9 @@ protected:
     // ---- game ----
     GlobalData* start(bool finish = true);
     static void finishLoading();
+    // A process's first loading played by the loading scene itself, frame by frame, until it has built the
+    // next scene: its finishing step is a first start's (the notifications too). Instead of start().
+    GlobalData* startThroughTheLoading();
     GlobalData* restart(bool finish = true);
     // restart()'s first half: the queued writes reach the file, then everything in memory goes (no thread
     // or connection is left, so the test may fork).

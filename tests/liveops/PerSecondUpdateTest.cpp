@@ -7,6 +7,8 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
+#include "engine/platform/host/RecordingHost.h"
+#include "host/CallJavaHelper.h"
 #include "state/GlobalData.h"
 
 namespace liveops_test {
@@ -42,14 +44,17 @@ TEST_F(PerSecondUpdateTest, NothingRunsBeforeTheFirstLoadingHasFinished) {
 }
 
 TEST_F(PerSecondUpdateTest, AWholeMinuteOfThePlayPeriodCountsOnce) {
-    start();
+    m_host->answer(CallJavaHelper::kGameUseClass, "removeLocalNotification", "(I)V");
+    start();  // a new save, and no first loading's schedule: no notifications planned for today
     ASSERT_EQ(longestPeriod(), 0);
     tick(59);
     EXPECT_EQ(playtime(), 0);
     EXPECT_EQ(longestPeriod(), 0);
+    EXPECT_EQ(m_host->countOf("removeLocalNotification"), 0u);
     tick();  // 60 s
     EXPECT_EQ(playtime(), 1);
     EXPECT_EQ(longestPeriod(), 1);
+    EXPECT_EQ(m_host->countOf("removeLocalNotification"), 5u) << "the minute's notification check";
     EXPECT_EQ(onDisk("select playtime from userdata where id = 1"), "1");
     tick(59);  // 61 to 119 s
     EXPECT_EQ(playtime(), 1);
@@ -57,6 +62,7 @@ TEST_F(PerSecondUpdateTest, AWholeMinuteOfThePlayPeriodCountsOnce) {
     EXPECT_EQ(playtime(), 2);
     EXPECT_EQ(longestPeriod(), 2);
     EXPECT_EQ(store()->minuteMarkSeconds, 120.0f);
+    EXPECT_EQ(m_host->countOf("removeLocalNotification"), 5u) << "planned today already";
 }
 
 TEST_F(PerSecondUpdateTest, AfterATripToTheBackgroundTheNextMinuteWaitsForTheKeptMark) {
