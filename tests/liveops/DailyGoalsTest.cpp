@@ -38,7 +38,10 @@ protected:
         for (const char* table : {"food", "facility", "adorn"}) {
             editTable(table, [&first, need](rapidjson::Document& items) {
                 for (auto& item : items.GetArray()) {
-                    for (auto& level : item["lv"].GetArray()) level["sd"].SetInt(0);
+                    if (!item.HasMember("lv") || !item["lv"].IsArray()) continue;  // no upgrades
+                    for (auto& level : item["lv"].GetArray()) {
+                        if (level.HasMember("sd")) level["sd"].SetInt(0);
+                    }
                     if (first && item["lv"].Size() > 1) item["lv"][1]["sd"].SetInt(need);
                     first = false;
                 }
