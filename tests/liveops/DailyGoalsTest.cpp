@@ -48,7 +48,7 @@ protected:
             });
         }
     }
-    // The next renewal's draws: the video target's raw draw, then six getRandBool() draws.
+    // The next renewal's draws: the video target's raw draw, then seven getRandBool() draws (two per offset).
     static void script(int videoRaw, std::initializer_list<int> bools) {
         RandomSource::push(videoRaw);
         for (int raw : bools) RandomSource::push(raw);
@@ -166,7 +166,7 @@ TEST_F(DailyGoalsTest, TheRenewalDrawsInItsOrderAndOffsetsEachTargetOfItsKind) {
         script(rawDrawFor(c.video, 1, 3),
                {c.videoPrize, c.passUp, c.passNone, c.passPrize, c.resUp, c.resNone, c.resPrize});
         store()->updateDailyActData();
-        EXPECT_EQ(RandomSource::scriptedLeft(), 0u) << "six draws after the target's";
+        EXPECT_EQ(RandomSource::scriptedLeft(), 0u) << "the prizes and offsets after the target";
         std::vector<int> seen;
         for (const char* column : {"targetvideo", "videoprizetype", "passlvtype", "targetpass",
                                    "passprizetype", "restype", "targetres", "resprizetype"})
@@ -192,7 +192,7 @@ TEST_F(DailyGoalsTest, TheVideoTargetIsDrawnFromItsRangeAsConfigured) {
                           std::to_string(c.maxvideo) + "}",
                       R"({"customer": 20, "order": 10, "earn": 2000})",
                       R"({"costgold": 5000, "costdiamond": 50})");
-        script(c.raw, {kTrue, kTrue, kTrue, kTrue, kTrue, kTrue});
+        script(c.raw, {kTrue, kTrue, kTrue, kTrue, kTrue, kTrue, kTrue});
         start();
         EXPECT_EQ(goal("targetvideo"), c.target);
         endProcess();
