@@ -1,17 +1,15 @@
 #include "engine/layout/JsonFile.h"
 
-#include <rapidjson/error/en.h>
-
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace engine {
 
 bool JsonFile::parse(const std::string& text, rapidjson::Document& document, std::string& error) {
-    document.Parse(text.c_str(), text.size());
-    if (document.HasParseError()) {
-        error = std::string(rapidjson::GetParseError_En(document.GetParseError())) + " at offset " +
-                std::to_string(document.GetErrorOffset());
+    JsonReader::Error problem;
+    if (!JsonReader::readDocument(text, document, problem)) {
+        error = problem.text;
         return false;
     }
     if (!document.IsObject()) {

@@ -1,11 +1,14 @@
 #include "engine/platform/FileUtils.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -134,6 +137,45 @@ bool FileUtils::writeStringToFile(const std::string& data, const std::string& fu
 
 bool FileUtils::removeFile(const std::string& fullPath) const {
     return ::unlink(fullPath.c_str()) == 0;
+}
+
+int FileUtils::removeStaleTemporaries(const std::string& fullPath) const {
+    const fs::path target(fullPath);
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code ec;
+    int removed = 0;
+    for (const auto& entry : fs::directory_iterator(target.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        // The name is ".tmp-<pid>-<n>": a process still running may be writing it right now.
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid > 0 && (pid == ::getpid() || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM))
+            continue;
+        if (::unlink(entry.path().c_str()) == 0) ++removed;
+    }
+    return removed;
+}
+
+std::string FileUtils::keepAside(const std::string& fullPath, std::string& why) const {
+    for (int n = 1; n < 10000; ++n) {
+        const std::string kept = fullPath + ".damaged-" + std::to_string(n);
+        struct stat st {};
+        if (::lstat(kept.c_str(), &st) == 0 || errno != ENOENT) continue;
+        // link() refuses to replace an existing name, so an earlier kept file is never overwritten.
+        if (::link(fullPath.c_str(), kept.c_str()) == 0) {
+            if (::unlink(fullPath.c_str()) == 0) return kept;
+            why = std::string("cannot remove the original: ") + std::strerror(errno);
+            ::unlink(kept.c_str());
+            return "";
+        }
+        if (errno == EEXIST) continue;
+        // A file system without hard links: a rename onto the free name checked above.
+        if (::rename(fullPath.c_str(), kept.c_str()) == 0) return kept;
+        why = std::strerror(errno);
+        return "";
+    }
+    why = "no free name";
+    return "";
 }
 
 std::string FileUtils::getWritablePath() const {

@@ -29,6 +29,12 @@ public:
     // crash mid-write leaves the old contents, never half a file.
     bool writeStringToFile(const std::string& data, const std::string& fullPath) const;
     bool removeFile(const std::string& fullPath) const;
+    // Removes the temporary files that writes of fullPath by processes no longer running left behind (a
+    // write killed before its rename); returns how many went.
+    int removeStaleTemporaries(const std::string& fullPath) const;
+    // Moves a file that cannot be used out of the way, its bytes unchanged, under the first free name
+    // fullPath + ".damaged-N" (N from 1). The new path, or "" (with why) when it could not be moved.
+    std::string keepAside(const std::string& fullPath, std::string& why) const;
 
     // Always ends with a separator; created on first use. The host program chooses it (a relative one is
     // taken from the working folder at the time it is set); until then a fixed folder under /tmp serves.

@@ -1,5 +1,6 @@
 #include "engine/platform/TaskPool.h"
 
+#include <atomic>
 #include <exception>
 #include <memory>
 
@@ -11,6 +12,7 @@ namespace engine {
 
 namespace {
 const char* kTag = "TaskPool";
+std::atomic<int> s_stopping{0};
 
 std::unique_ptr<TaskPool>& holder() {
     static std::unique_ptr<TaskPool> instance;
@@ -37,12 +39,18 @@ void TaskPool::destroyInstance() {
 TaskPool::TaskPool() = default;
 
 TaskPool::~TaskPool() {
+    ++s_stopping;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
     }
     m_wakeWorker.notify_all();
     if (m_worker.joinable()) m_worker.join();
+    --s_stopping;
+}
+
+bool TaskPool::isStopping() {
+    return s_stopping.load() > 0;
 }
 
 void TaskPool::enqueueIO(Work work, Done done) {

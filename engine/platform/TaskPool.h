@@ -30,6 +30,10 @@ public:
     // Tasks queued and not yet finished, the running one included.
     size_t pending() const;
 
+    // True while a pool is being destroyed: a task that waits for something outside (a database another
+    // program holds) stops waiting then.
+    static bool isStopping();
+
     TaskPool();
     ~TaskPool();
     TaskPool(const TaskPool&) = delete;

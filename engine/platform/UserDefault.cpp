@@ -4,7 +4,11 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -18,6 +22,21 @@ namespace engine {
 
 namespace {
 const char* kTag = "Settings";
+
+// The whole file; false when it exists but cannot be read (errno tells why).
+bool readWhole(const std::string& path, std::string& text) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        errno = EISDIR;
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream read;
+    read << in.rdbuf();
+    text = read.str();
+    return true;
+}
 
 std::unique_ptr<UserDefault>& holder() {
     static std::unique_ptr<UserDefault> instance;
@@ -46,12 +65,20 @@ UserDefault::UserDefault(std::string filePath) : m_filePath(std::move(filePath))
 }
 
 void UserDefault::load() {
+    FileUtils* files = FileUtils::getInstance();
+    files->removeStaleTemporaries(m_filePath);
     // Our own file, read where flush() writes it: not looked up in the asset tree.
-    std::ifstream in(m_filePath, std::ios::binary);
-    if (!in) return;  // first run
-    std::ostringstream read;
-    read << in.rdbuf();
-    std::string text = read.str();
+    struct stat st {};
+    if (::stat(m_filePath.c_str(), &st) != 0 && errno == ENOENT) return;  // first run
+    std::string text;
+    if (!readWhole(m_filePath, text)) {
+        // Perhaps only for now (a permission, a folder in the way): the file may hold the player's settings,
+        // so it is not written over; this run keeps its settings in memory.
+        m_keepFile = true;
+        Log::error(kTag, "%s cannot be read (%s); running on the defaults, the file is left as it is",
+                   m_filePath.c_str(), std::strerror(errno));
+        return;
+    }
     if (text.empty()) return;
 
     rapidjson::Document doc;
@@ -77,7 +104,19 @@ void UserDefault::load() {
     }
     if (!problem.empty()) {
         // A half-kept file could mix old and new settings; starting from the defaults is the safe reading.
-        Log::warn(kTag, "%s is unreadable (%s); using the defaults", m_filePath.c_str(), problem.c_str());
+        // The file itself goes aside as it is, so the next flush writes a new one beside it.
+        std::string why;
+        const std::string kept = files->keepAside(m_filePath, why);
+        if (kept.empty()) {
+            m_keepFile = true;
+            Log::error(kTag,
+                       "%s is unreadable (%s) and cannot be moved aside (%s); running on the defaults, the "
+                       "file is left as it is",
+                       m_filePath.c_str(), problem.c_str(), why.c_str());
+        } else {
+            Log::warn(kTag, "%s is unreadable (%s); kept as %s, using the defaults", m_filePath.c_str(),
+                      problem.c_str(), kept.c_str());
+        }
         return;
     }
     m_values = std::move(values);
@@ -133,6 +172,11 @@ void UserDefault::setStringForKey(const std::string& key, const std::string& val
 
 bool UserDefault::flush() {
     std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_keepFile) {
+        if (!m_refusalLogged) Log::warn(kTag, "%s is not written: it could not be read", m_filePath.c_str());
+        m_refusalLogged = true;
+        return false;
+    }
     rapidjson::StringBuffer buffer;
     rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
     writer.StartObject();

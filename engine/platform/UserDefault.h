@@ -29,7 +29,8 @@ public:
     void setFloatForKey(const std::string& key, float value);
     void setStringForKey(const std::string& key, const std::string& value);
 
-    // Returns false (and logs) when the file could not be written; the values stay in memory.
+    // Returns false (and logs) when the file could not be written; the values stay in memory. A file that
+    // exists but could not be read when the store started is left as it is: nothing is written then.
     bool flush();
 
     const std::string& getFilePath() const { return m_filePath; }
@@ -45,6 +46,8 @@ private:
     std::string m_filePath;
     std::map<std::string, Variant> m_values;
     bool m_dirty = false;
+    bool m_keepFile = false;  // the file exists but could not be read: it is never written over
+    bool m_refusalLogged = false;
 };
 
 }  // namespace engine

@@ -1,5 +1,4 @@
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <iterator>
 #include <string>
@@ -7,6 +6,7 @@
 #include "data/ConfigTableKeys.h"
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -36,12 +36,11 @@ void DataManager::readFromPsdFile(int shopId) {
     std::string text = FileUtils::getInstance()->getStringFromFile(file);
     VariantMap layouts;
     rapidjson::Document& doc = *m_document;
-    doc.Parse<rapidjson::kParseIterativeFlag>(text.c_str(), text.size());
-    if (doc.HasParseError()) {
+    JsonReader::Error error;
+    if (!JsonReader::readDocument(text, doc, error)) {
         // Not retried: this restaurant shows no dish pictures until the next start.
         Log::error("Assets", "%s: %s, no dish pictures for restaurant %d", file.c_str(),
-                   text.empty() ? "missing or empty" : rapidjson::GetParseError_En(doc.GetParseError()),
-                   shopId);
+                   text.empty() ? "missing or empty" : error.text.c_str(), shopId);
     } else if (!doc.IsArray()) {
         Log::error("Assets", "%s: the root is not a list of layouts, no dish pictures", file.c_str());
     } else {

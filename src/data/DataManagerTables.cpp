@@ -8,7 +8,7 @@ using namespace engine;
 
 namespace {
 // The shipped tables nest six deep at most; far deeper input is broken.
-constexpr int kMaxNesting = 256;
+constexpr int kMaxNesting = JsonReader::kMaxNesting;
 const VariantList kNoRows;
 }  // namespace
 
@@ -24,10 +24,17 @@ bool DataManager::readDataFromFile(const char* name) {
 
     // Standard JSON still: read in place (the text is ours), without recursing on nesting, straight into
     // the rows.
-    TableReader reader(getCurAnalyzeConfigdata(), kMaxNesting);
+    const ConfigTableKeys* keys = getCurAnalyzeConfigdata();
+    TableReader reader(keys, kMaxNesting);
     if (!reader.parseInsitu(text.data())) {
-        Log::error("Assets", "%s: JSON parse error at offset %zu: %s, the table stays empty", file.c_str(),
-                   reader.parseErrorOffset(), reader.parseErrorText().c_str());
+        const JsonReader::Error& error = reader.parseError();
+        if (error.tooDeep) {
+            Log::error("Assets", "%s: %s, the table stays empty", file.c_str(), error.text.c_str());
+        } else {
+            Log::error("Assets", "%s: JSON parse error at offset %zu: %s, the table stays empty",
+                       file.c_str(), error.offset,
+                       error.text.substr(0, error.text.rfind(" at offset ")).c_str());
+        }
         return false;
     }
     Variant& rows = reader.value();
@@ -36,10 +43,17 @@ bool DataManager::readDataFromFile(const char* name) {
         return true;
     }
     if (m_maptables.contains(m_strcurfile)) return true;
-    if (reader.tooDeep()) {
-        Log::error("Assets", "%s: nested deeper than %d levels, the table stays empty", file.c_str(),
-                   kMaxNesting);
-        return false;
+    if (keys) {
+        // A row of one of the game's tables is a record; a table holding anything else would read as rows
+        // without keys, and the save's clean-up would take every entry for gone.
+        const VariantList& list = rows.asList();
+        for (size_t i = 0; i < list.size(); ++i) {
+            if (list[i].getType() == Variant::Type::Map) continue;
+            Log::error("Assets", "%s: row %zu is not a record, the table is malformed and stays empty",
+                       file.c_str(), i);
+            return false;
+        }
+        if (list.empty()) Log::warn("Assets", "%s: the table has no rows", file.c_str());
     }
     m_maptables.emplace(m_strcurfile, std::move(rows));
     return true;

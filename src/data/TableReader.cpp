@@ -1,14 +1,13 @@
 #include "data/TableReader.h"
 
 #include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-#include <rapidjson/reader.h>
 
 #include <climits>
 #include <cstring>
 #include <string_view>
 
 #include "data/ConfigTableKeys.h"
+#include "engine/base/JsonReader.h"
 
 using namespace engine;
 
@@ -52,21 +51,14 @@ int16_t TableReader::keyIndex(const char* text, rapidjson::SizeType length) cons
 }
 
 bool TableReader::parseInsitu(char* text) {
-    rapidjson::Reader reader;
-    rapidjson::InsituStringStream stream(text);
-    reader.Parse<rapidjson::kParseInsituFlag | rapidjson::kParseIterativeFlag>(stream, *this);
-    if (!reader.HasParseError()) return true;
-    m_parseError = static_cast<int>(reader.GetParseErrorCode());
-    m_errorOffset = reader.GetErrorOffset();
+    if (engine::JsonReader::readInsitu(text, *this, m_error)) return true;
+    m_parseError = true;
+    m_tooDeep = m_tooDeep || m_error.tooDeep;
     m_open.clear();
     m_values.clear();
     m_valueKeys.clear();
     m_root = Variant();
     return false;
-}
-
-std::string TableReader::parseErrorText() const {
-    return rapidjson::GetParseError_En(static_cast<rapidjson::ParseErrorCode>(m_parseError));
 }
 
 void TableReader::convert(const rapidjson::Value& value) {

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <rapidjson/fwd.h>
-
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/base/JsonReader.h"
 #include "engine/base/Variant.h"
 
 struct ConfigTableKeys;
@@ -27,9 +26,9 @@ public:
     void convert(const rapidjson::Value& value);
 
     // After parseInsitu: what went wrong, for the log; false when the text parsed.
-    bool hasParseError() const { return m_parseError != 0; }
-    std::string parseErrorText() const;
-    size_t parseErrorOffset() const { return m_errorOffset; }
+    bool hasParseError() const { return m_parseError; }
+    // The reason and where, or that the nesting went past the limit.
+    const engine::JsonReader::Error& parseError() const { return m_error; }
 
     bool tooDeep() const { return m_tooDeep; }
     // The value read; empty before anything was read.
@@ -77,6 +76,6 @@ private:
     bool m_tooDeep = false;
     engine::Variant m_root;
 
-    int m_parseError = 0;
-    size_t m_errorOffset = 0;
+    bool m_parseError = false;
+    engine::JsonReader::Error m_error;
 };

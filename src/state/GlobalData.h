@@ -117,6 +117,12 @@ public:
 
     // ---- Save store: schema (creates or migrates "Save.db" in the writable folder) ----
     void createDB();
+    // The schema step of createDB on the open connection; 0 when its transaction went through.
+    int createSaveTables();
+    // The row list of a save table; null for another name.
+    engine::VariantList* saveRows(const std::string& table);
+    // Engine thread: queues every row in memory for a fresh, empty file (after a damaged one went aside).
+    void rewriteSaveFromMemory();
 
     // ---- Save store: row indexes ----
     void initDBChapterKeyData();
@@ -175,6 +181,11 @@ public:
     // The rows of the task day (which begins at 06:00), not of the calendar date.
     void initDBDailyTaskData();
     void initDBComActData();
+    // Every save table into its row list, each column by its declared kind (defaults for values that hold
+    // none), repairs logged once per column.
+    void readSaveTables();
+    // A single-row table keeps its first row in memory; the others are logged and left in the file.
+    void keepOneRow(const char* table);
 
     // ---- Save store: currencies and experience (GlobalDataCurrency.cpp) ----
     // Changes, not new values. Refuses (posting "Event_GoChargeTip") a change that leaves gold or diamonds

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -13,6 +14,7 @@
 #include "data/TaskDate.h"
 #include "engine/base/Log.h"
 #include "state/GlobalData.h"
+#include "state/SaveFile.h"
 #include "state/SaveTableSchema.h"
 
 using namespace engine;
@@ -68,6 +70,27 @@ private:
     VariantList m_rows;
 };
 
+// The first read of the load that failed, and why: the load then starts over, never on top of it.
+struct LoadFailure {
+    int code = 0;
+    std::string what;
+};
+LoadFailure s_failure;  // the load runs on one worker at a time
+
+void noteFailure(int code, const std::string& what) {
+    if (code == 0 || s_failure.code != 0) return;
+    s_failure = {code, what + " failed (code " + std::to_string(code) + ")"};
+}
+
+// The rows a save table holds; -1 when they could not be counted, which is no empty table: nothing may be
+// inserted on top of them.
+int savedCount(const char* table) {
+    int count = 0;
+    const int code = DBUtil::countRows(table, count);
+    noteFailure(code, std::string("counting ") + table);
+    return code == 0 ? count : -1;
+}
+
 int required(const VariantMap& row, const char* key, const char* table) {
     return ConfigValue::require(row, key, table).asInt();
 }
@@ -81,20 +104,25 @@ class SavedKeys {
 public:
     SavedKeys(const std::string& table, std::initializer_list<const char*> columns) {
         std::vector<Key> rows;
-        DBUtil::getIntColumns(table, std::vector<std::string>(columns.begin(), columns.end()), rows);
+        const int code =
+            DBUtil::getIntColumns(table, std::vector<std::string>(columns.begin(), columns.end()), rows);
+        m_unread = code != 0;
+        noteFailure(code, "reading the keys of " + table);
         for (Key& key : rows) m_keys.insert(std::move(key));
     }
 
-    // True when the saved keys are exactly those of the configuration rows that own a save row.
+    // True when the saved keys are exactly those of the configuration rows that own a save row. Keys that
+    // could not be read change nothing.
     bool sameAs(const std::vector<Key>& wanted) const {
-        return m_keys == std::set<Key>(wanted.begin(), wanted.end());
+        return m_unread || m_keys == std::set<Key>(wanted.begin(), wanted.end());
     }
 
     // True when a row with this key was there; otherwise the key counts as present from now on.
-    bool checkAndAdd(Key key) { return !m_keys.insert(std::move(key)).second; }
+    bool checkAndAdd(Key key) { return m_unread || !m_keys.insert(std::move(key)).second; }
 
 private:
     std::set<Key> m_keys;
+    bool m_unread = false;
 };
 
 // A release can add one entry and drop another, leaving the count as it was: equal counts are only trusted
@@ -118,7 +146,7 @@ const VariantList* configRows(const std::string& name) {
 }
 
 void singleRowDefaults(const char* table) {
-    if (DBUtil::getDataCount(table) != 0) return;
+    if (savedCount(table) != 0) return;
     DefaultRowBatch batch(table);
     batch.add({});
     batch.insert();
@@ -127,35 +155,44 @@ void singleRowDefaults(const char* table) {
 }  // namespace
 
 void GlobalData::initDBData() {
-    // One commit for every default row of a new player instead of one per table.
-    DBUtil::runInTransaction([this] {
-        initDBUserData();
-        initDBTimeData();
-        initDBShopData();
-        initDBChapterData();
-        initDBMaterialData("fooddata", "food");
-        initDBMaterialData("equipmentdata", "facility");
-        initDBMaterialData("interiordata", "adorn");
-        initDBAchieveData();
-        initDBGuideData();
-        initDBActivityData();
-        initDBDailyTaskData();
-        initDBComActData();
-    });
-
-    DBUtil::getDataInfo("userdata", userRows);
-    DBUtil::getDataInfo("shopdata", shopRows);
-    DBUtil::getDataInfo("chapterdata", chapterRows);
-    DBUtil::getDataInfo("fooddata", foodRows);
-    DBUtil::getDataInfo("equipmentdata", equipmentRows);
-    DBUtil::getDataInfo("interiordata", interiorRows);
-    DBUtil::getDataInfo("timedata", timeRows);
-    DBUtil::getDataInfo("achievedata", achieveRows);
-    DBUtil::getDataInfo("achievevalue", achieveValueRows);
-    DBUtil::getDataInfo("guidedata", guideRows);
-    DBUtil::getDataInfo("activitydata", activityRows);
-    DBUtil::getDataInfo("taskdata", taskRows);
-    DBUtil::getDataInfo("comactdata", comActRows);
+    for (int round = 0;; ++round) {
+        s_failure = {};
+        // Defaults and reading in one transaction: one commit for a new player's rows, and no other program
+        // can change the file between what was counted and what is read.
+        const int code = DBUtil::runInTransaction(
+            [this] {
+                initDBUserData();
+                initDBTimeData();
+                initDBShopData();
+                initDBChapterData();
+                initDBMaterialData("fooddata", "food");
+                initDBMaterialData("equipmentdata", "facility");
+                initDBMaterialData("interiordata", "adorn");
+                initDBAchieveData();
+                initDBGuideData();
+                initDBActivityData();
+                initDBDailyTaskData();
+                initDBComActData();
+                if (s_failure.code == 0) readSaveTables();
+                return s_failure.code == 0;
+            },
+            DBUtil::kStartAttempts);
+        noteFailure(code, "the load's transaction");
+        if (s_failure.code == 0) break;
+        for (const SaveTableDescriptor& table : SaveTableSchema::tables()) saveRows(table.name)->clear();
+        if (round > 0 || SaveFile::inMemory()) {
+            Log::error("DB", "the save cannot be read (%s); the run has no saved rows",
+                       s_failure.what.c_str());
+            break;
+        }
+        // Never defaults over rows that could not be read: a damaged file goes aside, one that stays locked
+        // or fails otherwise is left alone, and the load starts again on a file it can read.
+        if (!DBUtil::isDamage(s_failure.code) || !SaveFile::startFresh(s_failure.what)) {
+            if (!SaveFile::inMemory()) SaveFile::runInMemory(s_failure.what);
+        }
+        createSaveTables();
+    }
+    for (const char* table : {"userdata", "timedata", "activitydata", "comactdata"}) keepOneRow(table);
 
     initDBChapterKeyData();
     initDBMaterialKeyData(foodRows, foodDataIndex);
@@ -163,6 +200,62 @@ void GlobalData::initDBData() {
     initDBMaterialKeyData(interiorRows, interiorDataIndex);
     initDBGuideKeyData();
     initDBInteriorUpGradeData();
+}
+
+void GlobalData::readSaveTables() {
+    for (const SaveTableDescriptor& table : SaveTableSchema::tables()) {
+        std::vector<DBUtil::TypedColumn> columns;
+        for (unsigned i = 0; i < table.count; ++i) {
+            const SaveColumnDescriptor& column = table.columns[i];
+            DBUtil::TypedColumn typed;
+            typed.name = column.name;
+            typed.text = std::strcmp(column.type, "TEXT") == 0;
+            typed.fallback =
+                typed.text ? Variant(column.defaultValue) : Variant(std::atoi(column.defaultValue));
+            // A balance outside 0..INT_MAX would make every later change of it fail its checks.
+            if (std::strcmp(table.name, "userdata") == 0 &&
+                (std::strcmp(column.name, "glod") == 0 || std::strcmp(column.name, "diamond") == 0)) {
+                typed.clamped = true;
+                typed.low = 0;
+                typed.high = INT_MAX;
+            }
+            columns.push_back(std::move(typed));
+        }
+        std::vector<DBUtil::ColumnRepair> repairs;
+        const int code = DBUtil::readTypedRows(table.name, columns, *saveRows(table.name), repairs);
+        noteFailure(code, std::string("reading ") + table.name);
+        if (code != 0) return;
+        for (const DBUtil::ColumnRepair& repair : repairs) {
+            const SaveColumnDescriptor* column = table.column(repair.column);
+            if (repair.what == "out of range") {
+                Log::warn("DB", "%s.%s: %d stored value(s) out of range, read as the nearest of 0 and %d",
+                          table.name, repair.column.c_str(), repair.count, INT_MAX);
+            } else {
+                Log::warn("DB", "%s.%s: %d stored value(s) %s, read as the default %s", table.name,
+                          repair.column.c_str(), repair.count,
+                          repair.what == "missing" ? "missing" : ("holding " + repair.what).c_str(),
+                          column ? column->defaultValue : "");
+            }
+        }
+    }
+}
+
+void GlobalData::keepOneRow(const char* table) {
+    VariantList& rows = *saveRows(table);
+    if (rows.size() <= 1) return;
+    // The writers address the row by its own id; the first is the one every reader has always used.
+    std::string others;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        auto id = rows[i].asMap().find("id");
+        others += (others.empty() ? "" : ", ") + (id == rows[i].asMap().end() ? "?" : id->second.asString());
+    }
+    auto id = rows[0].asMap().find("id");
+    Log::warn(
+        "DB",
+        "%s holds %zu rows; the game keeps the first (id %s), the others (id %s) stay in the file unused",
+        table, rows.size(), id == rows[0].asMap().end() ? "?" : id->second.asString().c_str(),
+        others.c_str());
+    rows.erase(rows.begin() + 1, rows.end());
 }
 
 void GlobalData::initDBUserData() {
@@ -182,7 +275,8 @@ void GlobalData::initDBComActData() {
 }
 
 void GlobalData::initDBShopData() {
-    const int count = DBUtil::getDataCount("shopdata");
+    const int count = savedCount("shopdata");
+    if (count < 0) return;
     const VariantList* shops = DataManager::shareDataManager()->getMainConfigItemData("shops");
     if (!sourceHasRows(shops, "shops", "shopdata", count)) return;
     if (count == 0) {
@@ -206,7 +300,8 @@ void GlobalData::initDBShopData() {
 }
 
 void GlobalData::initDBChapterData() {
-    const int count = DBUtil::getDataCount("chapterdata");
+    const int count = savedCount("chapterdata");
+    if (count < 0) return;
     const VariantList* levels = configRows("level");
     if (!sourceHasRows(levels, "level", "chapterdata", count)) return;
     if (count == 0) {
@@ -241,7 +336,8 @@ void GlobalData::initDBChapterData() {
 }
 
 void GlobalData::initDBMaterialData(const std::string& table, const std::string& configTable) {
-    const int count = DBUtil::getDataCount(table);
+    const int count = savedCount(table.c_str());
+    if (count < 0) return;
     const VariantList* items = configRows(configTable);
     if (!sourceHasRows(items, configTable.c_str(), table.c_str(), count)) return;
     const char* source = configTable.c_str();
@@ -294,8 +390,9 @@ void GlobalData::initDBMaterialData(const std::string& table, const std::string&
 }
 
 void GlobalData::initDBAchieveData() {
-    const int count = DBUtil::getDataCount("achievedata");
-    const int valueCount = DBUtil::getDataCount("achievevalue");
+    const int count = savedCount("achievedata");
+    const int valueCount = savedCount("achievevalue");
+    if (count < 0 || valueCount < 0) return;
     const VariantList* achievements = configRows("achievement");
     if (!sourceHasRows(achievements, "achievement", "achievedata and achievevalue", count + valueCount))
         return;
@@ -371,7 +468,8 @@ void GlobalData::initDBAchieveData() {
 }
 
 void GlobalData::initDBGuideData() {
-    const int count = DBUtil::getDataCount("guidedata");
+    const int count = savedCount("guidedata");
+    if (count < 0) return;
     const VariantList* guides = configRows("guide");
     if (!sourceHasRows(guides, "guide", "guidedata", count)) return;
     if (count == 0) {
@@ -405,7 +503,8 @@ void GlobalData::initDBGuideData() {
 
 void GlobalData::initDBDailyTaskData() {
     const TaskDate date = TaskDate::ofNow();
-    const int count = DBUtil::getDataCount("taskdata");
+    const int count = savedCount("taskdata");
+    if (count < 0) return;
     DataManager* data = DataManager::shareDataManager();
     const VariantMap* day = data->getDailyTaskDataByDate(date.year, date.month, date.day);
     const char* insert = "insert into taskdata (taskid,taskstatus,targetnum) values (?,?,?);";

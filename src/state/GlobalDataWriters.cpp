@@ -1,6 +1,7 @@
 #include "data/DBUtil.h"
 #include "engine/platform/TaskPool.h"
 #include "state/GlobalData.h"
+#include "state/SaveWrites.h"
 
 using namespace engine;
 
@@ -59,15 +60,14 @@ const SaveRowUpdate& guideUpdate() {
 
 void GlobalData::submitWrite(SaveWrite write, bool async) {
     if (!async) {
-        DBUtil::updateData(write.sql, write.values);
+        SaveWrites::runNow(write);
         return;
     }
     if (m_groupDepth > 0) {
         m_groupWrites.push_back(std::move(write));
         return;
     }
-    TaskPool::getInstance()->enqueueIO(
-        [write = std::move(write)] { DBUtil::updateData(write.sql, write.values); });
+    TaskPool::getInstance()->enqueueIO([write = std::move(write)] { SaveWrites::run({write}, false); });
 }
 
 void GlobalData::submitWrites(std::vector<SaveWrite> writes) {
@@ -75,9 +75,7 @@ void GlobalData::submitWrites(std::vector<SaveWrite> writes) {
         for (SaveWrite& write : writes) m_groupWrites.push_back(std::move(write));
         return;
     }
-    TaskPool::getInstance()->enqueueIO([writes = std::move(writes)] {
-        for (const SaveWrite& write : writes) DBUtil::updateData(write.sql, write.values);
-    });
+    TaskPool::getInstance()->enqueueIO([writes = std::move(writes)] { SaveWrites::run(writes, false); });
 }
 
 void GlobalData::FlushUserData(bool async) {

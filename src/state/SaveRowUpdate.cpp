@@ -20,8 +20,17 @@ SaveRowUpdate SaveRowUpdate::wholeRow(const std::string& table) {
     std::vector<std::string> names;
     const SaveTableDescriptor* schema = SaveTableSchema::find(table);
     for (unsigned i = 0; schema && i < schema->count; ++i) names.emplace_back(schema->columns[i].name);
-    return SaveRowUpdate(table, std::move(names), "id = 1");
+    SaveRowUpdate update(table, std::move(names), "id = ?");
+    update.m_byOwnId = true;
+    return update;
 }
+
+namespace {
+int ownId(const VariantMap& row) {
+    auto id = row.find("id");
+    return id == row.end() ? 1 : id->second.asInt();
+}
+}  // namespace
 
 SaveWrite SaveRowUpdate::fromRow(const VariantMap& row) const {
     SaveWrite write{m_sql, {}};
@@ -30,6 +39,7 @@ SaveWrite SaveRowUpdate::fromRow(const VariantMap& row) const {
         const Variant& value = row.at(m_columns[i]);
         write.values.push_back(m_isText[i] ? Variant(value.asString()) : Variant(value.asInt()));
     }
+    if (m_byOwnId) write.values.emplace_back(ownId(row));
     return write;
 }
 
@@ -40,5 +50,6 @@ SaveWrite SaveRowUpdate::fromRowFilling(VariantMap& row) const {
         const Variant& value = row[m_columns[i]];
         write.values.push_back(m_isText[i] ? Variant(value.asString()) : Variant(value.asInt()));
     }
+    if (m_byOwnId) write.values.emplace_back(ownId(row));
     return write;
 }

@@ -16,7 +16,8 @@ using SaveWrite = DBUtil::Statement;
 class SaveRowUpdate {
 public:
     SaveRowUpdate(const std::string& table, std::vector<std::string> columns, const std::string& where);
-    // Every column of a table that holds one row (id 1), in creation order.
+    // Every column of a table that holds one row, in creation order, selected by the row's own "id" (1 in
+    // every file the game made; an edited one may hold another).
     static SaveRowUpdate wholeRow(const std::string& table);
 
     // Every column read with the strict look-up: a missing one raises engine::KeyNotFound.
@@ -30,4 +31,5 @@ private:
     std::string m_sql;
     std::vector<std::string> m_columns;
     std::vector<bool> m_isText;
+    bool m_byOwnId = false;  // the row's "id" follows the columns' values
 };

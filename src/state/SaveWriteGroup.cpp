@@ -3,10 +3,10 @@
 #include <exception>
 #include <utility>
 
-#include "data/DBUtil.h"
 #include "engine/base/Log.h"
 #include "engine/platform/TaskPool.h"
 #include "state/GlobalData.h"
+#include "state/SaveWrites.h"
 
 using namespace engine;
 
@@ -27,5 +27,5 @@ SaveWriteGroup::~SaveWriteGroup() {
     if (--m_store->m_groupDepth > 0 || held.empty()) return;
     std::vector<SaveWrite> writes;
     writes.swap(held);
-    TaskPool::getInstance()->enqueueIO([writes = std::move(writes)] { DBUtil::updateDataGroup(writes); });
+    TaskPool::getInstance()->enqueueIO([writes = std::move(writes)] { SaveWrites::run(writes, true); });
 }

@@ -85,7 +85,11 @@ TEST_F(DataTableReaderTest, FileShapesAndBrokenFiles) {
         const char* logged;  // a fragment of the one log line, or null for none
     };
     const Case cases[] = {
-        {"[]", true, 0, nullptr},
+        {"[]", true, 0, "food.json: the table has no rows"},
+        // rows that are no records would read as rows without keys
+        {"[1, 2]", false, -1, "food.json: row 0 is not a record, the table is malformed"},
+        {"[{\"ID\": 1}, null]", false, -1, "food.json: row 1 is not a record, the table is malformed"},
+        {"[[{\"ID\": 1}]]", false, -1, "food.json: row 0 is not a record"},
         {"[{\"sid\": 1, \"ID\": 1}, {\"sid\": 1, \"ID\": 2}]", true, 2, nullptr},
         {"{\"ID\": 1}", true, -1, "not a list of rows"},
         {"42", true, -1, "not a list of rows"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -8,6 +9,7 @@
 #include "data/DBUtil.h"
 #include "engine/base/Log.h"
 #include "state/GlobalData.h"
+#include "state/SaveTableSchema.h"
 
 using namespace engine;
 
@@ -138,8 +140,22 @@ TEST_F(DefaultRowsTest, ASaveFromAnOlderBuildLoadsWithEveryValue) {
                 for (size_t j = 0; j < names.size(); ++j) kinds.push_back(row[2 * j]);
             VariantMap map;
             for (size_t j = 0; j < names.size(); ++j) {
+                // A null holds no number: it reads as the column's default.
+                const SaveColumnDescriptor* declared = SaveTableSchema::find(table)->column(names[j]);
+                if (row[2 * j] == "null" && declared) {
+                    map.emplace(names[j], std::string(declared->type) == "TEXT"
+                                              ? Variant(declared->defaultValue)
+                                              : Variant(std::atoi(declared->defaultValue)));
+                    continue;
+                }
                 const std::string text = row[2 * j] == "null" ? "" : row[2 * j + 1];
-                if (kinds[j] == "integer") map.emplace(names[j], Variant(std::atoi(text.c_str())));
+                // Balances read within 0..INT_MAX.
+                const bool balance =
+                    std::string(table) == "userdata" && (names[j] == "glod" || names[j] == "diamond");
+                if (kinds[j] == "integer" && balance)
+                    map.emplace(names[j], Variant(std::max(0, std::atoi(text.c_str()))));
+                else if (kinds[j] == "integer")
+                    map.emplace(names[j], Variant(std::atoi(text.c_str())));
                 if (kinds[j] == "real") map.emplace(names[j], Variant(std::atof(text.c_str())));
                 if (kinds[j] == "text") map.emplace(names[j], Variant(text));
             }
@@ -161,6 +177,7 @@ TEST_F(DefaultRowsTest, ASaveFromAnOlderBuildLoadsWithEveryValue) {
                                          << Variant(before[t]).describe();
     }
     EXPECT_EQ(store->chapterRows[4].asMap().at("starlv").asInt(), -1294967296);  // the low 32 bits
+    EXPECT_EQ(store->chapterRows[3].asMap().at("comact").asInt(), -1);           // null: the default
     EXPECT_EQ(column("select count(*) from sqlite_master where type = 'index'"), Column{"3"});
 }
 

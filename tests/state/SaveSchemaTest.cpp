@@ -177,14 +177,14 @@ TEST_F(SaveSchemaTest, OlderPlayerTableGainsItsNewColumnsAndKeepsItsRow) {
               "13");
 }
 
-TEST_F(SaveSchemaTest, ExistingTablesAreAlteredOnlyByTheColumnCountRule) {
+TEST_F(SaveSchemaTest, ExistingTablesGainEveryColumnTheyLackByName) {
     ASSERT_EQ(DBUtil::initDB(savePath().c_str()), 0);
     // Holds rows with exactly its columns: left alone.
     sql("create table achievevalue (id integer primary key autoincrement,type integer DEFAULT 0,subtype "
         "integer "
         "DEFAULT 0,value integer DEFAULT 0);");
     sql("insert into achievevalue (type,subtype,value) values (2,0,500);");
-    // Holds rows with as many columns as the schema but one of them foreign: counted complete, not altered.
+    // Holds rows with as many columns as the schema but one of them foreign: the missing one is still added.
     sql("create table taskdata (id integer primary key autoincrement,taskid integer DEFAULT 0,taskstatus "
         "integer "
         "DEFAULT 0,oldcolumn integer DEFAULT 0);");
@@ -200,13 +200,16 @@ TEST_F(SaveSchemaTest, ExistingTablesAreAlteredOnlyByTheColumnCountRule) {
 
     EXPECT_EQ(describeColumns("achievevalue"), expected("type:integer:0 subtype:integer:0 value:integer:0 "));
     EXPECT_EQ(describeColumns("taskdata"),
-              expected("taskid:integer:0 taskstatus:integer:0 oldcolumn:integer:0 "));
+              expected("taskid:integer:0 taskstatus:integer:0 oldcolumn:integer:0 targetnum:integer:0 "));
+    EXPECT_EQ(rows("select taskid, taskstatus, oldcolumn, targetnum from taskdata"),
+              (std::vector<std::vector<std::string>>{{"5", "1", "9", "0"}}));
     EXPECT_EQ(describeColumns("guidedata"),
               expected("shopid:integer:-1 chapterid:integer:-1 status:integer:0 "));
 
     std::vector<std::string> expected = {
         "DB: Col insert table failed ,error code = 1 error Reason = duplicate column name: shopid",
         "DB: Col insert table failed ,error code = 1 error Reason = duplicate column name: chapterid",
+        "DB: taskdata lacked the column \"targetnum\"; added with its default 0",
     };
     EXPECT_EQ(log, expected);
 }
@@ -259,14 +262,10 @@ struct UnopenableCase {
     void (*prepare)(const std::string& path);
 };
 
+// A file that is no database at all is damaged, not unopenable: BadSaveTest keeps it aside.
 TEST_F(SaveSchemaTest, UnopenableSaveFileRunsTheGameOnAnInMemoryDatabase) {
     const UnopenableCase cases[] = {
         {"a folder in the way", [](const std::string& path) { std::filesystem::create_directory(path); }},
-        {"not a database",
-         [](const std::string& path) {
-             std::ofstream(path)
-                 << "this is not a database file, it only has text in it, long enough to matter";
-         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
