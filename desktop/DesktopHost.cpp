@@ -1,6 +1,8 @@
 #include "DesktopHost.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
@@ -47,6 +49,33 @@ bool isDirectory(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// The folder the configuration tables are read from, under the asset root.
+const char* const kTableFolder = "res/AllRes/Data";
+
+// True when the folder's entries can be listed (and so its files looked up).
+bool canList(const std::string& path, std::string& why) {
+    DIR* folder = ::opendir(path.c_str());
+    if (!folder) {
+        why = std::strerror(errno);
+        return false;
+    }
+    errno = 0;
+    while (::readdir(folder)) {
+    }
+    const int error = errno;
+    ::closedir(folder);
+    if (error != 0) {
+        why = std::strerror(error);
+        return false;
+    }
+    // Listing is not enough: the files must also be reachable through it.
+    if (::access(path.c_str(), R_OK | X_OK) != 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    return true;
+}
+
 // mkdir -p
 bool makeDirectories(const std::string& path, std::string& why) {
     for (size_t at = 1; at <= path.size(); ++at) {
@@ -90,8 +119,10 @@ int DesktopHost::run() {
     }
     if (!m_options.scriptPath.empty()) {
         std::ifstream file(m_options.scriptPath, std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "the script %s cannot be read\n", m_options.scriptPath.c_str());
+        // A folder opens like a file and reads as an empty script.
+        if (!file || isDirectory(m_options.scriptPath)) {
+            std::fprintf(stderr, "the script %s cannot be read%s\n", m_options.scriptPath.c_str(),
+                         isDirectory(m_options.scriptPath) ? ": it is a folder" : "");
             return kBadSetup;
         }
         std::ostringstream text;
@@ -124,6 +155,17 @@ bool DesktopHost::prepareFolders() {
         return false;
     }
     std::string why;
+    if (!canList(m_options.assetDir, why)) {
+        std::fprintf(stderr, "the asset folder %s cannot be read: %s\n", m_options.assetDir.c_str(), why.c_str());
+        return false;
+    }
+    // Without its tables the game would start on nothing but log lines.
+    const std::string tables = m_options.assetDir + "/" + kTableFolder;
+    struct stat info;
+    if (::stat(tables.c_str(), &info) == 0 && !canList(tables, why)) {
+        std::fprintf(stderr, "the table folder %s cannot be read: %s\n", tables.c_str(), why.c_str());
+        return false;
+    }
     if (!makeDirectories(m_options.writableDir, why)) {
         std::fprintf(stderr, "cannot use the writable folder: %s\n", why.c_str());
         return false;

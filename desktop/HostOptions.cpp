@@ -13,7 +13,8 @@ namespace {
 
 bool readSeconds(const std::string& text, double& value) {
     double v = 0.0;
-    if (!Script::readNumber(text, v) || v < 0.0) return false;
+    // Beyond the bound the count of frames overflows (1e300 would run none at all).
+    if (!Script::readNumber(text, v) || !(v >= 0.0 && v <= HostOptions::kMostSeconds)) return false;
     value = v;
     return true;
 }
@@ -85,7 +86,8 @@ bool HostOptions::parse(int argc, const char* const argv[], HostOptions& options
             std::string text;
             if (!takeValue(text)) return false;
             if (!readSeconds(text, options.seconds)) {
-                error = "--seconds needs a number of seconds, 0 or more, not '" + text + "'";
+                error = "--seconds needs a number of seconds from 0 to " +
+                        std::to_string(static_cast<long>(kMostSeconds)) + ", not '" + text + "'";
                 return false;
             }
         } else if (arg == "--clock") {
@@ -127,8 +129,8 @@ std::string HostOptions::usage(const std::string& program) {
         "  --writable DIR   where the save database and the settings live (default:\n"
         "                   $XDG_DATA_HOME/sizzlewick, else ~/.local/share/sizzlewick)\n"
         "  --script FILE    run the commands of FILE, then go on for --seconds\n"
-        "  --seconds N      game seconds to run after the script (default: 0 with a script,\n"
-        "                   5 without)\n"
+        "  --seconds N      game seconds to run after the script, at most 31536000 (default: 0\n"
+        "                   with a script, 5 without)\n"
         "  --realtime       pace the frames by the wall clock (default: as fast as possible, with the\n"
         "                   device clock following the game time and background loading\n"
         "                   finished frame by frame, so that a run is the same every time)\n"

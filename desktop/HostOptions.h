@@ -18,6 +18,7 @@ struct HostOptions {
     int64_t clockStart = 0;  // epoch seconds
 
     static constexpr double kSecondsWithoutScript = 5.0;
+    static constexpr double kMostSeconds = 365.0 * 86400.0;  // a year of game time
 
     // Fills options from argv; on a bad option false, with error naming it.
     static bool parse(int argc, const char* const argv[], HostOptions& options, std::string& error);

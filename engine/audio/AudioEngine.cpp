@@ -83,7 +83,7 @@ Lengths readLengths() {
     rapidjson::Document doc;
     std::string problem;
     if (!JsonFile::parse(text, doc, problem)) {
-        Log::warn(kTag, "%s is not a JSON object; every sound lasts %.2f s", AudioEngine::kLengthsFile,
+        Log::warn(kTag, "%s: %s; every sound lasts %.2f s", AudioEngine::kLengthsFile, problem.c_str(),
                   lengths.fallback);
         return lengths;
     }

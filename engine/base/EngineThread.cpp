@@ -9,7 +9,9 @@ namespace {
 struct QueueState {
     std::mutex mutex;
     std::deque<EngineThread::Task> tasks;
-    std::thread::id engineThread = std::this_thread::get_id();
+    // None until the engine's first frame (or a test) binds one: a call that comes first from another thread
+    // is queued for the engine thread, not run on its own.
+    std::thread::id engineThread;
 };
 
 QueueState& state() {
@@ -63,6 +65,18 @@ size_t EngineThread::pending() {
     auto& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     return s.tasks.size();
+}
+
+void EngineThread::bindIfUnbound() {
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.engineThread == std::thread::id()) s.engineThread = std::this_thread::get_id();
+}
+
+void EngineThread::unbind() {
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.engineThread = std::thread::id();
 }
 
 void EngineThread::reset() {

@@ -11,9 +11,14 @@ class EngineThread {
 public:
     using Task = std::function<void()>;
 
-    // Marks the calling thread as the engine thread (the director's first step does this too).
+    // Marks the calling thread as the engine thread (the director's first step does this too). Until then no
+    // thread is the engine thread, so work handed over before the first frame waits for it.
     static void bindToCurrentThread();
     static bool isEngineThread();
+    // Binds the calling thread when no thread is bound yet.
+    static void bindIfUnbound();
+    // As before the first frame: no engine thread (tests).
+    static void unbind();
 
     static void perform(Task task);
     // Runs the task now when called on the engine thread, else queues it.

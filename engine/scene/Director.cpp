@@ -193,10 +193,8 @@ void Director::mainLoop() {
 
 void Director::step(float dt) {
     if (!m_animating || m_stepping) return;
-    if (!m_threadBound) {
-        EngineThread::bindToCurrentThread();
-        m_threadBound = true;
-    }
+    // The thread that makes the frames is the engine thread, from the first frame on.
+    EngineThread::bindIfUnbound();
     m_stepping = true;
     m_deltaTime = dt;
     ++m_totalFrames;  // during the step, the number of the frame being made

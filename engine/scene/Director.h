@@ -90,7 +90,6 @@ private:
     float m_animationInterval = 1.0f / 60.0f;
     bool m_animating = true;
     bool m_stepping = false;
-    bool m_threadBound = false;
     float m_deltaTime = 0.0f;
     uint64_t m_totalFrames = 0;
 

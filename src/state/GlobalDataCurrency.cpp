@@ -64,8 +64,9 @@ void GlobalData::updateUserExpData() {
     VariantMap& player = getPlayerData();
     DataManager* data = DataManager::shareDataManager();
     const int levels = experienceLevels();
-    int experience = player.at("curexp").asInt();
-    int need = player.at("maxexp").asInt();
+    // In 64 bits: a table's needs can lie anywhere in the int range, and their differences beyond it.
+    int64_t experience = player.at("curexp").asInt();
+    int64_t need = player.at("maxexp").asInt();
     const int64_t glod = player.at("glod").asInt();
     const int64_t diamond = player.at("diamond").asInt();
 
@@ -75,7 +76,7 @@ void GlobalData::updateUserExpData() {
         const int position = std::clamp(player.at("level").asInt() - 1, 0, levels - 1);
         if (const VariantMap* row = data->getExpDataByLevel(position)) {
             need = row->at("xp").asInt();
-            player["maxexp"] = need;
+            player["maxexp"] = clampToInt(need);
         }
     }
 
@@ -89,7 +90,7 @@ void GlobalData::updateUserExpData() {
         const VariantMap* row = data->getExpDataByLevel(level);
         if (!row) break;
         experience -= need;
-        player["curexp"] = experience;
+        player["curexp"] = clampToInt(experience);
         player["level"] = level + 1;
         need = row->at("xp").asInt();
         goldReward += row->at("gold").asInt();
@@ -104,7 +105,7 @@ void GlobalData::updateUserExpData() {
                 StateEvents::post("Event_UnLockShop", 0);
             }
         }
-        player["maxexp"] = need;
+        player["maxexp"] = clampToInt(need);
         ++passed;
     }
     if (passed == 0) return;

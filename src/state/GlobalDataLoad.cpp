@@ -242,20 +242,24 @@ void GlobalData::readSaveTables() {
 
 void GlobalData::keepOneRow(const char* table) {
     VariantList& rows = *saveRows(table);
-    if (rows.size() <= 1) return;
+    if (rows.empty()) return;
+    const auto idOf = [](const Variant& row) {
+        auto id = row.asMap().find("id");
+        return id == row.asMap().end() ? std::string("?") : id->second.asString();
+    };
     // The writers address the row by its own id; the first is the one every reader has always used.
-    std::string others;
-    for (size_t i = 1; i < rows.size(); ++i) {
-        auto id = rows[i].asMap().find("id");
-        others += (others.empty() ? "" : ", ") + (id == rows[i].asMap().end() ? "?" : id->second.asString());
+    if (rows.size() > 1) {
+        std::string others;
+        for (size_t i = 1; i < rows.size(); ++i) others += (i > 1 ? ", " : "") + idOf(rows[i]);
+        Log::warn(
+            "DB",
+            "%s holds %zu rows; the game keeps the first (id %s), the others (id %s) stay in the file unused",
+            table, rows.size(), idOf(rows[0]).c_str(), others.c_str());
+        rows.erase(rows.begin() + 1, rows.end());
+    } else if (idOf(rows[0]) != "1") {
+        Log::warn("DB", "%s: its row has id %s, not 1; the writers address it by that id", table,
+                  idOf(rows[0]).c_str());
     }
-    auto id = rows[0].asMap().find("id");
-    Log::warn(
-        "DB",
-        "%s holds %zu rows; the game keeps the first (id %s), the others (id %s) stay in the file unused",
-        table, rows.size(), id == rows[0].asMap().end() ? "?" : id->second.asString().c_str(),
-        others.c_str());
-    rows.erase(rows.begin() + 1, rows.end());
 }
 
 void GlobalData::initDBUserData() {

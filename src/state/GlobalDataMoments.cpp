@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "state/GlobalData.h"
 
 using namespace engine;
@@ -34,7 +35,7 @@ int64_t GlobalData::getStoredMoment(const VariantMap& row, const std::string& co
             return value.asInt();
         case Variant::Type::Float:
         case Variant::Type::Double:
-            if (std::isfinite(value.asDouble())) return static_cast<int64_t>(value.asDouble());
+            if (std::isfinite(value.asDouble())) return truncateToWhole<int64_t>(value.asDouble());
             break;
         case Variant::Type::String:
             if (parseMoment(value.asString(), moment)) return moment;

@@ -1,31 +1,17 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/ChildProcess.h"
+#include "support/DesktopHostRun.h"
 #include "support/GameTables.h"
 #include "support/TempDir.h"
 
 namespace {
-
-// The desktop host program of the same build: tests/ and desktop/ sit side by side in the build folder.
-std::string hostProgram() {
-    std::string path = testing_support::thisProgram();
-    path = path.substr(0, path.rfind('/'));
-    return path.substr(0, path.rfind('/')) + "/desktop/sizzlewick";
-}
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 size_t countOf(const std::string& text, const std::string& fragment) {
     size_t n = 0;
@@ -36,21 +22,19 @@ size_t countOf(const std::string& text, const std::string& fragment) {
 class DesktopHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(::access(hostProgram().c_str(), X_OK), 0)
-            << hostProgram() << " is missing: build the sizzlewick target with the tests";
+        ASSERT_EQ(::access(testing_support::DesktopHostRun::program().c_str(), X_OK), 0)
+            << testing_support::DesktopHostRun::program()
+            << " is missing: build the sizzlewick target with the tests";
     }
 
     // Runs the host with the arguments; its exit code, with stdout and stderr kept.
     int runHost(const std::string& arguments, const std::string& writable = "data") {
-        std::string command;
-        for (const std::string& word : testing_support::commandOfThisBuild(hostProgram()))
-            command += "'" + word + "' ";
-        command += "--quiet --assets '" SW_TEST_ASSETS "' --writable '" + m_folder.path() + writable + "' " +
-                   arguments + " >'" + m_folder.file("out") + "' 2>'" + m_folder.file("err") + "'";
-        int status = std::system(command.c_str());
-        m_out = readAll(m_folder.file("out"));
-        m_err = readAll(m_folder.file("err"));
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        testing_support::DesktopHostRun host(m_folder.path());
+        const int code = host.run("--quiet --assets '" SW_TEST_ASSETS "' --writable '" + m_folder.path() +
+                                  writable + "' " + arguments);
+        m_out = host.out();
+        m_err = host.err();
+        return code;
     }
 
     std::string writeScript(const std::string& text) {
@@ -169,7 +153,7 @@ TEST_F(DesktopHostTest, TheLevelScriptShowsTheTargetPausesAndResumes) {
     }
     EXPECT_EQ(countOf(m_out, "event  Event_TargetPromptClose"), 1u);
     // The dialog's effect switch, written out when it closed.
-    const std::string settings = readAll(m_folder.path() + "data/UserDefault.json");
+    const std::string settings = testing_support::readFile(m_folder.path() + "data/UserDefault.json");
     EXPECT_NE(settings.find("\"EffectOn\":false"), std::string::npos) << settings;
 }
 
@@ -181,7 +165,9 @@ TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {
     const BadOption cases[] = {
         {"--speed 2", "unknown option '--speed'"},
         {"--seconds", "--seconds needs a value"},
-        {"--seconds -3", "--seconds needs a number of seconds, 0 or more, not '-3'"},
+        {"--seconds -3", "--seconds needs a number of seconds from 0 to 31536000, not '-3'"},
+        {"--seconds 1e300", "--seconds needs a number of seconds from 0 to 31536000, not '1e300'"},
+        {"--seconds nan", "--seconds needs a number of seconds from 0 to 31536000, not 'nan'"},
         {"--tree=yes", "--tree takes no value"},
         {"--script /no/such/file", "the script /no/such/file cannot be read"},
         {"--clock tomorrow",
@@ -193,6 +179,42 @@ TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {
         SCOPED_TRACE(c.arguments);
         EXPECT_EQ(runHost(c.arguments), 1);
         EXPECT_EQ(m_err.substr(0, m_err.find('\n')), c.message);
+    }
+}
+
+// Folders and files the host cannot use stop it before anything runs, each with one line naming it and why.
+TEST_F(DesktopHostTest, AFolderOrFileItCannotUseIsRefusedWithTheReason) {
+    namespace fs = std::filesystem;
+    const std::string root = m_folder.path();
+    fs::permissions(root, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+    // An asset tree whose table folder is a file, and two that nobody may read.
+    fs::create_directories(root + "tables-a-file/res/AllRes");
+    std::ofstream(root + "tables-a-file/res/AllRes/Data") << "[]";
+    fs::create_directories(root + "tables-barred/res/AllRes/Data");
+    fs::permissions(root + "tables-barred/res/AllRes/Data", fs::perms::none);
+    fs::create_directories(root + "assets-barred");
+    fs::permissions(root + "assets-barred", fs::perms::none);
+
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--script '" + root + "'", "the script " + root + " cannot be read: it is a folder"},
+        {"--assets '" + root + "tables-a-file'",
+         "the table folder " + root + "tables-a-file/res/AllRes/Data cannot be read: Not a directory"},
+        {"--assets '" + root + "tables-barred'",
+         "the table folder " + root + "tables-barred/res/AllRes/Data cannot be read: Permission denied"},
+        {"--assets '" + root + "assets-barred'",
+         "the asset folder " + root + "assets-barred cannot be read: Permission denied"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        testing_support::DesktopHostRun host(root);
+        host.withoutPrivileges();
+        EXPECT_EQ(host.run("--quiet --writable '" + root + "data' " + c.arguments), 1);
+        EXPECT_EQ(host.err(), c.message + "\n");
+        EXPECT_EQ(host.out(), "");
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "HostTest.h"
 #include "app/GlobalSchedule.h"
+#include "engine/base/EngineThread.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -50,6 +51,25 @@ TEST_F(HostCallsTest, APurchaseReportedOnAnotherThreadIsGrantedOnTheNextTickOnce
     EXPECT_EQ(diamonds(), before + packDiamonds) << "granted once";
     EXPECT_EQ(events(), (std::vector<std::string>{"Event_PaySuccess=14", "Event_PaySuccessOver=14"}));
     EXPECT_TRUE(allEventsOnThisThread());
+}
+
+// The host may call before the engine has made its first frame, on a thread of its own: that thread must not
+// become the engine thread, so the call waits for the first frame.
+TEST_F(HostCallsTest, ACallBeforeTheFirstFrameFromAnotherThreadWaitsForTheEngineThread) {
+    EngineThread::unbind();  // as when the library has just been loaded
+    record({"Event_ShowExit", "Event_CloseExit"});
+
+    fromAnotherThread([] { CpShowexit(); });
+    fromAnotherThread([] { CpCloseexit(); });
+    EXPECT_TRUE(events().empty()) << "nothing may happen on the host's thread";
+    EXPECT_EQ(EngineThread::pending(), 2u);
+
+    step();  // the first frame makes this the engine thread and performs both
+    EXPECT_EQ(events(), (std::vector<std::string>{"Event_ShowExit=-1", "Event_CloseExit=-1"}));
+    EXPECT_TRUE(allEventsOnThisThread());
+    EXPECT_TRUE(EngineThread::isEngineThread());
+    CpShowexit();  // from now on at once
+    EXPECT_EQ(events().size(), 3u);
 }
 
 TEST_F(HostCallsTest, ReportsArePerformedInTheOrderTheyArrived) {

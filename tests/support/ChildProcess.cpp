@@ -17,8 +17,8 @@ extern char** environ;
 
 namespace testing_support {
 
-int runProgram(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
-               int boundSeconds, const std::string& stdoutPath) {
+int startProgram(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+                 const std::string& stdoutPath, const std::string& stderrPath) {
     std::vector<std::string> argStore = args;
     std::vector<std::string> envStore = extraEnv;
     std::vector<char*> argv;
@@ -32,13 +32,21 @@ int runProgram(const std::vector<std::string>& args, const std::vector<std::stri
     pid_t pid = ::fork();
     if (pid < 0) return -1;
     if (pid == 0) {
-        if (!stdoutPath.empty()) {
-            int fd = ::open(stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd >= 0) ::dup2(fd, STDOUT_FILENO);
+        const std::pair<const std::string*, int> outputs[] = {{&stdoutPath, STDOUT_FILENO},
+                                                              {&stderrPath, STDERR_FILENO}};
+        for (const auto& [path, target] : outputs) {
+            if (path->empty()) continue;
+            int fd = ::open(path->c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd >= 0) ::dup2(fd, target);
         }
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
+    return pid;
+}
+
+int waitProgram(int pid, int boundSeconds) {
+    if (pid < 0) return -1;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(boundSeconds);
     int status = 0;
     while (::waitpid(pid, &status, WNOHANG) == 0) {
@@ -50,6 +58,11 @@ int runProgram(const std::vector<std::string>& args, const std::vector<std::stri
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+int runProgram(const std::vector<std::string>& args, const std::vector<std::string>& extraEnv,
+               int boundSeconds, const std::string& stdoutPath) {
+    return waitProgram(startProgram(args, extraEnv, stdoutPath), boundSeconds);
 }
 
 int runThisProgramsTest(const std::string& testName, const std::string& envName, const std::string& envValue,

@@ -12,6 +12,14 @@ namespace testing_support {
 int runProgram(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
                int boundSeconds = 60, const std::string& stdoutPath = "");
 
+// Starts a program as runProgram does, without waiting for it; stdout and stderr go to the files named (when
+// not empty). Its process id, or -1.
+int startProgram(const std::vector<std::string>& argv, const std::vector<std::string>& extraEnv = {},
+                 const std::string& stdoutPath = "", const std::string& stderrPath = "");
+// Waits for a started program: its exit status, or -1 when it did not end normally within the bound (it is
+// then killed).
+int waitProgram(int pid, int boundSeconds = 60);
+
 // Runs one test of this same program in a new process, with name=value in its environment; returns its
 // exit status, or -1 when it did not end normally within the bound.
 int runThisProgramsTest(const std::string& testName, const std::string& envName, const std::string& envValue,
