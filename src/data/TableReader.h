@@ -13,7 +13,8 @@ struct ConfigTableKeys;
 // objects keep only the keys of their table's list, at every depth (none without a list), the first of a
 // repeated key wins, texts end at their first NUL, integers within 32 bits read as int, numbers with a
 // fraction or exponent as double, and anything else (true, false, null, wider integers) as an empty value.
-// A container nested as deep as the limit, or deeper, spoils the whole value.
+// A text nested as deep as the limit, or deeper, is refused by the reader (a parse error saying so); a
+// document handed to convert that deep reads as spoilt (tooDeep).
 //
 // Used as RapidJSON's reader handler; the handler functions are public for that alone.
 class TableReader {
