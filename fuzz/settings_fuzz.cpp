@@ -1,39 +1,24 @@
 // Feeds arbitrary bytes to the settings store as its file: whatever it reads, what it then writes must read
 // back the same.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include "engine/base/Log.h"
+#include "ScratchFolder.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 
 namespace {
 
-struct ScratchFolder {
-    ScratchFolder() {
-        const char* shm = "/dev/shm";
-        std::filesystem::path base =
-            std::filesystem::exists(shm) ? shm : std::filesystem::temp_directory_path();
-        path = (base / ("sw-settings-fuzz-" + std::to_string(::getpid()))).string() + "/";
-        std::filesystem::create_directories(path);
-        engine::Log::setQuiet(true);
-        engine::FileUtils::getInstance()->setWritablePath(path);
-    }
-    ~ScratchFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-    std::string path;
-};
-
 const std::string& scratchFolder() {
-    static const ScratchFolder folder;
-    return folder.path;
+    static const std::string& folder = []() -> const std::string& {
+        const std::string& path = fuzzScratchFolder("sw-settings-fuzz");
+        engine::FileUtils::getInstance()->setWritablePath(path);
+        return path;
+    }();
+    return folder;
 }
 
 }  // namespace
@@ -44,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error))
         std::filesystem::remove_all(entry.path(), error);
     const std::string file = folder + engine::UserDefault::kFileName;
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes),
-                                                static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes), static_cast<std::streamsize>(size));
 
     const std::string keys[] = {"isfirstload", "maxlv", "music", "x", ""};
     std::string before[std::size(keys)];

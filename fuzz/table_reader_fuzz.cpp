@@ -1,11 +1,9 @@
 // Feeds arbitrary bytes to the configuration table reader and to every look-up over what it kept.
 // An input is "<table name>\n<file content>"; names outside the twelve tables are skipped.
-#include <unistd.h>
-
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
+#include "ScratchFolder.h"
 #include "data/ConfigTableKeys.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -13,27 +11,13 @@
 
 namespace {
 
-// The folder the inputs are written to as table files, removed when the run ends.
-struct ScratchFolder {
-    ScratchFolder() {
-        const char* shm = "/dev/shm";
-        std::filesystem::path base =
-            std::filesystem::exists(shm) ? shm : std::filesystem::temp_directory_path();
-        path = (base / ("sw-table-fuzz-" + std::to_string(::getpid()))).string();
-        std::filesystem::create_directories(path);
-        engine::Log::setQuiet(true);
-        engine::FileUtils::getInstance()->setAssetRoot(path);
-    }
-    ~ScratchFolder() {
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-    }
-    std::string path;
-};
-
 const std::string& scratchFolder() {
-    static const ScratchFolder folder;
-    return folder.path;
+    static const std::string& folder = []() -> const std::string& {
+        const std::string& path = fuzzScratchFolder("sw-table-fuzz");
+        engine::FileUtils::getInstance()->setAssetRoot(path);
+        return path;
+    }();
+    return folder;
 }
 
 void lookUpEverything(DataManager* data) {
@@ -96,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
     const std::string& folder = scratchFolder();
     engine::FileUtils::getInstance()->writeStringToFile(input.substr(newline + 1),
-                                                        folder + "/" + table->name + ".json");
+                                                        folder + table->name + ".json");
     DataManager::destroyInstance();
     DataManager* data = DataManager::shareDataManager();
     data->readDataFromFile(table->name);
