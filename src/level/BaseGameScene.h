@@ -42,6 +42,7 @@ enum class DragMaterialType : int;
 // BaseGameSceneKeys.cpp (the back key and the developer keys), BaseGameSceneRating.cpp (the rating reward),
 // BaseGameScenePayment.cpp (customers' payment, coin piles and their collection),
 // BaseGameSceneDrag.cpp (taps and drags on the stations, drops, the trash, the machine map),
+// BaseGameSceneFinish.cpp (the settlement: booking the result, its rewards),
 // BaseGameSceneHooks.cpp (the virtual operations other concerns fill, doing nothing until then). Each later
 // concern adds its own source file and moves its operations there.
 //
@@ -169,6 +170,20 @@ public:
     void generateshoptotalstar(int stars);
     // Starts collecting the pile of that "Clicked_Panel": its money reaches the totals 1.2 s later.
     void moneyclicked(engine::Node* panel);
+
+    // ---- The settlement's steps and rewards (BaseGameSceneFinish.cpp) ----
+    // The piggy bank takes m_npiggem on the level's first win, up to its capacity; otherwise m_npiggem
+    // becomes 0.
+    void StatistPigGem(int stars);
+    // The pass challenge (whatever the stars) and, on a first win, the sprint challenge.
+    void StatisticComActData();
+    // Keeps better stars, opens the next chapter the first time, sums the shop's stars.
+    void unlockChapter(int stars);
+    // The result to the host's analytics.
+    void StatisticsData();
+    // The settlement view's rewarded video and interstitial were watched: the gold is paid and the view told.
+    void videofinish();
+    void Interstitialfinish();
 
 protected:
     BaseGameScene() = default;
@@ -342,6 +357,8 @@ private:
     void onGoForeGround(int value);
     // The level's tutorial is still to do: the back key and the background act differently.
     bool tutorialUndone() const;
+    // The save store's video tag names the settlement view: it is emptied and true comes back.
+    static bool takeSettlementAd();
     // The pile's money into the totals, the pile gone; the end of a collection.
     void collectMoney(engine::Node* panel);
     void showLeftCustomers();
@@ -350,4 +367,8 @@ private:
     // The station of the drag in progress; null, logged, when the map has none under its type.
     BaseMachine* dragSource(const char* step) const;
     void showTrashLid(bool open);
+    // The settlement's collect item; true when this level gave one.
+    bool bookCollectItem();
+    // The settlement view's two rewards, by their gold key of "settlementvideo".
+    void payAdReward(const char* goldKey);
 };

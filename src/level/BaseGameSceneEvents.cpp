@@ -82,6 +82,13 @@ void BaseGameScene::registerEventDispatcher() {
         m_flefttime = 0.0f;
         calculateCustomerAndMoney();
     });
+    // The host's reports of the settlement view's advertisements; another view's are not ours.
+    listen("Event_WatchVideo", [this](EventCustom*) {
+        if (takeSettlementAd()) videofinish();
+    });
+    listen("Event_ClickedInterstitial", [this](EventCustom*) {
+        if (takeSettlementAd()) Interstitialfinish();
+    });
     listen("Event_ChangeFinishRecipesState", [this](EventCustom*) {
         m_precipesview = nullptr;
         resumeGameUpdate();
@@ -142,6 +149,13 @@ void BaseGameScene::routeFood(const EventCustom* event, bool next) {
         return;
     }
     MachineAddMaterial(record->at("did").asInt(), foodId);
+}
+
+bool BaseGameScene::takeSettlementAd() {
+    GlobalData* store = GlobalData::shareGlobalData();
+    if (store->videoSourceTag != "settle") return false;
+    store->videoSourceTag.clear();
+    return true;
 }
 
 bool BaseGameScene::tutorialUndone() const {

@@ -6,7 +6,6 @@ using namespace engine;
 void BaseGameScene::setUpApparatus() {}
 void BaseGameScene::MachineAddMaterial(int /*equipmentId*/, int /*foodId*/) {}
 
-// Until play, the customer waves and the settlement are written, their states wait.
+// Until play and the customer waves are written, their states wait.
 void BaseGameScene::ChristmasManStateUpdate(float /*dt*/) {}
 void BaseGameScene::PlayingStateUpdate(float /*dt*/) {}
-void BaseGameScene::FinishStateUpdate(float /*dt*/) {}

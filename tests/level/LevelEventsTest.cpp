@@ -359,7 +359,7 @@ TEST_F(LevelEventsTest, TheRatingPromptsClosingGoesOnAtOnceOrAfterTheTipOfWhatTh
         if (c.ratingReports == 0) UiManager::CloseUI(0.0f);  // its close button
         step(12);
         EXPECT_EQ(eventCount("Event_EvaluteClose"), closings + 1);
-        EXPECT_EQ(UiManager::getUiCount(), 0);
+        EXPECT_FALSE(UiManager::isexistUI("Evaluate/Evaluate.csb"));
         Node* tip = level->getChildByName("AddRewardTip");
         ASSERT_EQ(tip != nullptr, c.paid > 0);
         EXPECT_EQ(played("voice/Diamends_Buy") - buys, c.paid ? 1 : 0);

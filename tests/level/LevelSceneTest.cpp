@@ -786,7 +786,9 @@ TEST_F(LevelSceneTest, AStateViewThatCannotBeBuiltIsLoggedOnceAndTakenAsClosed) 
         tick(4);
         EXPECT_EQ(logLinesWith("could not be built"), 1);
         EXPECT_EQ(eventCount(c.closingEvent), 1);
-        EXPECT_EQ(UiManager::getUiCount(), 0);
+        EXPECT_FALSE(UiManager::isexistUI(c.layout));
+        // Only the settlement, where the closing leads there.
+        EXPECT_EQ(UiManager::getUiCount(), c.after == kGameStateFinish ? 1 : 0);
         EXPECT_EQ(viewOf(level, c.state), nullptr);
         EXPECT_EQ(level->m_ngamestate, c.after);
         Log::stopCapture();
@@ -798,6 +800,7 @@ TEST_F(LevelSceneTest, AStateViewThatCannotBeBuiltIsLoggedOnceAndTakenAsClosed) 
             EXPECT_EQ(chapter(1, 2).at("newyear").asInt(), 1);
         }
         testing_support::registerViewLayouts();
+        UiManager::clearUI();
     }
 
     // The target prompt's closing starts play through the restaurant's listener.

@@ -76,6 +76,8 @@ protected:
         m_root =
             UiManager::ShowUIWithEffect(SettlementView::kLayout, args, CloseType::Code,
                                         won ? UiEffectType::HornRibbon : UiEffectType::None, {Variant(1)});
+        // The level keeps the root, as after its own opening, so it books and opens nothing itself.
+        level->m_psettlementview = m_root;
         return view();
     }
     // Below the view's root: the level has stars of its own.
