@@ -242,9 +242,10 @@ void BaseGameScene::readLevelRow(const VariantMap& row) {
 
     if (row.contains("Tip")) m_ntipfoodid = row.at("Tip").asInt();
     m_vroleid.clear();
-    if (row.contains("role")) {
-        m_vroleid = row.at("role").asList();
-    } else if (const VariantList* roles = DataManager::shareDataManager()->getTableDatabyName("role")) {
+    if (row.contains("role")) m_vroleid = row.at("role").asList();
+    // An empty list would leave nobody to draw: it means every role, as no list does.
+    const VariantList* roles = DataManager::shareDataManager()->getTableDatabyName("role");
+    if (m_vroleid.empty() && roles) {
         for (const Variant& role : *roles)
             m_vroleid.push_back(ConfigValue::require(role.asMap(), "id", "role"));
     }
@@ -255,11 +256,8 @@ void BaseGameScene::readLevelRow(const VariantMap& row) {
 void BaseGameScene::placeStars() {
     m_strstarempty = kStarEmpty;
     m_strstarfull = kStarFull;
-    float ratios[3] = {0.6f, 0.8f, 1.0f};
-    if (m_vstargold) {
-        // Fewer than three values raise the list's range error.
-        for (size_t i = 0; i < 3; ++i) ratios[i] = shareOf(m_vstargold->at(i).asInt(), m_ntargetgold);
-    }
+    // Fewer than three "stargold" values raise the list's range error.
+    const float ratios[3] = {starRatio(0), starRatio(1), starRatio(2)};
     if (m_vstarimage.empty()) return;
     const Node* bar = m_vstarimage.front()->getParent();
     const float width = bar ? bar->getContentSize().width : 0.0f;
@@ -267,6 +265,11 @@ void BaseGameScene::placeStars() {
         m_vstarimage[i]->loadTexture(m_strstarempty);
         m_vstarimage[i]->setPositionX(width * ratios[i]);
     }
+}
+
+float BaseGameScene::starRatio(size_t i) const {
+    static constexpr float kRatios[3] = {0.6f, 0.8f, 1.0f};
+    return m_vstargold ? shareOf(m_vstargold->at(i).asInt(), m_ntargetgold) : kRatios[i];
 }
 
 void BaseGameScene::showPlayer() {

@@ -43,6 +43,8 @@ enum class DragMaterialType : int;
 // BaseGameScenePayment.cpp (customers' payment, coin piles and their collection),
 // BaseGameSceneDrag.cpp (taps and drags on the stations, drops, the trash, the machine map),
 // BaseGameSceneFinish.cpp (the settlement: booking the result, its rewards),
+// BaseGameSceneWaves.cpp (customer waves, seats, roles, orders, the Christmas visitor),
+// BaseGameScenePlaying.cpp (the playing state: clock, piles, gold bar, spawner, end of play),
 // BaseGameSceneHooks.cpp (the virtual operations other concerns fill, doing nothing until then). Each later
 // concern adds its own source file and moves its operations there.
 //
@@ -184,6 +186,43 @@ public:
     // The settlement view's rewarded video and interstitial were watched: the gold is paid and the view told.
     void videofinish();
     void Interstitialfinish();
+
+    // ---- Customer waves, seats and orders (BaseGameSceneWaves.cpp) ----
+    // The next wave of "rules" becomes current; past the last one nobody else comes.
+    void loadNextWave();
+    // One customer of the current wave to a free seat; nothing when every seat is taken or the customer
+    // cannot be made.
+    void loadCustomer();
+    // A seat held by no present customer and no waiting pile, drawn; -1 when there is none.
+    int generateDestinationPointindex();
+    // A role of the level, preferring one not present, accepted by its "change".
+    int generateCustomerId();
+    // Appends the fixed order of the running tutorial step, if it has one.
+    void generateGuideFood(engine::VariantList& order);
+    // An order of the current wave: 1 to "mx" food ids.
+    engine::VariantList generateDemondFood();
+    // The position in "req" of one accepted order entry of the group (-1: every entry).
+    int generateDemondIndex(int group);
+    // The foods present customers still wait for, each once, in order of first appearance.
+    engine::VariantList getCustomerRepeatFoodVec();
+    // {"datavec": the entries whose "id" nobody waits for, "indexvec": their positions}.
+    engine::VariantMap getUnRepeatDemondFood(engine::VariantList* entries, engine::VariantList* indexes);
+    // The Christmas visitor's next order: one or two foods of any entry.
+    engine::VariantList generateChristmasDemondFood();
+    // The visitor's time is up with served dishes: his prize comes next (state 4). He leaves at once (0 s).
+    float ChristmasManPayCallBack(ChristmasMan* visitor, int served, int, int, int);
+    // He has had his whole order: a new one.
+    void ChristmasManUpdateFoodCallBack(ChristmasMan* visitor);
+    // Whether a level should get the Christmas visitor (nothing asks yet); true saves the player row.
+    static bool isChristmasGame();
+
+    // ---- Playing state (BaseGameScenePlaying.cpp) ----
+    // Every waiting pile counted and removed, the bar at the final gold, the stars of the total.
+    void calculateGameData(float dt);
+    // The shown gold two closer to the total (at once when immediate), the bar and the star marks.
+    void updategoldProcess(float dt, bool immediate);
+    // One step of the spawner: a customer of the current wave, or the next wave once the room is empty.
+    void loadGameData();
 
 protected:
     BaseGameScene() = default;
@@ -339,6 +378,8 @@ protected:
     int m_nchristmasserved = 0;
     // Diamonds the rating of the open rating prompt paid; the prompt's closing shows them. 0: none.
     int m_nratingreward = 0;
+    // Refused order entries while one dish of an order is drawn; after ten the drawn entry is taken.
+    int m_nrequestretry = 0;
 
 private:
     static engine::Scene* sceneOf(BaseGameScene* level);
@@ -361,6 +402,16 @@ private:
     static bool takeSettlementAd();
     // The pile's money into the totals, the pile gone; the end of a collection.
     void collectMoney(engine::Node* panel);
+    // The current wave's record; past the last wave logged, then the list's range error.
+    const engine::VariantMap& currentWave() const;
+    // n foods of the group's entries (-1 every entry), each possibly with its companion.
+    engine::VariantList drawOrder(int n, int group);
+    // Star i's share of the target (0 to 2): "stargold"'s value over the target, else 0.6, 0.8, 1.0.
+    float starRatio(size_t i) const;
+    // Play is over: the tally, everything held, then settlement, rating prompt or the reward chain.
+    void endPlay();
+    // The rating prompt is due after this win (the player's win count kept on the way).
+    bool ratingPromptDue();
     void showLeftCustomers();
     // States 5 and 3, where stations and targets answer.
     bool inPlay() const;

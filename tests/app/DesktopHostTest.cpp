@@ -138,7 +138,7 @@ TEST_F(DesktopHostTest, ALevelStartsOnlyAfterTheFirstLoadingAndOnlyForAChapterOf
     }
 }
 
-TEST_F(DesktopHostTest, TheLevelScriptShowsTheTargetPausesAndResumes) {
+TEST_F(DesktopHostTest, TheLevelScriptShowsTheTargetPausesResumesBringsCustomersAndEnds) {
     ASSERT_EQ(runHost("--script '" SW_SOURCE_DIR "/scripts/level.script'"), 0) << m_err;
     size_t at = 0;
     for (const char* line :
@@ -146,7 +146,10 @@ TEST_F(DesktopHostTest, TheLevelScriptShowsTheTargetPausesAndResumes) {
           "view+  TargetPrompt", "event  Event_TargetPromptClose", "view+  PauseView",
           "script tap Effect_Button", "script tap Resume_Button", "event  Event_ResumeGame",
           "event  Event_GoBackGround", "event  Event_GoForeGround -1", "view+  PauseView", "script back",
-          "event  Event_ResumeGame"}) {
+          "event  Event_ResumeGame", "script tree", "Panel \"Person_Panel\"",
+          "        Customer pos=", "script key F1", "event  Event_FastSuccess",
+          // The end of play asks the host whether a rating prompt may show.
+          "GameUse.getswichState(0)"}) {
         SCOPED_TRACE(line);
         at = m_out.find(line, at);
         ASSERT_NE(at, std::string::npos) << m_out;

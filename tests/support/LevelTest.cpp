@@ -44,10 +44,10 @@ const std::vector<std::pair<std::string, std::string>>& dataSet() {
   {"sid": 1, "lv": 3, "id": 103, "time": 125, "gold": 660, "piggem": 2, "Tip": 1004, "Filter": 1,
    "rules": [{"pn": 6, "wt": 2.5, "ti": 4.0, "stp": 2, "op": 0, "mx": 1}, {"pn": 5, "wt": 3.0, "ti": 3.5, "stp": 3, "op": 5, "mx": 2}],
    "req": [{"id": 4002}]},
-  {"sid": 2, "lv": 1, "id": 201, "time": 90, "gold": 300, "piggem": 1, "rules": [{"pn": 3, "wt": 2.0}], "req": [{"id": 1}]},
-  {"sid": 2, "lv": 2, "id": 202, "time": 90, "gold": 300, "piggem": 1, "rules": [{"pn": 3, "wt": 2.0}], "req": [{"id": 1}]},
-  {"sid": 3, "lv": 1, "id": 301, "time": 90, "gold": 300, "piggem": 1, "rules": [{"pn": 3, "wt": 2.0}], "req": [{"id": 1}]},
-  {"sid": 4, "lv": 1, "id": 401, "time": 90, "gold": 300, "piggem": 1, "rules": [{"pn": 3, "wt": 2.0}], "req": [{"id": 1}]}
+  {"sid": 2, "lv": 1, "id": 201, "time": 90, "gold": 300, "piggem": 1, "rules": [{"pn": 3, "wt": 2.0, "ti": 4.0, "stp": 2, "op": 0, "mx": 1}], "req": [{"id": 1}]},
+  {"sid": 2, "lv": 2, "id": 202, "time": 90, "gold": 300, "piggem": 1, "rules": [{"pn": 3, "wt": 2.0, "ti": 4.0, "stp": 2, "op": 0, "mx": 1}], "req": [{"id": 1}]},
+  {"sid": 3, "lv": 1, "id": 301, "time": 90, "gold": 300, "piggem": 1, "rules": [{"pn": 3, "wt": 2.0, "ti": 4.0, "stp": 2, "op": 0, "mx": 1}], "req": [{"id": 1}]},
+  {"sid": 4, "lv": 1, "id": 401, "time": 90, "gold": 300, "piggem": 1, "rules": [{"pn": 3, "wt": 2.0, "ti": 4.0, "stp": 2, "op": 0, "mx": 1}], "req": [{"id": 1}]}
 ])"},
         {"food", R"([
   {"sid": 1, "ID": 1000, "did": 2003, "ct": 2, "wt": 0, "img": [{"pic": "dp54.png"}], "scale": {"pick": 1.2, "menu": 0.8}, "name": "Bun", "key": "text201", "plv": 1, "lv": [{"sg": 0, "sd": 0, "exp": 0, "sp": 3}, {"sg": 60, "sd": 2, "exp": 10, "sp": 4}]},

@@ -9,9 +9,9 @@
 #include "engine/scene/Node.h"
 
 // The Christmas visitor as a level deals with him: a special customer who walks to his place, waits for the
-// dishes of his order and asks for a new order once it is served. Only what a level calls is here: he has no
-// figure, no order bubble and no clock of his own yet, so he never pays and never leaves by himself (no level
-// brings him in).
+// dishes of his order, asks for a new order once it is served, and pays with the number of dishes he had when
+// his time ("ChristmasMan" "duration", counted from his arrival) is up, then leaves. Only what a level calls
+// is here: he has no figure and no order bubble yet. Without a "duration" he stays.
 class ChristmasMan : public engine::Node {
 public:
     // (visitor, dishes received, 0, 0, 0) -> seconds before he walks out.
@@ -33,7 +33,8 @@ public:
     void activeWithDestination(const engine::Vec2& destination);
     // His drop target in world space.
     engine::Rect getRoleWorldRect() const;
-    // Takes a dish of his order (true) or refuses it with the failure sound.
+    // Takes a dish of his order (true) or refuses it: with the failure sound when he does not await it,
+    // silently while he is leaving.
     bool receiveFood(int foodId);
     void updateRoleDemondFood(engine::VariantList order);
     // His walk and his scheduled calls stop and go on.
@@ -41,13 +42,19 @@ public:
     void resumeChristmasMan();
 
     int getServedCount() const { return m_nserved; }
+    bool isLeaving() const { return m_bleaving; }
     const engine::VariantList& getOrder() const { return m_vorder; }
 
 private:
+    // Pays, refuses dishes from now on, and goes after the delay the level answers.
+    void timeUp();
+
     int m_nshopid = 0;
     int m_nchapterid = 0;
     int m_nroleid = 0;
     int m_nserved = 0;
+    float m_fduration = -1.0f;  // seconds at his place; below 0 none
+    bool m_bleaving = false;
     engine::VariantList m_vorder;
     PayCallback m_paycallback;
     OrderCallback m_ordercallback;
