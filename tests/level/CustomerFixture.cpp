@@ -147,6 +147,26 @@ Customer* CustomerFixture::makeCustomer(int role, const std::vector<int>& foods,
     return customer;
 }
 
+Customer* CustomerFixture::seatCustomer(testing_support::TestLevelScene* level, int role,
+                                        const std::vector<int>& foods, int seat) {
+    VariantList order;
+    for (int food : foods) order.emplace_back(food);
+    Customer* customer = Customer::createWithId(kShop, kChapter, role, order);
+    if (!customer) return nullptr;
+    customer->setLocalZOrder(level->generateCustomerZorder());
+    customer->setPosition(kStart);
+    customer->setPayCallback([level](Customer* payer, int bill, int tip, int originCost, int maxTip) {
+        return level->customerPayCallBack(payer, bill, tip, originCost, maxTip);
+    });
+    customer->setLeaveCallback([level](Customer* leaver) { level->customerLeaveCallBack(leaver); });
+    level->m_ppersonpanel->addChild(customer);
+    customer->activeWithDestination(level->m_vseatpos.at(static_cast<size_t>(seat % 4)));
+    customer->setUserObject(seat);
+    level->m_vcustomer.push_back(customer);
+    customer->retain();
+    return customer;
+}
+
 void CustomerFixture::arriveAndWait(Customer* customer) {
     customer->activeWithDestination(kSeat);
     ASSERT_GE(stepUntil([customer] { return customer->isWaiting(); }, 5.0f), 0.0f)

@@ -51,6 +51,11 @@ protected:
     // user object seat; not yet walking.
     Customer* makeCustomer(int role, const std::vector<int>& foods, engine::Node* parent = nullptr,
                            int seat = 0);
+    // A customer as the level brings one in: behind those present, its callbacks bound to the level, walking
+    // from kStart to the seat (any number, its place the seat's modulo 4), which is its user object; listed
+    // and referenced by the level.
+    Customer* seatCustomer(testing_support::TestLevelScene* level, int role, const std::vector<int>& foods,
+                           int seat);
     // Walks to kSeat and steps until the order is open (fails the test after 5 s).
     void arriveAndWait(Customer* customer);
     // Frames until the customer's patience tick has run n times.

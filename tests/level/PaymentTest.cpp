@@ -33,26 +33,8 @@ protected:
         m_level->m_ngamestate = static_cast<GameState>(2);
     }
 
-    // A customer as the level brings one in: behind those present, its callbacks bound to the level, walking
-    // from kStart to the seat, which is its user object; listed and referenced by the level.
     Customer* seatCustomer(int role, const std::vector<int>& foods, int seat) {
-        VariantList order;
-        for (int food : foods) order.emplace_back(food);
-        Customer* customer = Customer::createWithId(kShop, kChapter, role, order);
-        if (!customer) return nullptr;
-        TestLevelScene* level = m_level;
-        customer->setLocalZOrder(level->generateCustomerZorder());
-        customer->setPosition(kStart);
-        customer->setPayCallback([level](Customer* payer, int bill, int tip, int originCost, int maxTip) {
-            return level->customerPayCallBack(payer, bill, tip, originCost, maxTip);
-        });
-        customer->setLeaveCallback([level](Customer* leaver) { level->customerLeaveCallBack(leaver); });
-        level->m_ppersonpanel->addChild(customer);
-        customer->activeWithDestination(level->m_vseatpos.at(static_cast<size_t>(seat % 4)));
-        customer->setUserObject(seat);
-        level->m_vcustomer.push_back(customer);
-        customer->retain();
-        return customer;
+        return CustomerFixture::seatCustomer(m_level, role, foods, seat);
     }
     Customer* seatAndWait(int role, const std::vector<int>& foods, int seat) {
         Customer* customer = seatCustomer(role, foods, seat);
