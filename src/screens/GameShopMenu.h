@@ -1,9 +1,179 @@
 #pragma once
 
-#include "screens/LayoutView.h"
+#include <functional>
+#include <string>
+#include <vector>
 
-// The restaurant upgrade screen after a level: [restaurant index, stars].
-class GameShopMenu : public LayoutView {
+#include "screens/BaseView.h"
+
+namespace engine {
+class Button;
+class EventCustom;
+class ImageView;
+class ListView;
+class LoadingBar;
+class Panel;
+class ParticleSystem;
+class Ref;
+class TextAtlas;
+class TextBMFont;
+}  // namespace engine
+
+class NumberCount;
+
+// The restaurant's upgrade screen after a level: [restaurant index (not read), stars won]. A navigation bar
+// (achievements, level and experience, gold, diamonds), four tabs and the right panel the tab chooses: the
+// chapter list, or the material panel of foods, machines or decorations. It leaves only by a scene change
+// (Main, Next, a chapter). Sources by concern: GameShopMenu.cpp (building, tabs, listeners, opening and
+// closing), GameShopMenuNavigation.cpp, GameShopMenuChapters.cpp (the chapter list and leaving),
+// GameShopMenuGuide.cpp (the tutorials' gates), GameShopMenuMaterial.cpp (the material panel),
+// GameShopMenuUpgrade.cpp (the level-up prompt).
+class GameShopMenu : public BaseView {
 public:
+    static constexpr const char* kLayout = "GameShopMenu/GameShopMenu.csb";
+    static constexpr const char* kMaterialLayout = "GameShopMenu/GameMaterialMenu.csb";
+    static constexpr const char* kChapterLayout = "ShopMenu/ChapterMenu/ChapterList.csb";
+    static constexpr const char* kChapterGroupLayout = "ShopMenu/ChapterMenu/ChapterGroup.csb";
+
+    // What the attribute panels are redrawn for.
+    enum MChangeType : int {
+        kChangeUpgradeStarted = 0,  // a decoration's timed upgrade has just started
+        kChangeLevelUp = 1,         // the selected item's level has just changed
+        kChangeShown = 2,           // a material tab was shown or an item selected
+    };
+
+    // Null (nothing shown) when the save store's restaurant is not one of 1 to 12.
     static engine::Node* createWithVec(ViewArgs values);
+    ~GameShopMenu() override;
+
+    std::string getDescription() const override { return "GameShopMenu"; }
+
+    bool initwithWithVec(engine::Node* root, const ViewArgs& values);
+    void registerEventDispatcher() override;
+    void ShowCallback() override;
+    void CloseCallBack() override;
+
+    // ---- Navigation bar (GameShopMenuNavigation.cpp) ----
+    void initNavigation();
+    // The player's level, experience, gold and diamonds, the numbers rolling from what they show.
+    void updateUserDataUI();
+    // Rolls the counter to value (and its maximum to max when max is not 0) in about one second.
+    void setNumCountData(NumberCount* counter, int value, int max);
+    // The whole screen panel grows back, or shrinks away and hides.
+    void actionMenuShow();
+    void actionMenuHide();
+
+    // ---- Tabs and the right panel (GameShopMenu.cpp) ----
+    void updateThemeBtnStatus();
+    void updateRightPanelPosition();
+    // One round of a wobbling new-item mark, which starts the next round when it ends.
+    void shakeEnd(engine::Node* node);
+
+    // ---- Chapter list and leaving (GameShopMenuChapters.cpp) ----
+    void initThemechapter();
+    // The level after the current one, or the main map after the restaurant's last; the save store only.
+    void generateNextChapterData();
+
+    // ---- Tutorial gates of the shop-0 guides (GameShopMenuGuide.cpp) ----
+    void setupGuide();
+    // False when a running tutorial wants another tab.
+    bool guideThemeClicked(int tab);
+    void guideThemeClickedupdateStatus(int tab);
+    void guideEquipmentUpGrade();
+    void guideNextClicked();
+
+    // ---- Material panel (GameShopMenuMaterial.cpp) ----
+    // The recommended item of each kind, -1 for none; each sets its position member.
+    int generateRecommendUpGradeFoodid();
+    int generateRecommendUpGradeEquipmentid();
+    int generateRecommendUpGradeInteriorid();
+    void initThemeMaterial();
+    void updatemateriallistview();
+    void updateMaterialAttriStatus(MChangeType change);
+    void updateMaterialBtnStatus();
+    void updateHotDotData(const std::string& kind, int unused, int id);
+    void updateInteriorUpgradeUI();
+    void materialItemclicked(engine::Ref* sender);
+
+    // ---- Level-up prompt (GameShopMenuUpgrade.cpp) ----
+    // level: the new player level minus one.
+    void showUpgradeView(int level);
+
+private:
+    void listen(const char* eventName, std::function<void(engine::EventCustom*)> effect);
+    void postGuideKey(const char* key);
+
+    void onThemeClicked(int tab);
+    void onChapterClicked(engine::Ref* sender);
+    void onMainClicked();
+    void onNextClicked();
+    void onReplayClicked();
+    // The tap sound, the screen shrunk away, and a view over it that grows it back when it closes.
+    void openOverMenu(const char* path, const ViewArgs& values);
+    void onAchieveStatus(int status);
+    void onUserUpGrade(int level);
+    void onGoChargeTip(int kind);
+    // The short-of-money prompt posts nothing when dismissed without the shop: the screen watches it go.
+    void watchMoneyPrompt(float dt);
+    // The material panel or the chapter panel, made and initialised on first use under "Right_Panel".
+    engine::Node* makeRightPanel(const char* layout);
+
+    int m_nshopid = -1;
+    engine::Node* m_proot = nullptr;
+    engine::Node* m_pmenupanel = nullptr;
+    engine::Button* m_pnextbtn = nullptr;
+    engine::ImageView* m_pbgimg = nullptr;
+    engine::ImageView* m_pmiddlebgimg = nullptr;
+    engine::Node* m_prightpanel = nullptr;
+    engine::ImageView* m_pmaskimg = nullptr;
+    std::vector<engine::Node*> m_vthemeitem;  // retained; null where the layout lacks the tab
+    std::vector<bool> m_vthemevisited;
+    std::vector<bool> m_vthemejump;
+    engine::Node* m_pchapterpanel = nullptr;
+    engine::Node* m_pmaterialpanel = nullptr;
+    int m_nselectfoodid = -1;
+    int m_nselectinteriorid = -1;
+    int m_nselectequipid = -1;
+    int m_nthemeindex = 1;
+    engine::ListView* m_pchapterlist = nullptr;
+    engine::ListView* m_pmateriallist = nullptr;
+    engine::ImageView* m_pexpbgimg = nullptr;
+    engine::TextAtlas* m_pexpnumlabel = nullptr;
+    engine::ImageView* m_precommendimg = nullptr;
+    engine::ParticleSystem* m_pupgradeparticle = nullptr;
+    engine::Node* m_pmaterialnode = nullptr;
+    engine::ImageView* m_pupgradebgimg = nullptr;
+    engine::LoadingBar* m_pupgradebar = nullptr;
+    engine::TextAtlas* m_plefttimelabel = nullptr;
+    engine::TextBMFont* m_pdescrilabel = nullptr;
+    engine::Panel* m_pconsumepanel = nullptr;
+    engine::ImageView* m_pdiamondimg = nullptr;
+    engine::ImageView* m_pgoldimg = nullptr;
+    engine::TextAtlas* m_pdiamondnumlabel = nullptr;
+    engine::TextAtlas* m_pgoldnumlabel = nullptr;
+    engine::Button* m_pupgradebtn = nullptr;
+    engine::TextBMFont* m_pupgradelabel = nullptr;
+    engine::ImageView* m_procketimg = nullptr;
+    engine::Node* m_pattripercentpanel = nullptr;
+    engine::Node* m_pattripanel = nullptr;
+    engine::Button* m_ptrophybtn = nullptr;
+    engine::ImageView* m_preddotimg = nullptr;
+    engine::TextAtlas* m_punreclabel = nullptr;
+    engine::Node* m_pexpnode = nullptr;
+    engine::TextAtlas* m_pexplabel = nullptr;
+    NumberCount* m_pexpcount = nullptr;
+    engine::LoadingBar* m_pexpbar = nullptr;
+    engine::TextAtlas* m_plvlabel = nullptr;
+    engine::Node* m_pgoldnode = nullptr;
+    engine::TextAtlas* m_pgoldlabel = nullptr;
+    NumberCount* m_pgoldcount = nullptr;
+    engine::Node* m_pdiamondnode = nullptr;
+    engine::TextAtlas* m_pdiamondlabel = nullptr;
+    NumberCount* m_pdiamondcount = nullptr;
+    int m_nrecommendfoodid = -1;
+    int m_nrecommendequipid = -1;
+    int m_nrecommendinteriorid = -1;
+    int m_nrecommendfoodpos = 0;
+    int m_nrecommendequippos = 0;
+    int m_nrecommendinteriorpos = 0;
 };

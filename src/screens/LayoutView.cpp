@@ -29,12 +29,13 @@ void LayoutView::bindCloseButton() {
     if (close) close->addClickEventListener([this](Ref*) { closeByButton(); });
 }
 
-void LayoutView::closeByButton() {
+bool LayoutView::closeByButton() {
     // The panel stays on the stack while it shrinks: a second tap would start its closing (and sound) again.
-    if (m_bclosing) return;
+    if (m_bclosing) return false;
     m_bclosing = true;
     playTapSound();
     UiManager::CloseUI(0.0f);
+    return true;
 }
 
 void LayoutView::CloseCallBack() {

@@ -53,8 +53,9 @@ protected:
     }
 
     void initWithTraits(const LayoutViewTraits& traits, engine::Node* root, ViewArgs values);
-    // The tap sound, and the top view asked to close; a view asks once, however often it is tapped.
-    void closeByButton();
+    // The tap sound, and the top view asked to close; a view asks once, however often it is tapped. True
+    // for the tap that asked.
+    bool closeByButton();
 
 private:
     static std::string layoutPathOf(const LayoutViewTraits& traits, const ViewArgs& values);

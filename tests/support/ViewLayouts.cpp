@@ -181,6 +181,8 @@ void addWidgets(engine::LayoutBuilder& layout) {
                                  "GoChargeShopPrompt/GoChargeShopPrompt.csb"}) {
         if (layout.key() == closable) layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
     }
+    if (layout.key() == "GoChargeShopPrompt/GoChargeShopPrompt.csb")
+        layout.button("Go_Button").at(300.0f, 80.0f).size(200.0f, 80.0f);
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+#include "screens/GameShopMenu.h"
+
+void GameShopMenu::showUpgradeView(int /*level*/) {}

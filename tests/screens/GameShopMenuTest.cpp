@@ -1,0 +1,632 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/LoadingScene.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/RandomSource.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/TextAtlas.h"
+#include "level/GameState.h"
+#include "screens/GameShopMenu.h"
+#include "state/GlobalData.h"
+#include "support/GameShopMenuLayouts.h"
+#include "support/LevelTest.h"
+#include "ui/NumberCount.h"
+#include "ui/UiManager.h"
+
+using namespace engine;
+using testing_support::TestLevelScene;
+
+namespace {
+
+const char* const kMenu = "GameShopMenu/GameShopMenu.csb";
+const char* const kAchieve = "Achieve/AchieveView.csb";
+const char* const kChargeShop = "ChargeShop/ChargeShopView.csb";
+const char* const kMoneyPrompt = "GoChargeShopPrompt/GoChargeShopPrompt.csb";
+
+std::string shopPicture(const std::string& name) {
+    return "AllRes/Picture/ShopMenu/" + name;
+}
+
+// A level of shop 1 with 23 chapters (ids 1 to 23), and one chapter of shops 2 to 4.
+std::string levelTable(int chapters) {
+    std::string rows = "[";
+    auto add = [&rows](int shop, int chapter) {
+        if (rows.size() > 1) rows += ",";
+        rows += R"({"sid": )" + std::to_string(shop) + R"(, "lv": )" + std::to_string(chapter) + R"(, "id": )" +
+                std::to_string(shop * 100 + chapter) +
+                R"(, "time": 90, "gold": 300, "piggem": 1, "rules": [{"pn": 3, "wt": 2.0}], "req": [{"id": 1}]})";
+    };
+    for (int chapter = 1; chapter <= chapters; ++chapter) add(1, chapter);
+    for (int shop = 2; shop <= 4; ++shop) add(shop, 1);
+    return rows + "]";
+}
+
+class GameShopMenuTest : public testing_support::LevelTest {
+protected:
+    void SetUp() override {
+        LevelTest::SetUp();
+        testing_support::registerGameShopMenuLayouts();
+    }
+
+    // The level of shop 1 and that chapter in its upgrade state with the stars won; the screen has grown
+    // in and its opening call-back has run.
+    GameShopMenu* open(int stars, int chapter = 2) { return finish(enterLevel(1, chapter), stars); }
+    GameShopMenu* finish(TestLevelScene* level, int stars) {
+        if (!level) return nullptr;
+        level->m_nstar = stars;
+        level->ChangeGameState(kGameStateFinishMenu);
+        tick();
+        step(14);
+        return menu();
+    }
+    GameShopMenu* menu() const {
+        Node* panel = findNode("GameShopMenu");
+        return panel ? panel->getParent()->getChildByName<GameShopMenu*>(BaseView::kViewName) : nullptr;
+    }
+    Node* panel() const { return findNode("GameShopMenu"); }
+    // Below the screen's layout root: the level under it has widgets of the same names.
+    Node* inMenu(const std::string& name) const {
+        Node* menuPanel = panel();
+        return menuPanel ? findNode(name, menuPanel->getParent()) : nullptr;
+    }
+    template <typename T>
+    T* menuWidget(const std::string& name) const {
+        return dynamic_cast<T*>(inMenu(name));
+    }
+    // The tab's button ("ShopMenuItem%d", 1 chapters ... 4 decorations).
+    Button* tabButton(int tab) const {
+        Node* item = findNode("ShopMenuItem" + std::to_string(tab));
+        return item ? find<Button>("Item_Button", item) : nullptr;
+    }
+    void tapTab(int tab) {
+        Button* button = tabButton(tab);
+        ASSERT_NE(button, nullptr);
+        tap(worldCenterOf(button));
+    }
+    void tapNode(Node* node) {
+        ASSERT_NE(node, nullptr);
+        tap(worldCenterOf(node));
+    }
+    // The chapter button of row r (from 0), slot j (from 1).
+    Button* chapterButton(int r, int j) const {
+        auto* list = menuWidget<ListView>("Chapter_ListView");
+        if (!list || static_cast<size_t>(r) >= list->getItems().size()) return nullptr;
+        return find<Button>("Item_Button" + std::to_string(j), list->getItems()[static_cast<size_t>(r)]);
+    }
+    std::string digits(const char* name) const {
+        auto* label = menuWidget<TextAtlas>(name);
+        return label ? label->getString() : "<none>";
+    }
+    static std::string picture(Node* image) {
+        auto* view = dynamic_cast<ImageView*>(image);
+        return view ? view->getPictureName() : "<none>";
+    }
+    // Shown with every node above it.
+    bool shown(const char* name, Node* below = nullptr) const {
+        Node* node = below ? findNode(name, below) : inMenu(name);
+        if (!node) return false;
+        for (Node* up = node; up; up = up->getParent())
+            if (!up->isVisible()) return false;
+        return true;
+    }
+    Scene* running() const { return Director::getInstance()->getRunningScene(); }
+    bool loading() const {
+        Scene* scene = running();
+        return scene && dynamic_cast<LoadingScene*>(scene->getChildByName("rootlayer"));
+    }
+    static int tapSounds() {
+        int count = 0;
+        for (const AudioEngine::Call& call : AudioEngine::calls())
+            if (call.operation == "play" && call.file.find("Tap_Button") != std::string::npos) ++count;
+        return count;
+    }
+    void post(const char* name, int value) { director()->getEventDispatcher()->dispatchCustomEvent(name, &value); }
+    void post(const char* name) { director()->getEventDispatcher()->dispatchCustomEvent(name); }
+    static GlobalData* store() { return GlobalData::shareGlobalData(); }
+    static VariantMap& player() { return store()->getPlayerData(); }
+};
+
+TEST_F(GameShopMenuTest, NextReplaysWithoutAStarLoadsTheNextChapterWithStarsAndTheMainMapAfterTheLast) {
+    struct NextCase {
+        const char* name;
+        int chapter;
+        int stars;
+        const char* picture;
+        int chapterAfter;
+        int indexAfter;
+        int sceneAfter;
+    };
+    const NextCase cases[] = {
+        {"no star: the same level", 2, 0, "S235.png", 2, 1, 1},
+        {"stars: the next chapter", 2, 2, "S236.png", 3, 2, 1},
+        {"the last chapter: the main map", 3, 3, "S236.png", 3, 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(open(c.stars, c.chapter), nullptr);
+        auto* next = menuWidget<Button>("Next_Button");
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->getNormalPicture(), shopPicture(c.picture));
+        store()->levelEntryPage = "replaypage";
+        const int sounds = tapSounds();
+        tapNode(next);
+        EXPECT_EQ(store()->curChapterId, c.chapterAfter);
+        EXPECT_EQ(store()->curChapterIndex, c.indexAfter);
+        EXPECT_EQ(store()->nextSceneId, c.sceneAfter);
+        EXPECT_EQ(store()->levelEntryPage, c.sceneAfter == 1 && c.stars > 0 ? "lvpage" : "replaypage");
+        EXPECT_EQ(tapSounds(), sounds);
+        step();
+        EXPECT_TRUE(loading());
+    }
+}
+
+TEST_F(GameShopMenuTest, MainLeavesForTheMainMapWithTheTapSound) {
+    ASSERT_NE(open(1), nullptr);
+    const int sounds = tapSounds();
+    tapNode(inMenu("Main_Button"));
+    EXPECT_EQ(store()->nextSceneId, 0);
+    EXPECT_EQ(tapSounds(), sounds + 1);
+    step();
+    EXPECT_TRUE(loading());
+}
+
+TEST_F(GameShopMenuTest, TheFirstChapterOpensWhenTheListIsFirstShownAndIsOnDiskAfterTheDrain) {
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_EQ(inMenu("Chapter_ListView"), nullptr);  // made on the first visit of its tab
+    tapTab(1);
+    ASSERT_NE(chapterButton(0, 1), nullptr);
+    struct ButtonCase {
+        int slot;
+        bool visible;
+        const char* picture;
+        const char* tens;
+        const char* ones;
+    };
+    const ButtonCase buttons[] = {
+        {1, true, "S73.png", "S221.png", "S222.png"},
+        {2, true, "S72.png", "S221.png", "S223.png"},
+        {3, true, "S72.png", "S221.png", "S224.png"},
+        {4, false, "", "", ""},
+        {5, false, "", "", ""},
+    };
+    for (const auto& b : buttons) {
+        SCOPED_TRACE(b.slot);
+        Button* button = chapterButton(0, b.slot);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isVisible(), b.visible);
+        if (!b.visible) continue;
+        EXPECT_EQ(button->getTag(), b.slot);
+        EXPECT_EQ(button->getUserObject(), b.slot - 1);
+        EXPECT_EQ(button->getNormalPicture(), shopPicture(b.picture));
+        EXPECT_EQ(button->getPressedPicture(), "");
+        EXPECT_EQ(picture(findNode("Num_Image1", button)), shopPicture(b.tens));
+        EXPECT_EQ(picture(findNode("Num_Image2", button)), shopPicture(b.ones));
+        EXPECT_FALSE(shown("StarFrame_Image", button));
+        EXPECT_FALSE(shown("Allstar_Image", button));
+        EXPECT_FALSE(shown("Gift_Image", button));
+        EXPECT_FALSE(shown("Collect_Image", button));
+    }
+    EXPECT_EQ(store()->getChapterDatabyid(1, 1)->at("starlv").asInt(), 0);
+    drain();
+    EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 1 and chapterid = 1"), "0");
+    EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 1 and chapterid = 2"), "-1");
+}
+
+TEST_F(GameShopMenuTest, ChaptersShowTheirStarsAndTheirNewYearAndCollectMarks) {
+    struct KindCase {
+        int collectKind;
+        const char* collect;  // the mark's picture
+    };
+    const KindCase kinds[] = {
+        {0, "AllRes/Picture/CommonActivity/CommonAcitivty35.png"},
+        {1, "AllRes/Picture/CommonActivity/CommonAcitivty44.png"},
+        {3, "AllRes/Picture/CommonActivity/CommonAcitivty35.png"},
+        {7, "AllRes/Picture/CommonActivity/laid-out.png"},
+    };
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.collectKind);
+        reinstallGame();
+        store()->getComActData()["collecttype"] = k.collectKind;
+        VariantMap& first = *store()->getChapterDatabyid(1, 1);
+        first["starlv"] = 3;
+        first["newyear"] = 0;
+        first["comact"] = 0;
+        VariantMap& second = *store()->getChapterDatabyid(1, 2);
+        second["starlv"] = 2;
+        second["newyear"] = 1;
+        VariantMap& third = *store()->getChapterDatabyid(1, 3);
+        third["starlv"] = 0;
+        third["comact"] = 0;
+        ASSERT_NE(open(3, 3), nullptr);
+        tapTab(1);
+
+        Button* allStars = chapterButton(0, 1);
+        ASSERT_NE(allStars, nullptr);
+        EXPECT_EQ(allStars->getNormalPicture(), shopPicture("NY72.png"));
+        EXPECT_TRUE(shown("StarFrame_Image", allStars));
+        EXPECT_EQ(picture(findNode("StarFrame_Image", allStars)), shopPicture("NY74.png"));
+        EXPECT_TRUE(shown("Allstar_Image", allStars));
+        for (const char* star : {"Star_Image1", "Star_Image2", "Star_Image3"}) EXPECT_TRUE(shown(star, allStars));
+        EXPECT_TRUE(shown("Gift_Image", allStars));
+        EXPECT_TRUE(shown("Collect_Image", allStars));
+        EXPECT_EQ(picture(findNode("Collect_Image", allStars)), k.collect);
+
+        Button* twoStars = chapterButton(0, 2);
+        EXPECT_EQ(twoStars->getNormalPicture(), shopPicture("NY72.png"));
+        EXPECT_TRUE(shown("StarFrame_Image", twoStars));
+        EXPECT_FALSE(shown("Allstar_Image", twoStars));
+        EXPECT_TRUE(shown("Star_Image2", twoStars));
+        EXPECT_FALSE(shown("Star_Image3", twoStars));
+        EXPECT_FALSE(shown("Gift_Image", twoStars));
+        EXPECT_FALSE(shown("Collect_Image", twoStars));
+
+        Button* open = chapterButton(0, 3);
+        EXPECT_EQ(open->getNormalPicture(), shopPicture("S73.png"));
+        EXPECT_FALSE(shown("StarFrame_Image", open));
+        EXPECT_EQ(picture(findNode("StarFrame_Image", open)), shopPicture("S74.png"));
+        EXPECT_TRUE(shown("Collect_Image", open));
+    }
+}
+
+TEST_F(GameShopMenuTest, TwentyThreeChaptersMakeFiveRowsTheLastWithThreeButtonsNumbered01To23) {
+    setTable("level", levelTable(23));
+    ASSERT_NE(open(1, 1), nullptr);
+    tapTab(1);
+    auto* list = menuWidget<ListView>("Chapter_ListView");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItems().size(), 5u);
+    for (int p = 0; p < 25; ++p) {
+        SCOPED_TRACE(p + 1);
+        Button* button = chapterButton(p / 5, p % 5 + 1);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->isVisible(), p < 23);
+        if (p >= 23) continue;
+        EXPECT_EQ(button->getTag(), p + 1);
+        EXPECT_EQ(picture(findNode("Num_Image1", button)),
+                  shopPicture("S" + std::to_string(221 + (p + 1) / 10) + ".png"));
+        EXPECT_EQ(picture(findNode("Num_Image2", button)),
+                  shopPicture("S" + std::to_string(221 + (p + 1) % 10) + ".png"));
+    }
+    EXPECT_FLOAT_EQ(list->getItemsMargin(), 12.0f);
+    EXPECT_FALSE(list->isScrollBarEnabled());
+}
+
+TEST_F(GameShopMenuTest, TheListJumpsToTheLastRowWithAChapterToPlay) {
+    struct JumpCase {
+        int lastWon;    // chapters 1 to lastWon have stars
+        int openUpTo;   // chapters after them up to this one are open
+        float percent;  // -1: it stays at the top
+    };
+    const JumpCase cases[] = {
+        {0, 1, -1.0f},    // row 0 of 5
+        {5, 9, 50.0f},    // row 1 of 5: 1 x 100 / 2
+        {15, 17, 100.0f}, // row 3: 150, held at 100
+        {23, 23, -1.0f},  // nothing left to play
+    };
+    setTable("level", levelTable(23));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.openUpTo);
+        reinstallGame();
+        for (int chapter = 1; chapter <= 23; ++chapter) {
+            int stars = chapter <= c.lastWon ? 2 : chapter <= c.openUpTo ? 0 : -1;
+            (*store()->getChapterDatabyid(1, chapter))["starlv"] = stars;
+        }
+        ASSERT_NE(open(1, 1), nullptr);
+        tapTab(1);
+        auto* list = menuWidget<ListView>("Chapter_ListView");
+        ASSERT_NE(list, nullptr);
+        const Vec2 shown = list->getInnerContainerPosition();
+        if (c.percent < 0.0f)
+            list->jumpToTop();
+        else
+            list->jumpToPercentVertical(c.percent);
+        EXPECT_EQ(list->getInnerContainerPosition(), shown);
+    }
+}
+
+TEST_F(GameShopMenuTest, ALockedChapterWobblesWithoutTouchesAndAnOpenOneStartsWithTheGuideKeyFirst) {
+    ASSERT_NE(open(1), nullptr);
+    tapTab(1);
+    Button* locked = chapterButton(0, 3);
+    ASSERT_NE(locked, nullptr);
+    const int sounds = tapSounds();
+    tapNode(locked);
+    EXPECT_EQ(tapSounds(), sounds + 1);
+    EXPECT_FALSE(locked->isTouchEnabled());
+    step();
+    EXPECT_NE(locked->getRotation(), 0.0f);
+    stepSeconds(0.65f);  // three wobbles of four 0.05 s turns
+    EXPECT_TRUE(locked->isTouchEnabled());
+    EXPECT_FALSE(loading());
+
+    std::vector<std::string> keys;
+    director()->getEventDispatcher()->addCustomEventListener("Event_UpdateGuideData", [&keys](EventCustom* event) {
+        keys.push_back(static_cast<const char*>(event->getUserData()));
+    });
+    store()->guideEvent = "Gt0_0_2";
+    (*store()->getChapterDatabyid(1, 2))["starlv"] = 1;
+    store()->levelEntryPage = "replaypage";
+    tapNode(chapterButton(0, 2));
+    EXPECT_EQ(keys, std::vector<std::string>{"Gt0_0_3"});
+    EXPECT_EQ(store()->curShopId, 1);
+    EXPECT_EQ(store()->curChapterId, 2);
+    EXPECT_EQ(store()->curChapterIndex, 1);
+    EXPECT_EQ(store()->levelEntryPage, "lvpage");
+    EXPECT_EQ(store()->nextSceneId, 1);
+    step();
+    EXPECT_TRUE(loading());
+}
+
+TEST_F(GameShopMenuTest, TheSelectedTabsClickDoesNothingAndAnotherSwitchesTheRightPanel) {
+    ASSERT_NE(open(1), nullptr);
+    auto* background = menuWidget<ImageView>("Bg_Image");
+    auto* middle = menuWidget<ImageView>("MiddleBg_Image");
+    auto* next = menuWidget<Button>("Next_Button");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(picture(background), shopPicture("S237.png"));
+    EXPECT_EQ(middle->getContentSize(), Size(557.0f, 494.0f));
+    EXPECT_EQ(background->getCapInsets(), Rect(12.0f, 296.0f, 1.0f, 1.0f));
+    EXPECT_EQ(middle->getCapInsets(), Rect(226.0f, 245.0f, 1.0f, 1.0f));
+    EXPECT_EQ(menuWidget<ImageView>("Mask_Image")->getCapInsets(), Rect(29.0f, 296.0f, 1.0f, 1.0f));
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_TRUE(shown("Material_ListView"));
+    EXPECT_EQ(tabButton(2)->getNormalPicture(), shopPicture("S209.png"));
+    EXPECT_EQ(tabButton(1)->getNormalPicture(), shopPicture("null.png"));
+    EXPECT_EQ(picture(findNode("Item_Image", findNode("ShopMenuItem3"))), shopPicture("S91.png"));
+
+    const int sounds = tapSounds();
+    tapTab(2);
+    EXPECT_EQ(tapSounds(), sounds);
+    EXPECT_EQ(tabButton(2)->getNormalPicture(), shopPicture("S209.png"));
+
+    tapTab(1);
+    EXPECT_EQ(tapSounds(), sounds + 1);
+    EXPECT_EQ(tabButton(1)->getNormalPicture(), shopPicture("S209.png"));
+    EXPECT_EQ(tabButton(1)->getPressedPicture(), shopPicture("S209.png"));
+    EXPECT_EQ(tabButton(2)->getNormalPicture(), shopPicture("null.png"));
+    EXPECT_TRUE(shown("Arrow_Image", findNode("ShopMenuItem1")));
+    EXPECT_FALSE(shown("Arrow_Image", findNode("ShopMenuItem2")));
+    EXPECT_EQ(picture(background), shopPicture("S145.png"));
+    EXPECT_EQ(picture(menuWidget<ImageView>("Mask_Image")), shopPicture("S204.png"));
+    EXPECT_EQ(middle->getContentSize(), Size(802.0f, 494.0f));
+    EXPECT_FALSE(next->isVisible());
+    EXPECT_TRUE(shown("Chapter_ListView"));
+    EXPECT_FALSE(shown("Material_ListView"));
+
+    tapTab(4);
+    EXPECT_EQ(tapSounds(), sounds + 2);
+    EXPECT_TRUE(next->isVisible());
+    EXPECT_FALSE(shown("Chapter_ListView"));
+    EXPECT_TRUE(shown("Material_ListView"));
+    EXPECT_EQ(picture(background), shopPicture("S237.png"));
+}
+
+TEST_F(GameShopMenuTest, TabsOfNewlyOpenedItemsWobbleTheirDotUntilVisited) {
+    TestLevelScene* level = enterLevel(1, 2);
+    ASSERT_NE(level, nullptr);
+    // The level has marked what it opened; only these two are new now.
+    for (VariantList* rows : {&store()->foodRows, &store()->equipmentRows, &store()->interiorRows})
+        for (Variant& row : *rows) row.asMap()["newopen"] = 0;
+    (*store()->getEquipmentDatabyid(1, 2002))["newopen"] = 1;
+    (*store()->getFoodDatabyid(1, 1000))["newopen"] = 1;
+    RandomSource::script({0, 0, 0, 0});
+    ASSERT_NE(finish(level, 1), nullptr);
+    Node* machines = findNode("New_Image", findNode("ShopMenuItem3"));
+    ASSERT_NE(machines, nullptr);
+    EXPECT_TRUE(machines->isVisible());
+    EXPECT_EQ(machines->getNumberOfRunningActions(), 1);
+    EXPECT_FALSE(shown("New_Image", findNode("ShopMenuItem2")));  // the food tab counts as visited
+    EXPECT_FALSE(shown("New_Image", findNode("ShopMenuItem4")));
+    EXPECT_FALSE(shown("New_Image", findNode("ShopMenuItem1")));
+
+    // Three swings of 4 x 0.04 s and a rest of 1 s, then the next round; the screen has been open 0.25 s.
+    stepSeconds(0.1f);
+    EXPECT_NE(machines->getRotation(), 0.0f);
+    stepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(machines->getRotation(), 0.0f);
+    stepSeconds(0.75f);
+    EXPECT_NE(machines->getRotation(), 0.0f);
+    EXPECT_EQ(machines->getNumberOfRunningActions(), 1);
+
+    tapTab(3);
+    EXPECT_FALSE(machines->isVisible());
+    tapTab(1);
+    EXPECT_FALSE(machines->isVisible());
+}
+
+TEST_F(GameShopMenuTest, AtTheFirstMachineGuidesKeyOnlyTheMachineTabReactsAndTheListFreezes) {
+    setTable("guide", R"([
+  {"mainstep": 1, "sid": 0, "lv": 5, "substep": [{"event": "Gt0_5_1", "type": 0}, {"event": "Gt0_5_2", "type": 0},
+                                                {"event": "Gt0_5_3", "type": 0}]}
+])");
+    ASSERT_NE(open(1), nullptr);
+    store()->SetUpGuideStepData(0, 5);
+    ASSERT_TRUE(store()->isGuideEvent("Gt0_5_1"));
+    const int sounds = tapSounds();
+    for (int tab : {1, 4, 2}) {
+        SCOPED_TRACE(tab);
+        tapTab(tab);
+        EXPECT_EQ(tabButton(2)->getNormalPicture(), shopPicture("S209.png"));
+        EXPECT_TRUE(store()->isGuideEvent("Gt0_5_1"));
+    }
+    EXPECT_EQ(tapSounds(), sounds);
+    auto* list = menuWidget<ListView>("Material_ListView");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getDirection(), ScrollDirection::Vertical);
+    tapTab(3);
+    EXPECT_TRUE(store()->isGuideEvent("Gt0_5_2"));
+    EXPECT_EQ(tabButton(3)->getNormalPicture(), shopPicture("S209.png"));
+    EXPECT_EQ(tapSounds(), sounds + 1);
+    EXPECT_EQ(list->getDirection(), ScrollDirection::None);
+}
+
+TEST_F(GameShopMenuTest, TheTrophyWobblesOnceForWaitingAchievementsAndStandsUprightWithoutThem) {
+    ASSERT_NE(open(1), nullptr);
+    auto* trophy = menuWidget<Button>("Trophy_Button");
+    ASSERT_NE(trophy, nullptr);
+    post("Event_AchieveStatus", 1);
+    step(3);
+    post("Event_AchieveStatus", 1);
+    EXPECT_EQ(trophy->getNumberOfRunningActions(), 1);
+    EXPECT_TRUE(shown("RedDot_Image"));
+    EXPECT_EQ(digits("UnRec_Label"), std::to_string(store()->getUnReceiveAchieveCount()));
+    step(3);
+    EXPECT_NE(trophy->getRotation(), 0.0f);
+    post("Event_AchieveStatus", 0);
+    EXPECT_EQ(trophy->getNumberOfRunningActions(), 0);
+    EXPECT_FLOAT_EQ(trophy->getRotation(), 0.0f);
+    EXPECT_FALSE(shown("RedDot_Image"));
+}
+
+TEST_F(GameShopMenuTest, CountersRollInAboutASecondFromWhatTheyShow) {
+    startGame();
+    player()["glod"] = 1200;
+    player()["diamond"] = 45;
+    ASSERT_NE(open(1), nullptr);
+    // 45 diamonds step one every 1/45 s, which the 1/60 s tick takes every second frame.
+    stepSeconds(1.6f);
+    EXPECT_EQ(digits("Gold_Label"), "1200");
+    EXPECT_EQ(digits("Diamond_Label"), "45");
+
+    player()["glod"] = 7200;
+    player()["diamond"] = 75;
+    post("Event_UserDataUpdate");
+    EXPECT_EQ(digits("Gold_Label"), "7200");  // written at once, then rolled from what was shown
+    step();
+    EXPECT_EQ(digits("Gold_Label"), "1300");
+    EXPECT_EQ(digits("Diamond_Label"), "45");
+    step();
+    EXPECT_EQ(digits("Gold_Label"), "1400");
+    EXPECT_EQ(digits("Diamond_Label"), "46");
+    step(56);
+    EXPECT_EQ(digits("Gold_Label"), "7000");
+    EXPECT_EQ(digits("Diamond_Label"), "74");
+    step(2);
+    EXPECT_EQ(digits("Gold_Label"), "7200");
+    EXPECT_EQ(digits("Diamond_Label"), "75");
+
+    // Nothing to roll: the counters keep a rate they can step at.
+    post("Event_UserDataUpdate");
+    step(3);
+    EXPECT_EQ(digits("Gold_Label"), "7200");
+    for (Node* child : menu()->getChildren()) {
+        if (auto* counter = dynamic_cast<NumberCount*>(child)) {
+            EXPECT_TRUE(std::isfinite(counter->m_fvalueInterval));
+            EXPECT_TRUE(std::isfinite(counter->m_fmaxInterval));
+        }
+    }
+}
+
+TEST_F(GameShopMenuTest, AMissingExperienceNeedIsTakenFromTheTableInMemoryOnly) {
+    startGame();
+    player()["level"] = 3;
+    player()["curexp"] = 55;
+    player()["maxexp"] = 0;
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_EQ(player().at("maxexp").asInt(), 220);  // "xp" of the table's row at level - 1, that of level 3
+    auto* bar = menuWidget<LoadingBar>("Exp_LoadingBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FLOAT_EQ(bar->getPercent(), 25.0f);
+    EXPECT_EQ(digits("LV_Label"), "3");
+    stepSeconds(2.0f);
+    EXPECT_EQ(digits("Exp_Label"), "55/220");
+    drain();
+    EXPECT_EQ(saveValue("select maxexp from userdata"), "0");
+}
+
+TEST_F(GameShopMenuTest, NavigationButtonsShrinkTheScreenUnderTheirViewAndItsClosingGrowsItBack) {
+    struct NavigationCase {
+        const char* button;
+        const char* inside;  // the node holding it, null: found from the root
+        const char* path;
+        int page;  // -1: no values
+    };
+    const NavigationCase cases[] = {
+        {"Trophy_Button", nullptr, kAchieve, -1},
+        {"Add_Button", "ChargeNode1", kChargeShop, 0},
+        {"Add_Button", "ChargeNode2", kChargeShop, 1},
+    };
+    ASSERT_NE(open(1), nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.page);
+        const int sounds = tapSounds();
+        tapNode(findNode(c.button, c.inside ? findNode(c.inside) : nullptr));
+        EXPECT_EQ(tapSounds(), sounds + 1);
+        EXPECT_TRUE(UiManager::isexistUI(c.path));
+        stepSeconds(0.3f);
+        EXPECT_FALSE(panel()->isVisible());
+        if (c.page >= 0) {
+            Node* root = findNode(c.path)->getParent();
+            ASSERT_NE(viewValues(root), nullptr);
+            EXPECT_EQ(viewValues(root)->at(0).asInt(), c.page);
+        }
+        // The back key closes the view over the screen.
+        pressKey(KeyCode::KEY_BACK);
+        stepSeconds(0.3f);
+        EXPECT_FALSE(UiManager::isexistUI(c.path));
+        EXPECT_TRUE(panel()->isVisible());
+        stepSeconds(0.25f);
+        EXPECT_FLOAT_EQ(panel()->getScale(), 1.0f);
+        EXPECT_TRUE(UiManager::isexistUI(kMenu));
+    }
+}
+
+TEST_F(GameShopMenuTest, TheScreenGrowsBackWhenTheShortOfMoneyPromptIsDismissedWithoutTheShop) {
+    ASSERT_NE(open(1), nullptr);
+    // A refused purchase: the save store opens the prompt, and the purchase shrinks the screen away.
+    EXPECT_FALSE(store()->updateUserData(-1000000, 0, 0));
+    ASSERT_TRUE(UiManager::isexistUI(kMoneyPrompt));
+    menu()->actionMenuHide();
+    stepSeconds(0.3f);
+    EXPECT_FALSE(panel()->isVisible());
+    tapNode(findNode(kMoneyPrompt)->getParent()->getChildByName("Close_Button"));
+    stepSeconds(0.3f);
+    EXPECT_FALSE(UiManager::isexistUI(kMoneyPrompt));
+    EXPECT_TRUE(panel()->isVisible());
+    stepSeconds(0.25f);
+    EXPECT_FLOAT_EQ(panel()->getScale(), 1.0f);
+
+    // Going to the shop instead: the screen stays away until the shop closes.
+    EXPECT_FALSE(store()->updateUserData(0, -1000000, 0));
+    menu()->actionMenuHide();
+    stepSeconds(0.3f);
+    const size_t before = events().size();
+    tapNode(findNode(kMoneyPrompt)->getParent()->getChildByName("Go_Button"));
+    stepSeconds(0.3f);
+    EXPECT_EQ(std::vector<std::string>(events().begin() + static_cast<long>(before), events().end()),
+              (std::vector<std::string>{"Event_GoToCharge", "Event_UserDataMoneyLack"}));
+    ASSERT_TRUE(UiManager::isexistUI(kChargeShop));
+    EXPECT_EQ(viewValues(findNode(kChargeShop)->getParent())->at(0).asInt(), 1);
+    stepSeconds(0.3f);
+    EXPECT_FALSE(panel()->isVisible());
+    tapNode(findNode(kChargeShop)->getParent()->getChildByName("Close_Button"));
+    stepSeconds(0.6f);
+    EXPECT_TRUE(panel()->isVisible());
+    EXPECT_FLOAT_EQ(panel()->getScale(), 1.0f);
+}
+
+TEST_F(GameShopMenuTest, AShopOutsideOneToTwelveShowsNothingAndTooFewValuesRaise) {
+    startGame();
+    for (int shop : {0, 13, -1}) {
+        SCOPED_TRACE(shop);
+        store()->curShopId = shop;
+        EXPECT_EQ(UiManager::createUi(kMenu, {Variant(0), Variant(1)}), nullptr);
+    }
+    store()->curShopId = 12;
+    EXPECT_NE(UiManager::createUi(kMenu, {Variant(0), Variant(1)}), nullptr);
+    EXPECT_THROW(UiManager::createUi(kMenu, {Variant(0)}), std::out_of_range);
+}
+
+}  // namespace
