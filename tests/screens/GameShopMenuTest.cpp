@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "engine/base/RandomSource.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerCustom.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -44,9 +47,10 @@ std::string levelTable(int chapters) {
     std::string rows = "[";
     auto add = [&rows](int shop, int chapter) {
         if (rows.size() > 1) rows += ",";
-        rows += R"({"sid": )" + std::to_string(shop) + R"(, "lv": )" + std::to_string(chapter) + R"(, "id": )" +
-                std::to_string(shop * 100 + chapter) +
-                R"(, "time": 90, "gold": 300, "piggem": 1, "rules": [{"pn": 3, "wt": 2.0}], "req": [{"id": 1}]})";
+        rows +=
+            R"({"sid": )" + std::to_string(shop) + R"(, "lv": )" + std::to_string(chapter) + R"(, "id": )" +
+            std::to_string(shop * 100 + chapter) +
+            R"(, "time": 90, "gold": 300, "piggem": 1, "rules": [{"pn": 3, "wt": 2.0}], "req": [{"id": 1}]})";
     };
     for (int chapter = 1; chapter <= chapters; ++chapter) add(1, chapter);
     for (int shop = 2; shop <= 4; ++shop) add(shop, 1);
@@ -58,6 +62,14 @@ protected:
     void SetUp() override {
         LevelTest::SetUp();
         testing_support::registerGameShopMenuLayouts();
+        m_guideListener = director()->getEventDispatcher()->addCustomEventListener(
+            "Event_UpdateGuideData", [this](EventCustom* event) {
+                m_guideKeys.push_back(static_cast<const char*>(event->getUserData()));
+            });
+    }
+    void TearDown() override {
+        director()->getEventDispatcher()->removeEventListener(m_guideListener);
+        LevelTest::TearDown();
     }
 
     // The level of shop 1 and that chapter in its upgrade state with the stars won; the screen has grown
@@ -132,10 +144,18 @@ protected:
             if (call.operation == "play" && call.file.find("Tap_Button") != std::string::npos) ++count;
         return count;
     }
-    void post(const char* name, int value) { director()->getEventDispatcher()->dispatchCustomEvent(name, &value); }
+    void post(const char* name, int value) {
+        director()->getEventDispatcher()->dispatchCustomEvent(name, &value);
+    }
     void post(const char* name) { director()->getEventDispatcher()->dispatchCustomEvent(name); }
     static GlobalData* store() { return GlobalData::shareGlobalData(); }
     static VariantMap& player() { return store()->getPlayerData(); }
+
+    // The guide keys posted to the save store, in order.
+    std::vector<std::string> m_guideKeys;
+
+private:
+    EventListenerCustom* m_guideListener = nullptr;
 };
 
 TEST_F(GameShopMenuTest, NextReplaysWithoutAStarLoadsTheNextChapterWithStarsAndTheMainMapAfterTheLast) {
@@ -258,7 +278,8 @@ TEST_F(GameShopMenuTest, ChaptersShowTheirStarsAndTheirNewYearAndCollectMarks) {
         EXPECT_TRUE(shown("StarFrame_Image", allStars));
         EXPECT_EQ(picture(findNode("StarFrame_Image", allStars)), shopPicture("NY74.png"));
         EXPECT_TRUE(shown("Allstar_Image", allStars));
-        for (const char* star : {"Star_Image1", "Star_Image2", "Star_Image3"}) EXPECT_TRUE(shown(star, allStars));
+        for (const char* star : {"Star_Image1", "Star_Image2", "Star_Image3"})
+            EXPECT_TRUE(shown(star, allStars));
         EXPECT_TRUE(shown("Gift_Image", allStars));
         EXPECT_TRUE(shown("Collect_Image", allStars));
         EXPECT_EQ(picture(findNode("Collect_Image", allStars)), k.collect);
@@ -310,10 +331,10 @@ TEST_F(GameShopMenuTest, TheListJumpsToTheLastRowWithAChapterToPlay) {
         float percent;  // -1: it stays at the top
     };
     const JumpCase cases[] = {
-        {0, 1, -1.0f},    // row 0 of 5
-        {5, 9, 50.0f},    // row 1 of 5: 1 x 100 / 2
-        {15, 17, 100.0f}, // row 3: 150, held at 100
-        {23, 23, -1.0f},  // nothing left to play
+        {0, 1, -1.0f},     // row 0 of 5
+        {5, 9, 50.0f},     // row 1 of 5: 1 x 100 / 2
+        {15, 17, 100.0f},  // row 3: 150, held at 100
+        {23, 23, -1.0f},   // nothing left to play
     };
     setTable("level", levelTable(23));
     for (const auto& c : cases) {
@@ -351,15 +372,11 @@ TEST_F(GameShopMenuTest, ALockedChapterWobblesWithoutTouchesAndAnOpenOneStartsWi
     EXPECT_TRUE(locked->isTouchEnabled());
     EXPECT_FALSE(loading());
 
-    std::vector<std::string> keys;
-    director()->getEventDispatcher()->addCustomEventListener("Event_UpdateGuideData", [&keys](EventCustom* event) {
-        keys.push_back(static_cast<const char*>(event->getUserData()));
-    });
     store()->guideEvent = "Gt0_0_2";
     (*store()->getChapterDatabyid(1, 2))["starlv"] = 1;
     store()->levelEntryPage = "replaypage";
     tapNode(chapterButton(0, 2));
-    EXPECT_EQ(keys, std::vector<std::string>{"Gt0_0_3"});
+    EXPECT_EQ(m_guideKeys, std::vector<std::string>{"Gt0_0_3"});
     EXPECT_EQ(store()->curShopId, 1);
     EXPECT_EQ(store()->curChapterId, 2);
     EXPECT_EQ(store()->curChapterIndex, 1);
@@ -470,6 +487,117 @@ TEST_F(GameShopMenuTest, AtTheFirstMachineGuidesKeyOnlyTheMachineTabReactsAndThe
     EXPECT_EQ(tabButton(3)->getNormalPicture(), shopPicture("S209.png"));
     EXPECT_EQ(tapSounds(), sounds + 1);
     EXPECT_EQ(list->getDirection(), ScrollDirection::None);
+}
+
+TEST_F(GameShopMenuTest, OneShopZeroGuideStartsWhenItsRowsAndThePlayersMoneyAllowIt) {
+    struct GuideCase {
+        const char* name;
+        std::function<void(GlobalData*)> change;
+        const char* started;  // the key the tutorial stands at, "" none
+        bool oneLevelMachines = false;
+        int shop = 1;
+    };
+    auto done = [](int guide) {
+        return [guide](GlobalData* s) { (*s->getGuideDataById(0, guide))["status"] = 1; };
+    };
+    const GuideCase cases[] = {
+        {"all three hold: the decoration's first", [](GlobalData*) {}, "Gt0_3_1"},
+        {"the decoration's done", done(3), "Gt0_5_1"},
+        {"and the first machine past level 0",
+         [done](GlobalData* s) {
+             done(3)(s);
+             (*s->getEquipmentDatabyid(1, 2004))["materiallv"] = 1;
+         },
+         "Gt0_7_1"},
+        {"chapter 11 without a star", [](GlobalData* s) { (*s->getChapterDatabyid(1, 11))["starlv"] = 0; },
+         "Gt0_5_1"},
+        {"4 diamonds: short for the decoration only",
+         [](GlobalData* s) { s->getPlayerData()["diamond"] = 4; }, "Gt0_5_1"},
+        {"700 gold: enough for the second machine only",
+         [](GlobalData* s) { s->getPlayerData()["glod"] = 700; }, "Gt0_7_1"},
+        {"the decoration's save row missing",
+         [](GlobalData* s) { s->interiorDataIndex["1"].asMap().erase("10004"); }, "Gt0_5_1"},
+        {"all done",
+         [done](GlobalData* s) {
+             for (int guide : {3, 5, 7}) done(guide)(s);
+         },
+         ""},
+        {"machines without a level 1", done(3), "", true},
+        {"another restaurant", [](GlobalData*) {}, "", false, 2},
+    };
+    setTable("level", levelTable(23));
+    const std::string guide =
+        R"({"mainstep": %d, "sid": 0, "lv": %d, "substep": [{"event": "Gt0_%d_1", "type": 0}, {"event": "Gt0_%d_2", "type": 0}]})";
+    std::string guides = "[";
+    for (int n : {3, 5, 7}) {
+        char row[256];
+        std::snprintf(row, sizeof row, guide.c_str(), n, n, n, n);
+        guides += (n == 3 ? "" : ",") + std::string(row);
+    }
+    setTable("guide", guides + "]");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const char* twoLevels =
+            R"({"time": 0, "num": 1, "sg": 0, "sd": 0, "exp": 0}, {"time": 1, "num": 2, "sg": %d, "sd": %d, "exp": 20})";
+        char second[160];
+        char first[160];
+        std::snprintf(second, sizeof second, twoLevels, 500, 2);
+        std::snprintf(first, sizeof first, twoLevels, 800, 3);
+        const std::string oneLevel = R"({"time": 0, "num": 1, "sg": 0, "sd": 0, "exp": 0})";
+        setTable(
+            "facility",
+            std::string(R"([{"sid": 1, "ID": 2003, "name": "Plates", "key": "text221", "plv": 0, "lv": [)") +
+                (c.oneLevelMachines ? oneLevel : second) +
+                R"(]}, {"sid": 1, "ID": 2004, "name": "Patty pan", "key": "text222", "plv": 1, "lv": [)" +
+                (c.oneLevelMachines ? oneLevel : first) + "]}]");
+        GlobalData* s = reinstallGame();
+        (*s->getInteriorDatabyid(1, 10004))["materiallv"] = 0;
+        (*s->getEquipmentDatabyid(1, 2004))["materiallv"] = 0;
+        (*s->getEquipmentDatabyid(1, 2003))["materiallv"] = 0;
+        (*s->getChapterDatabyid(1, 11))["starlv"] = 1;
+        s->getPlayerData()["glod"] = 5000;
+        s->getPlayerData()["diamond"] = 50;
+        c.change(s);
+        ASSERT_NE(finish(enterLevel(c.shop, 1), 1), nullptr);
+        EXPECT_EQ(s->guideEvent, c.started);
+    }
+}
+
+TEST_F(GameShopMenuTest, TabsAndNextMoveTheirTutorialStepOn) {
+    struct GateCase {
+        const char* standsAt;
+        int refusedTab;  // 0: none
+        int tab;         // -1: Next
+        const char* posted;
+        bool frozen;
+    };
+    const GateCase cases[] = {
+        {"Gt0_3_3", 4, 3, "Gt0_3_4", false},
+        {"Gt0_3_5", 3, 4, "Gt0_3_6", false},
+        {"Gt0_7_1", 1, 3, "Gt0_7_2", true},
+        {"Gt0_3_9", 0, -1, "Gt0_3_10", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.standsAt);
+        ASSERT_NE(open(1), nullptr);
+        m_guideKeys.clear();
+        store()->guideEvent = c.standsAt;
+        if (c.refusedTab > 0) {
+            tapTab(c.refusedTab);
+            EXPECT_EQ(tabButton(c.refusedTab)->getNormalPicture(), shopPicture("null.png"));
+        }
+        if (c.tab > 0)
+            tapTab(c.tab);
+        else
+            tapNode(inMenu("Next_Button"));
+        EXPECT_EQ(m_guideKeys, std::vector<std::string>{c.posted});
+        if (c.tab > 0) {
+            EXPECT_EQ(tabButton(c.tab)->getNormalPicture(), shopPicture("S209.png"));
+            EXPECT_EQ(menuWidget<ListView>("Material_ListView")->getDirection() == ScrollDirection::None,
+                      c.frozen);
+        }
+        stopGame();
+    }
 }
 
 TEST_F(GameShopMenuTest, TheTrophyWobblesOnceForWaitingAchievementsAndStandsUprightWithoutThem) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/FileUtils.h"
@@ -18,7 +19,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "state/GlobalData.h"
 #include "support/EngineTest.h"
+#include "support/GameStart.h"
+#include "support/TempDir.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
@@ -105,6 +109,18 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
         {"ChargeShop/ChargeShopView.csb", {{"Close_Button", Named::Button}}, ""},
         {"GoChargeShopPrompt/GoChargeShopPrompt.csb",
          {{"Close_Button", Named::Button}, {"Go_Button", Named::Button}},
+         ""},
+        {"ShopMenu/ChapterMenu/ChapterList.csb", {{"Chapter_ListView", Named::Node}}, ""},
+        {"ShopMenu/ChapterMenu/ChapterGroup.csb",
+         {{"Group_Panel", Named::Panel},
+          {"Item_Button5", Named::Button},
+          {"Gift_Image", Named::Image},
+          {"Collect_Image", Named::Image},
+          {"StarFrame_Image", Named::Image},
+          {"Star_Image3", Named::Image},
+          {"Allstar_Image", Named::Image},
+          {"Num_Image1", Named::Image},
+          {"Num_Image2", Named::Image}},
          ""},
         {"MTopNavigation/TrophyBlink.csb", {}, "TrophyBlink"},
         {"MTopNavigation/GlodBlink.csb", {}, "GlodBlink"},
@@ -259,6 +275,24 @@ TEST_F(SampleLayoutsTest, TheTutorialOverlayHasItsSheetFrameAndHandPress) {
     ActionTimeline* hand = LayoutLoader::createTimeline("Guide/GuideClick.csb");
     ASSERT_NE(hand, nullptr);
     EXPECT_TRUE(hand->isAnimationInfoExists("clickeddown"));
+}
+
+// The upgrade screen on the sample tree and tables finds every widget it looks up, with the restaurant's
+// material sheet.
+TEST_F(SampleLayoutsTest, TheUpgradeScreenFindsItsWidgetsInTheSampleTree) {
+    FileUtils* files = FileUtils::getInstance();
+    files->addSearchPath("res/AllRes/Data");
+    testing_support::TempDir writable;
+    files->setWritablePath(writable.path());
+    testing_support::startGame()->curShopId = 1;
+    Log::startCapture();
+    Node* root = UiManager::createUi("GameShopMenu/GameShopMenu.csb", {Variant(0), Variant(1)});
+    const std::vector<std::string> lines = Log::stopCapture();
+    ASSERT_NE(root, nullptr);
+    for (const std::string& line : lines) EXPECT_EQ(line.find("no widget"), std::string::npos) << line;
+    EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSpriteFrame("AllRes/Picture/Material/Counter.png"));
+    EXPECT_NE(UiManager::GetChildByName(root, "Material_ListView"), nullptr);
+    testing_support::resetGame();
 }
 
 // Every view a level opens has a layout in the sample tree, so a level plays through on the desktop host.
