@@ -1,15 +1,12 @@
 #include "screens/GameShopMenu.h"
 
 #include <cstdio>
-#include <utility>
 
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
-#include "engine/events/EventDispatcher.h"
-#include "engine/events/EventListenerCustom.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
@@ -260,11 +257,6 @@ void GameShopMenu::updateRightPanelPosition() {
     if (m_pbgimg) m_pbgimg->setCapInsets(Rect(12.0f, 296.0f, 1.0f, 1.0f));
     if (m_pmiddlebgimg) m_pmiddlebgimg->setCapInsets(Rect(226.0f, 245.0f, 1.0f, 1.0f));
     if (m_pmaskimg) m_pmaskimg->setCapInsets(Rect(29.0f, 296.0f, 1.0f, 1.0f));
-}
-
-void GameShopMenu::listen(const char* eventName, std::function<void(EventCustom*)> effect) {
-    EventListenerCustom* listener = EventListenerCustom::create(eventName, std::move(effect));
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
 }
 
 void GameShopMenu::postGuideKey(const char* key) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -8,7 +7,6 @@
 
 namespace engine {
 class Button;
-class EventCustom;
 class ImageView;
 class ListView;
 class LoadingBar;
@@ -100,7 +98,6 @@ public:
     void showUpgradeView(int level);
 
 private:
-    void listen(const char* eventName, std::function<void(engine::EventCustom*)> effect);
     void postGuideKey(const char* key);
 
     void onThemeClicked(int tab);

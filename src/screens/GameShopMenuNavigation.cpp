@@ -20,7 +20,6 @@ using game_shop_menu::widget;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kBlinkPause = 1.0f;
 
 // A navigation icon's endless blink, from the top bar's own layout.
@@ -38,19 +37,10 @@ NumberCount* counterOn(Node* view, TextAtlas* label) {
     return counter;
 }
 
-// About one second from shown to target: one unit per 1/d s, or n units a frame for distances over 60.
-void rollRate(int shown, int target, int& step, float& interval) {
-    const int64_t distance = std::llabs(static_cast<int64_t>(shown) - target);
-    // Nothing to roll: a rate of one unit per 1/0 s would divide by zero.
-    if (distance == 0) return;
-    const int64_t perFrame = (distance + 59) / 60;
-    if (perFrame > 1) {
-        step = static_cast<int>(perFrame);
-        interval = kFrame;
-    } else {
-        step = 1;
-        interval = 1.0f / static_cast<float>(distance);
-    }
+// The distance from what the counter shows to the target, as a roll pace reads it.
+int distance(int shown, int target) {
+    const int64_t gap = std::llabs(static_cast<int64_t>(shown) - target);
+    return gap > INT32_MAX ? INT32_MAX : static_cast<int>(gap);
 }
 
 void setDigits(TextAtlas* label, const char* text) {
@@ -131,8 +121,9 @@ void GameShopMenu::updateUserDataUI() {
 
 void GameShopMenu::setNumCountData(NumberCount* counter, int value, int max) {
     if (!counter) return;
-    rollRate(counter->m_nvalue, value, counter->m_nvalueStep, counter->m_fvalueInterval);
-    if (max != 0) rollRate(counter->m_nmax, max, counter->m_nmaxStep, counter->m_fmaxInterval);
+    // About one second whatever the distance; a counter already at its value has nothing to roll.
+    counter->setRollPace(distance(counter->m_nvalue, value));
+    if (max != 0) counter->setMaxRollPace(distance(counter->m_nmax, max));
     counter->setNumber(value, max, true);
 }
 

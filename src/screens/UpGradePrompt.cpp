@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "app/AudioManager.h"
+#include "data/ConfigValue.h"
+#include "data/DataManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
@@ -45,6 +48,26 @@ void stopParticle(ParticleSystem* particle) {
 Node* UpGradePrompt::createWithVec(ViewArgs values) {
     return ViewBuilder::build<UpGradePrompt>(
         kLayout, [&values](UpGradePrompt& view, Node* root) { return view.initwithWithVec(root, values); });
+}
+
+ViewArgs UpGradePrompt::valuesForLevel(int level) {
+    const VariantMap* row = DataManager::shareDataManager()->getExpDataByLevel(level);
+    if (!row) {
+        // A celebration without its prizes would tell the player something false.
+        Log::warn("UI", "level-up prompt: no experience row for level %d, not shown", level + 1);
+        return {};
+    }
+    ViewArgs values = {Variant(level + 1), ConfigValue::require(*row, "gold", "confinglv"),
+                       ConfigValue::require(*row, "diamond", "confinglv")};
+    auto shop = row->find("id");
+    if (shop != row->end()) values.push_back(shop->second);
+    return values;
+}
+
+Node* UpGradePrompt::show(const ViewArgs& values) {
+    if (values.empty()) return nullptr;
+    return UiManager::ShowUIWithEffect(kLayout, values, CloseType::Timed, UiEffectType::HornRibbon,
+                                       {Variant(0)});
 }
 
 UpGradePrompt::~UpGradePrompt() {

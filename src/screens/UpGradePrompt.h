@@ -23,6 +23,13 @@ public:
     static constexpr const char* kLayout = "UpGradePrompt/UpGradePrompt.csb";
 
     static engine::Node* createWithVec(ViewArgs values);
+    // How every caller opens it for a new player level (level: that level minus one): the values from the
+    // player-level table, [level + 1, "gold", "diamond"] and the row's "id" when it names a restaurant;
+    // empty, logged, when the table has no row for the level.
+    static ViewArgs valuesForLevel(int level);
+    // Over the ribbon, closing by itself; null (nothing shown) for empty values.
+    static engine::Node* show(const ViewArgs& values);
+    static engine::Node* showForLevel(int level) { return show(valuesForLevel(level)); }
     ~UpGradePrompt() override;
     // Fewer than three values raise the list's range error.
     bool initwithWithVec(engine::Node* root, const ViewArgs& values);

@@ -76,16 +76,24 @@ bool NumberCount::setNumber(int value, int maximum, bool animate) {
 }
 
 void NumberCount::setRollPace(int target) {
+    paceFor(target, m_nvalueStep, m_fvalueInterval);
+}
+
+void NumberCount::setMaxRollPace(int target) {
+    paceFor(target, m_nmaxStep, m_fmaxInterval);
+}
+
+void NumberCount::paceFor(int target, int& step, float& interval) {
     // Written without target + 59, which overflows near the top of the range.
     const int perFrame = target / 60 + (target % 60 > 0 ? 1 : 0);
     if (target >= 1 && perFrame <= 1) {
-        m_nvalueStep = 1;
-        m_fvalueInterval = 1.0f / static_cast<float>(target);
+        step = 1;
+        interval = 1.0f / static_cast<float>(target);
         return;
     }
     // A target of 0 or below never divides: the frame's pace, by at least one unit.
-    m_nvalueStep = perFrame > 1 ? perFrame : (perFrame < -1 ? -perFrame : 1);
-    m_fvalueInterval = kStepInterval;
+    step = perFrame > 1 ? perFrame : (perFrame < -1 ? -perFrame : 1);
+    interval = kStepInterval;
 }
 
 void NumberCount::updateNumber(float dt) {

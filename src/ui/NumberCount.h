@@ -24,6 +24,8 @@ public:
     // The pace of a roll from 0 to target that takes about a second: one unit every 1/target s up to 60,
     // else target/60 (rounded up) units every 1/60 s. A target of 0 has nothing to count and never steps.
     void setRollPace(int target);
+    // The same for the maximum shown after the slash.
+    void setMaxRollPace(int target);
 
     // The displays are the view's; the counter does not own them.
     engine::LabelAtlas* m_plabel = nullptr;
@@ -42,5 +44,6 @@ public:
     float m_fmaxElapsed = 0.0f;
 
 private:
+    static void paceFor(int target, int& step, float& interval);
     void show(bool withMaximum);
 };

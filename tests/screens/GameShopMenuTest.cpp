@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "app/LoadingScene.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/base/RandomSource.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
@@ -22,6 +24,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "level/GameState.h"
 #include "screens/GameShopMenu.h"
+#include "screens/UpGradePrompt.h"
 #include "state/GlobalData.h"
 #include "support/GameShopMenuLayouts.h"
 #include "support/LevelTest.h"
@@ -743,6 +746,64 @@ TEST_F(GameShopMenuTest, TheScreenGrowsBackWhenTheShortOfMoneyPromptIsDismissedW
     stepSeconds(0.6f);
     EXPECT_TRUE(panel()->isVisible());
     EXPECT_FLOAT_EQ(panel()->getScale(), 1.0f);
+}
+
+TEST_F(GameShopMenuTest, ALevelUpReportsItsPrizesAndOpensThePromptAndTheRestaurantItOpensIsSaved) {
+    struct LevelUpCase {
+        const char* name;
+        int level;   // the event's value: the new level minus one
+        int before;  // "shopstatus" of restaurant 2 in memory (2 on disk)
+        int after;
+        ViewArgs values;  // empty: no prompt
+    };
+    const LevelUpCase cases[] = {
+        {"a restaurant waiting for the level", 2, 2, 1, {3, 1500, 5, 2}},
+        {"a restaurant open already", 2, 0, 0, {3, 1500, 5, 2}},
+        {"a level without a restaurant", 1, 2, 2, {2, 1000, 5}},
+        {"past the table", 40, 2, 2, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        reinstallGame();
+        ASSERT_NE(open(1), nullptr);
+        (*store()->getShopDatabyid(2))["shopstatus"] = c.before;
+        const size_t bonuses = hostInts("bonus").size();
+        Log::startCapture();
+        post("Event_UserUpGrade", c.level);
+        const std::vector<std::string> lines = Log::stopCapture();
+        EXPECT_EQ(hostInts("setPlayerLevel").back(), std::vector<int>{c.level + 1});
+        const auto bonus = hostInts("bonus");
+        Node* root =
+            UiManager::isexistUI(UpGradePrompt::kLayout) ? findNode("Prize_Label")->getParent() : nullptr;
+        if (c.values.empty()) {
+            EXPECT_EQ(bonus.size(), bonuses);
+            EXPECT_EQ(root, nullptr);
+            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) {
+                                        return line.find("no experience row for level 41") !=
+                                               std::string::npos;
+                                    }),
+                      1);
+        } else {
+            ASSERT_EQ(bonus.size(), bonuses + 2);
+            EXPECT_EQ(bonus[bonuses], (std::vector<int>{c.values[1].asInt(), 1}));
+            EXPECT_EQ(bonus[bonuses + 1], (std::vector<int>{c.values[2].asInt(), 10}));
+            ASSERT_NE(root, nullptr);
+            auto* prompt = root->getChildByName<UpGradePrompt*>(BaseView::kViewName);
+            ASSERT_NE(prompt, nullptr);
+            EXPECT_EQ(prompt->getLevel(), c.values[0].asInt());
+            EXPECT_EQ(prompt->getGold(), c.values[1].asInt());
+            EXPECT_EQ(prompt->getDiamond(), c.values[2].asInt());
+            EXPECT_EQ(prompt->getUnlockShop(), c.values.size() > 3 ? c.values[3].asInt() : -1);
+            // It closes by itself over the screen, which stays.
+            stepSeconds(5.0f);
+            EXPECT_FALSE(UiManager::isexistUI(UpGradePrompt::kLayout));
+            EXPECT_TRUE(UiManager::isexistUI(kMenu));
+        }
+        EXPECT_EQ(store()->getShopDatabyid(2)->at("shopstatus").asInt(), c.after);
+        drain();
+        EXPECT_EQ(saveValue("select shopstatus from shopdata where shopid = 2"), std::to_string(c.after));
+    }
 }
 
 TEST_F(GameShopMenuTest, AShopOutsideOneToTwelveShowsNothingAndTooFewValuesRaise) {
