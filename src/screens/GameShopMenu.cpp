@@ -34,16 +34,18 @@ const char* const kMoneyPrompt = "GoChargeShopPrompt/GoChargeShopPrompt.csb";
 const char* const kChargeShop = "ChargeShop/ChargeShopView.csb";
 const char* const kMoneyPromptWatch = "moneyPromptWatch";
 
-// By tab number minus one: the tab's picture and the kind word of its material list (none for chapters).
+// By tab number minus one: the tab's picture, and the kind word and full item list of its material list
+// (none for chapters).
 struct Tab {
     const char* picture;
     const char* kind;
+    const VariantList* (DataManager::*items)(int shopId);
 };
 const Tab kTabs[kTabCount] = {
-    {"AllRes/Picture/ShopMenu/S92.png", nullptr},
-    {"AllRes/Picture/ShopMenu/S89.png", "food"},
-    {"AllRes/Picture/ShopMenu/S91.png", "equip"},
-    {"AllRes/Picture/ShopMenu/S90.png", "interior"},
+    {"AllRes/Picture/ShopMenu/S92.png", nullptr, nullptr},
+    {"AllRes/Picture/ShopMenu/S89.png", "food", &DataManager::getShopFoodDataByid},
+    {"AllRes/Picture/ShopMenu/S91.png", "equip", &DataManager::getShopEquipmentDataByid},
+    {"AllRes/Picture/ShopMenu/S90.png", "interior", &DataManager::getShopInteriorDataByid},
 };
 
 const char* const kTitleKeys[kLastShop] = {"text9",   "text197", "text294", "text377", "text437", "text497",
@@ -63,13 +65,6 @@ const PanelLook kMaterialLook = {"AllRes/Picture/ShopMenu/S237.png", "AllRes/Pic
                                  "AllRes/Picture/ShopMenu/S238.png", Size(557.0f, 494.0f)};
 const PanelLook kChapterLook = {"AllRes/Picture/ShopMenu/S145.png", "AllRes/Picture/ShopMenu/S206.png",
                                 "AllRes/Picture/ShopMenu/S204.png", Size(802.0f, 494.0f)};
-
-const VariantList* kindIds(DataManager* data, const char* kind, int shopId) {
-    const std::string word = kind;
-    if (word == "food") return data->getShopFoodDataByid(shopId);
-    if (word == "equip") return data->getShopEquipmentDataByid(shopId);
-    return data->getShopInteriorDataByid(shopId);
-}
 
 int intOf(EventCustom* event) {
     // Posters always send a value; one sent without reads as 0.
@@ -186,14 +181,14 @@ void GameShopMenu::updateThemeBtnStatus() {
         }
         if (auto* arrow = widget<ImageView>(item, "Arrow_Image")) arrow->setVisible(selected);
 
-        const char* kind = kTabs[n - 1].kind;
-        if (!kind || !dot || m_vthemevisited[static_cast<size_t>(n - 1)]) continue;
-        const VariantList* ids = kindIds(data, kind, m_nshopid);
+        const Tab& tab = kTabs[n - 1];
+        if (!tab.kind || !dot || m_vthemevisited[static_cast<size_t>(n - 1)]) continue;
+        const VariantList* ids = (data->*tab.items)(m_nshopid);
         if (!ids) continue;
         bool fresh = false;
         for (const Variant& id : *ids) {
-            const VariantMap* row = store->getMaterialDatabyNameAndId(kind, m_nshopid, id.asInt());
-            if (row && ConfigValue::require(*row, "newopen", kind).asInt() == 1) fresh = true;
+            const VariantMap* row = store->getMaterialDatabyNameAndId(tab.kind, m_nshopid, id.asInt());
+            if (row && ConfigValue::require(*row, "newopen", tab.kind).asInt() == 1) fresh = true;
         }
         if (!fresh) continue;
         dot->setVisible(true);

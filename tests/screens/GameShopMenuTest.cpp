@@ -15,6 +15,7 @@
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
+#include "engine/events/KeyCode.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -22,6 +23,7 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
 #include "level/GameState.h"
 #include "screens/GameShopMenu.h"
 #include "screens/UpGradePrompt.h"
@@ -391,6 +393,7 @@ TEST_F(GameShopMenuTest, ALockedChapterWobblesWithoutTouchesAndAnOpenOneStartsWi
 
 TEST_F(GameShopMenuTest, TheSelectedTabsClickDoesNothingAndAnotherSwitchesTheRightPanel) {
     ASSERT_NE(open(1), nullptr);
+    EXPECT_EQ(menuWidget<TextBMFont>("Title_FontLabel")->getFntFile(), "Font_Common.fnt");  // "text9"'s type
     auto* background = menuWidget<ImageView>("Bg_Image");
     auto* middle = menuWidget<ImageView>("MiddleBg_Image");
     auto* next = menuWidget<Button>("Next_Button");
@@ -690,6 +693,10 @@ TEST_F(GameShopMenuTest, NavigationButtonsShrinkTheScreenUnderTheirViewAndItsClo
         {"Add_Button", "ChargeNode2", kChargeShop, 1},
     };
     ASSERT_NE(open(1), nullptr);
+    // The back key does not close the screen itself.
+    pressKey(KeyCode::KEY_BACK);
+    stepSeconds(0.3f);
+    EXPECT_TRUE(UiManager::isexistUI(kMenu));
     for (const auto& c : cases) {
         SCOPED_TRACE(c.page);
         const int sounds = tapSounds();
@@ -806,15 +813,29 @@ TEST_F(GameShopMenuTest, ALevelUpReportsItsPrizesAndOpensThePromptAndTheRestaura
     }
 }
 
+TEST_F(GameShopMenuTest, ClosedByTheViewManagerItPostsTheBannersEvent) {
+    ASSERT_NE(open(1), nullptr);
+    UiManager::CloseUI(0.0f);
+    const size_t before = events().size();
+    stepSeconds(0.3f);
+    EXPECT_FALSE(UiManager::isexistUI(kMenu));
+    EXPECT_EQ(std::vector<std::string>(events().begin() + static_cast<long>(before), events().end()),
+              std::vector<std::string>{"Event_UICloseShowAd"});
+}
+
 TEST_F(GameShopMenuTest, AShopOutsideOneToTwelveShowsNothingAndTooFewValuesRaise) {
     startGame();
+    hostAnswers("hasBanner", "()Z", true);
     for (int shop : {0, 13, -1}) {
         SCOPED_TRACE(shop);
         store()->curShopId = shop;
         EXPECT_EQ(UiManager::createUi(kMenu, {Variant(0), Variant(1)}), nullptr);
     }
     store()->curShopId = 12;
+    const size_t natives = hostInts("hideNative").size();
     EXPECT_NE(UiManager::createUi(kMenu, {Variant(0), Variant(1)}), nullptr);
+    EXPECT_EQ(hostInts("hideNative").size(), natives + 1);
+    EXPECT_EQ(hostInts("showBanner").back(), std::vector<int>{1});
     EXPECT_THROW(UiManager::createUi(kMenu, {Variant(0)}), std::out_of_range);
 }
 
