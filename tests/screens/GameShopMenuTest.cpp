@@ -306,6 +306,16 @@ TEST_F(GameShopMenuTest, ChaptersShowTheirStarsAndTheirNewYearAndCollectMarks) {
     }
 }
 
+TEST_F(GameShopMenuTest, AChapterWithoutASaveRowIsLeftHidden) {
+    startGame();
+    store()->chapterDataIndex["1"].asMap().erase("2");
+    ASSERT_NE(open(1, 3), nullptr);
+    tapTab(1);
+    EXPECT_TRUE(chapterButton(0, 1)->isVisible());
+    EXPECT_FALSE(chapterButton(0, 2)->isVisible());
+    EXPECT_TRUE(chapterButton(0, 3)->isVisible());
+}
+
 TEST_F(GameShopMenuTest, TwentyThreeChaptersMakeFiveRowsTheLastWithThreeButtonsNumbered01To23) {
     setTable("level", levelTable(23));
     ASSERT_NE(open(1, 1), nullptr);
@@ -678,6 +688,15 @@ TEST_F(GameShopMenuTest, AMissingExperienceNeedIsTakenFromTheTableInMemoryOnly) 
     EXPECT_EQ(digits("Exp_Label"), "55/220");
     drain();
     EXPECT_EQ(saveValue("select maxexp from userdata"), "0");
+
+    // Past the table's end there is no need to take: an empty bar, not a division by zero.
+    stopGame();
+    startGame();
+    player()["level"] = 41;
+    player()["maxexp"] = 0;
+    ASSERT_NE(open(1), nullptr);
+    EXPECT_FLOAT_EQ(menuWidget<LoadingBar>("Exp_LoadingBar")->getPercent(), 0.0f);
+    EXPECT_EQ(player().at("maxexp").asInt(), 0);
 }
 
 TEST_F(GameShopMenuTest, NavigationButtonsShrinkTheScreenUnderTheirViewAndItsClosingGrowsItBack) {
