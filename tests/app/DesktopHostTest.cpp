@@ -71,7 +71,9 @@ TEST_F(DesktopHostTest, RunsAScriptFromAFile) {
 }
 
 TEST_F(DesktopHostTest, TheDemoScriptPlaysFromTheSplashToTheMainMap) {
-    ASSERT_EQ(runHost("--script '" SW_SOURCE_DIR "/scripts/demo.script'"), 0) << m_err;
+    // The device clock is fixed too: the day's notifications are timed from it.
+    const std::string demo = "--clock '2026-03-02 10:30:00' --script '" SW_SOURCE_DIR "/scripts/demo.script'";
+    ASSERT_EQ(runHost(demo), 0) << m_err;
     size_t title = m_out.find("scene  Scene with RegisterScene");
     size_t loading = m_out.find("scene  Scene with LoadingScene");
     size_t map = m_out.find("scene  Scene with MainScene");
@@ -79,9 +81,9 @@ TEST_F(DesktopHostTest, TheDemoScriptPlaysFromTheSplashToTheMainMap) {
     EXPECT_LT(title, loading);
     EXPECT_LT(loading, map);
 
-    // Game time is stepped, so a second run on a fresh folder tells the same story.
+    // Game time is stepped and the clock fixed, so a second run on a fresh folder tells the same story.
     const std::string first = m_out;
-    ASSERT_EQ(runHost("--script '" SW_SOURCE_DIR "/scripts/demo.script'", "data2"), 0) << m_err;
+    ASSERT_EQ(runHost(demo, "data2"), 0) << m_err;
     std::string second = m_out;
     for (size_t at = second.find("data2"); at != std::string::npos; at = second.find("data2", at))
         second.replace(at, 5, "data");
