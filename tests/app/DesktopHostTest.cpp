@@ -151,7 +151,10 @@ TEST_F(DesktopHostTest, TheLevelScriptShowsTheTargetPausesResumesBringsCustomers
           "event  Event_ResumeGame", "script tree", "Panel \"Person_Panel\"",
           "        Customer pos=", "script key F1", "event  Event_FastSuccess",
           // The end of play asks the host whether a rating prompt may show.
-          "GameUse.getswichState(0)"}) {
+          "GameUse.getswichState(0)",
+          // The result is booked and reported, then the settlement shows; Next leads to the upgrade screen.
+          "GameUse.finishLevel(1, 2)", "GameUse.QZGameWin(", "view+  SettlementView",
+          "script tap Next_Button", "event  Event_ChangeFinishMenuState", "view+  GameShopMenu"}) {
         SCOPED_TRACE(line);
         at = m_out.find(line, at);
         ASSERT_NE(at, std::string::npos) << m_out;

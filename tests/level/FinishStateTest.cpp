@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/KeyCode.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/TaskPool.h"
 #include "engine/platform/UserDefault.h"
@@ -399,5 +400,55 @@ TEST_F(FinishStateTest, TheSettlementsAdvertisementsPayOnceAndOnlyTheirOwn) {
         drain();
         EXPECT_EQ(onDisk("value", "achievevalue", "type = 4"), std::to_string(adverts));
         EXPECT_EQ(onDisk("targetnum", "taskdata", "taskid = 4"), std::to_string(adverts));
+    }
+}
+
+// Played through: F1 ends play, the settlement opens with the ribbon and the level's values; Next leads to
+// the upgrade state, Home to the main map, Replay to the same chapter.
+TEST_F(FinishStateTest, F1EndsPlayIntoTheSettlementWhoseButtonsLeadOn) {
+    struct ButtonCase {
+        const char* button;
+        int nextScene;  // -1: the level goes on to its upgrade state
+    };
+    const ButtonCase cases[] = {{"Next_Button", -1}, {"Home_Button", 0}, {"Replay_Button", 1}};
+    for (const ButtonCase& c : cases) {
+        SCOPED_TRACE(c.button);
+        freshSave();
+        chapter(2)["starlv"] = 0;
+        saveSetUp();
+        m_host->clearCalls();
+        TestLevelScene* level = enterLevel(1, 2);
+        ASSERT_NE(level, nullptr);
+        for (int ticks = 0; ticks < 60 && level->m_ngamestate != kGameStatePlaying; ++ticks) tick();
+        ASSERT_EQ(level->m_ngamestate, kGameStatePlaying);
+        tick(20);  // the first customers come in
+        pressKey(KeyCode::KEY_F1);
+        for (int ticks = 0; ticks < 50 && !level->m_psettlementview; ++ticks) tick();
+        ASSERT_EQ(level->m_ngamestate, kGameStateFinish);
+        SettlementView* view = settlementOf(level);
+        ASSERT_NE(view, nullptr);
+        // The target of chapter 2 (800) in bills and in tips: three stars.
+        EXPECT_EQ(view->getValues(), (ViewArgs{Variant(0), Variant(2), Variant(3),
+                                               Variant(level->m_ntotalcustomer - level->m_nleftcustomer),
+                                               Variant(800), Variant(800), Variant(3), Variant(0)}));
+        ASSERT_NE(ribbonOf(level), nullptr);
+        EXPECT_EQ(hostInts("finishLevel"), (Calls{{1, 2}}));
+        EXPECT_EQ(hostInts("QZGameWin"), (Calls{{1600}}));
+
+        stepSeconds(6.0f);  // the reveal, until the buttons answer
+        tapWidget(c.button);
+        step(15);
+        if (c.nextScene < 0) {
+            ASSERT_EQ(this->level(), level);
+            EXPECT_EQ(level->m_ngamestate, kGameStateFinishMenu);
+            tick();
+            EXPECT_TRUE(UiManager::isexistUI("GameShopMenu/GameShopMenu.csb"));
+        } else {
+            EXPECT_EQ(store()->nextSceneId, c.nextScene);
+            EXPECT_EQ(store()->curShopId, 1);
+            EXPECT_EQ(store()->curChapterId, 2);
+            EXPECT_EQ(this->level(), nullptr) << "a loading scene runs";
+        }
+        UiManager::clearUI();
     }
 }
