@@ -1,6 +1,4 @@
-#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "data/ConfigValue.h"
@@ -25,22 +23,6 @@ constexpr float kBlinkPause = 1.0f;
 // A navigation icon's endless blink, from the top bar's own layout.
 void blink(Node* icon, const char* file, const char* animation) {
     if (icon) UiManager::PlayAnimation(icon, file, animation, kBlinkPause, -1);
-}
-
-NumberCount* counterOn(Node* view, TextAtlas* label) {
-    auto* counter = new NumberCount();
-    counter->init();
-    counter->autorelease();
-    view->addChild(counter);
-    counter->setTextAtlas(label);
-    counter->setNumber(0, 0, false);
-    return counter;
-}
-
-// The distance from what the counter shows to the target, as a roll pace reads it.
-int distance(int shown, int target) {
-    const int64_t gap = std::llabs(static_cast<int64_t>(shown) - target);
-    return gap > INT32_MAX ? INT32_MAX : static_cast<int>(gap);
 }
 
 void setDigits(TextAtlas* label, const char* text) {
@@ -79,9 +61,9 @@ void GameShopMenu::initNavigation() {
     blink(widget<Node>(m_pdiamondnode, "Diamond"), "MTopNavigation/DiamondBlink.csb", "DiamondBlink");
     m_pdiamondlabel = widget<TextAtlas>(m_pdiamondnode, "Diamond_Label");
 
-    m_pexpcount = counterOn(this, m_pexplabel);
-    m_pgoldcount = counterOn(this, m_pgoldlabel);
-    m_pdiamondcount = counterOn(this, m_pdiamondlabel);
+    m_pexpcount = NumberCount::createOn(this, m_pexplabel);
+    m_pgoldcount = NumberCount::createOn(this, m_pgoldlabel);
+    m_pdiamondcount = NumberCount::createOn(this, m_pdiamondlabel);
 }
 
 void GameShopMenu::openOverMenu(const char* path, const ViewArgs& values) {
@@ -120,11 +102,7 @@ void GameShopMenu::updateUserDataUI() {
 }
 
 void GameShopMenu::setNumCountData(NumberCount* counter, int value, int max) {
-    if (!counter) return;
-    // About one second whatever the distance; a counter already at its value has nothing to roll.
-    counter->setRollPace(distance(counter->m_nvalue, value));
-    if (max != 0) counter->setMaxRollPace(distance(counter->m_nmax, max));
-    counter->setNumber(value, max, true);
+    if (counter) counter->rollTo(value, max);
 }
 
 void GameShopMenu::actionMenuShow() {

@@ -1,6 +1,10 @@
 #include "ui/NumberCount.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <limits>
 
 #include "engine/render/LabelAtlas.h"
 #include "engine/scene/Director.h"
@@ -35,10 +39,26 @@ bool stepTowards(int& shown, int& remaining, int step, float& elapsed, float int
     return true;
 }
 
+// How far a shown number is from a new one, capped at the int range.
+int distanceOf(int shown, int target) {
+    const int64_t distance = std::llabs(static_cast<int64_t>(shown) - target);
+    return static_cast<int>(std::min<int64_t>(distance, std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 NumberCount::NumberCount() {
     Director::getInstance()->getScheduler()->schedule(&NumberCount::updateNumber, this, kStepInterval, false);
+}
+
+NumberCount* NumberCount::createOn(Node* parent, TextAtlas* atlas) {
+    auto* counter = new NumberCount();
+    counter->init();
+    counter->autorelease();
+    parent->addChild(counter);
+    counter->setTextAtlas(atlas);
+    counter->setNumber(0, 0, false);
+    return counter;
 }
 
 void NumberCount::show(bool withMaximum) {
@@ -81,6 +101,12 @@ void NumberCount::setRollPace(int target) {
 
 void NumberCount::setMaxRollPace(int target) {
     paceFor(target, m_nmaxStep, m_fmaxInterval);
+}
+
+void NumberCount::rollTo(int value, int maximum) {
+    setRollPace(distanceOf(m_nvalue, value));
+    if (maximum != 0) setMaxRollPace(distanceOf(m_nmax, maximum));
+    setNumber(value, maximum, true);
 }
 
 void NumberCount::paceFor(int target, int& step, float& interval) {

@@ -13,6 +13,8 @@ class TextAtlas;
 class NumberCount : public engine::Node {
 public:
     NumberCount();
+    // A counter added to parent, on the atlas, showing 0; autoreleased.
+    static NumberCount* createOn(engine::Node* parent, engine::TextAtlas* atlas);
     std::string getDescription() const override { return "NumberCount"; }
 
     // Shows the value on the atlas at once.
@@ -26,6 +28,9 @@ public:
     void setRollPace(int target);
     // The same for the maximum shown after the slash.
     void setMaxRollPace(int target);
+    // Counts from what is shown to value, and to maximum when it is not 0, each at that pace over its own
+    // distance (a counter already at its value has nothing to roll).
+    void rollTo(int value, int maximum);
 
     // The displays are the view's; the counter does not own them.
     engine::LabelAtlas* m_plabel = nullptr;

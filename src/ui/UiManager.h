@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/TextFormat.h"
@@ -72,6 +73,8 @@ public:
     // Open views that keep the advertisement banner hidden.
     static int getHideBannerUiCount();
     static bool isexistUI(const std::string& path);
+    // The open views' layout paths and the values each was opened with, bottom first.
+    static std::vector<std::pair<std::string, ViewArgs>> getOpenViews();
     // A full-screen panel under "rootlayer" that takes every touch; one at most.
     static void LockScreen();
     static void UnLockScreen();
@@ -159,15 +162,17 @@ private:
     static void setFormatBMFontValueWithArgs(engine::TextBMFont* label, const std::string& key,
                                              const std::vector<TextFormat::Arg>& args);
 
-    // An open view: its dimmed panel, retained by the stack, and the layout path it was opened with.
+    // An open view: its dimmed panel, retained by the stack, and the layout path and values it was opened
+    // with.
     struct OpenView {
         engine::Panel* panel;
         std::string path;
+        ViewArgs values;
     };
     // The view stack, bottom first.
     static std::vector<OpenView> s_openViews;
 
-    static void pushView(engine::Panel* panel, const std::string& path);
+    static void pushView(engine::Panel* panel, const std::string& path, const ViewArgs& values);
     static void closePanel(engine::Panel* panel, float delay);
     static void removePanel(engine::Node* panel);
 };

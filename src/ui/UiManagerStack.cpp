@@ -169,7 +169,7 @@ Node* UiManager::ShowUI(const std::string& path, const ViewArgs& values, CloseTy
     }
 
     rootLayer->addChild(panel);
-    pushView(panel, path);
+    pushView(panel, path, values);
     return root;
 }
 
@@ -222,7 +222,7 @@ Node* UiManager::ShowUIWithEffect(const std::string& path, const ViewArgs& value
     panel->runAction(FadeTo::create(kFadeIn, 255));
 
     rootLayer->addChild(panel);
-    pushView(panel, path);
+    pushView(panel, path, values);
     return root;
 }
 
@@ -231,10 +231,10 @@ Node* UiManager::createEffectUi(UiEffectType effectType, const ViewArgs& values)
     return nullptr;
 }
 
-void UiManager::pushView(Panel* panel, const std::string& path) {
+void UiManager::pushView(Panel* panel, const std::string& path, const ViewArgs& values) {
     if (!SingletonRegistry::contains("UiManager")) SingletonRegistry::add("UiManager", &UiManager::clearUI);
     panel->retain();
-    s_openViews.push_back({panel, path});
+    s_openViews.push_back({panel, path, values});
 }
 
 void UiManager::CloseUI(float delay) {
@@ -298,6 +298,12 @@ int UiManager::getHideBannerUiCount() {
     return static_cast<int>(
         std::count_if(s_openViews.begin(), s_openViews.end(),
                       [&hiding](const OpenView& open) { return hiding.count(open.path); }));
+}
+
+std::vector<std::pair<std::string, ViewArgs>> UiManager::getOpenViews() {
+    std::vector<std::pair<std::string, ViewArgs>> views;
+    for (const OpenView& open : s_openViews) views.emplace_back(open.path, open.values);
+    return views;
 }
 
 bool UiManager::isexistUI(const std::string& path) {

@@ -66,11 +66,12 @@ TEST_F(StartTest, ASceneChangeTakesItsTypesTimeAndEndsInTheFactorysScene) {
         int frames;  // from the frame the workers start to the one that replaces the loading
         const char* next;
         size_t natives;  // native advertisements shown over the loading
+        size_t hides;    // the loading's hiding of the native advertisement, and the main map's as it leaves
     };
     const SpeedCase kCases[] = {
-        {kLoadingSceneChange, 1, 7, 301, "BarScene", 0},
-        {kLoadingSceneChangeWithAd, 3, -1, 401, "CronScene", 1},
-        {kLoadingSceneChange, 0, -1, 301, "MainScene", 0},
+        {kLoadingSceneChange, 1, 7, 301, "BarScene", 0, 2},
+        {kLoadingSceneChangeWithAd, 3, -1, 401, "CronScene", 1, 1},
+        {kLoadingSceneChange, 0, -1, 301, "MainScene", 0, 1},
     };
     GlobalData* data = GlobalData::shareGlobalData();
     for (const SpeedCase& c : kCases) {
@@ -89,7 +90,7 @@ TEST_F(StartTest, ASceneChangeTakesItsTypesTimeAndEndsInTheFactorysScene) {
         }
         EXPECT_EQ(frames, c.frames);
         EXPECT_EQ(sceneClass(), c.next);
-        EXPECT_EQ(m_host->countOf("hideNative"), 1u);
+        EXPECT_EQ(m_host->countOf("hideNative"), c.hides);
     }
 }
 

@@ -2,17 +2,13 @@
 
 #include <rapidjson/document.h>
 
-#include <cmath>
-#include <cstdlib>
 
 #include "app/AppDelegate.h"
 #include "app/AppEntry.h"
 #include "app/GlobalSchedule.h"
 #include "app/LoadingScene.h"
-#include "data/DateUtils.h"
 #include "engine/base/DeviceClock.h"
 #include "engine/base/Log.h"
-#include "engine/base/RandomSource.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
@@ -27,6 +23,7 @@
 #include "state/GlobalData.h"
 #include "support/GameStart.h"
 #include "support/GameTables.h"
+#include "support/ScriptedDraws.h"
 
 namespace liveops_test {
 
@@ -39,12 +36,6 @@ void CalendarTest::forgetTheGame() {
 
 void CalendarTest::SetUp() {
     forgetTheGame();
-    if (const char* zone = std::getenv("TZ")) {
-        m_hadTimeZone = true;
-        m_oldTimeZone = zone;
-    }
-    ::setenv("TZ", kTimeZone, 1);
-    ::tzset();
     UiTest::SetUp();
     Log::setQuiet(true);
     Log::startCapture();
@@ -69,28 +60,22 @@ void CalendarTest::TearDown() {
     HostBridge::reset();
     Log::stopCapture();
     Log::setQuiet(false);
-    if (m_hadTimeZone) {
-        ::setenv("TZ", m_oldTimeZone.c_str(), 1);
-    } else {
-        ::unsetenv("TZ");
-    }
-    ::tzset();
 }
 
 int64_t CalendarTest::localTime(int year, int month, int day, int hour, int minute, int second) {
-    return DateUtils::GetStampTime(year, month, day, hour, minute, second);
+    return testing_support::LocalClock::localTime(year, month, day, hour, minute, second);
 }
 
 void CalendarTest::setLocalTime(int year, int month, int day, int hour, int minute, int second) {
-    DeviceClock::setFixed(localTime(year, month, day, hour, minute, second));
+    testing_support::LocalClock::set(year, month, day, hour, minute, second);
 }
 
 void CalendarTest::advanceClock(int64_t seconds) {
-    DeviceClock::setFixed(now() + seconds);
+    testing_support::LocalClock::advance(seconds);
 }
 
 int64_t CalendarTest::now() {
-    return DeviceClock::now();
+    return testing_support::LocalClock::now();
 }
 
 void CalendarTest::setGroup(const std::string& group, const std::string& rowsJson) {
@@ -131,14 +116,11 @@ void CalendarTest::serverConfig(int kind, int value) {
 }
 
 int CalendarTest::rawDrawFor(int value, int low, int high) {
-    // The middle of the draws that land on value, clear of single-precision rounding at either edge.
-    const double span = static_cast<double>(high) - low + 1.0;
-    const double unit = (static_cast<double>(value - low) + 0.5) / span;
-    return static_cast<int>(std::min(unit * 2147483648.0, static_cast<double>(RandomSource::kRandMax)));
+    return testing_support::rawDrawFor(value, low, high);
 }
 
 void CalendarTest::drawNext(int value, int low, int high) {
-    RandomSource::push(rawDrawFor(value, low, high));
+    testing_support::drawNext(value, low, high);
 }
 
 GlobalData* CalendarTest::start(bool finish) {

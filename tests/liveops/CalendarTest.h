@@ -10,6 +10,7 @@
 
 #include "engine/base/Variant.h"
 #include "rapidjson/fwd.h"
+#include "support/LocalClock.h"
 #include "support/TempDir.h"
 #include "support/UiTest.h"
 
@@ -44,7 +45,7 @@ namespace liveops_test {
 // - Log: everything logged since SetUp is captured (logged(fragment), loggedLines(fragment)).
 class CalendarTest : public testing_support::UiTest {
 protected:
-    static constexpr const char* kTimeZone = "Asia/Shanghai";
+    static constexpr const char* kTimeZone = testing_support::LocalClock::kTimeZone;
     // 2024-11-20 10:00:00 in Shanghai, a Wednesday.
     static constexpr int kStartDate[6] = {2024, 11, 20, 10, 0, 0};
 
@@ -111,8 +112,7 @@ private:
     // Everything a process of the game keeps in memory, the application delegate included.
     static void forgetTheGame();
 
-    std::string m_oldTimeZone;
-    bool m_hadTimeZone = false;
+    testing_support::LocalClock m_clock;
     std::vector<std::string> m_events;
     std::map<int, int> m_serverConfig;
 };

@@ -1,0 +1,298 @@
+#include "support/MainMapTest.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include "app/AppEntry.h"
+#include "app/GameSceneManager.h"
+#include "app/GlobalSchedule.h"
+#include "app/LoadingScene.h"
+#include "engine/base/Log.h"
+#include "engine/events/Event.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/TaskPool.h"
+#include "engine/platform/WorkerLauncher.h"
+#include "engine/platform/host/HostBridge.h"
+#include "engine/platform/host/RecordingHost.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "host/CallJavaHelper.h"
+#include "mainmap/MainScene.h"
+#include "state/GlobalData.h"
+#include "support/GameStart.h"
+#include "support/GameTables.h"
+#include "support/ScriptedDraws.h"
+#include "support/ViewLayouts.h"
+#include "ui/UiManager.h"
+
+namespace testing_support {
+
+using namespace engine;
+
+namespace {
+
+const char* const kMapLayoutFile = "MainScene.csb.json";
+
+std::string sampleMapLayout() {
+    std::ifstream in(std::string(SW_TEST_ASSETS) + "/res/MainScene/" + kMapLayoutFile);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Takes every node of that name out of the children lists below node; true when one went.
+bool removeNamed(rapidjson::Value& node, const std::string& name) {
+    if (!node.IsObject() || !node.HasMember("children")) return false;
+    rapidjson::Value& children = node["children"];
+    bool removed = false;
+    for (auto child = children.Begin(); child != children.End();) {
+        if (child->HasMember("name") && (*child)["name"].GetString() == name) {
+            child = children.Erase(child);
+            removed = true;
+        } else {
+            removed = removeNamed(*child, name) || removed;
+            ++child;
+        }
+    }
+    return removed;
+}
+
+}  // namespace
+
+void MainMapTest::forgetTheGame() {
+    AppEntry::destroyDelegate();
+    resetGame();
+}
+
+void MainMapTest::SetUp() {
+    forgetTheGame();
+    UiTest::SetUp();
+    Log::setQuiet(true);
+    Log::startCapture();
+    FileUtils* files = FileUtils::getInstance();
+    files->setWritablePath(m_writable.path());
+    GameTables::copyInto(assets().path());
+    // The sample tree behind the fixture's own files: the map's layouts, skeleton, timelines and music.
+    for (const char* folder : {"", "/res", "/res/MainScene"})
+        files->addSearchPath(std::string(SW_TEST_ASSETS) + folder);
+    registerViewLayouts();
+
+    WorkerLauncher::setMode(WorkerLauncher::Mode::Inline);
+    m_host = std::make_shared<RecordingHost>();
+    HostBridge::setBackend(m_host);
+    m_host->on(CallJavaHelper::kGameUseClass, "getswichState", "(I)Z", [this](const HostArgs& args) {
+        for (const auto& [n, on] : m_switches)
+            if (!args.empty() && args[0].i == n) return HostValue(on);
+        return HostValue(false);
+    });
+
+    setLocalTime(kStartDate[0], kStartDate[1], kStartDate[2], kStartDate[3], kStartDate[4], kStartDate[5]);
+    // Started now, so that every whole second of stepped frames ends on one of its ticks.
+    GlobalSchedule::shareGlobalSchedule();
+    director()->getEventDispatcher()->setCustomEventObserver(
+        [this](const EventCustom& event, bool) { m_events.push_back(event.getEventName()); });
+}
+
+void MainMapTest::TearDown() {
+    director()->getEventDispatcher()->setCustomEventObserver(nullptr);
+    // The map leaves while the save store and the host are still there.
+    director()->runWithScene(Scene::create());
+    step();
+    WorkerLauncher::waitIdle();
+    TaskPool::getInstance()->drain();
+    UiTest::TearDown();
+    forgetTheGame();
+    HostBridge::reset();
+    Log::stopCapture();
+    Log::setQuiet(false);
+}
+
+void MainMapTest::setGroup(const std::string& group, const std::string& rowsJson) {
+    GameTables::setGroup(assets().path(), group, rowsJson);
+}
+
+void MainMapTest::editTable(const std::string& table, const std::function<void(rapidjson::Document&)>& edit) {
+    GameTables::edit(assets().path(), table, edit);
+}
+
+void MainMapTest::editMapLayout(const std::function<void(rapidjson::Document&)>& edit) {
+    const std::string own = assets().file(kMapLayoutFile);
+    std::ifstream in(own);
+    std::stringstream current;
+    if (in) current << in.rdbuf();
+    rapidjson::Document layout;
+    layout.Parse(in ? current.str().c_str() : sampleMapLayout().c_str());
+    ASSERT_FALSE(layout.HasParseError());
+    edit(layout);
+    rapidjson::StringBuffer text;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(text);
+    layout.Accept(writer);
+    writeAsset(kMapLayoutFile, text.GetString());
+}
+
+void MainMapTest::removeFromMapLayout(const std::string& name) {
+    editMapLayout([&name](rapidjson::Document& layout) {
+        ASSERT_TRUE(removeNamed(layout["root"], name)) << "the map's layout has no " << name;
+    });
+}
+
+GlobalData* MainMapTest::startGame() {
+    GlobalData* data = testing_support::startGame();
+    LoadingScene::updateFinishData();
+    m_started = true;
+    return data;
+}
+
+GlobalData* MainMapTest::store() const {
+    return GlobalData::shareGlobalData();
+}
+
+VariantMap& MainMapTest::player() const {
+    return store()->getPlayerData();
+}
+
+VariantMap& MainMapTest::activity() const {
+    return store()->getActivityData();
+}
+
+VariantMap& MainMapTest::countdown() const {
+    return store()->getCountDownData();
+}
+
+VariantMap& MainMapTest::comact() const {
+    return store()->getComActData();
+}
+
+void MainMapTest::setColumn(const std::string& table, const std::string& column, Variant value,
+                            std::vector<int> keys) {
+    VariantMap* row = nullptr;
+    if (table == "userdata") {
+        row = &player();
+    } else if (table == "activitydata") {
+        row = &activity();
+    } else if (table == "timedata") {
+        row = &countdown();
+    } else if (table == "comactdata") {
+        row = &comact();
+    } else if (table == "shopdata" && keys.size() == 1) {
+        row = store()->getShopDatabyid(keys[0]);
+    } else if (table == "chapterdata" && keys.size() == 2) {
+        row = store()->getChapterDatabyid(keys[0], keys[1]);
+    } else {
+        FAIL() << "setColumn does not know table " << table << " with " << keys.size() << " keys";
+    }
+    ASSERT_NE(row, nullptr) << table << " has no such row";
+    (*row)[column] = std::move(value);
+}
+
+void MainMapTest::drain() {
+    ASSERT_TRUE(TaskPool::getInstance()->drain(std::chrono::milliseconds(5000)));
+}
+
+std::string MainMapTest::saveValue(const std::string& query) const {
+    return queryFile(m_writable.file("Save.db"), query);
+}
+
+MainScene* MainMapTest::enterMap() {
+    if (!m_started) startGame();
+    store()->nextSceneId = kSceneMainMap;
+    Scene* next = GameSceneManager::getSceneById(kSceneMainMap);
+    if (!next) return nullptr;
+    director()->replaceScene(next);
+    step();
+    return map();
+}
+
+MainScene* MainMapTest::map() const {
+    Scene* running = scene();
+    return running ? dynamic_cast<MainScene*>(running->getChildByName("rootlayer")) : nullptr;
+}
+
+void MainMapTest::scriptMapDraws() {
+    drawNext(1, 1, 2);
+    drawNext(832, 0, 1664);
+    drawNext(600, 500, 768);
+    for (const auto& [height, gap] : {std::pair<int, int>{0, 1}, {2, 2}, {5, 1}}) {
+        drawNext(height, 0, 5);
+        drawNext(gap, 1, 2);
+    }
+}
+
+void MainMapTest::tick(int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+        LocalClock::advance(1);
+        stepSeconds(1.0f);
+    }
+}
+
+std::vector<MainMapTest::OpenView> MainMapTest::openViews() {
+    std::vector<OpenView> views;
+    for (auto& [path, values] : UiManager::getOpenViews()) views.push_back({path, values});
+    return views;
+}
+
+std::vector<std::string> MainMapTest::openPaths() {
+    std::vector<std::string> paths;
+    for (const OpenView& view : openViews()) paths.push_back(view.path);
+    return paths;
+}
+
+void MainMapTest::hostAnswers(const std::string& name, HostValue value) {
+    const auto& methods = CallJavaHelper::hostMethods();
+    auto method = std::find_if(methods.begin(), methods.end(), [&name](const HostMethod& m) {
+        return m.classPath == CallJavaHelper::kGameUseClass && m.name == name;
+    });
+    ASSERT_NE(method, methods.end()) << "the game's host class has no method " << name;
+    m_host->answer(method->classPath, method->name, method->signature, std::move(value));
+}
+
+void MainMapTest::hostSwitch(int n, bool on) {
+    for (auto& entry : m_switches) {
+        if (entry.first == n) {
+            entry.second = on;
+            return;
+        }
+    }
+    m_switches.emplace_back(n, on);
+}
+
+std::vector<std::vector<int>> MainMapTest::hostInts(const std::string& name) const {
+    std::vector<std::vector<int>> calls;
+    for (const RecordingHost::Call& call : m_host->calls()) {
+        if (call.method.name != name) continue;
+        std::vector<int> args;
+        for (const HostValue& arg : call.args) args.push_back(arg.i);
+        calls.push_back(std::move(args));
+    }
+    return calls;
+}
+
+void MainMapTest::setLocalTime(int year, int month, int day, int hour, int minute, int second) {
+    LocalClock::set(year, month, day, hour, minute, second);
+}
+
+void MainMapTest::drawNext(int value, int low, int high) {
+    testing_support::drawNext(value, low, high);
+}
+
+int MainMapTest::eventCount(const std::string& name) const {
+    return static_cast<int>(std::count(m_events.begin(), m_events.end(), name));
+}
+
+bool MainMapTest::logged(const std::string& fragment) {
+    return Log::capturedContains(fragment);
+}
+
+int MainMapTest::loggedLines(const std::string& fragment) {
+    int lines = 0;
+    for (const std::string& line : Log::captured()) lines += line.find(fragment) != std::string::npos;
+    return lines;
+}
+
+}  // namespace testing_support

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Variant.h"
+#include "engine/platform/host/HostValue.h"
+#include "rapidjson/fwd.h"
+#include "support/LocalClock.h"
+#include "support/TempDir.h"
+#include "support/UiTest.h"
+#include "ui/ViewArgs.h"
+
+class GlobalData;
+class MainScene;
+
+namespace engine {
+class RecordingHost;
+}
+
+namespace testing_support {
+
+// The fixture of the main map and of the screens opened on it, on UiTest (stepped 1/60 s frames, an asset
+// root of its own, taps by name):
+// - Assets: the sample tree behind the fixture's own folder, so the map loads the sample "MainScene.csb",
+//   "StartTwinkle.csb", the lottery skeleton and the music; editMapLayout() puts a changed copy of the map's
+//   layout in front. The views' small test layouts (ViewLayouts.h) stand before the sample views.
+// - Tables: the sample tables copied into the asset root; setGroup() / editTable() change them before
+//   startGame() reads them.
+// - Game: startGame() reads the tables and a fresh save in the writable folder and runs the finishing step
+//   of a first loading; the global one-second tick runs from SetUp on.
+// - Clock: LocalClock (Asia/Shanghai), standing at kStartDate; setLocalTime() moves it, tick() runs whole
+//   seconds of game time and moves it along.
+// - Draws: drawNext(value, low, high) queues the draw that makes CommonMethod::getRand(low, high) give value.
+//   The map draws on building: the stars' count (1 to 2), then per star x (0 to 1664) and y (500 to 768),
+//   then per car its height (0 to 5) and gap (1 to 2); scriptMapDraws() queues a fixed set of them.
+// - Host: a recording host (m_host) that answers nothing (no ads, every switch off) until hostAnswers() or
+//   hostSwitch() says otherwise; hostInts() lists the calls made.
+// - The map: enterMap() builds it as the scene factory does and runs it (one frame); map() is the running
+//   one.
+// - Views: openViews() gives every open view, bottom first, as (layout path, values).
+// - Save: setColumn() changes a column of a row in memory (what the game then reads); drain() and
+//   saveValue() read the file.
+// - Every custom event posted, by name (events()); everything logged since SetUp (logged(), loggedLines()).
+class MainMapTest : public UiTest {
+protected:
+    static constexpr int kStartDate[6] = {2024, 11, 20, 10, 0, 0};  // a Wednesday, 10:00 local time
+
+    struct OpenView {
+        std::string path;
+        ViewArgs values;
+    };
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // ---- tables and layouts, before startGame() / enterMap() ----
+    void setGroup(const std::string& group, const std::string& rowsJson);
+    void editTable(const std::string& table, const std::function<void(rapidjson::Document&)>& edit);
+    // The sample map layout as edit leaves it, in front of the sample one.
+    void editMapLayout(const std::function<void(rapidjson::Document&)>& edit);
+    // The node of that name and its subtree leave the map's layout.
+    void removeFromMapLayout(const std::string& name);
+
+    // ---- game ----
+    GlobalData* startGame();
+    bool started() const { return m_started; }
+    GlobalData* store() const;
+    engine::VariantMap& player() const;
+    engine::VariantMap& activity() const;
+    engine::VariantMap& countdown() const;
+    engine::VariantMap& comact() const;
+    // A column of the rows in memory: "userdata", "activitydata", "timedata" and "comactdata" (one row
+    // each), "shopdata" (key: shop id) and "chapterdata" (keys: shop id, chapter id). Fails the test for
+    // another table or a missing row.
+    void setColumn(const std::string& table, const std::string& column, engine::Variant value,
+                   std::vector<int> keys = {});
+    void drain();
+    // The first column of the first row the query gives on the save file; "" when none.
+    std::string saveValue(const std::string& query) const;
+
+    // ---- the map ----
+    // Starts the game first when no test did; builds the map as the scene factory does and makes it the
+    // running scene (one frame stepped). Null when the map is not built.
+    MainScene* enterMap();
+    MainScene* map() const;
+    // A fixed set of the draws the map makes on building: one star at (832, 600), cars at heights 31, 33
+    // and 36 with gaps of 1 and 2 s.
+    static void scriptMapDraws();
+    // Whole seconds of game time, the device clock going along.
+    void tick(int seconds = 1);
+
+    // ---- views ----
+    static std::vector<OpenView> openViews();
+    static std::vector<std::string> openPaths();
+
+    // ---- host ----
+    // From now on the host's method (of the game's host class, by name) answers value.
+    void hostAnswers(const std::string& name, engine::HostValue value);
+    // The host's feature switch n.
+    void hostSwitch(int n, bool on);
+    // Every call of the method name, answered or not, its arguments as ints.
+    std::vector<std::vector<int>> hostInts(const std::string& name) const;
+
+    // ---- clock and draws ----
+    static void setLocalTime(int year, int month, int day, int hour, int minute, int second);
+    static void drawNext(int value, int low, int high);
+
+    // ---- events and log ----
+    const std::vector<std::string>& events() const { return m_events; }
+    int eventCount(const std::string& name) const;
+    static bool logged(const std::string& fragment);
+    static int loggedLines(const std::string& fragment);
+
+    LocalClock m_clock;
+    std::shared_ptr<engine::RecordingHost> m_host;
+    TempDir m_writable;
+
+private:
+    static void forgetTheGame();
+
+    std::vector<std::string> m_events;
+    std::vector<std::pair<int, bool>> m_switches;
+    bool m_started = false;
+};
+
+}  // namespace testing_support
