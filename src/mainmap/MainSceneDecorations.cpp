@@ -13,8 +13,8 @@ constexpr const char* kStarLayout = "StartTwinkle.csb";
 constexpr const char* kStarAnimation = "Twinkle";
 // Stars appear anywhere across the sky, the upper part of the design area.
 constexpr int kSkyLeft = 0, kSkyRight = 1664, kSkyBottom = 500, kSkyTop = 768;
-constexpr float kCarSpeed = 100.0f;     // points per second
-constexpr float kCarRunOff = 80.0f;     // points past the panel's right edge
+constexpr float kCarSpeed = 100.0f;  // points per second
+constexpr float kCarRunOff = 80.0f;  // points past the panel's right edge
 constexpr float kCarBaseHeight = 31.0f;
 
 }  // namespace
@@ -63,6 +63,7 @@ void MainScene::RandomCarMove() {
 }
 
 void MainScene::CarMoveEndCallBack(Node* car) {
-    // The third car sets off last and never arrives before the others.
-    if (car->getTag() == 2) RandomCarMove();
+    // The last car sets off last and never arrives before the others (the third, unless the layout lacks
+    // one).
+    if (car->getTag() == static_cast<int>(m_vcarlist.size()) - 1) RandomCarMove();
 }

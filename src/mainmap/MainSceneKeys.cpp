@@ -46,9 +46,11 @@ void MainScene::MainSceneonKeyPressed(KeyCode key, Event* /*event*/) {
             break;
         }
         case KeyCode::KEY_F2:
+            // The settlement reads eight values: the last, no collect item, keeps the test screen from
+            // failing on a list one short.
             UiManager::ShowUIWithEffect("SettlementView/SettlementView.csb",
                                         {Variant(0), Variant(1), Variant(3), Variant(999), Variant(999),
-                                         Variant(999), Variant(19)},
+                                         Variant(999), Variant(19), Variant(0)},
                                         CloseType::Tap, UiEffectType::None, {Variant(0)});
             break;
         case KeyCode::KEY_F3:
@@ -59,7 +61,8 @@ void MainScene::MainSceneonKeyPressed(KeyCode key, Event* /*event*/) {
             break;
         case KeyCode::KEY_F6: {
             UserDefault* settings = UserDefault::getInstance();
-            settings->setIntegerForKey("Language", (settings->getIntegerForKey("Language", 0) + 1) % kLanguages);
+            settings->setIntegerForKey("Language",
+                                       (settings->getIntegerForKey("Language", 0) + 1) % kLanguages);
             settings->flush();
             break;
         }

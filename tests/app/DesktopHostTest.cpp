@@ -71,7 +71,8 @@ TEST_F(DesktopHostTest, RunsAScriptFromAFile) {
 }
 
 TEST_F(DesktopHostTest, TheDemoScriptPlaysFromTheSplashToTheMainMap) {
-    // The device clock is fixed too: the day's notifications are timed from it.
+    // The device clock is fixed too: the day's notifications are timed from it, and the map's stars and cars
+    // draw from a generator it seeds.
     const std::string demo = "--clock '2026-03-02 10:30:00' --script '" SW_SOURCE_DIR "/scripts/demo.script'";
     ASSERT_EQ(runHost(demo), 0) << m_err;
     size_t title = m_out.find("scene  Scene with RegisterScene");
@@ -80,6 +81,14 @@ TEST_F(DesktopHostTest, TheDemoScriptPlaysFromTheSplashToTheMainMap) {
     ASSERT_NE(map, std::string::npos) << m_out;
     EXPECT_LT(title, loading);
     EXPECT_LT(loading, map);
+    // On the map the developer key F3 opens the real-name tip, and the back key closes it.
+    size_t tip = m_out.find("view+  RealNameTip");
+    size_t closed = m_out.find("view-  RealNameTip");
+    ASSERT_NE(closed, std::string::npos) << m_out;
+    EXPECT_LT(map, tip);
+    EXPECT_LT(m_out.find("script back"), closed);
+    EXPECT_LT(closed, m_out.find("script background"));
+    EXPECT_EQ(m_out.find("GameUse.exit"), std::string::npos) << m_out;
 
     // Game time is stepped and the clock fixed, so a second run on a fresh folder tells the same story.
     const std::string first = m_out;

@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "level/LevelEntry.h"
 #include "level/StandInScene.h"
+#include "mainmap/MainScene.h"
 #include "state/GlobalData.h"
 
 namespace app_start {
@@ -20,7 +21,6 @@ struct FactoryCase {
 };
 
 const FactoryCase kFactory[] = {
-    {0, 3, "MainScene", "MainScene.csb"},
     {1, 2, "IceCreamScene", "Scene/IceCream/IceCreamScene.csb"},
     {1, 3, "WesternFoodScene", "Scene/WesternFood/WesternFoodScene.csb"},
     {1, 4, "SuShiScene", "Scene/SuShi/SuShiScene.csb"},
@@ -35,12 +35,10 @@ const FactoryCase kFactory[] = {
     {2, 13, "ThanksScene", "Scene/ThanksGiving/ThanksGiving.csb"},
     {3, -1, "CronScene", "Scene/CornScene/CornScene.csb"},
     {4, 14, "ChristmasScene", "Scene/Christmas/Christmas.csb"},
-    {5, 1, "MainScene", "MainScene.csb"},
-    {-1, 1, "MainScene", "MainScene.csb"},
 };
 
 TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
-    firstStartInline();  // the main map brings the common activities of the save up to date
+    addStartUpSearchPaths();
     GlobalData* data = GlobalData::shareGlobalData();
     for (const FactoryCase& c : kFactory) {
         SCOPED_TRACE(std::to_string(c.nextSceneId) + " " + std::to_string(c.shopId));
@@ -90,15 +88,26 @@ TEST_F(StartTest, TheHamburgerRestaurantIsBuiltForASelectedLevelElseTheMainMap) 
     }
 }
 
-TEST_F(StartTest, TheMainMapLaysItsTouchLayerOverItsOwnLayer) {
+// The main map reads the save: it is built after a loading, for id 0 and for any id the factory does not
+// know.
+TEST_F(StartTest, TheMainMapIsBuiltForIdZeroAndUnknownIdsWithItsTouchLayerOverIt) {
     firstStartInline();
-    GlobalData::shareGlobalData()->nextSceneId = 0;
-    Scene* built = GameSceneManager::getSceneById(kSceneMainMap);
-    ASSERT_NE(built, nullptr);
-    ASSERT_EQ(built->getChildren().size(), 2u);
-    EXPECT_EQ(built->getChildren()[0]->getName(), "rootlayer");
-    EXPECT_EQ(built->getChildren()[1]->getName(), "touchlayer");
-    EXPECT_EQ(built->getChildren()[1]->getDescription(), "TouchLayer");
+    GlobalData* data = GlobalData::shareGlobalData();
+    for (int id : {0, 5, -1}) {
+        SCOPED_TRACE(id);
+        data->nextSceneId = id;
+        data->curShopId = 1;
+        Scene* built = GameSceneManager::getSceneById(kSceneCorn);
+        ASSERT_NE(built, nullptr);
+        ASSERT_EQ(built->getChildren().size(), 2u);
+        auto* map = dynamic_cast<MainScene*>(built->getChildren()[0]);
+        ASSERT_NE(map, nullptr);
+        EXPECT_EQ(map->getName(), "rootlayer");
+        EXPECT_NE(map->getChildByName("MainScene"), nullptr);  // the layout's root
+        EXPECT_EQ(built->getChildren()[1]->getName(), "touchlayer");
+        EXPECT_EQ(built->getChildren()[1]->getDescription(), "TouchLayer");
+        EXPECT_FALSE(built->isRunning());
+    }
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <rapidjson/document.h>
 
-
 #include "app/AppDelegate.h"
 #include "app/AppEntry.h"
 #include "app/GlobalSchedule.h"

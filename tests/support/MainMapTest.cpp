@@ -5,6 +5,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -15,6 +16,7 @@
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/TaskPool.h"
 #include "engine/platform/WorkerLauncher.h"
@@ -79,7 +81,7 @@ void MainMapTest::SetUp() {
     files->setWritablePath(m_writable.path());
     GameTables::copyInto(assets().path());
     // The sample tree behind the fixture's own files: the map's layouts, skeleton, timelines and music.
-    for (const char* folder : {"", "/res", "/res/MainScene"})
+    for (const char* folder : {"", "/res", "/res/MainScene", "/res/AllRes"})
         files->addSearchPath(std::string(SW_TEST_ASSETS) + folder);
     registerViewLayouts();
 
@@ -134,6 +136,18 @@ void MainMapTest::editMapLayout(const std::function<void(rapidjson::Document&)>&
     rapidjson::Writer<rapidjson::StringBuffer> writer(text);
     layout.Accept(writer);
     writeAsset(kMapLayoutFile, text.GetString());
+    forgetReadLayouts();
+}
+
+void MainMapTest::restoreMapLayout() {
+    std::remove(assets().file(kMapLayoutFile).c_str());
+    forgetReadLayouts();
+}
+
+void MainMapTest::forgetReadLayouts() {
+    // The loader keeps each file it has read.
+    LayoutLoader::getInstance()->clear();
+    registerViewLayouts();
 }
 
 void MainMapTest::removeFromMapLayout(const std::string& name) {

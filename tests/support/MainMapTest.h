@@ -65,6 +65,8 @@ protected:
     void editMapLayout(const std::function<void(rapidjson::Document&)>& edit);
     // The node of that name and its subtree leave the map's layout.
     void removeFromMapLayout(const std::string& name);
+    // The sample map layout again.
+    void restoreMapLayout();
 
     // ---- game ----
     GlobalData* startGame();
@@ -122,6 +124,7 @@ protected:
 
 private:
     static void forgetTheGame();
+    void forgetReadLayouts();
 
     std::vector<std::string> m_events;
     std::vector<std::pair<int, bool>> m_switches;

@@ -177,8 +177,10 @@ void addWidgets(engine::LayoutBuilder& layout) {
         addLevelUpWidgets(layout);
     }
     // Stand-ins that close by their own button.
-    for (const char* closable : {"Achieve/AchieveView.csb", "ChargeShop/ChargeShopView.csb",
-                                 "GoChargeShopPrompt/GoChargeShopPrompt.csb"}) {
+    for (const char* closable :
+         {"Achieve/AchieveView.csb", "ChargeShop/ChargeShopView.csb",
+          "GoChargeShopPrompt/GoChargeShopPrompt.csb", "SetView/SetView.csb", "RealNameTip/RealNameTip.csb",
+          "ExitPrompt/ExitPrompt.csb", "OneArmBandit/OneArmBandit.csb"}) {
         if (layout.key() == closable) layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
     }
     if (layout.key() == "GoChargeShopPrompt/GoChargeShopPrompt.csb")

@@ -9,9 +9,10 @@ namespace testing_support {
 const std::vector<std::string>& viewLayoutFiles();
 // A small layout (600 x 400) for each of them, whose root holds a node named after its file, so a test can
 // tell which file a view loaded, and the widgets the views with code of their own look up (the target and
-// tip prompts' labels, the tip's label reading "as laid out"; the achievements', the charge shop's and the
-// short-of-money prompt's "Close_Button", the prompt's "Go_Button"; every widget of both result screens, with their "tip" animation,
-// and of the level-up prompt); registered with the layout loader.
+// tip prompts' labels, the tip's label reading "as laid out"; the "Close_Button" of the achievements, the
+// charge shop, the short-of-money prompt, the settings, the real-name tip, the exit prompt and the lottery,
+// the prompt's "Go_Button"; every widget of both result screens, with their "tip" animation, and of the
+// level-up prompt); registered with the layout loader.
 void registerViewLayouts();
 
 }  // namespace testing_support

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Log.h"
@@ -14,6 +16,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -389,3 +392,180 @@ TEST_F(SampleLayoutsTest, TheFryerAndTheColaPourerHoldTheNodesTheirCodeLooksUp) 
 }
 
 }  // namespace
+
+// The main map's layout holds every node its scene looks up, each below the node the scene searches from.
+TEST_F(SampleLayoutsTest, TheMainMapHoldsEveryNodeItsSceneLooksUp) {
+    FileUtils::getInstance()->addSearchPath("res/MainScene");
+    FileUtils::getInstance()->addSearchPath("res/AllRes/Spine");
+    Node* root = LayoutLoader::createNode("MainScene.csb");
+    ASSERT_NE(root, nullptr);
+    enum Kind { Plain, Button, Image, Text, Atlas, Font, Bar, Panel };
+    struct Below {
+        const char* parent;  // "": the root
+        std::vector<std::pair<const char*, Kind>> nodes;
+    };
+    const Below below[] = {
+        {"",
+         {{"BackGround", Plain},
+          {"TopNavigation", Plain},
+          {"Button_Panel", Plain},
+          {"AirBoat", Plain},
+          {"CircleShopNode", Plain},
+          {"OneArmBandit_Button", Button},
+          {"LuckyDot_Image", Image},
+          {"Video_Button", Button},
+          {"NewPlayer_Button", Button},
+          {"Activity_Button", Button},
+          {"ThanksActivity_Button", Button},
+          {"ThanksGame_Button", Button},
+          {"Corn_Button", Button},
+          {"ChristmasActivity_Button", Button},
+          {"ChristmasGame_Button", Button},
+          {"NewYearActivity_Button", Button},
+          {"OpenNewYear_Button", Button},
+          {"DailyTask_Button", Button},
+          {"UpdateTime_Label", Atlas},
+          {"Evaluate_Button", Button},
+          {"OneYuan_Button", Button},
+          {"Pig_Button", Button},
+          {"RealName_Button", Button},
+          {"Left_Panel", Panel},
+          {"CommonActivity_Panel", Panel}}},
+        {"TopNavigation",
+         {{"TrophyNavigation", Plain},
+          {"ExpNode", Plain},
+          {"ChargeNode1", Plain},
+          {"ChargeNode2", Plain},
+          {"Set_Button", Button}}},
+        {"TrophyNavigation", {{"Trophy_Button", Button}, {"Trophy", Plain}, {"RedDot_Image", Image}}},
+        {"RedDot_Image", {{"UnRec_Label", Text}}},
+        {"ExpNode", {{"Exp_LoadingBar", Bar}, {"Exp_Label", Atlas}, {"LV_Label", Atlas}}},
+        {"ChargeNode1", {{"Add_Button", Button}, {"Gold", Plain}, {"Gold_Label", Atlas}}},
+        {"ChargeNode2", {{"Add_Button", Button}, {"Diamond", Plain}, {"Diamond_Label", Atlas}}},
+        {"OneArmBandit_Button", {{"Luck_Node", Plain}}},
+        {"ThanksGame_Button", {{"ThanksBg_Image", Image}, {"ThanksNum_Label", Atlas}}},
+        {"Corn_Button", {{"CornBg_Image", Image}, {"CornNum_Label", Atlas}}},
+        {"ChristmasGame_Button", {{"ChristmasBg_Image", Image}, {"ChristmasNum_Label", Atlas}}},
+        {"Pig_Button", {{"Num_Label", Font}, {"TipDot", Image}, {"PigLight", Image}}},
+        {"RealName_Button", {{"TipDot", Image}, {"RealNameLight", Image}}},
+        {"CommonActivity_Panel",
+         {{"Activity_Button", Button},
+          {"titleImage", Image},
+          {"activitydes", Text},
+          {"Time_Label", Font},
+          {"reddot", Image}}},
+        {"AirBoat",
+         {{"Car_Panel", Panel},
+          {"Ad_Panel", Panel},
+          {"Light_Image", Image},
+          {"Ad_Image1", Image},
+          {"Ad_Image2", Image},
+          {"Ad_Image3", Image}}},
+        {"Ad_Panel", {{"Ad_Image", Image}}},
+        {"Car_Panel", {{"Car_Image1", Image}, {"Car_Image2", Image}, {"Car_Image3", Image}}},
+    };
+    for (const Below& b : below) {
+        Node* parent = *b.parent ? UiManager::GetChildByName(root, b.parent) : root;
+        ASSERT_NE(parent, nullptr) << b.parent;
+        for (const auto& [name, kind] : b.nodes) {
+            SCOPED_TRACE(std::string(b.parent) + "/" + name);
+            Node* node = UiManager::GetChildByName(parent, name);
+            ASSERT_NE(node, nullptr);
+            switch (kind) {
+                case Plain:
+                    break;
+                case Button:
+                    EXPECT_NE(dynamic_cast<engine::Button*>(node), nullptr);
+                    break;
+                case Image:
+                    EXPECT_NE(dynamic_cast<ImageView*>(node), nullptr);
+                    break;
+                case Text:
+                    EXPECT_NE(dynamic_cast<engine::Text*>(node), nullptr);
+                    break;
+                case Atlas:
+                    EXPECT_NE(dynamic_cast<TextAtlas*>(node), nullptr);
+                    break;
+                case Font:
+                    EXPECT_NE(dynamic_cast<TextBMFont*>(node), nullptr);
+                    break;
+                case Bar:
+                    EXPECT_NE(dynamic_cast<LoadingBar*>(node), nullptr);
+                    break;
+                case Panel:
+                    EXPECT_NE(dynamic_cast<engine::Panel*>(node), nullptr);
+                    break;
+            }
+        }
+    }
+    // The offer button is the first "Activity_Button" a search of the whole tree finds, not the panel's.
+    EXPECT_EQ(UiManager::GetChildByName(root, "Activity_Button")->getParent()->getName(), "Button_Panel");
+    // The column shares one parent, so its slots are positions in one space; the wheel lies behind it (it
+    // claims every touch that reaches it).
+    for (const char* name : {"Activity_Button", "OneArmBandit_Button", "Video_Button", "OneYuan_Button"})
+        EXPECT_EQ(UiManager::GetChildByName(root, name)->getParent()->getName(), "Button_Panel") << name;
+    const auto& children = root->getChildren();
+    auto at = [&children](const char* name) {
+        return std::find_if(children.begin(), children.end(),
+                            [name](Node* n) { return n->getName() == name; }) -
+               children.begin();
+    };
+    for (const char* front :
+         {"Button_Panel", "TopNavigation", "Left_Panel", "AirBoat", "CommonActivity_Panel"})
+        EXPECT_LT(at("CircleShopNode"), at(front)) << front;
+
+    ActionTimeline* twinkle = LayoutLoader::createTimeline("StartTwinkle.csb");
+    ASSERT_NE(twinkle, nullptr);
+    EXPECT_TRUE(twinkle->isAnimationInfoExists("Twinkle"));
+    SkeletonAnimation* tiger = SkeletonAnimation::createWithJsonFile("AllRes/Spine/OneArmBandit/laohu.json",
+                                                                     "AllRes/Spine/OneArmBandit/laohu.atlas");
+    ASSERT_NE(tiger, nullptr);
+    EXPECT_TRUE(tiger->hasAnimation("zhuan"));
+}
+
+// Every stand-in view the main map opens has a sample layout with a title and its close button.
+TEST_F(SampleLayoutsTest, TheViewsTheMainMapOpensHaveATitleAndACloseButton) {
+    for (const char* key : {"SignView/SignView.csb",
+                            "NYSignView/NYSignView.csb",
+                            "DailyTask/DailyTask.csb",
+                            "ThanksGiving/ThanksGamePrompt.csb",
+                            "ThanksGiving/ThanksCornPrompt.csb",
+                            "ThanksGiving/ThanksActivityPrompt.csb",
+                            "Christmas/ChmGamePrompt.csb",
+                            "Christmas/ChmActivityPrompt.csb",
+                            "NewYear/NYGameDescribe.csb",
+                            "NewYear/NYActivityPrompt.csb",
+                            "NewYear/NYOpenPrizeView.csb",
+                            "NewYear/NYActivityPrizeView.csb",
+                            "FailRechargePack/FailRechargePack1.csb",
+                            "FailRechargePack/FailRechargePack2.csb",
+                            "PreferentialRechargePack/PreferentialRechargePack.csb",
+                            "FirstRechargePack/FirstRechargePack.csb",
+                            "DailyRechargePack/DailyRechargePack.csb",
+                            "OneArmBandit/OneArmBandit.csb",
+                            "CommonActivity/CommonActivity.csb",
+                            "SetView/SetView.csb",
+                            "Evaluate/Evaluate.csb",
+                            "RealNamePrize/RealNamePrize.csb",
+                            "RealNameTip/RealNameTip.csb",
+                            "ExitPrompt/ExitPrompt.csb",
+                            "OneYuan/OneYuan.csb",
+                            "PigView/PigView.csb",
+                            "PigDesView/PigDesView.csb",
+                            "CommonPrizeView/CommonPrizeView.csb"}) {
+        SCOPED_TRACE(key);
+        Node* root = LayoutLoader::createNode(key);
+        ASSERT_NE(root, nullptr);
+        auto* title = dynamic_cast<TextBMFont*>(UiManager::GetChildByName(root, "Title_Label"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_FALSE(title->getString().empty());
+        EXPECT_NE(dynamic_cast<engine::Button*>(UiManager::GetChildByName(root, "Close_Button")), nullptr);
+    }
+    // The event restaurants' start prompts also have their play button.
+    for (const char* key : {"ThanksGiving/ThanksGamePrompt.csb", "ThanksGiving/ThanksCornPrompt.csb",
+                            "Christmas/ChmGamePrompt.csb"})
+        EXPECT_NE(dynamic_cast<engine::Button*>(
+                      UiManager::GetChildByName(LayoutLoader::createNode(key), "Play_Button")),
+                  nullptr)
+            << key;
+}
