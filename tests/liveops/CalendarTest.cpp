@@ -22,6 +22,7 @@
 #include "state/GlobalData.h"
 #include "support/GameStart.h"
 #include "support/GameTables.h"
+#include "support/HostCalls.h"
 #include "support/ScriptedDraws.h"
 
 namespace liveops_test {
@@ -222,9 +223,7 @@ bool CalendarTest::logged(const std::string& fragment) {
 }
 
 int CalendarTest::loggedLines(const std::string& fragment) {
-    int lines = 0;
-    for (const std::string& line : Log::captured()) lines += line.find(fragment) != std::string::npos;
-    return lines;
+    return testing_support::capturedLinesWith(fragment);
 }
 
 }  // namespace liveops_test

@@ -24,6 +24,7 @@
 #include "support/ChildProcess.h"
 #include "support/GameStart.h"
 #include "support/GameTables.h"
+#include "support/HostCalls.h"
 #include "support/ViewLayouts.h"
 
 namespace testing_support {
@@ -216,14 +217,7 @@ const ViewArgs* LevelTest::viewValues(Node* root) {
 }
 
 std::vector<std::vector<int>> LevelTest::hostInts(const std::string& name) const {
-    std::vector<std::vector<int>> calls;
-    for (const RecordingHost::Call& call : m_host->calls()) {
-        if (call.method.name != name) continue;
-        std::vector<int> args;
-        for (const HostValue& arg : call.args) args.push_back(arg.i);
-        calls.push_back(std::move(args));
-    }
-    return calls;
+    return intArgsOf(*m_host, name);
 }
 
 int LevelTest::eventCount(const std::string& name) const {

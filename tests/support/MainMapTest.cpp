@@ -29,6 +29,7 @@
 #include "state/GlobalData.h"
 #include "support/GameStart.h"
 #include "support/GameTables.h"
+#include "support/HostCalls.h"
 #include "support/ScriptedDraws.h"
 #include "support/ViewLayouts.h"
 #include "ui/UiManager.h"
@@ -277,14 +278,7 @@ void MainMapTest::hostSwitch(int n, bool on) {
 }
 
 std::vector<std::vector<int>> MainMapTest::hostInts(const std::string& name) const {
-    std::vector<std::vector<int>> calls;
-    for (const RecordingHost::Call& call : m_host->calls()) {
-        if (call.method.name != name) continue;
-        std::vector<int> args;
-        for (const HostValue& arg : call.args) args.push_back(arg.i);
-        calls.push_back(std::move(args));
-    }
-    return calls;
+    return intArgsOf(*m_host, name);
 }
 
 void MainMapTest::setLocalTime(int year, int month, int day, int hour, int minute, int second) {
@@ -304,9 +298,7 @@ bool MainMapTest::logged(const std::string& fragment) {
 }
 
 int MainMapTest::loggedLines(const std::string& fragment) {
-    int lines = 0;
-    for (const std::string& line : Log::captured()) lines += line.find(fragment) != std::string::npos;
-    return lines;
+    return capturedLinesWith(fragment);
 }
 
 }  // namespace testing_support
