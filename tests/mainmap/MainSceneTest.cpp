@@ -217,6 +217,7 @@ TEST_F(MainSceneTest, StarsComeInBatchesOfOneOrTwoAndTheNextBatchAfterAPauseOfWh
         int count;
         int pause;  // whole seconds after the batch's last star
     };
+    startGame();  // its loading draws the day's goals
     for (const StarCase& c : {StarCase{2, 2}, StarCase{1, 0}}) {
         SCOPED_TRACE(c.count);
         drawNext(c.count, 1, 2);
@@ -260,6 +261,7 @@ TEST_F(MainSceneTest, StarsComeInBatchesOfOneOrTwoAndTheNextBatchAfterAPauseOfWh
 
 TEST_F(MainSceneTest, CarsDriveAtAHundredPointsASecondAndStartAgainWhenTheThirdArrives) {
     removeFromMapLayout("BackGround");  // a still sky: no star draws between the cars'
+    startGame();
     const int heights[] = {0, 2, 5};
     const int gaps[] = {1, 2, 1};
     for (int i = 0; i < 3; ++i) {
@@ -334,7 +336,10 @@ TEST_F(MainSceneTest, TheFirstFillFollowsTheHostAndTheSave) {
         hostSwitch(1, c.lotterySwitch);
         if (!started()) startGame();
         activity()["NewYearopen"] = c.newYearOpen;
+        scriptMapDraws();
         ASSERT_NE(enterMap(), nullptr);
+        EXPECT_EQ(stars().at(0)->getPosition(), Vec2(832.0f, 600.0f));
+        EXPECT_EQ(findNode("Car_Image3")->getPositionY(), 36.0f);
         Node* video = findNode("Video_Button");
         EXPECT_EQ(video->isVisible(), c.ads);
         EXPECT_EQ(video->getNumberOfRunningActions() > 0, c.ads);  // it pulses when it shows

@@ -36,8 +36,9 @@ namespace testing_support {
 // - Clock: LocalClock (Asia/Shanghai), standing at kStartDate; setLocalTime() moves it, tick() runs whole
 //   seconds of game time and moves it along.
 // - Draws: drawNext(value, low, high) queues the draw that makes CommonMethod::getRand(low, high) give value.
-//   The map draws on building: the stars' count (1 to 2), then per star x (0 to 1664) and y (500 to 768),
-//   then per car its height (0 to 5) and gap (1 to 2); scriptMapDraws() queues a fixed set of them.
+//   Queue them after startGame(), whose loading draws the day's goals. The map draws on building: the
+//   stars' count (1 to 2), then per star x (0 to 1664) and y (500 to 768), then per car its height (0 to 5)
+//   and gap (1 to 2); scriptMapDraws() queues a fixed set of them.
 // - Host: a recording host (m_host) that answers nothing (no ads, every switch off) until hostAnswers() or
 //   hostSwitch() says otherwise; hostInts() lists the calls made.
 // - The map: enterMap() builds it as the scene factory does and runs it (one frame); map() is the running
