@@ -111,6 +111,12 @@ Script::HostCheck DesktopHost::hostCheck() {
     };
 }
 
+Script::AnswerCheck DesktopHost::answerCheck() {
+    return [](const std::string& method, HostValue::Kind kind, std::string& why) {
+        return DesktopHostBackend::checkAnswer(method, kind, why);
+    };
+}
+
 int DesktopHost::run() {
     if (m_options.quiet) Log::setQuiet(true);
     if (!m_options.logPath.empty() && !Log::setOutputFile(m_options.logPath)) {
@@ -128,7 +134,7 @@ int DesktopHost::run() {
         std::ostringstream text;
         text << file.rdbuf();
         std::string error;
-        if (!Script::parse(text.str(), m_options.scriptPath, hostCheck(), m_script, error)) {
+        if (!Script::parse(text.str(), m_options.scriptPath, hostCheck(), answerCheck(), m_script, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return kBadScript;
         }
@@ -156,7 +162,8 @@ bool DesktopHost::prepareFolders() {
     }
     std::string why;
     if (!canList(m_options.assetDir, why)) {
-        std::fprintf(stderr, "the asset folder %s cannot be read: %s\n", m_options.assetDir.c_str(), why.c_str());
+        std::fprintf(stderr, "the asset folder %s cannot be read: %s\n", m_options.assetDir.c_str(),
+                     why.c_str());
         return false;
     }
     // Without its tables the game would start on nothing but log lines.
@@ -360,6 +367,9 @@ bool DesktopHost::perform(const ScriptCommand& command) {
                 return fail(command, "restaurant " + std::to_string(command.shopId) + " has no chapter " +
                                          std::to_string(command.chapterId));
             m_watcher->check();
+            return true;
+        case ScriptCommand::Kind::Answer:
+            m_backend->answer(command.name, command.answerArgument, command.answer);
             return true;
         case ScriptCommand::Kind::Resize:
             m_delegate->applicationScreenSizeChanged(static_cast<int>(command.numbers[0]),

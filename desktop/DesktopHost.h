@@ -36,6 +36,8 @@ public:
 
     // Checks a script's host command against the callbacks this build has.
     static Script::HostCheck hostCheck();
+    // Checks a script's answer command against the host methods the game calls.
+    static Script::AnswerCheck answerCheck();
 
 private:
     bool prepareFolders();

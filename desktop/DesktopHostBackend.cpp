@@ -1,11 +1,13 @@
 #include "DesktopHostBackend.h"
 
 #include <string>
+#include <vector>
 
 #include "HostCallbackTable.h"
 #include "HostMethods.h"
 #include "RunLog.h"
 #include "engine/base/EngineThread.h"
+#include "host/CallJavaHelper.h"
 
 using namespace engine;
 
@@ -28,9 +30,45 @@ DesktopHostBackend::DesktopHostBackend(RunLog& log) : m_log(log) {
     });
 }
 
+bool DesktopHostBackend::checkAnswer(const std::string& method, HostValue::Kind kind, std::string& why) {
+    for (const HostMethod& known : CallJavaHelper::hostMethods()) {
+        HostSignature signature;
+        if (known.name != method || !HostSignature::parse(known.signature, signature)) continue;
+        if (signature.arguments != std::vector<HostValue::Kind>{HostValue::Kind::Int} ||
+            signature.result == HostValue::Kind::None)
+            break;
+        if (signature.result == kind) return true;
+        switch (signature.result) {
+            case HostValue::Kind::Bool:
+                why = method + " gives true or false";
+                break;
+            case HostValue::Kind::Int:
+                why = method + " gives an int";
+                break;
+            default:
+                why = method + " gives a text: answer it with @FILE";
+                break;
+        }
+        return false;
+    }
+    why = "'" + method + "' is no host method that takes one int and gives an answer";
+    return false;
+}
+
+void DesktopHostBackend::answer(const std::string& method, int argument, HostValue value) {
+    m_answers[{method, argument}] = std::move(value);
+}
+
 bool DesktopHostBackend::invoke(const HostMethod& method, const HostSignature& signature,
                                 const HostArgs& args, HostValue& result) {
     bool found = m_recording.invoke(method, signature, args, result);
+    if (args.size() == 1 && args[0].kind == HostValue::Kind::Int) {
+        const auto given = m_answers.find({method.name, args[0].i});
+        if (given != m_answers.end()) {
+            result = given->second;
+            found = true;
+        }
+    }
     std::string text = method.classPath + "." + method.name + "(";
     for (size_t i = 0; i < args.size(); ++i) text += (i ? ", " : "") + args[i].describe();
     text += ")";

@@ -1,15 +1,25 @@
 #pragma once
 
+#include <map>
+#include <string>
+#include <utility>
+
 #include "engine/platform/host/RecordingHost.h"
 
 class RunLog;
 
 // The host application's answers on the desktop: no advertisement is ever ready, the network is there,
 // and every purchase the game asks for succeeds (the game is called back on the next frame). Everything
-// else the game asks is recorded and gives its neutral result. Every call is logged.
+// else the game asks is recorded and gives its neutral result, unless the script has given an answer for
+// it. Every call is logged.
 class DesktopHostBackend : public engine::HostBackend {
 public:
     explicit DesktopHostBackend(RunLog& log);
+
+    // Whether a host method of one int argument gives answers of that kind; why says what is wrong.
+    static bool checkAnswer(const std::string& method, engine::HostValue::Kind kind, std::string& why);
+    // From now on the method, called with that argument, gives value (checked with checkAnswer).
+    void answer(const std::string& method, int argument, engine::HostValue value);
 
     bool invoke(const engine::HostMethod& method, const engine::HostSignature& signature,
                 const engine::HostArgs& args, engine::HostValue& result) override;
@@ -21,4 +31,5 @@ private:
 
     RunLog& m_log;
     engine::RecordingHost m_recording;
+    std::map<std::pair<std::string, int>, engine::HostValue> m_answers;  // by method name and argument
 };

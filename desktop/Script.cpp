@@ -1,11 +1,14 @@
 #include "Script.h"
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <sstream>
 
 namespace {
@@ -41,8 +44,40 @@ bool readNumbers(const std::vector<std::string>& words, size_t from, size_t coun
     return true;
 }
 
-bool parseLine(const std::vector<std::string>& w, const Script::HostCheck& hostCheck, ScriptCommand& c,
-               std::string& why) {
+// An answer's value: an int, true, false, or @FILE for the file's text (a relative path from the script's
+// folder).
+bool readAnswer(const std::string& word, const std::string& scriptFolder, engine::HostValue& value,
+                std::string& why) {
+    int64_t number = 0;
+    if (word == "true" || word == "false") {
+        value = engine::HostValue(word == "true");
+    } else if (readWholeNumber(word, number)) {
+        if (number < INT32_MIN || number > INT32_MAX)
+            return refuse(why, "'" + word + "' is past the int range");
+        value = engine::HostValue(static_cast<int>(number));
+    } else if (word.size() > 1 && word[0] == '@') {
+        std::string path = word.substr(1);
+        if (path[0] != '/') path = scriptFolder + path;
+        struct stat info;
+        std::ifstream file(path, std::ios::binary);
+        if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !file)
+            return refuse(why, "the file " + path + " cannot be read");
+        std::ostringstream text;
+        text << file.rdbuf();
+        value = engine::HostValue(text.str());
+    } else {
+        return refuse(why, "an answer is an int, true, false or @FILE, not '" + word + "'");
+    }
+    return true;
+}
+
+struct Checks {
+    const Script::HostCheck& host;
+    const Script::AnswerCheck& answer;
+    std::string scriptFolder;  // ends with '/', or empty
+};
+
+bool parseLine(const std::vector<std::string>& w, const Checks& checks, ScriptCommand& c, std::string& why) {
     const std::string& verb = w[0];
     const size_t n = w.size() - 1;
     if (verb == "wait") {
@@ -89,8 +124,8 @@ bool parseLine(const std::vector<std::string>& w, const Script::HostCheck& hostC
         if (n < 1) return refuse(why, "host takes the name of a host callback");
         c.name = w[1];
         c.args.assign(w.begin() + 2, w.end());
-        if (!hostCheck) return refuse(why, "no host callbacks are known");
-        return hostCheck(c.name, c.args, why);
+        if (!checks.host) return refuse(why, "no host callbacks are known");
+        return checks.host(c.name, c.args, why);
     }
     if (verb == "background" || verb == "foreground") {
         c.kind = verb == "background" ? ScriptCommand::Kind::Background : ScriptCommand::Kind::Foreground;
@@ -127,6 +162,19 @@ bool parseLine(const std::vector<std::string>& w, const Script::HostCheck& hostC
         c.shopId = static_cast<int>(shop);
         c.chapterId = static_cast<int>(chapter);
         return true;
+    }
+    if (verb == "answer") {
+        c.kind = ScriptCommand::Kind::Answer;
+        int64_t argument = 0;
+        if (n != 3 || !readWholeNumber(w[2], argument) || argument < INT32_MIN || argument > INT32_MAX)
+            return refuse(why,
+                          "answer takes a host method, its int argument and the answer (an int, true, "
+                          "false or @FILE)");
+        c.name = w[1];
+        c.answerArgument = static_cast<int>(argument);
+        if (!readAnswer(w[3], checks.scriptFolder, c.answer, why)) return false;
+        if (!checks.answer) return refuse(why, "no host methods are known");
+        return checks.answer(c.name, c.answer.kind, why);
     }
     if (verb == "tree") {
         c.kind = ScriptCommand::Kind::Tree;
@@ -176,8 +224,11 @@ bool Script::split(const std::string& line, std::vector<std::string>& words, std
 }
 
 bool Script::parse(const std::string& text, const std::string& sourceName, const HostCheck& hostCheck,
-                   std::vector<ScriptCommand>& out, std::string& error) {
+                   const AnswerCheck& answerCheck, std::vector<ScriptCommand>& out, std::string& error) {
     out.clear();
+    const size_t slash = sourceName.rfind('/');
+    const Checks checks{hostCheck, answerCheck,
+                        slash == std::string::npos ? "" : sourceName.substr(0, slash + 1)};
     std::istringstream in(text);
     std::string line;
     int number = 0;
@@ -188,7 +239,7 @@ bool Script::parse(const std::string& text, const std::string& sourceName, const
         ScriptCommand command;
         bool ok = split(line, words, why);
         if (ok && words.empty()) continue;
-        if (ok) ok = parseLine(words, hostCheck, command, why);
+        if (ok) ok = parseLine(words, checks, command, why);
         if (!ok) {
             error = sourceName + ":" + std::to_string(number) + ": " + why;
             out.clear();
@@ -261,5 +312,10 @@ const char* Script::help() {
            "                          goes on from there\n"
            "  clock +N | clock -N     the device clock jumps N seconds forward or back\n"
            "  level SHOP CHAPTER      start that level as a level list does (after the first loading)\n"
+           "  answer METHOD ARG VALUE from then on the host answers its method METHOD, called with the int\n"
+           "                          ARG, with VALUE: an int, true, false, or @FILE for that file's text "
+           "(a\n"
+           "                          relative path from the script's folder); the answer's kind is the\n"
+           "                          method's (answer getComActConfig 0 @range.json)\n"
            "  tree                    print the running scene's node tree\n";
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/host/HostValue.h"
+
 // One line of an input script, parsed.
 struct ScriptCommand {
     enum class Kind {
@@ -20,20 +22,23 @@ struct ScriptCommand {
         Foreground,
         Resize,
         Clock,
-        Level
+        Level,
+        Answer
     };
 
     Kind kind = Kind::Wait;
     int line = 0;
     std::string source;             // the line as written, for the run log
-    std::string name;               // widget name or host callback
+    std::string name;               // widget name, host callback or host method
     std::vector<float> numbers;     // seconds, the points of a tap or a drag (then its seconds), a size
     int functionKey = 0;            // 1 to 9
     std::vector<std::string> args;  // a host callback's arguments, as written
     bool clockShift = false;        // clock: move by clockSeconds, else set to the moment clockSeconds
     int64_t clockSeconds = 0;
-    int shopId = 0;     // level: the restaurant
-    int chapterId = 0;  // level: the chapter
+    int shopId = 0;            // level: the restaurant
+    int chapterId = 0;         // level: the chapter
+    int answerArgument = 0;    // answer: the method's int argument it answers
+    engine::HostValue answer;  // answer: what the host gives from then on (a file's text already read)
 };
 
 // The input script of the desktop host: one command per line, '#' starts a comment, blank lines are
@@ -43,12 +48,16 @@ public:
     // Checks a host callback's name and arguments; on refusal fills why.
     using HostCheck =
         std::function<bool(const std::string& name, const std::vector<std::string>& args, std::string& why)>;
+    // Checks that a host method can be answered with a value of that kind; on refusal fills why.
+    using AnswerCheck =
+        std::function<bool(const std::string& method, engine::HostValue::Kind kind, std::string& why)>;
 
     static constexpr float kDefaultDragSeconds = 0.25f;
 
-    // On the first bad line: false, and error holds "<sourceName>:<line>: <what is wrong>".
+    // On the first bad line: false, and error holds "<sourceName>:<line>: <what is wrong>". The files that
+    // answer commands name are read here, a relative path from sourceName's folder.
     static bool parse(const std::string& text, const std::string& sourceName, const HostCheck& hostCheck,
-                      std::vector<ScriptCommand>& out, std::string& error);
+                      const AnswerCheck& answerCheck, std::vector<ScriptCommand>& out, std::string& error);
 
     // The commands, as --help shows them.
     static const char* help();

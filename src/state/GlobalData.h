@@ -297,13 +297,25 @@ public:
     void enterCornGame();
     bool enterChristmasGame();
 
-    // ---- Live operations: calendar parts not written yet (GlobalDataLiveOpsPending.cpp) ----
-    // Until they are, these leave the game state as it is.
-    void initColActTimeData();     // the collect challenge's window
-    void initSprintActTimeData();  // the sprint challenge's window
-    void updateColActData();       // the collect challenge
-    void updateSprActData();       // the sprint challenge
-    void checkColActNumData();     // the collect challenge's marks
+    // ---- Live operations: collect and sprint challenges (GlobalDataComActWindows.cpp) ----
+    // The host's configuration of the challenge (a new date range is stored, anything else keeps the stored
+    // one), then its window update.
+    void initColActTimeData();
+    void initSprintActTimeData();
+    // Opens the occurrence that holds now (afresh when it is not the open one) or closes the challenge; the
+    // row is written every time, an opening's writes with it in one transaction.
+    void updateColActData();
+    void updateSprActData();
+
+    // ---- Live operations: collect marks on chapters (GlobalDataCollectMarks.cpp) ----
+    // While the collect challenge is open, marks the first unmarked chapter rows, of any restaurant, until
+    // "collecttarget" rows carry one; the chapter rows are rewritten.
+    void checkColActNumData();
+    // Every chapter's collect mark removed; with async the chapter rows are rewritten.
+    void resetChapterCollectActData(bool async);
+    // count marks on restaurants 1 to 12: chapters to replay first, drawn three-star ones once the second
+    // restaurant is open, then the next unwon chapters and drawn won ones; the chapter rows are rewritten.
+    void generateChapterCollectActData(int count);
 
     // ---- Live operations: timed offers (GlobalDataTimedOffers.cpp) ----
     // The discount packs: plans the two openings of a new month (year and month compared), else opens or
