@@ -1,6 +1,6 @@
 // The live-operations calendar on the full-size data set (14 restaurants of 60 chapters): what the
 // per-second update costs the engine thread while every window and an offer are open, and what the
-// New Year opening costs it, marks chosen over all 840 chapters and their rewrite queued.
+// New Year and collect openings cost it, marks chosen over all 840 chapters and their rewrites queued.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
@@ -130,6 +130,37 @@ void BM_NewYearOpening(benchmark::State& state) {
     TaskPool::getInstance()->drain(std::chrono::minutes(1));
 }
 BENCHMARK(BM_NewYearOpening)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+// A collect opening from closed: every mark cleared, ten placed ("collectnum" of the data set), both
+// rewrites of the 840 chapters and the row handed to the I/O queue as one task. Argument 0: a new player,
+// so the first ten chapters take the marks. 1: every chapter won with three stars and the second restaurant
+// open, so the passes walk all rows and the ten marks are drawn.
+void BM_CollectOpening(benchmark::State& state) {
+    world();
+    GlobalData* store = GlobalData::shareGlobalData();
+    for (Variant& row : store->chapterRows) row.asMap()["starlv"] = state.range(0) == 1 ? 3 : -1;
+    (*store->getShopDatabyid(2))["shopstatus"] = state.range(0) == 1 ? 0 : 2;
+    VariantMap& challenge = store->getComActData();
+    const int64_t today = DateUtils::GetStampTime(2026, 3, 1, 0, 0, 0);
+    GlobalData::setStoredMoment(challenge, "collectstart", today);
+    GlobalData::setStoredMoment(challenge, "collectend", today + 20 * 86400);
+    challenge["collectduration"] = 3;
+    challenge["collectinterval"] = 2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TaskPool::getInstance()->drain(std::chrono::minutes(1));
+        challenge["collectopen"] = 0;
+        state.ResumeTiming();
+        store->updateColActData();
+    }
+    int marks = 0;
+    for (const Variant& row : store->chapterRows) marks += row.asMap().at("comact").asInt() == 0;
+    state.counters["chapters"] = static_cast<double>(store->chapterRows.size());
+    state.counters["marks"] = marks;
+    state.counters["open"] = challenge.at("collectopen").asInt();
+    TaskPool::getInstance()->drain(std::chrono::minutes(1));
+}
+BENCHMARK(BM_CollectOpening)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

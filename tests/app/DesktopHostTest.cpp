@@ -114,6 +114,15 @@ TEST_F(DesktopHostTest, ABadScriptLineIsRefusedBeforeAnythingRuns) {
         {"clock 10:00", ":2: clock takes a local date and time (YYYY-MM-DD HH:MM:SS) or +N / -N seconds"},
         {"level 1", ":2: level takes a restaurant's shop id and a chapter id, whole numbers"},
         {"level 1 two", ":2: level takes a restaurant's shop id and a chapter id, whole numbers"},
+        {"answer getComActConfig 0",
+         ":2: answer takes a host method, its int argument and the answer (an int, "
+         "true, false or @FILE)"},
+        {"answer getComActConfig 0 5", ":2: getComActConfig gives a text: answer it with @FILE"},
+        {"answer getServerConfig 0 true", ":2: getServerConfig gives an int"},
+        {"answer getswichState 1 7", ":2: getswichState gives true or false"},
+        {"answer pay 3 1", ":2: 'pay' is no host method that takes one int and gives an answer"},
+        {"answer getServerConfig 0 2147483648", ":2: '2147483648' is past the int range"},
+        {"answer getServerConfig 0 soon", ":2: an answer is an int, true, false or @FILE, not 'soon'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -262,7 +271,8 @@ TEST_F(DesktopHostTest, HelpDocumentsEveryOptionAndScriptCommand) {
                              "clock +N",
                              "Host callbacks",
                              "Exit codes",
-                             "level SHOP CHAPTER"})
+                             "level SHOP CHAPTER",
+                             "answer METHOD ARG VALUE"})
         EXPECT_NE(m_out.find(word), std::string::npos) << word;
 }
 
@@ -374,6 +384,31 @@ TEST_F(DesktopHostTest, EachRunSchedulesTheDaysNotificationsAndRenewsTheDailyGoa
     ASSERT_EQ(runHost("--clock '2026-03-03 10:30:00' --script '" + script + "'"), 0) << m_err;
     EXPECT_EQ(value("select passlvtype from comactdata"), "1");
     EXPECT_EQ(value("select dailytime from comactdata"), "1772496001");
+}
+
+// The host's configuration of the collect challenge, given by the script: the first loading stores its range
+// and opens the occurrence of the day, with the ten marks of the sample on the first chapters not yet won.
+TEST_F(DesktopHostTest, AnAnswerOfTheHostOpensTheCollectChallengeAtTheFirstLoading) {
+    std::ofstream(m_folder.file("range.json"))
+        << R"({"colstartyear": 2026, "colstartmonth": 3, "colstartday": 1, "colendyear": 2026,)"
+        << R"( "colendmonth": 3, "colendday": 20, "coldur": 3, "colinterval": 2, "coltype": 1,)"
+        << R"( "title": "Spring harvest"})";
+    const std::string script =
+        writeScript("answer getComActConfig 0 @range.json\nwait 3.5\ntap Play_Button\nwait 8\n");
+    ASSERT_EQ(runHost("--clock '2026-03-02 10:00:00' --script '" + script + "'"), 0) << m_err;
+    EXPECT_NE(m_out.find("GameUse.getComActConfig(0) -> \"{\"colstartyear\": 2026"), std::string::npos)
+        << m_out;
+    const std::string save = m_folder.file("data/Save.db");
+    auto value = [&save](const std::string& query) { return testing_support::queryFile(save, query); };
+    EXPECT_EQ(value("select collectopen || ' ' || collectindex || ' ' || collecttarget from comactdata"),
+              "1 0 10");
+    EXPECT_EQ(value("select collectstart || ' ' || collectend from comactdata"), "1772323200 1774051200");
+    EXPECT_EQ(value("select count(*) from chapterdata where comact = 0"), "10");
+    EXPECT_EQ(value("select count(*) from chapterdata where comact = 0 and shopid = 1 and starlv < 1"), "10");
+    EXPECT_NE(testing_support::readFile(m_folder.file("data/UserDefault.json"))
+                  .find("\"coltitle\":\"Spring harvest\""),
+              std::string::npos);
+    EXPECT_EQ(value("select sprintopen from comactdata"), "0") << "no sprint configuration";
 }
 
 }  // namespace
