@@ -2,6 +2,8 @@
 
 #include <rapidjson/document.h>
 
+#include <random>
+
 #include "app/AppDelegate.h"
 #include "app/AppEntry.h"
 #include "app/GlobalSchedule.h"
@@ -20,6 +22,7 @@
 #include "host/CallJavaHelper.h"
 #include "host/SDKManager.h"
 #include "state/GlobalData.h"
+#include "support/ChildProcess.h"
 #include "support/GameStart.h"
 #include "support/GameTables.h"
 #include "support/HostCalls.h"
@@ -206,6 +209,31 @@ std::promise<void> CalendarTest::holdTheWriter() {
 
 std::string CalendarTest::saveValue(const std::string& query) const {
     return testing_support::queryFile(savePath(), query);
+}
+
+void CalendarTest::killWhileChanging(int rounds, uint32_t seed,
+                                     const std::function<void(GlobalData& data, int k)>& change,
+                                     const std::function<void()>& check) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> delayMicros(0, 40000);
+    for (int round = 0; round < rounds; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::string why;
+        ASSERT_TRUE(testing_support::runChildUntilKilled(
+            [this, &change](const std::function<void()>& ready) {
+                GlobalData* data = start();
+                for (int k = 0;; ++k) {
+                    change(*data, k);
+                    if (k % 4 == 3) {
+                        TaskPool::getInstance()->drain();
+                        ready();
+                    }
+                }
+            },
+            delayMicros(random), why))
+            << why;
+        check();
+    }
 }
 
 void CalendarTest::record(const std::vector<std::string>& names) {

@@ -97,6 +97,12 @@ protected:
     // countable (TaskPool::pending()).
     static std::promise<void> holdTheWriter();
     std::string saveValue(const std::string& query) const;
+    // rounds times, a process killed at a random moment: each child starts the game from the files and runs
+    // change(data, k) for k = 0, 1, ... (its writes drained after every fourth) until it is killed, up to
+    // 40 ms after the first drain (delays drawn from seed); then check() reads what it left on disk.
+    void killWhileChanging(int rounds, uint32_t seed,
+                           const std::function<void(GlobalData& data, int k)>& change,
+                           const std::function<void()>& check);
     std::string savePath() const { return m_writable.file("Save.db"); }
 
     // ---- events and log ----

@@ -567,45 +567,32 @@ TEST_F(CollectSprintTest, AKilledProcessLeavesOneWholeCollectOpeningOnDisk) {
     ASSERT_GE(store()->chapterRows.size(), 20u);
     endProcess();
 
-    std::mt19937 random(20260301u);
-    std::uniform_int_distribution<int> delayMicros(0, 40000);
-    for (int round = 0; round < 12; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        std::string why;
-        ASSERT_TRUE(testing_support::runChildUntilKilled(
-            [this](const std::function<void()>& ready) {
-                GlobalData* data = start();
-                for (int k = 0;; ++k) {
-                    int position = 0;
-                    for (Variant& chapter : data->chapterRows)
-                        chapter.asMap()["starlv"] = k % 2 == 1 && position++ < 10 ? 3 : 0;
-                    DeviceClock::setFixed(localTime(2026, 3, 1 + k % 2, 10, 0, 0));
-                    data->updateColActData();
-                    if (k % 4 == 3) {
-                        TaskPool::getInstance()->drain();
-                        ready();
-                    }
-                }
-            },
-            delayMicros(random), why))
-            << why;
-
-        const int index = std::stoi(saveValue("select collectindex from comactdata"));
-        ASSERT_TRUE(index == 0 || index == 1) << index;
-        EXPECT_EQ(saveValue("select collectopen || ' ' || collecttarget from comactdata"), "1 10");
-        std::istringstream rows(
-            saveValue("select group_concat(starlv || ':' || comact, ' ') from (select * from "
-                      "chapterdata order by shopid, chapterid)"));
-        std::string expected, found;
-        int position = 0;
-        for (std::string chapter; rows >> chapter; ++position) {
-            found += chapter + " ";
-            const bool three = index == 1 && position < 10;
-            const bool marked = index == 0 ? position < 10 : position >= 10 && position < 20;
-            expected += std::string(three ? "3" : "0") + (marked ? ":0 " : ":-1 ");
-        }
-        EXPECT_EQ(found, expected) << "occurrence " << index;
-    }
+    killWhileChanging(
+        12, 20260301u,
+        [](GlobalData& data, int k) {
+            int position = 0;
+            for (Variant& chapter : data.chapterRows)
+                chapter.asMap()["starlv"] = k % 2 == 1 && position++ < 10 ? 3 : 0;
+            DeviceClock::setFixed(localTime(2026, 3, 1 + k % 2, 10, 0, 0));
+            data.updateColActData();
+        },
+        [this] {
+            const int index = std::stoi(saveValue("select collectindex from comactdata"));
+            ASSERT_TRUE(index == 0 || index == 1) << index;
+            EXPECT_EQ(saveValue("select collectopen || ' ' || collecttarget from comactdata"), "1 10");
+            std::istringstream rows(
+                saveValue("select group_concat(starlv || ':' || comact, ' ') from (select * from "
+                          "chapterdata order by shopid, chapterid)"));
+            std::string expected, found;
+            int position = 0;
+            for (std::string chapter; rows >> chapter; ++position) {
+                found += chapter + " ";
+                const bool three = index == 1 && position < 10;
+                const bool marked = index == 0 ? position < 10 : position >= 10 && position < 20;
+                expected += std::string(three ? "3" : "0") + (marked ? ":0 " : ":-1 ");
+            }
+            EXPECT_EQ(found, expected) << "occurrence " << index;
+        });
 }
 
 }  // namespace liveops_test

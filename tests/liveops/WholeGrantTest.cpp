@@ -98,40 +98,27 @@ TEST_F(WholeGrantTest, AKilledProcessNeverLeavesHalfAGrantOnDisk) {
     const int gold0 = onDisk("glod"), diamonds0 = onDisk("diamond");
     endProcess();
 
-    std::mt19937 random(20241120u);
-    std::uniform_int_distribution<int> delayMicros(0, 40000);
     int breaks = 0;
-    for (int round = 0; round < 12; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
-        std::string why;
-        ASSERT_TRUE(testing_support::runChildUntilKilled(
-            [this](const std::function<void()>& ready) {
-                GlobalData* data = start();
-                for (int k = 0;; ++k) {
-                    VariantMap& activity = data->getActivityData();
-                    activity["PigCur"] = 100;
-                    data->PayOkCallBack(48, activity.at("PigIndex").asInt() == 0);
-                    data->PayOkCallBack(20 + k % 2, false);
-                    if (k % 4 == 3) {
-                        TaskPool::getInstance()->drain();
-                        ready();
-                    }
-                }
-            },
-            delayMicros(random), why))
-            << why;
-
-        breaks = onDisk("PigIndex", "activitydata");
-        const int packs20 = -onDisk("DiscountLimitCount1", "activitydata");
-        const int packs21 = -onDisk("DiscountLimitCount2", "activitydata");
-        ASSERT_GE(breaks, 1);
-        EXPECT_EQ(onDisk("diamond"), diamonds0 + 100 * breaks + 3 * packs20 + 6 * packs21)
-            << breaks << " breaks, " << packs20 << " + " << packs21 << " packs";
-        EXPECT_EQ(onDisk("glod"), gold0 + 600 * packs20 + 1360 * packs21);
-        EXPECT_EQ(onDisk("costdollar"), 6800 * (breaks - 1) + 3000 * packs20 + 6800 * packs21)
-            << "the free first break was paid once, and never booked";
-        EXPECT_EQ(onDisk("PigCur", "activitydata"), 0);
-    }
+    killWhileChanging(
+        12, 20241120u,
+        [](GlobalData& data, int k) {
+            VariantMap& activity = data.getActivityData();
+            activity["PigCur"] = 100;
+            data.PayOkCallBack(48, activity.at("PigIndex").asInt() == 0);
+            data.PayOkCallBack(20 + k % 2, false);
+        },
+        [&] {
+            breaks = onDisk("PigIndex", "activitydata");
+            const int packs20 = -onDisk("DiscountLimitCount1", "activitydata");
+            const int packs21 = -onDisk("DiscountLimitCount2", "activitydata");
+            ASSERT_GE(breaks, 1);
+            EXPECT_EQ(onDisk("diamond"), diamonds0 + 100 * breaks + 3 * packs20 + 6 * packs21)
+                << breaks << " breaks, " << packs20 << " + " << packs21 << " packs";
+            EXPECT_EQ(onDisk("glod"), gold0 + 600 * packs20 + 1360 * packs21);
+            EXPECT_EQ(onDisk("costdollar"), 6800 * (breaks - 1) + 3000 * packs20 + 6800 * packs21)
+                << "the free first break was paid once, and never booked";
+            EXPECT_EQ(onDisk("PigCur", "activitydata"), 0);
+        });
     EXPECT_GT(breaks, 12) << "the rounds granted too little to say much";
 }
 
