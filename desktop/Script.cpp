@@ -312,10 +312,10 @@ const char* Script::help() {
            "                          goes on from there\n"
            "  clock +N | clock -N     the device clock jumps N seconds forward or back\n"
            "  level SHOP CHAPTER      start that level as a level list does (after the first loading)\n"
-           "  answer METHOD ARG VALUE from then on the host answers its method METHOD, called with the int\n"
-           "                          ARG, with VALUE: an int, true, false, or @FILE for that file's text "
-           "(a\n"
-           "                          relative path from the script's folder); the answer's kind is the\n"
-           "                          method's (answer getComActConfig 0 @range.json)\n"
+           "  answer METHOD ARG VALUE\n"
+           "                          from then on the host answers its method METHOD, called with\n"
+           "                          the int ARG, with VALUE: an int, true, false, or @FILE for that\n"
+           "                          file's text (a relative path from the script's folder); the\n"
+           "                          answer's kind is the method's (answer getComActConfig 0 @range.json)\n"
            "  tree                    print the running scene's node tree\n";
 }
