@@ -55,6 +55,8 @@ public:
     // A row the game cannot do without: a missing group is logged and fails with the strict look-up's error,
     // a group too short for the position with the list's range error.
     const engine::VariantMap& requireMainConfigItemRow(const std::string& name, size_t position) const;
+    // The row at that position of the group; null, logged, when the group has none there.
+    const engine::VariantMap* findMainConfigItemRow(const std::string& name, int position) const;
 
     // Player levels, restaurant unlock levels, chapters and customer kinds.
     const engine::VariantMap* getExpDataByLevel(int position);

@@ -83,3 +83,12 @@ const VariantMap& DataManager::requireMainConfigItemRow(const std::string& name,
     if (!rows) throw KeyNotFound();
     return rows->at(position).asMap();
 }
+
+const VariantMap* DataManager::findMainConfigItemRow(const std::string& name, int position) const {
+    const VariantList* rows = getMainConfigItemData(name);
+    if (!rows || position < 0 || static_cast<size_t>(position) >= rows->size()) {
+        Log::error("Data", "continuousconfig group \"%s\" has no row %d", name.c_str(), position);
+        return nullptr;
+    }
+    return &(*rows)[static_cast<size_t>(position)].asMap();
+}

@@ -308,11 +308,15 @@ void MainScene::updateVideo() {
     if (!m_pvideobtn) return;
     if (SDKManager::isIncludeAd()) {
         m_pvideobtn->setVisible(true);
-        if (m_pvideobtn->getNumberOfRunningActions() == 0) pulse(m_pvideobtn);
+        keepPulsing(m_pvideobtn);
     } else {
         m_pvideobtn->stopAllActions();
         m_pvideobtn->setVisible(false);
     }
+}
+
+void MainScene::keepPulsing(Node* node) {
+    if (node && node->getNumberOfRunningActions() == 0) pulse(node);
 }
 
 void MainScene::updateOneArmBanditBtn() {

@@ -6,6 +6,7 @@
 
 #include "engine/base/Vec2.h"
 #include "engine/scene/Layer.h"
+#include "ui/ViewArgs.h"
 
 namespace engine {
 class Button;
@@ -33,9 +34,12 @@ class NumberCount;
 //
 // Sources by concern: MainScene.cpp (construction, widget tree, first fill, tick, button column, life
 // cycle), MainSceneBar.cpp (the currency and level bar), MainSceneDecorations.cpp (stars and cars),
-// MainSceneButtons.cpp (what the buttons open), MainSceneEvents.cpp (the listeners), MainSceneKeys.cpp (the
-// back key and the developer keys), MainSceneHooks.cpp (operations other concerns fill, doing nothing until
-// then; each moves to a source of its own when it is written).
+// MainSceneButtons.cpp (what the buttons open), MainSceneOffers.cpp (which offer, event and reward buttons
+// show, and what they carry), MainSceneCommonActivity.cpp (the common-activity panel), MainSceneAds.cpp (the
+// rewarded video, the rating reward, the native advertisement and the banner), MainScenePrizes.cpp (what a
+// purchase or a redeem code brought), MainSceneEvents.cpp (the listeners and the daily tasks' actions),
+// MainSceneKeys.cpp (the back key and the developer keys), MainSceneHooks.cpp (operations other concerns
+// fill, doing nothing until then; each moves to a source of its own when it is written).
 //
 // Engine thread only. Widget pointers point into the layout tree, which owns them, unless a comment says
 // otherwise; any of them is null when the layout lacks the node (the look-up logs it).
@@ -84,10 +88,11 @@ public:
     void registerMainSceneSystemKeyBoard();
     void MainSceneonKeyPressed(engine::KeyCode key, engine::Event* event);
 
-    // ---- Filled by other concerns; nothing until then (MainSceneHooks.cpp) ----
-    // The wheel's callback for a tapped selected building.
-    void ShopClicked(engine::Node* building);
-    // The offer, event, task, rating, real-name, piggy-bank, one-yuan and common-activity widgets.
+    // The action of the daily task of that id, chosen in the task list; nothing for an id today lacks.
+    void gotodotask(int taskId);
+
+    // ---- Offer, event and reward buttons (MainSceneOffers.cpp, MainSceneCommonActivity.cpp) ----
+    // Each shows or hides its widgets from the save rows and the host's answers; none writes anything.
     void updateNewPlayerBtnAndActivityBtn();
     void updateThanksGivingBtn();
     void updateChristmasBtn();
@@ -98,8 +103,25 @@ public:
     void updatePigView();
     void updateYiYuan();
     void updateCommonActivity();
+
+    // ---- Advertisements and their rewards (MainSceneAds.cpp) ----
     // The click listener of "Video_Button".
     void videoclicked(engine::Ref* sender);
+    // The host's reports, once the listener has taken the main map's video tag.
+    void videofinish();
+    void Interstitialfinish();
+    // The host's report that the player rated the game: pays once.
+    void evaluatefinish();
+    // The native advertisement over the airship's frame, its pictures, and the banner.
+    void updateAdStatus();
+
+    // ---- What a purchase or a redeem code brought (MainScenePrizes.cpp); credits nothing ----
+    void showPayPrize(int payIndex);
+    void showRedeemCodePrize(int row);
+
+    // ---- Filled by other concerns; nothing until then (MainSceneHooks.cpp) ----
+    // The wheel's callback for a tapped selected building.
+    void ShopClicked(engine::Node* building);
 
     // ---- Engine hooks ----
     void onEnter() override;
@@ -140,6 +162,22 @@ private:
     // Nothing for a widget the layout lacks.
     void bindTap(engine::Widget* widget, MapButton button);
     void buttonTapped(MapButton button);
+    // A modal view as the map opens them: it stays until it closes itself.
+    static void showView(const std::string& path, const ViewArgs& values = {});
+    // The lottery, with the top bar hidden until the lottery says it has closed.
+    void openLottery();
+    // The endless pulse of a button that shows something to take, unless it already runs an action.
+    static void keepPulsing(engine::Node* node);
+    // The offer button's picture and listener: kDiscountFace or kDailyFace, recorded in its tag.
+    void installOffer(int face);
+    // The gold of a watched video or a clicked interstitial (key of the "mainmenuvideo" row).
+    void grantAdGold(const char* goldKey);
+    void showAchieveStatus(int status);
+    // After a view has closed: the banner and the advertisements when nothing hides them any more.
+    void showAdsAfterAClose();
+
+    static constexpr int kDiscountFace = 1;
+    static constexpr int kDailyFace = 0;
 
     int m_nidletime = 0;  // whole seconds without a touch
     engine::Node* m_prootnode = nullptr;

@@ -15,10 +15,6 @@ namespace {
 
 constexpr float kViewDelay = 2.0f;
 
-void open(const std::string& path, const ViewArgs& values = {}) {
-    UiManager::ShowUI(path, values, CloseType::Code, kViewDelay);
-}
-
 // The one-line message of a refused tap, gone by itself after its delay.
 void refuse(const char* textKey) {
     UiManager::ShowUI("TipPrompt/TipPrompt.csb", {Variant(textKey)}, CloseType::Timed, kViewDelay);
@@ -35,6 +31,16 @@ void clearLevelSelection() {
 
 }  // namespace
 
+void MainScene::showView(const std::string& path, const ViewArgs& values) {
+    UiManager::ShowUI(path, values, CloseType::Code, kViewDelay);
+}
+
+void MainScene::openLottery() {
+    // The bar comes back when the lottery closes ("Event_CloseOneArmBandit").
+    if (m_ptopnavigation) m_ptopnavigation->setVisible(false);
+    showView("OneArmBandit/OneArmBandit.csb");
+}
+
 void MainScene::bindTap(Widget* widget, MapButton button) {
     if (widget) widget->addClickEventListener([this, button](Ref*) { buttonTapped(button); });
 }
@@ -48,77 +54,76 @@ void MainScene::buttonTapped(MapButton button) {
     AudioManager::shareManager()->PlayVoiceEffect("voice/Tap_Button", false);
     switch (button) {
         case MapButton::Trophy:
-            open("Achieve/AchieveView.csb");
+            showView("Achieve/AchieveView.csb");
             break;
         case MapButton::AddGold:
-            open("ChargeShop/ChargeShopView.csb", {Variant(0)});
+            showView("ChargeShop/ChargeShopView.csb", {Variant(0)});
             break;
         case MapButton::AddDiamond:
-            open("ChargeShop/ChargeShopView.csb", {Variant(1)});
+            showView("ChargeShop/ChargeShopView.csb", {Variant(1)});
             break;
         case MapButton::Settings:
-            open("SetView/SetView.csb", {Variant(0), Variant(false)});
+            showView("SetView/SetView.csb", {Variant(0), Variant(false)});
             break;
         case MapButton::Lottery:
-            // The bar comes back when the lottery closes ("Event_CloseOneArmBandit").
-            if (m_ptopnavigation) m_ptopnavigation->setVisible(false);
-            open("OneArmBandit/OneArmBandit.csb");
+            openLottery();
             break;
         case MapButton::NewPlayer:
-            open("FirstRechargePack/FirstRechargePack.csb", {Variant(0), Variant(1)});
+            showView("FirstRechargePack/FirstRechargePack.csb", {Variant(0), Variant(1)});
             break;
         case MapButton::ThanksActivity:
-            open("ThanksGiving/ThanksActivityPrompt.csb");
+            showView("ThanksGiving/ThanksActivityPrompt.csb");
             clearLevelSelection();
             break;
         case MapButton::ThanksGame:
             if (activityValue("ThanksGameLimitCount") >= 1)
-                open("ThanksGiving/ThanksGamePrompt.csb");
+                showView("ThanksGiving/ThanksGamePrompt.csb");
             else
                 refuse("text852");
             break;
         case MapButton::Corn:
             if (GlobalData::shareGlobalData()->getPlayerData().at("CornCouponcount").asInt() >= 1)
-                open("ThanksGiving/ThanksCornPrompt.csb");
+                showView("ThanksGiving/ThanksCornPrompt.csb");
             else
                 refuse("text853");
             break;
         case MapButton::ChristmasActivity:
-            open("Christmas/ChmActicityPrompt.csb");
+            showView("Christmas/ChmActicityPrompt.csb");
             clearLevelSelection();
             break;
         case MapButton::ChristmasGame:
             if (activityValue("ChristmasGameLimitCount") >= 1)
-                open("Christmas/ChmGamePrompt.csb");
+                showView("Christmas/ChmGamePrompt.csb");
             else
                 refuse("text852");
             break;
         case MapButton::NewYearActivity:
             clearLevelSelection();
-            open("NewYear/NYActivityPrompt.csb", {Variant(1)});
+            showView("NewYear/NYActivityPrompt.csb", {Variant(1)});
             break;
         case MapButton::OpenNewYear:
-            open("NewYear/NYOpenPrizeView.csb");
+            showView("NewYear/NYOpenPrizeView.csb");
             break;
         case MapButton::DailyTask:
-            open("DailyTask/DailyTask.csb", {Variant(1)});
+            showView("DailyTask/DailyTask.csb", {Variant(1)});
             break;
         case MapButton::Evaluate: {
             const VariantMap& row = DataManager::shareDataManager()->requireMainConfigItemRow("evaluate", 0);
-            open("Evaluate/Evaluate.csb", {Variant(row.at("diamond").asInt())});
+            showView("Evaluate/Evaluate.csb", {Variant(row.at("diamond").asInt())});
             break;
         }
         case MapButton::OneYuan:
-            open("OneYuan/OneYuan.csb");
+            showView("OneYuan/OneYuan.csb");
             break;
         case MapButton::Pig:
-            open(activityValue("PigShowCount") != 0 ? "PigView/PigView.csb" : "PigDesView/PigDesView.csb");
+            showView(activityValue("PigShowCount") != 0 ? "PigView/PigView.csb"
+                                                        : "PigDesView/PigDesView.csb");
             break;
         case MapButton::RealName:
-            open("RealNamePrize/RealNamePrize.csb");
+            showView("RealNamePrize/RealNamePrize.csb");
             break;
         case MapButton::CommonActivity:
-            open("CommonActivity/CommonActivity.csb", {Variant(0)});
+            showView("CommonActivity/CommonActivity.csb", {Variant(0)});
             SDKManager::MainComActClickEvent();
             break;
         case MapButton::AdPanel:

@@ -35,15 +35,6 @@ float requiredPriceOf(const VariantMap& row, const char* group) {
     return row.at("money").asFloat();
 }
 
-const VariantMap* groupRow(const char* group, int position) {
-    const VariantList* rows = DataManager::shareDataManager()->getMainConfigItemData(group);
-    if (!rows || position < 0 || static_cast<size_t>(position) >= rows->size()) {
-        Log::error(kTag, "continuousconfig group \"%s\" has no row %d", group, position);
-        return nullptr;
-    }
-    return &(*rows)[static_cast<size_t>(position)].asMap();
-}
-
 }  // namespace
 
 void GlobalData::updatepaydata() {
@@ -77,7 +68,7 @@ bool GlobalData::grantPurchase(int payIndex, bool direct) {
     // A pack whose configuration row is missing is not granted, and nothing announces it.
     bool missing = false;
     auto rowOf = [&missing](const char* group, int position) {
-        const VariantMap* row = groupRow(group, position);
+        const VariantMap* row = DataManager::shareDataManager()->findMainConfigItemRow(group, position);
         missing = row == nullptr;
         return row;
     };

@@ -111,6 +111,8 @@ public:
     // ---- Prize pop-up, reward tips, prompts and the guide overlay ----
     // The common prize pop-up for the amounts of 1 or more; nothing when both are below 1.
     static void ShowCommonPrize(int gold, int diamonds);
+    // The common prize pop-up with one entry of that type (0 gold, 1 diamonds), whatever the amount.
+    static void ShowCommonPrizeOf(int type, int amount);
     using NodeCallback = std::function<void(engine::Node*)>;
     // "+amount" with the gold (kind 0) or diamond (kind 1) icon, played once above the views; the call-back
     // gets the tip just before it removes itself. Null when the running scene has no "rootlayer".

@@ -30,6 +30,8 @@ const char* const kTipAnimation = "tip";
 // Above the views' panels, which lie at the default order.
 constexpr int kTipZOrder = 100;
 
+const char* const kCommonPrizeView = "CommonPrizeView/CommonPrizeView.csb";
+
 VariantMap prizeEntry(int type, int amount) {
     VariantMap entry;
     entry["type"] = type;
@@ -95,7 +97,11 @@ void UiManager::ShowCommonPrize(int gold, int diamonds) {
     if (gold >= 1) prizes.emplace_back(prizeEntry(0, gold));
     if (diamonds >= 1) prizes.emplace_back(prizeEntry(1, diamonds));
     if (prizes.empty()) return;
-    ShowUI("CommonPrizeView/CommonPrizeView.csb", prizes, CloseType::Code, 2.0f);
+    ShowUI(kCommonPrizeView, prizes, CloseType::Code, 2.0f);
+}
+
+void UiManager::ShowCommonPrizeOf(int type, int amount) {
+    ShowUI(kCommonPrizeView, {Variant(prizeEntry(type, amount))}, CloseType::Code, 2.0f);
 }
 
 Node* UiManager::ShowAddRewardTip(int amount, int kind, const NodeCallback& callBack) {

@@ -1,3 +1,5 @@
+#include <rapidjson/document.h>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,26 @@ protected:
         MainMapTest::SetUp();
         setGroup("evaluate", R"([{"diamond": 25}])");
         hostSwitch(1, true);  // the lottery button shows
+    }
+
+    // The map with every button of the column shown: the three event windows last for years, the offers
+    // are on, the rating and real-name switches are on and the New Year gate is passed.
+    MainScene* enterMapWithEveryButton() {
+        editTable("continuousconfig", [](rapidjson::Document& groups) {
+            for (auto& group : groups.GetArray()) {
+                const std::string name = group["name"].GetString();
+                if (name == "ThanksGiving" || name == "Christmas" || name == "NewYear")
+                    group["configuration"][0]["duration"] = 315360000;
+            }
+        });
+        hostSwitch(0, true);
+        hostSwitch(5, true);
+        hostAnswers("isNetworkAvalible", true);
+        startGame();
+        setColumn("userdata", "playtime", Variant(20));
+        setColumn("chapterdata", "starlv", Variant(0), {1, 11});
+        tick(2);  // the offers switch on, then the New Year window opens
+        return enterMap();
     }
 
     // The widget of that name below the named parent (the first of that name when parent is empty).
@@ -211,7 +233,7 @@ TEST_F(MainSceneButtonsTest, EachButtonPlaysTheTapAndOpensItsViewWithItsValues) 
          false,
          false},
     };
-    ASSERT_NE(enterMap(), nullptr);
+    ASSERT_NE(enterMapWithEveryButton(), nullptr);
     for (const ButtonCase& c : kButtons) {
         SCOPED_TRACE(std::string(c.parent) + " " + c.widget + " " + (c.column ? c.column : "") + " " +
                      std::to_string(c.value));
@@ -249,6 +271,7 @@ TEST_F(MainSceneButtonsTest, EachButtonPlaysTheTapAndOpensItsViewWithItsValues) 
 }
 
 TEST_F(MainSceneButtonsTest, TheCommonActivityButtonTellsTheHostAndTheAdFrameOnlyTellsTheHost) {
+    hostAnswers("hasNative", true);  // the frame stays when the last view closes
     ASSERT_NE(enterMap(), nullptr);
     tapIn("CommonActivity_Panel", "Activity_Button");
     EXPECT_EQ(hostInts("MainComActClickEvent").size(), 1u);
@@ -260,9 +283,8 @@ TEST_F(MainSceneButtonsTest, TheCommonActivityButtonTellsTheHostAndTheAdFrameOnl
     EXPECT_EQ(hostInts("clicknative").size(), 1u);
     EXPECT_EQ(tapSounds(), sounds);
     EXPECT_TRUE(openViews().empty());
-    // The offer button waits for its offer: no listener yet.
-    tapIn("Button_Panel", "Activity_Button");
-    EXPECT_TRUE(openViews().empty());
+    // The offer button waits for its offer.
+    EXPECT_FALSE(findNode("Activity_Button")->isVisible());
 }
 
 TEST_F(MainSceneButtonsTest, TheLotteryHidesTheTopBarUntilItCloses) {

@@ -102,35 +102,37 @@ TEST_F(MainSceneTest, ATouchAnywhereRestartsTheIdleCountThroughTheTouchLayer) {
 }
 
 TEST_F(MainSceneTest, HiddenButtonsTakeNoSlotAndTheOthersCloseUpInColumnOrder) {
-    hostSwitch(1, true);  // the lottery shows
-    MainScene* map = enterMap();
-    ASSERT_NE(map, nullptr);
+    hostSwitch(1, true);               // the lottery shows
+    hostAnswers("isIncludeAd", true);  // and the video
+    ASSERT_NE(enterMap(), nullptr);
     // The slots are where the layout places the column's buttons.
     Node* layout = LayoutLoader::createNode(MainScene::kLayoutPath);
     ASSERT_NE(layout, nullptr);
     std::vector<Vec2> slots;
     for (const char* name : kColumn) slots.push_back(UiManager::GetChildByName(layout, name)->getPosition());
+    auto expectColumn = [&](const std::vector<std::string>& shown) {
+        std::vector<std::string> visible;
+        for (const char* name : kColumn) {
+            if (!findNode(name)->isVisible()) continue;
+            SCOPED_TRACE(name);
+            EXPECT_EQ(findNode(name)->getPosition(), slots[visible.size()]);
+            visible.push_back(name);
+        }
+        EXPECT_EQ(visible, shown);
+    };
 
-    // No advertisements in this build: the video button is hidden. The offer button goes too.
-    EXPECT_FALSE(findNode("Video_Button")->isVisible());
-    findNode("Activity_Button")->setVisible(false);
-    stepSeconds(1.0f);
-
-    EXPECT_EQ(findNode("OneArmBandit_Button")->getPosition(), slots[0]);
-    for (size_t i = 3; i < std::size(kColumn); ++i) {
-        SCOPED_TRACE(kColumn[i]);
-        EXPECT_EQ(findNode(kColumn[i])->getPosition(), slots[i - 2]);
-    }
+    // Before the first fifteen minutes no offer shows; the daily tasks' window is open.
+    expectColumn({"OneArmBandit_Button", "Video_Button", "DailyTask_Button", "OneYuan_Button"});
     // Hidden buttons keep their place.
     EXPECT_EQ(findNode("Activity_Button")->getPosition(), slots[0]);
-    EXPECT_EQ(findNode("Video_Button")->getPosition(), slots[2]);
+    EXPECT_EQ(findNode("NewPlayer_Button")->getPosition(), slots[3]);
 
-    // Shown again, they take their slots back on the next tick.
-    findNode("Activity_Button")->setVisible(true);
-    stepSeconds(1.0f);
-    EXPECT_EQ(findNode("Activity_Button")->getPosition(), slots[0]);
-    EXPECT_EQ(findNode("OneArmBandit_Button")->getPosition(), slots[1]);
-    EXPECT_EQ(findNode("NewPlayer_Button")->getPosition(), slots[2]);
+    // The offers switch on: on the next tick the first-purchase pack takes its slot and the later ones
+    // move down (the daily pack opens too, but the tasks' window keeps the offer button hidden).
+    setColumn("userdata", "playtime", Variant(15));
+    tick(2);
+    expectColumn(
+        {"OneArmBandit_Button", "Video_Button", "NewPlayer_Button", "DailyTask_Button", "OneYuan_Button"});
 }
 
 TEST_F(MainSceneTest, TheCountersRollInAboutASecondFromWhatTheyShowed) {
