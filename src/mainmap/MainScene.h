@@ -49,6 +49,9 @@ public:
     static constexpr const char* kMusic = "res/AllRes/Music/backmusic/Main_BGM";
     static constexpr int kIdleSeconds = 30;
     static constexpr int kIdleInterstitial = 3;  // the host's place of the main map's interstitial
+    // The offer button's tag: which offer's picture and listener it has (-1 none yet).
+    static constexpr int kDiscountFace = 1;
+    static constexpr int kDailyFace = 0;
 
     static MainScene* create();
     // The scene with this layer as "rootlayer" and the touch layer above it; null when the layer cannot be
@@ -175,9 +178,6 @@ private:
     void showAchieveStatus(int status);
     // After a view has closed: the banner and the advertisements when nothing hides them any more.
     void showAdsAfterAClose();
-
-    static constexpr int kDiscountFace = 1;
-    static constexpr int kDailyFace = 0;
 
     int m_nidletime = 0;  // whole seconds without a touch
     engine::Node* m_prootnode = nullptr;

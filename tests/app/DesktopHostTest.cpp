@@ -411,4 +411,25 @@ TEST_F(DesktopHostTest, AnAnswerOfTheHostOpensTheCollectChallengeAtTheFirstLoadi
     EXPECT_EQ(value("select sprintopen from comactdata"), "0") << "no sprint configuration";
 }
 
+TEST_F(DesktopHostTest, APurchaseReportedOnTheMapOpensItsPrizeViewOnTheNextTick) {
+    const std::string script =
+        writeScript("wait 3.5\ntap Play_Button\nwait 8\nhost PayOkCallBack 7\nwait 2.5\n");
+    ASSERT_EQ(runHost("--clock '2026-03-02 10:30:00' --script '" + script + "'"), 0) << m_err;
+    const size_t reported = m_out.find("script host PayOkCallBack 7");
+    ASSERT_NE(reported, std::string::npos) << m_out;
+    ASSERT_LT(m_out.find("scene  Scene with MainScene"), reported);
+    const size_t tick = m_out.find("event  Event_TimeUpdate", reported);
+    const size_t granted = m_out.find("event  Event_PaySuccessOver", reported);
+    const size_t shown = m_out.find("view+  CommonPrizeView", reported);
+    ASSERT_NE(shown, std::string::npos) << m_out;
+    EXPECT_LT(m_out.find("event  Event_PaySuccess 7", reported), tick);
+    EXPECT_LT(tick, granted);
+    EXPECT_LT(granted, shown);
+    // On that tick, not a later one.
+    const size_t nextTick = m_out.find("event  Event_TimeUpdate", tick + 1);
+    ASSERT_NE(nextTick, std::string::npos) << m_out;
+    EXPECT_GT(nextTick, shown);
+    EXPECT_EQ(countOf(m_out, "view+  CommonPrizeView"), 1u);
+}
+
 }  // namespace

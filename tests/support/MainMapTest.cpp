@@ -164,6 +164,15 @@ GlobalData* MainMapTest::startGame() {
     return data;
 }
 
+GlobalData* MainMapTest::restartGame() {
+    director()->runWithScene(Scene::create());
+    step();
+    drain();
+    forgetTheGame();
+    m_started = false;
+    return startGame();
+}
+
 GlobalData* MainMapTest::store() const {
     return GlobalData::shareGlobalData();
 }
@@ -287,6 +296,14 @@ void MainMapTest::setLocalTime(int year, int month, int day, int hour, int minut
 
 void MainMapTest::drawNext(int value, int low, int high) {
     testing_support::drawNext(value, low, high);
+}
+
+void MainMapTest::post(const std::string& name) {
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name);
+}
+
+void MainMapTest::post(const std::string& name, int value) {
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, &value);
 }
 
 int MainMapTest::eventCount(const std::string& name) const {

@@ -46,6 +46,7 @@ namespace testing_support {
 // - Views: openViews() gives every open view, bottom first, as (layout path, values).
 // - Save: setColumn() changes a column of a row in memory (what the game then reads); drain() and
 //   saveValue() read the file.
+// - Events: post() dispatches a custom event with an int, as the game's posters do.
 // - Every custom event posted, by name (events()); everything logged since SetUp (logged(), loggedLines()).
 class MainMapTest : public UiTest {
 protected:
@@ -71,6 +72,9 @@ protected:
 
     // ---- game ----
     GlobalData* startGame();
+    // A new process on the same save and settings files: the running scene goes, the queued writes land,
+    // everything else is forgotten, and the game starts again.
+    GlobalData* restartGame();
     bool started() const { return m_started; }
     GlobalData* store() const;
     engine::VariantMap& player() const;
@@ -114,6 +118,8 @@ protected:
     static void drawNext(int value, int low, int high);
 
     // ---- events and log ----
+    static void post(const std::string& name);
+    static void post(const std::string& name, int value);
     const std::vector<std::string>& events() const { return m_events; }
     int eventCount(const std::string& name) const;
     static bool logged(const std::string& fragment);
