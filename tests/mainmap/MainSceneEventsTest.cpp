@@ -43,12 +43,6 @@ protected:
     // Every host call made since the mark, by name.
     size_t callsSince(size_t mark) const { return m_host->calls().size() - mark; }
     size_t mark() const { return m_host->calls().size(); }
-    void closeEveryView() {
-        while (UiManager::getUiCount() > 0) {
-            UiManager::CloseUI(0.0f);
-            step(30);
-        }
-    }
 };
 
 TEST_F(MainSceneEventsTest, TheTrophyShakesOnceWhileAPrizeWaitsAndStandsUprightWhenNoneDoes) {
@@ -57,6 +51,7 @@ TEST_F(MainSceneEventsTest, TheTrophyShakesOnceWhileAPrizeWaitsAndStandsUprightW
     ASSERT_NE(enterMap(), nullptr);
     Node* trophy = findNode("Trophy_Button");
     Node* dot = findNode("RedDot_Image");
+    EXPECT_FALSE(dot->isVisible());  // until the save store says a prize waits
     post("Event_AchieveStatus", 1);
     EXPECT_TRUE(dot->isVisible());
     EXPECT_EQ(find<Text>("UnRec_Label")->getString(), "2");

@@ -6,6 +6,7 @@
 
 #include "data/DateUtils.h"
 #include "state/GlobalData.h"
+#include "ui/UiManager.h"
 
 namespace mainmap_test {
 
@@ -84,6 +85,13 @@ void MapOffersTest::openDiscountNow() {
     setMoment("activitydata", "Discountopentime1", now - 60);
     setMoment("activitydata", "Discountopentime2", now + 20 * 86400);
     setColumn("activitydata", "DiscountActivitystatus", Variant(1));
+}
+
+void MapOffersTest::closeEveryView() {
+    while (UiManager::getUiCount() > 0) {
+        UiManager::CloseUI(0.0f);
+        step(30);
+    }
 }
 
 void MapOffersTest::setMoment(const std::string& table, const std::string& column, int64_t moment) {

@@ -18,12 +18,6 @@ constexpr int kDiamonds = 1;
 
 class PrizeDisplayTest : public mainmap_test::MapOffersTest {
 protected:
-    void closeEveryView() {
-        while (UiManager::getUiCount() > 0) {
-            UiManager::CloseUI(0.0f);
-            step(30);
-        }
-    }
     std::pair<int, int> balances() const {
         return {player().at("glod").asInt(), player().at("diamond").asInt()};
     }
