@@ -15,6 +15,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "host/SDKManager.h"
 #include "screens/GameShopMenuWidgets.h"
+#include "screens/MaterialKind.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
@@ -34,18 +35,12 @@ const char* const kMoneyPrompt = "GoChargeShopPrompt/GoChargeShopPrompt.csb";
 const char* const kChargeShop = "ChargeShop/ChargeShopView.csb";
 const char* const kMoneyPromptWatch = "moneyPromptWatch";
 
-// By tab number minus one: the tab's picture, and the kind word and full item list of its material list
-// (none for chapters).
-struct Tab {
-    const char* picture;
-    const char* kind;
-    const VariantList* (DataManager::*items)(int shopId);
-};
-const Tab kTabs[kTabCount] = {
-    {"AllRes/Picture/ShopMenu/S92.png", nullptr, nullptr},
-    {"AllRes/Picture/ShopMenu/S89.png", "food", &DataManager::getShopFoodDataByid},
-    {"AllRes/Picture/ShopMenu/S91.png", "equip", &DataManager::getShopEquipmentDataByid},
-    {"AllRes/Picture/ShopMenu/S90.png", "interior", &DataManager::getShopInteriorDataByid},
+// By tab number minus one (the tab's material kind, none for chapters): the tab's picture.
+const char* const kTabPictures[kTabCount] = {
+    "AllRes/Picture/ShopMenu/S92.png",
+    "AllRes/Picture/ShopMenu/S89.png",
+    "AllRes/Picture/ShopMenu/S91.png",
+    "AllRes/Picture/ShopMenu/S90.png",
 };
 
 const char* const kTitleKeys[kLastShop] = {"text9",   "text197", "text294", "text377", "text437", "text497",
@@ -140,7 +135,7 @@ bool GameShopMenu::initwithWithVec(Node* root, const ViewArgs& values) {
         item->retain();
         if (auto* image = widget<ImageView>(item, "Item_Image")) {
             image->setUnifySizeEnabled(true);
-            image->loadTexture(kTabs[n - 1].picture);
+            image->loadTexture(kTabPictures[n - 1]);
         }
         if (auto* button = widget<Button>(item, "Item_Button")) {
             button->setZoomScale(0.0f);
@@ -167,8 +162,6 @@ bool GameShopMenu::initwithWithVec(Node* root, const ViewArgs& values) {
 }
 
 void GameShopMenu::updateThemeBtnStatus() {
-    GlobalData* store = GlobalData::shareGlobalData();
-    DataManager* data = DataManager::shareDataManager();
     for (int n = 1; n <= static_cast<int>(m_vthemeitem.size()); ++n) {
         Node* item = m_vthemeitem[static_cast<size_t>(n - 1)];
         if (!item) continue;
@@ -181,27 +174,24 @@ void GameShopMenu::updateThemeBtnStatus() {
         }
         if (auto* arrow = widget<ImageView>(item, "Arrow_Image")) arrow->setVisible(selected);
 
-        const Tab& tab = kTabs[n - 1];
-        if (!tab.kind || !dot || m_vthemevisited[static_cast<size_t>(n - 1)]) continue;
-        const VariantList* ids = (data->*tab.items)(m_nshopid);
+        const MaterialKind* kind = MaterialKind::ofTheme(n - 1);
+        if (!kind || !dot || m_vthemevisited[static_cast<size_t>(n - 1)]) continue;
+        const VariantList* ids = kind->allIds(m_nshopid);
         if (!ids) continue;
         bool fresh = false;
         for (const Variant& id : *ids) {
-            const VariantMap* row = store->getMaterialDatabyNameAndId(tab.kind, m_nshopid, id.asInt());
-            if (row && ConfigValue::require(*row, "newopen", tab.kind).asInt() == 1) fresh = true;
+            const VariantMap* row = kind->saved(m_nshopid, id.asInt());
+            if (row && ConfigValue::require(*row, "newopen", kind->saveTable).asInt() == 1) fresh = true;
         }
         if (!fresh) continue;
         dot->setVisible(true);
-        if (dot->getNumberOfRunningActions() == 0)
-            CommonMethod::PlayShake(dot, 3, 0.04f, 20, CommonMethod::getRand(1, 2),
-                                    CallFuncN::create([this](Node* node) { shakeEnd(node); }));
+        if (dot->getNumberOfRunningActions() == 0) materialWobble(dot);
     }
 }
 
 void GameShopMenu::shakeEnd(Node* node) {
     node->stopAllActions();
-    CommonMethod::PlayShake(node, 3, 0.04f, 20, CommonMethod::getRand(1, 2),
-                            CallFuncN::create([this](Node* next) { shakeEnd(next); }));
+    materialWobble(node);
 }
 
 void GameShopMenu::onThemeClicked(int tab) {

@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "screens/BaseView.h"
+#include "screens/MaterialPanel.h"
+#include "screens/MaterialPanelOwner.h"
 
 namespace engine {
 class Button;
 class ImageView;
 class ListView;
 class LoadingBar;
-class Panel;
-class ParticleSystem;
 class Ref;
 class TextAtlas;
 class TextBMFont;
@@ -24,9 +24,10 @@ class NumberCount;
 // chapter list, or the material panel of foods, machines or decorations. It leaves only by a scene change
 // (Main, Next, a chapter). Sources by concern: GameShopMenu.cpp (building, tabs, listeners, opening and
 // closing), GameShopMenuNavigation.cpp, GameShopMenuChapters.cpp (the chapter list and leaving),
-// GameShopMenuGuide.cpp (the tutorials' gates), GameShopMenuMaterial.cpp (the material panel),
-// GameShopMenuUpgrade.cpp (the level-up prompt).
-class GameShopMenu : public BaseView {
+// GameShopMenuGuide.cpp (the tutorials' gates), GameShopMenuMaterial.cpp (the material panel, whose list,
+// item states, panels and upgrades are the shared MaterialPanel's), GameShopMenuUpgrade.cpp (the level-up
+// prompt).
+class GameShopMenu : public BaseView, private MaterialPanelOwner {
 public:
     static constexpr const char* kLayout = "GameShopMenu/GameShopMenu.csb";
     static constexpr const char* kMaterialLayout = "GameShopMenu/GameMaterialMenu.csb";
@@ -34,11 +35,7 @@ public:
     static constexpr const char* kChapterGroupLayout = "ShopMenu/ChapterMenu/ChapterGroup.csb";
 
     // What the attribute panels are redrawn for.
-    enum MChangeType : int {
-        kChangeUpgradeStarted = 0,  // a decoration's timed upgrade has just started
-        kChangeLevelUp = 1,         // the selected item's level has just changed
-        kChangeShown = 2,           // a material tab was shown or an item selected
-    };
+    using MChangeType = MaterialChange;
 
     // Null (nothing shown) when the save store's restaurant is not one of 1 to 12.
     static engine::Node* createWithVec(ViewArgs values);
@@ -79,6 +76,8 @@ public:
     void guideThemeClickedupdateStatus(int tab);
     void guideEquipmentUpGrade();
     void guideNextClicked();
+    // A machine tapped in the list while a machine tutorial points at one; false for another machine.
+    bool guideequipmentmaterialclicked(int machineId);
 
     // ---- Material panel (GameShopMenuMaterial.cpp) ----
     // The recommended item of each kind, -1 for none; each sets its position member.
@@ -98,6 +97,18 @@ public:
     void showUpgradeView(int level);
 
 private:
+    // The material panel's questions (GameShopMenuMaterial.cpp).
+    int materialShopId() const override { return m_nshopid; }
+    int materialTheme() const override { return m_nthemeindex; }
+    Tab materialTab(int theme) override;
+    void materialTabsChanged() override { updateThemeBtnStatus(); }
+    void materialWobble(engine::Node* mark) override;
+    void materialPaymentRefused() override { actionMenuHide(); }
+    void materialMachineSelected(int id) override { guideequipmentmaterialclicked(id); }
+    void materialMachineUpgrading() override { guideEquipmentUpGrade(); }
+    void materialGuideKey(const char* key) override { postGuideKey(key); }
+    static MaterialPanelRules materialRules();
+
     void postGuideKey(const char* key);
 
     void onThemeClicked(int tab);
@@ -133,26 +144,8 @@ private:
     int m_nselectequipid = -1;
     int m_nthemeindex = 1;
     engine::ListView* m_pchapterlist = nullptr;
-    engine::ListView* m_pmateriallist = nullptr;
-    engine::ImageView* m_pexpbgimg = nullptr;
-    engine::TextAtlas* m_pexpnumlabel = nullptr;
-    engine::ImageView* m_precommendimg = nullptr;
-    engine::ParticleSystem* m_pupgradeparticle = nullptr;
-    engine::Node* m_pmaterialnode = nullptr;
-    engine::ImageView* m_pupgradebgimg = nullptr;
-    engine::LoadingBar* m_pupgradebar = nullptr;
-    engine::TextAtlas* m_plefttimelabel = nullptr;
-    engine::TextBMFont* m_pdescrilabel = nullptr;
-    engine::Panel* m_pconsumepanel = nullptr;
-    engine::ImageView* m_pdiamondimg = nullptr;
-    engine::ImageView* m_pgoldimg = nullptr;
-    engine::TextAtlas* m_pdiamondnumlabel = nullptr;
-    engine::TextAtlas* m_pgoldnumlabel = nullptr;
-    engine::Button* m_pupgradebtn = nullptr;
-    engine::TextBMFont* m_pupgradelabel = nullptr;
-    engine::ImageView* m_procketimg = nullptr;
-    engine::Node* m_pattripercentpanel = nullptr;
-    engine::Node* m_pattripanel = nullptr;
+    // The material panel's widgets (m_pexpbgimg ... m_pattripanel) are kept by it.
+    MaterialPanel m_material{*this, materialRules()};
     engine::Button* m_ptrophybtn = nullptr;
     engine::ImageView* m_preddotimg = nullptr;
     engine::TextAtlas* m_punreclabel = nullptr;

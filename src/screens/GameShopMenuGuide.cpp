@@ -95,7 +95,30 @@ void GameShopMenu::guideThemeClickedupdateStatus(int tab) {
     GlobalData* store = GlobalData::shareGlobalData();
     if (tab != 3 || !(store->isGuideEvent("Gt0_5_2") || store->isGuideEvent("Gt0_7_2"))) return;
     // The machine the tutorial points at must stay where the pointer is.
-    if (m_pmateriallist) m_pmateriallist->setDirection(ScrollDirection::None);
+    if (ListView* list = m_material.widgets().m_pmateriallist) list->setDirection(ScrollDirection::None);
+}
+
+bool GameShopMenu::guideequipmentmaterialclicked(int machineId) {
+    struct MachineGate {
+        const char* standsAt;
+        int machine;
+        const char* next;
+    };
+    static const MachineGate kGates[] = {{"Gt0_5_2", kFirstGuideMachine, "Gt0_5_3"},
+                                         {"Gt0_7_2", kSecondGuideMachine, "Gt0_7_3"}};
+    GlobalData* store = GlobalData::shareGlobalData();
+    for (const MachineGate& gate : kGates) {
+        if (!store->isGuideEvent(gate.standsAt)) continue;
+        if (machineId != gate.machine) return false;
+        postGuideKey(gate.next);
+        // The tab's tap froze the list under the pointer; it scrolls again from here.
+        if (ListView* list = m_material.widgets().m_pmateriallist) {
+            list->setDirection(ScrollDirection::Vertical);
+            list->doLayout();
+        }
+        return true;
+    }
+    return true;
 }
 
 void GameShopMenu::guideEquipmentUpGrade() {

@@ -1,80 +1,70 @@
-#include "engine/render/ParticleSystem.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
-#include "engine/ui/ListView.h"
-#include "engine/ui/LoadingBar.h"
-#include "engine/ui/Panel.h"
-#include "engine/ui/TextAtlas.h"
-#include "engine/ui/TextBMFont.h"
-#include "screens/GameShopMenuWidgets.h"
+#include "engine/actions/Actions.h"
+#include "host/SDKManager.h"
+#include "screens/GameShopMenu.h"
+#include "screens/MaterialWidgets.h"
+#include "ui/CommonMethod.h"
 
 using namespace engine;
 
-// The material panel: its widgets are found here; the list of a tab, the recommendations, the item
-// states and the attribute panels are not built yet, so the tabs show an empty list and nothing is
-// recommended.
+// The material panel of the three material tabs, written once in MaterialPanel; the screen answers its
+// questions and forwards its operations.
 
-namespace {
-
-template <typename T>
-T* materialWidget(Node* below, const std::string& name) {
-    return game_shop_menu::widget<T>(below, name, GameShopMenu::kMaterialLayout);
+MaterialPanelRules GameShopMenu::materialRules() {
+    return {"Gt0_3_7", "Gt0_3_8", {{8, &SDKManager::AdjustRecordData, 12}}};
 }
 
-}  // namespace
+MaterialPanelOwner::Tab GameShopMenu::materialTab(int theme) {
+    switch (theme) {
+        case 1:
+            return {m_nselectfoodid, m_nrecommendfoodid, m_nrecommendfoodpos, m_vthemejump.at(1)};
+        case 2:
+            return {m_nselectequipid, m_nrecommendequipid, m_nrecommendequippos, m_vthemejump.at(2)};
+        default:
+            return {m_nselectinteriorid, m_nrecommendinteriorid, m_nrecommendinteriorpos, m_vthemejump.at(3)};
+    }
+}
+
+void GameShopMenu::materialWobble(Node* mark) {
+    CommonMethod::PlayShake(mark, 3, 0.04f, 20, CommonMethod::getRand(1, 2),
+                            CallFuncN::create([this](Node* node) { shakeEnd(node); }));
+}
 
 int GameShopMenu::generateRecommendUpGradeFoodid() {
-    m_nrecommendfoodpos = 0;
-    return -1;
+    return m_material.generateRecommendUpGrade(1);
 }
 
 int GameShopMenu::generateRecommendUpGradeEquipmentid() {
-    m_nrecommendequippos = 0;
-    return -1;
+    return m_material.generateRecommendUpGrade(2);
 }
 
 int GameShopMenu::generateRecommendUpGradeInteriorid() {
-    m_nrecommendinteriorpos = 0;
-    return -1;
+    return m_material.generateRecommendUpGrade(3);
 }
 
 void GameShopMenu::initThemeMaterial() {
-    m_pmateriallist = materialWidget<ListView>(m_pmaterialpanel, "Material_ListView");
-    if (m_pmateriallist) m_pmateriallist->setScrollBarEnabled(false);
-    Node* background = materialWidget<Node>(m_pmaterialpanel, "Bg_Image");
-    m_pexpbgimg = materialWidget<ImageView>(background, "ExpBg_Image");
-    m_pexpnumlabel = materialWidget<TextAtlas>(m_pexpbgimg, "ExpNum_Label");
-    Node* materialBackground = materialWidget<Node>(background, "MaterialBg_Image");
-    m_precommendimg = materialWidget<ImageView>(materialBackground, "Recommend_Image");
-    auto* recommendLabel = materialWidget<TextBMFont>(materialBackground, "Recommend_Label");
-    m_pupgradeparticle = materialWidget<ParticleSystem>(materialBackground, "UpGrate_Particle");
-    m_pmaterialnode = materialWidget<Node>(materialBackground, "Material_Node");
-    m_pupgradebgimg = materialWidget<ImageView>(background, "UpGradeBg_Image");
-    m_pupgradebar = materialWidget<LoadingBar>(m_pupgradebgimg, "UpGrade_LoadingBar");
-    m_plefttimelabel = materialWidget<TextAtlas>(m_pupgradebgimg, "LeftTime_Label");
-    m_pdescrilabel = materialWidget<TextBMFont>(background, "MaterialDescri_Label");
-    m_pconsumepanel = materialWidget<Panel>(background, "Consume_Panel");
-    m_pdiamondimg = materialWidget<ImageView>(m_pconsumepanel, "Diamond_Image");
-    m_pgoldimg = materialWidget<ImageView>(m_pconsumepanel, "Gold_Image");
-    m_pdiamondnumlabel = materialWidget<TextAtlas>(m_pconsumepanel, "DiamondNum_Label");
-    m_pgoldnumlabel = materialWidget<TextAtlas>(m_pconsumepanel, "GoldNum_Label");
-    m_pupgradebtn = materialWidget<Button>(m_pconsumepanel, "UpGrate_Button");
-    m_pupgradelabel = materialWidget<TextBMFont>(m_pupgradebtn, "UpGrate_Label");
-    m_procketimg = materialWidget<ImageView>(m_pupgradebtn, "Rocket_Image");
-    m_pattripercentpanel = materialWidget<Node>(background, "AttirbutePercent_Panel");
-    m_pattripanel = materialWidget<Node>(background, "Attirbute_Panel");
-    if (m_precommendimg) m_precommendimg->setVisible(false);
-    if (recommendLabel) UiManager::setBMFontValue(recommendLabel, "text994");
+    m_material.bind(MaterialWidgets::find(m_pmaterialpanel, kMaterialLayout));
 }
 
-void GameShopMenu::updatemateriallistview() {}
+void GameShopMenu::updatemateriallistview() {
+    m_material.updatemateriallistview();
+}
 
-void GameShopMenu::updateMaterialBtnStatus() {}
+void GameShopMenu::updateMaterialBtnStatus() {
+    m_material.updateMaterialBtnStatus();
+}
 
-void GameShopMenu::updateHotDotData(const std::string& /*kind*/, int /*unused*/, int /*id*/) {}
+void GameShopMenu::updateHotDotData(const std::string& kind, int unused, int id) {
+    m_material.updateHotDotData(kind, unused, id);
+}
 
-void GameShopMenu::updateMaterialAttriStatus(MChangeType /*change*/) {}
+void GameShopMenu::updateMaterialAttriStatus(MChangeType change) {
+    m_material.updateMaterialAttriStatus(change);
+}
 
-void GameShopMenu::updateInteriorUpgradeUI() {}
+void GameShopMenu::updateInteriorUpgradeUI() {
+    m_material.updateInteriorUpgradeUI();
+}
 
-void GameShopMenu::materialItemclicked(Ref* /*sender*/) {}
+void GameShopMenu::materialItemclicked(Ref* sender) {
+    m_material.materialItemclicked(sender);
+}

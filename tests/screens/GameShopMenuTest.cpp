@@ -149,6 +149,14 @@ protected:
             if (call.operation == "play" && call.file.find("Tap_Button") != std::string::npos) ++count;
         return count;
     }
+    // One food, machine and decoration of a restaurant the fixture's tables give none, in the tables named.
+    void giveItems(int shop, std::initializer_list<const char*> tables = {"food", "facility", "adorn"}) {
+        const std::string id = std::to_string(shop * 100000);
+        const std::string level = R"("lv": [{"sg": 0, "sd": 0, "exp": 0}, {"sg": 10, "sd": 0, "exp": 1}]})";
+        for (const char* table : tables)
+            addTableRows(table, R"({"sid": )" + std::to_string(shop) + R"(, "ID": )" + id +
+                                    R"(, "name": "Item", "key": "text1", "plv": 1, )" + level);
+    }
     void post(const char* name, int value) {
         director()->getEventDispatcher()->dispatchCustomEvent(name, &value);
     }
@@ -551,6 +559,7 @@ TEST_F(GameShopMenuTest, OneShopZeroGuideStartsWhenItsRowsAndThePlayersMoneyAllo
         guides += (n == 3 ? "" : ",") + std::string(row);
     }
     setTable("guide", guides + "]");
+    giveItems(2, {"food", "adorn"});
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const char* twoLevels =
@@ -566,6 +575,7 @@ TEST_F(GameShopMenuTest, OneShopZeroGuideStartsWhenItsRowsAndThePlayersMoneyAllo
                 (c.oneLevelMachines ? oneLevel : second) +
                 R"(]}, {"sid": 1, "ID": 2004, "name": "Patty pan", "key": "text222", "plv": 1, "lv": [)" +
                 (c.oneLevelMachines ? oneLevel : first) + "]}]");
+        giveItems(2, {"facility"});
         GlobalData* s = reinstallGame();
         (*s->getInteriorDatabyid(1, 10004))["materiallv"] = 0;
         (*s->getEquipmentDatabyid(1, 2004))["materiallv"] = 0;
@@ -843,6 +853,7 @@ TEST_F(GameShopMenuTest, ClosedByTheViewManagerItPostsTheBannersEvent) {
 }
 
 TEST_F(GameShopMenuTest, AShopOutsideOneToTwelveShowsNothingAndTooFewValuesRaise) {
+    giveItems(12);
     startGame();
     hostAnswers("hasBanner", "()Z", true);
     for (int shop : {0, 13, -1}) {

@@ -118,8 +118,37 @@ void registerMaterialPanel() {
     LayoutNodeBuilder button = consume.button("UpGrate_Button").size(200.0f, 80.0f);
     button.label("UpGrate_Label", "", "describe.fnt");
     button.image("Rocket_Image");
-    background.node("AttirbutePercent_Panel");
-    background.node("Attirbute_Panel");
+    LayoutNodeBuilder percents = background.node("AttirbutePercent_Panel").at(400.0f, 300.0f);
+    for (int k = 1; k <= 3; ++k) {
+        LayoutNodeBuilder row = percents.node("Attributepercent" + std::to_string(k));
+        row.label("Descri_Label", "", "describe.fnt");
+        row.image("Icon_Image");
+        LayoutNodeBuilder bar = row.image("Bg_Image");
+        for (int j = 1; j <= 9; ++j) bar.image("Block_Image" + std::to_string(j)).visible(false);
+    }
+    LayoutNodeBuilder attributes = background.node("Attirbute_Panel").at(400.0f, 300.0f);
+    for (int k = 1; k <= 3; ++k) {
+        LayoutNodeBuilder row = attributes.node("Attribute" + std::to_string(k));
+        row.label("Descri_Label", "", "describe.fnt");
+        digits(row, "Cur_Label");
+        digits(row, "Change_Label");
+        row.image("Color_Image");
+        row.image("Icon_Image");
+        row.image("Flag_Image");
+    }
+    layout.registerLayout();
+}
+
+void registerMaterialItem() {
+    LayoutBuilder layout("ShopMenu/MaterialMenu/MaterialItem.csb");
+    layout.size(223.0f, 90.0f);
+    LayoutNodeBuilder item = layout.button("Item_Button").size(223.0f, 90.0f).at(111.5f, 45.0f);
+    item.image("Select_Image").visible(false);
+    item.label("Item_Label", "", "describe.fnt");
+    item.image("Lock_Image").visible(false);
+    item.image("Hot_Image").size(30.0f, 30.0f).visible(false);
+    for (int k = 1; k <= 4; ++k)
+        item.image("LvDot_Image" + std::to_string(k)).image("Dot_Image" + std::to_string(k));
     layout.registerLayout();
 }
 
@@ -129,6 +158,7 @@ void registerGameShopMenuLayouts() {
     registerScreen();
     registerChapterList();
     registerMaterialPanel();
+    registerMaterialItem();
 }
 
 }  // namespace testing_support

@@ -12,7 +12,11 @@ namespace testing_support {
 // - "ShopMenu/ChapterMenu/ChapterList.csb": "Chapter_ListView", 1000 x 400 at (50, 60) of the right panel.
 // - "ShopMenu/ChapterMenu/ChapterGroup.csb": "Group_Panel", 1000 x 150, five "Item_Button%d" 150 x 150 with
 //   their marks, star frame, stars and digits.
-// - "GameShopMenu/GameMaterialMenu.csb": "Material_ListView" and the panel's widgets under "Bg_Image".
+// - "GameShopMenu/GameMaterialMenu.csb": "Material_ListView" (300 x 480 at (10, 20) of the right panel) and
+//   the panel's widgets under "Bg_Image", with the rows "Attribute1" to 3 and "Attributepercent1" to 3 (nine
+//   blocks each).
+// - "ShopMenu/MaterialMenu/MaterialItem.csb": the list's "Item_Button", 223 x 90, with its marks and the four
+//   level frames and dots.
 void registerGameShopMenuLayouts();
 
 }  // namespace testing_support

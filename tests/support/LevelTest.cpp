@@ -152,6 +152,16 @@ void LevelTest::setTable(const std::string& name, const std::string& rowsJson) {
                rowsJson.empty() ? readFile(sample) : rowsJson);
 }
 
+void LevelTest::addTableRows(const std::string& name, const std::string& rowsJson) {
+    const std::string relative = std::string(GameTables::kDataFolder) + "/" + name + ".json";
+    std::string rows = readFile(assets().path() + "/" + relative);
+    const size_t end = rows.rfind(']');
+    ASSERT_NE(end, std::string::npos) << relative;
+    const bool empty = rows.find_first_not_of(" \t\r\n", rows.find('[') + 1) == end;
+    rows.insert(end, (empty ? "" : ",\n") + rowsJson + "\n");
+    writeAsset(relative, rows);
+}
+
 void LevelTest::setGroup(const std::string& name, const std::string& rowsJson) {
     GameTables::setGroup(assets().path(), name, rowsJson);
 }

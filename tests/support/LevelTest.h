@@ -50,6 +50,8 @@ protected:
 
     // Replaces a table of the data folder (a JSON list of rows); an empty text puts the sample table back.
     void setTable(const std::string& name, const std::string& rowsJson);
+    // Appends rows ("{...}, {...}") to a table of the data folder as it stands now.
+    void addTableRows(const std::string& name, const std::string& rowsJson);
     // Replaces (or adds) one group of "continuousconfig".
     void setGroup(const std::string& name, const std::string& rowsJson);
 
