@@ -26,14 +26,15 @@
 #include "engine/ui/TextBMFont.h"
 #include "level/GameState.h"
 #include "screens/GameShopMenu.h"
+#include "screens/GameShopMenuTest.h"
 #include "screens/UpGradePrompt.h"
 #include "state/GlobalData.h"
-#include "support/GameShopMenuLayouts.h"
 #include "support/LevelTest.h"
 #include "ui/NumberCount.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
+using namespace game_shop_menu_test;
 using testing_support::TestLevelScene;
 
 namespace {
@@ -42,10 +43,6 @@ const char* const kMenu = "GameShopMenu/GameShopMenu.csb";
 const char* const kAchieve = "Achieve/AchieveView.csb";
 const char* const kChargeShop = "ChargeShop/ChargeShopView.csb";
 const char* const kMoneyPrompt = "GoChargeShopPrompt/GoChargeShopPrompt.csb";
-
-std::string shopPicture(const std::string& name) {
-    return "AllRes/Picture/ShopMenu/" + name;
-}
 
 // A level of shop 1 with 23 chapters (ids 1 to 23), and one chapter of shops 2 to 4.
 std::string levelTable(int chapters) {
@@ -61,115 +58,6 @@ std::string levelTable(int chapters) {
     for (int shop = 2; shop <= 4; ++shop) add(shop, 1);
     return rows + "]";
 }
-
-class GameShopMenuTest : public testing_support::LevelTest {
-protected:
-    void SetUp() override {
-        LevelTest::SetUp();
-        testing_support::registerGameShopMenuLayouts();
-        m_guideListener = director()->getEventDispatcher()->addCustomEventListener(
-            "Event_UpdateGuideData", [this](EventCustom* event) {
-                m_guideKeys.push_back(static_cast<const char*>(event->getUserData()));
-            });
-    }
-    void TearDown() override {
-        director()->getEventDispatcher()->removeEventListener(m_guideListener);
-        LevelTest::TearDown();
-    }
-
-    // The level of shop 1 and that chapter in its upgrade state with the stars won; the screen has grown
-    // in and its opening call-back has run.
-    GameShopMenu* open(int stars, int chapter = 2) { return finish(enterLevel(1, chapter), stars); }
-    GameShopMenu* finish(TestLevelScene* level, int stars) {
-        if (!level) return nullptr;
-        level->m_nstar = stars;
-        level->ChangeGameState(kGameStateFinishMenu);
-        tick();
-        step(14);
-        return menu();
-    }
-    GameShopMenu* menu() const {
-        Node* panel = findNode("GameShopMenu");
-        return panel ? panel->getParent()->getChildByName<GameShopMenu*>(BaseView::kViewName) : nullptr;
-    }
-    Node* panel() const { return findNode("GameShopMenu"); }
-    // Below the screen's layout root: the level under it has widgets of the same names.
-    Node* inMenu(const std::string& name) const {
-        Node* menuPanel = panel();
-        return menuPanel ? findNode(name, menuPanel->getParent()) : nullptr;
-    }
-    template <typename T>
-    T* menuWidget(const std::string& name) const {
-        return dynamic_cast<T*>(inMenu(name));
-    }
-    // The tab's button ("ShopMenuItem%d", 1 chapters ... 4 decorations).
-    Button* tabButton(int tab) const {
-        Node* item = findNode("ShopMenuItem" + std::to_string(tab));
-        return item ? find<Button>("Item_Button", item) : nullptr;
-    }
-    void tapTab(int tab) {
-        Button* button = tabButton(tab);
-        ASSERT_NE(button, nullptr);
-        tap(worldCenterOf(button));
-    }
-    void tapNode(Node* node) {
-        ASSERT_NE(node, nullptr);
-        tap(worldCenterOf(node));
-    }
-    // The chapter button of row r (from 0), slot j (from 1).
-    Button* chapterButton(int r, int j) const {
-        auto* list = menuWidget<ListView>("Chapter_ListView");
-        if (!list || static_cast<size_t>(r) >= list->getItems().size()) return nullptr;
-        return find<Button>("Item_Button" + std::to_string(j), list->getItems()[static_cast<size_t>(r)]);
-    }
-    std::string digits(const char* name) const {
-        auto* label = menuWidget<TextAtlas>(name);
-        return label ? label->getString() : "<none>";
-    }
-    static std::string picture(Node* image) {
-        auto* view = dynamic_cast<ImageView*>(image);
-        return view ? view->getPictureName() : "<none>";
-    }
-    // Shown with every node above it.
-    bool shown(const char* name, Node* below = nullptr) const {
-        Node* node = below ? findNode(name, below) : inMenu(name);
-        if (!node) return false;
-        for (Node* up = node; up; up = up->getParent())
-            if (!up->isVisible()) return false;
-        return true;
-    }
-    Scene* running() const { return Director::getInstance()->getRunningScene(); }
-    bool loading() const {
-        Scene* scene = running();
-        return scene && dynamic_cast<LoadingScene*>(scene->getChildByName("rootlayer"));
-    }
-    static int tapSounds() {
-        int count = 0;
-        for (const AudioEngine::Call& call : AudioEngine::calls())
-            if (call.operation == "play" && call.file.find("Tap_Button") != std::string::npos) ++count;
-        return count;
-    }
-    // One food, machine and decoration of a restaurant the fixture's tables give none, in the tables named.
-    void giveItems(int shop, std::initializer_list<const char*> tables = {"food", "facility", "adorn"}) {
-        const std::string id = std::to_string(shop * 100000);
-        const std::string level = R"("lv": [{"sg": 0, "sd": 0, "exp": 0}, {"sg": 10, "sd": 0, "exp": 1}]})";
-        for (const char* table : tables)
-            addTableRows(table, R"({"sid": )" + std::to_string(shop) + R"(, "ID": )" + id +
-                                    R"(, "name": "Item", "key": "text1", "plv": 1, )" + level);
-    }
-    void post(const char* name, int value) {
-        director()->getEventDispatcher()->dispatchCustomEvent(name, &value);
-    }
-    void post(const char* name) { director()->getEventDispatcher()->dispatchCustomEvent(name); }
-    static GlobalData* store() { return GlobalData::shareGlobalData(); }
-    static VariantMap& player() { return store()->getPlayerData(); }
-
-    // The guide keys posted to the save store, in order.
-    std::vector<std::string> m_guideKeys;
-
-private:
-    EventListenerCustom* m_guideListener = nullptr;
-};
 
 TEST_F(GameShopMenuTest, NextReplaysWithoutAStarLoadsTheNextChapterWithStarsAndTheMainMapAfterTheLast) {
     struct NextCase {
