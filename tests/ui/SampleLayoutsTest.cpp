@@ -22,6 +22,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "screens/MaterialKind.h"
 #include "state/GlobalData.h"
 #include "support/EngineTest.h"
 #include "support/GameStart.h"
@@ -124,6 +125,24 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
           {"Allstar_Image", Named::Image},
           {"Num_Image1", Named::Image},
           {"Num_Image2", Named::Image}},
+         ""},
+        {"ShopMenu/MaterialMenu/MaterialItem.csb",
+         {{"Item_Button", Named::Button},
+          {"Select_Image", Named::Image},
+          {"Item_Label", Named::BMFont},
+          {"Lock_Image", Named::Image},
+          {"Hot_Image", Named::Image},
+          {"LvDot_Image4", Named::Image},
+          {"Dot_Image4", Named::Image}},
+         ""},
+        {"GameShopMenu/GameMaterialMenu.csb",
+         {{"Attribute3", Named::Node},
+          {"Cur_Label", Named::Atlas},
+          {"Change_Label", Named::Atlas},
+          {"Color_Image", Named::Image},
+          {"Flag_Image", Named::Image},
+          {"Attributepercent3", Named::Node},
+          {"Block_Image9", Named::Image}},
          ""},
         {"MTopNavigation/TrophyBlink.csb", {}, "TrophyBlink"},
         {"MTopNavigation/GlodBlink.csb", {}, "GlodBlink"},
@@ -295,6 +314,34 @@ TEST_F(SampleLayoutsTest, TheUpgradeScreenFindsItsWidgetsInTheSampleTree) {
     for (const std::string& line : lines) EXPECT_EQ(line.find("no widget"), std::string::npos) << line;
     EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSpriteFrame("AllRes/Picture/Material/Counter.png"));
     EXPECT_NE(UiManager::GetChildByName(root, "Material_ListView"), nullptr);
+    testing_support::resetGame();
+}
+
+// Each listed food and machine of the hamburger restaurant has a picture layout per level, as the upgrade
+// screen's panel names them ("%d/%s/%d.csb": shop, "name", level + 1, below res/Material).
+TEST_F(SampleLayoutsTest, TheHamburgerRestaurantsItemsHaveAPictureLayoutPerLevel) {
+    FileUtils* files = FileUtils::getInstance();
+    files->addSearchPath("res/AllRes/Data");
+    files->addSearchPath("res/Material");
+    testing_support::TempDir writable;
+    files->setWritablePath(writable.path());
+    testing_support::startGame();
+    int layouts = 0;
+    for (int theme : {1, 2}) {
+        const MaterialKind* kind = MaterialKind::ofTheme(theme);
+        for (const Variant& id : *kind->shownIds(1)) {
+            const VariantMap& row = *kind->config(1, id.asInt());
+            const size_t levels = row.at("lv").asList().size();
+            for (size_t level = 1; level <= levels; ++level) {
+                const std::string key =
+                    "1/" + row.at("name").asString() + "/" + std::to_string(level) + ".csb";
+                SCOPED_TRACE(key);
+                EXPECT_NE(LayoutLoader::createNode(key), nullptr);
+                ++layouts;
+            }
+        }
+    }
+    EXPECT_GT(layouts, 0);
     testing_support::resetGame();
 }
 
