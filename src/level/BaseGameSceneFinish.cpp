@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
 #include "engine/events/EventDispatcher.h"
-#include "engine/platform/UserDefault.h"
 #include "host/SDKManager.h"
 #include "level/BaseGameScene.h"
 #include "state/GlobalData.h"
@@ -142,16 +141,7 @@ void BaseGameScene::unlockChapter(int stars) {
             Log::error("Data", "chapterdata: no row for shop %d chapter %d", m_nshopid, next);
             throw KeyNotFound();
         }
-        if (require(*nextRow, "starlv", "chapterdata") == -1) {
-            const int level = m_nshopid * 100 + next;
-            if (level > data->maxlv) {
-                data->maxlv = level;
-                UserDefault::getInstance()->setIntegerForKey("maxlv", level);
-                SDKManager::maxLevel(level);
-            }
-            (*nextRow)["starlv"] = 0;
-            data->FlushChapterData(m_nshopid, next, true);
-        }
+        if (require(*nextRow, "starlv", "chapterdata") == -1) data->openChapter(m_nshopid, next, *nextRow);
     }
     generateshoptotalstar(stars);
 }

@@ -37,9 +37,10 @@ class NumberCount;
 // MainSceneButtons.cpp (what the buttons open), MainSceneOffers.cpp (which offer, event and reward buttons
 // show, and what they carry), MainSceneCommonActivity.cpp (the common-activity panel), MainSceneAds.cpp (the
 // rewarded video, the rating reward, the native advertisement and the banner), MainScenePrizes.cpp (what a
-// purchase or a redeem code brought), MainSceneEvents.cpp (the listeners and the daily tasks' actions),
-// MainSceneKeys.cpp (the back key and the developer keys), MainSceneHooks.cpp (operations other concerns
-// fill, doing nothing until then; each moves to a source of its own when it is written).
+// purchase or a redeem code brought), MainSceneShops.cpp (the restaurants: selection, level-up prompt, first
+// chapters), MainSceneEvents.cpp (the listeners and the daily tasks' actions), MainSceneKeys.cpp (the back
+// key and the developer keys), MainSceneHooks.cpp (operations other concerns fill, doing nothing until then;
+// each moves to a source of its own when it is written).
 //
 // Engine thread only. Widget pointers point into the layout tree, which owns them, unless a comment says
 // otherwise; any of them is null when the layout lacks the node (the look-up logs it).
@@ -94,6 +95,16 @@ public:
     // The action of the daily task of that id, chosen in the task list; nothing for an id today lacks.
     void gotodotask(int taskId);
 
+    // ---- Restaurants (MainSceneShops.cpp) ----
+    // The wheel's callback for a tapped selected building: the menu of an open restaurant, the unlock
+    // dialog of a locked one.
+    void ShopClicked(engine::Node* building);
+    // The level-up prompt; level: the new level minus one.
+    void showUpgradeView(int level);
+    // Every open restaurant gets its first chapter opened, with that chapter's materials at their first
+    // level; changes nothing the second time.
+    void calculateShopChapterStatusAndProfit();
+
     // ---- Offer, event and reward buttons (MainSceneOffers.cpp, MainSceneCommonActivity.cpp) ----
     // Each shows or hides its widgets from the save rows and the host's answers; none writes anything.
     void updateNewPlayerBtnAndActivityBtn();
@@ -121,10 +132,6 @@ public:
     // ---- What a purchase or a redeem code brought (MainScenePrizes.cpp); credits nothing ----
     void showPayPrize(int payIndex);
     void showRedeemCodePrize(int row);
-
-    // ---- Filled by other concerns; nothing until then (MainSceneHooks.cpp) ----
-    // The wheel's callback for a tapped selected building.
-    void ShopClicked(engine::Node* building);
 
     // ---- Engine hooks ----
     void onEnter() override;

@@ -8,7 +8,9 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Text.h"
 #include "host/SDKManager.h"
+#include "mainmap/CircleShop.h"
 #include "mainmap/MainScene.h"
+#include "screens/UpGradePrompt.h"
 #include "state/GlobalData.h"
 #include "state/TaskType.h"
 #include "ui/CommonMethod.h"
@@ -77,6 +79,16 @@ void addRedPackets() {
 void MainScene::registerEventDispatcher() {
     listen("Event_TimeUpdate", [this](EventCustom*) { updateCommonActivity(); });
     listen("Event_UserDataUpdate", [this](EventCustom*) { updateUserDataUI(); });
+    listen("Event_UserUpGrade", [this](EventCustom* event) {
+        const int level = intOf(event, 0);
+        UpGradePrompt::reportLevelUp(level);
+        showUpgradeView(level);
+        if (m_pcircleshop) m_pcircleshop->updateShopStatus(false);
+    });
+    listen("Event_UnLockShop", [this](EventCustom*) {
+        if (m_pcircleshop) m_pcircleshop->updateShopStatus(false);
+        calculateShopChapterStatusAndProfit();
+    });
     listen("Event_GoChargeTip", [](EventCustom* event) {
         showView("GoChargeShopPrompt/GoChargeShopPrompt.csb", {Variant(intOf(event, 0))});
     });

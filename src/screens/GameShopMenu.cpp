@@ -16,8 +16,10 @@
 #include "host/SDKManager.h"
 #include "screens/GameShopMenuWidgets.h"
 #include "screens/MaterialKind.h"
+#include "screens/UpGradePrompt.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
+#include "state/StateEvents.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
 
@@ -61,10 +63,9 @@ const PanelLook kMaterialLook = {"AllRes/Picture/ShopMenu/S237.png", "AllRes/Pic
 const PanelLook kChapterLook = {"AllRes/Picture/ShopMenu/S145.png", "AllRes/Picture/ShopMenu/S206.png",
                                 "AllRes/Picture/ShopMenu/S204.png", Size(802.0f, 494.0f)};
 
+// Posters always send a value; one sent without reads as 0.
 int intOf(EventCustom* event) {
-    // Posters always send a value; one sent without reads as 0.
-    const auto* value = event ? static_cast<const int*>(event->getUserData()) : nullptr;
-    return value ? *value : 0;
+    return StateEvents::intOf(event);
 }
 
 }  // namespace
@@ -291,11 +292,7 @@ void GameShopMenu::onAchieveStatus(int status) {
 }
 
 void GameShopMenu::onUserUpGrade(int level) {
-    SDKManager::setPlayerLevel(level + 1);
-    if (const VariantMap* row = DataManager::shareDataManager()->getExpDataByLevel(level)) {
-        SDKManager::bonus(ConfigValue::require(*row, "gold", "confinglv").asInt(), 1);
-        SDKManager::bonus(ConfigValue::require(*row, "diamond", "confinglv").asInt(), 10);
-    }
+    UpGradePrompt::reportLevelUp(level);
     showUpgradeView(level);
 }
 

@@ -64,6 +64,14 @@ ViewArgs UpGradePrompt::valuesForLevel(int level) {
     return values;
 }
 
+void UpGradePrompt::reportLevelUp(int level) {
+    SDKManager::setPlayerLevel(level + 1);
+    if (const VariantMap* row = DataManager::shareDataManager()->getExpDataByLevel(level)) {
+        SDKManager::bonus(ConfigValue::require(*row, "gold", "confinglv").asInt(), 1);
+        SDKManager::bonus(ConfigValue::require(*row, "diamond", "confinglv").asInt(), 10);
+    }
+}
+
 Node* UpGradePrompt::show(const ViewArgs& values) {
     if (values.empty()) return nullptr;
     return UiManager::ShowUIWithEffect(kLayout, values, CloseType::Timed, UiEffectType::HornRibbon,

@@ -30,6 +30,9 @@ public:
     // Over the ribbon, closing by itself; null (nothing shown) for empty values.
     static engine::Node* show(const ViewArgs& values);
     static engine::Node* showForLevel(int level) { return show(valuesForLevel(level)); }
+    // What every screen tells the host of a new level (level: that level minus one): the level, then the
+    // level's gold and diamond rewards for its analytics when the table has a row for it.
+    static void reportLevelUp(int level);
     ~UpGradePrompt() override;
     // Fewer than three values raise the list's range error.
     bool initwithWithVec(engine::Node* root, const ViewArgs& values);

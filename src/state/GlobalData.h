@@ -197,6 +197,9 @@ public:
     int checkupGradeNeedGem();
 
     // ---- Save store: restaurant, chapter and material progress (GlobalDataProgress.cpp) ----
+    // A chapter's first opening: "starlv" 0, written back, and the highest opened level raised to it (the
+    // setting "maxlv" kept and the host told) when it lies beyond.
+    void openChapter(int shopid, int chapterid, engine::VariantMap& chapter);
     // [shop id, chapter id] for the jump buttons; only shops 1 to 12 count.
     std::vector<int> getUnPassshopdata();       // first chapter opened and not won, else a random one
     std::vector<int> getUnThreeStarshopdata();  // first chapter without three stars, or [-1, -1]

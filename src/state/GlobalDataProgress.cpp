@@ -1,12 +1,25 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/platform/UserDefault.h"
+#include "host/SDKManager.h"
 #include "state/GlobalData.h"
 #include "state/MaterialLevels.h"
 #include "state/ShopStatus.h"
 #include "ui/CommonMethod.h"
 
 using namespace engine;
+
+void GlobalData::openChapter(int shopid, int chapterid, VariantMap& chapter) {
+    const int level = shopid * 100 + chapterid;
+    if (level > maxlv) {
+        maxlv = level;
+        UserDefault::getInstance()->setIntegerForKey("maxlv", level);
+        SDKManager::maxLevel(level);
+    }
+    chapter["starlv"] = 0;
+    FlushChapterData(shopid, chapterid, true);
+}
 
 namespace {
 

@@ -82,7 +82,7 @@ void MainMapTest::SetUp() {
     files->setWritablePath(m_writable.path());
     GameTables::copyInto(assets().path());
     // The sample tree behind the fixture's own files: the map's layouts, skeleton, timelines and music.
-    for (const char* folder : {"", "/res", "/res/MainScene", "/res/AllRes"})
+    for (const char* folder : {"", "/res", "/res/MainScene", "/res/AllRes", "/res/AllRes/Spine"})
         files->addSearchPath(std::string(SW_TEST_ASSETS) + folder);
     registerViewLayouts();
 

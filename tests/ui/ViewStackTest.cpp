@@ -22,7 +22,8 @@ using ViewStackTest = ViewTest;
 const char* const kTip = "TipPrompt/TipPrompt.csb";
 const char* const kSetView = "SetView/SetView.csb";
 const char* const kSignView = "SignView/SignView.csb";
-const char* const kUnlockShop = "UnLockShop/UnLockShop.csb";
+// A stand-in that needs no tables, opened here to close by a tap.
+const char* const kTapClosed = "AboutUs/AboutUs.csb";
 
 Node* panelOf(Node* root) {
     return root->getParent();
@@ -90,7 +91,7 @@ TEST_F(ViewStackTest, APanelOfAViewThatClosesOnlyByCodeTakesTapsAndDoesNothing) 
 
 TEST_F(ViewStackTest, ATapOnThePanelOfATapClosedViewClosesItAtOnce) {
     addButtonBelow("Below_Button");
-    Node* root = UiManager::ShowUI(kUnlockShop, {Variant(0), Variant(1)}, CloseType::Tap, 2.0f);
+    Node* root = UiManager::ShowUI(kTapClosed, {}, CloseType::Tap, 2.0f);
     ViewCalls& view = record(root);
     step(12);
     tap(Vec2(100.0f, 100.0f));
@@ -104,8 +105,8 @@ TEST_F(ViewStackTest, ATapOnThePanelOfATapClosedViewClosesItAtOnce) {
 }
 
 TEST_F(ViewStackTest, AViewOpenedWithAnEffectTakesTheClosingTapOnlyOnceItHasSettled) {
-    Node* root = UiManager::ShowUIWithEffect(kUnlockShop, {Variant(0), Variant(1)}, CloseType::Tap,
-                                             UiEffectType::HornRibbon, {Variant(1)});
+    Node* root =
+        UiManager::ShowUIWithEffect(kTapClosed, {}, CloseType::Tap, UiEffectType::HornRibbon, {Variant(1)});
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(panelOf(root)->getContentSize(), Size(1664.0f, 768.0f));
     ASSERT_NE(panelOf(root)->getChildByName("effectNode"), nullptr);
