@@ -61,7 +61,8 @@ std::string UnLockShop::previewFor(int index) {
 
 bool UnLockShop::initwithWithVec(Node* root, const ViewArgs& values) {
     m_nshopindex = values.at(0).asInt();
-    values.at(1);
+    // The status must be there, though everything shown is read from the data.
+    (void)values.at(1);
     m_prootnode = root;
 
     if (Button* close = widget<Button>(root, "Close_Button")) {

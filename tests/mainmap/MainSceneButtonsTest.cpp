@@ -52,12 +52,7 @@ protected:
         tap(worldCenterOf(widget));
     }
 
-    static int tapSounds() {
-        int count = 0;
-        for (const AudioEngine::Call& call : AudioEngine::calls())
-            if (call.operation == "play" && call.file.find("voice/Tap_Button") != std::string::npos) ++count;
-        return count;
-    }
+    static int tapSounds() { return soundsPlayed("voice/Tap_Button"); }
 
     void selectSomeLevel() {
         GlobalData* data = store();

@@ -1,4 +1,3 @@
-#include <map>
 #include <string>
 #include <vector>
 
@@ -20,22 +19,7 @@ using namespace engine;
 
 class MainSceneKeysTest : public testing_support::MainMapTest {
 protected:
-    static int tapSounds() {
-        int count = 0;
-        for (const AudioEngine::Call& call : AudioEngine::calls())
-            if (call.operation == "play" && call.file.find("voice/Tap_Button") != std::string::npos) ++count;
-        return count;
-    }
-    // Every later post of the event, with its int payload.
-    std::vector<int>& recordInts(const std::string& name) {
-        std::vector<int>& posts = m_posts[name];
-        director()->getEventDispatcher()->addCustomEventListener(name, [&posts](EventCustom* event) {
-            posts.push_back(*static_cast<int*>(event->getUserData()));
-        });
-        return posts;
-    }
-
-    std::map<std::string, std::vector<int>> m_posts;
+    static int tapSounds() { return soundsPlayed("voice/Tap_Button"); }
 };
 
 TEST_F(MainSceneKeysTest, TheBackKeyClosesTheTopViewItMayOrAsksTheHostToExit) {

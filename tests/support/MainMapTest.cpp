@@ -13,6 +13,8 @@
 #include "app/GameSceneManager.h"
 #include "app/GlobalSchedule.h"
 #include "app/LoadingScene.h"
+#include "data/DataManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
@@ -24,7 +26,9 @@
 #include "engine/platform/host/RecordingHost.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "host/CallJavaHelper.h"
+#include "mainmap/CircleShop.h"
 #include "mainmap/MainScene.h"
 #include "state/GlobalData.h"
 #include "support/GameStart.h"
@@ -238,6 +242,45 @@ MainScene* MainMapTest::map() const {
     return running ? dynamic_cast<MainScene*>(running->getChildByName("rootlayer")) : nullptr;
 }
 
+CircleShop* MainMapTest::wheel() const {
+    Node* holder = findNode("CircleShopNode");
+    if (!holder) return nullptr;
+    for (Node* child : holder->getChildren())
+        if (auto* found = dynamic_cast<CircleShop*>(child)) return found;
+    return nullptr;
+}
+
+SkeletonAnimation* MainMapTest::building(int index) const {
+    const VariantList* shops = DataManager::shareDataManager()->getMainConfigItemData("shops");
+    if (!shops || index < 0 || static_cast<size_t>(index) >= shops->size()) return nullptr;
+    return find<SkeletonAnimation>((*shops)[static_cast<size_t>(index)].asMap().at("spine").asString());
+}
+
+Vec2 MainMapTest::buildingPoint(int index) const {
+    SkeletonAnimation* found = building(index);
+    if (!found) return Vec2::ZERO;
+    const Rect box = found->getSkeletonBounds();
+    return found->convertToWorldSpace(Vec2(box.getMidX(), box.getMidY()));
+}
+
+void MainMapTest::tapBuilding(int index) {
+    ASSERT_NE(building(index), nullptr) << "no building " << index;
+    tap(buildingPoint(index));
+}
+
+void MainMapTest::finishFirstLevelTutorial() {
+    VariantMap* guide = store()->getGuideDataById(0, 0);
+    ASSERT_NE(guide, nullptr) << "the save has no tutorial (0, 0)";
+    (*guide)["status"] = 1;
+}
+
+int MainMapTest::soundsPlayed(const std::string& fragment) {
+    int count = 0;
+    for (const AudioEngine::Call& call : AudioEngine::calls())
+        if (call.operation == "play" && call.file.find(fragment) != std::string::npos) ++count;
+    return count;
+}
+
 void MainMapTest::scriptMapDraws() {
     drawNext(1, 1, 2);
     drawNext(832, 0, 1664);
@@ -304,6 +347,13 @@ void MainMapTest::post(const std::string& name) {
 
 void MainMapTest::post(const std::string& name, int value) {
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(name, &value);
+}
+
+std::vector<int>& MainMapTest::recordInts(const std::string& name) {
+    std::vector<int>& posts = m_posts[name];
+    director()->getEventDispatcher()->addCustomEventListener(
+        name, [&posts](EventCustom* event) { posts.push_back(*static_cast<int*>(event->getUserData())); });
+    return posts;
 }
 
 int MainMapTest::eventCount(const std::string& name) const {

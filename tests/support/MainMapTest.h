@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,12 +16,14 @@
 #include "support/UiTest.h"
 #include "ui/ViewArgs.h"
 
+class CircleShop;
 class GlobalData;
 class MainScene;
 
 namespace engine {
 class RecordingHost;
-}
+class SkeletonAnimation;
+}  // namespace engine
 
 namespace testing_support {
 
@@ -101,6 +104,20 @@ protected:
     // Whole seconds of game time, the device clock going along.
     void tick(int seconds = 1);
 
+    // ---- the wheel of restaurants ----
+    // The running map's wheel; null without one.
+    CircleShop* wheel() const;
+    // The building of the restaurant index, found by its skeleton's name ("shop1" for index 0 in the
+    // sample rows); null when there is none.
+    engine::SkeletonAnimation* building(int index) const;
+    // The middle of the building's picture, in world coordinates: where a player taps it.
+    engine::Vec2 buildingPoint(int index) const;
+    void tapBuilding(int index);
+    // The first level's tutorial (0, 0) completed in memory: while it is pending the wheel ignores drags.
+    void finishFirstLevelTutorial();
+    // Sound effects started since the test began whose file names hold the fragment.
+    static int soundsPlayed(const std::string& fragment);
+
     // ---- views ----
     static std::vector<OpenView> openViews();
     static std::vector<std::string> openPaths();
@@ -122,6 +139,8 @@ protected:
     static void post(const std::string& name, int value);
     const std::vector<std::string>& events() const { return m_events; }
     int eventCount(const std::string& name) const;
+    // Every later post of the event, with the int it points at.
+    std::vector<int>& recordInts(const std::string& name);
     static bool logged(const std::string& fragment);
     static int loggedLines(const std::string& fragment);
 
@@ -134,6 +153,7 @@ private:
     void forgetReadLayouts();
 
     std::vector<std::string> m_events;
+    std::map<std::string, std::vector<int>> m_posts;
     std::vector<std::pair<int, bool>> m_switches;
     bool m_started = false;
 };

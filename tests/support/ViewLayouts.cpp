@@ -160,6 +160,22 @@ void addLevelUpWidgets(engine::LayoutBuilder& layout) {
     particles.particle("Explode_Particle");
 }
 
+// The restaurant unlock dialog: preview, the four condition lines, the unlock button (laid out at (200, 100),
+// its label inside) and the close button.
+void addUnlockShopWidgets(engine::LayoutBuilder& layout) {
+    layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
+    layout.image("ShopPreview_Image").at(200.0f, 250.0f).size(200.0f, 120.0f);
+    const char* const lines[] = {"Condition_Label", "Level_Label", "Gold_Label", "Diamond_Label"};
+    for (int i = 0; i < 4; ++i)
+        layout.label(lines[i], "as laid out", "describe.fnt")
+            .at(450.0f, 320.0f - 50.0f * static_cast<float>(i));
+    layout.button("Unlock_Button")
+        .at(200.0f, 100.0f)
+        .size(200.0f, 70.0f)
+        .label("Unlock_FontLabel", "as laid out", "title.fnt")
+        .at(100.0f, 35.0f);
+}
+
 // The widgets that views with code of their own look up.
 void addWidgets(engine::LayoutBuilder& layout) {
     if (layout.key() == "TargetPrompt/TargetPrompt.csb") {
@@ -175,6 +191,8 @@ void addWidgets(engine::LayoutBuilder& layout) {
         addSettlementWidgets(layout, true);
     } else if (layout.key() == "UpGradePrompt/UpGradePrompt.csb") {
         addLevelUpWidgets(layout);
+    } else if (layout.key() == "UnLockShop/UnLockShop.csb") {
+        addUnlockShopWidgets(layout);
     }
     // Stand-ins that close by their own button.
     for (const char* closable :

@@ -5,6 +5,9 @@
 #include <utility>
 #include <vector>
 
+#include <rapidjson/document.h>
+
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
@@ -14,6 +17,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
@@ -22,6 +26,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "mainmap/CircleShop.h"
+#include "menu/UnLockShop.h"
 #include "screens/MaterialKind.h"
 #include "state/GlobalData.h"
 #include "support/EngineTest.h"
@@ -215,6 +221,17 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
           {"Amassment_Particle", Named::Particle},
           {"Explode_Particle", Named::Particle}},
          ""},
+        {"UnLockShop/UnLockShop.csb",
+         {{"Close_Button", Named::Button},
+          {"ShopPreview_Image", Named::Image},
+          {"Unlock_Button", Named::Button},
+          {"Unlock_FontLabel", Named::BMFont},
+          {"Condition_Label", Named::BMFont},
+          {"Level_Label", Named::BMFont},
+          {"Gold_Label", Named::BMFont},
+          {"Diamond_Label", Named::BMFont}},
+         ""},
+        {"Spotlight/Spotlight.csb", {}, "Rotate"},
         {"UpGradePrompt/HornLayer.csb",
          {{"LeftHorn_Node", Named::Node},
           {"RightHorn_Node", Named::Node},
@@ -570,6 +587,62 @@ TEST_F(SampleLayoutsTest, TheMainMapHoldsEveryNodeItsSceneLooksUp) {
     EXPECT_TRUE(tiger->hasAnimation("zhuan"));
 }
 
+TEST_F(SampleLayoutsTest, TheWheelsLayoutBuildingsPicturesAndTutorialAreInTheSampleTree) {
+    FileUtils* files = FileUtils::getInstance();
+    for (const char* folder : {"res/MainScene", "res/AllRes/Spine", "res/AllRes/Data"})
+        files->addSearchPath(folder);
+    Node* root = LayoutLoader::createNode(CircleShop::kLayout);
+    ASSERT_NE(root, nullptr);
+    // The rings and the buildings' panel share their size and centre: the wheel's centre, the layer's origin.
+    for (const char* ring : {"LightPanel", "HousePanel", "TreePanel"}) {
+        SCOPED_TRACE(ring);
+        Node* panel = UiManager::GetChildByName(root, ring);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getContentSize(), Size(1300.0f, 1300.0f));
+        EXPECT_EQ(panel->convertToWorldSpace(Vec2(650.0f, 650.0f)), Vec2::ZERO);
+    }
+    Node* shopNode = root->getChildByName("Shop_Node");
+    ASSERT_NE(shopNode, nullptr);
+    Node* shopPanel = shopNode->getChildByName("ShopPanel");
+    ASSERT_NE(shopPanel, nullptr);
+    EXPECT_NE(shopNode->getChildByName("NewYearPanel"), nullptr);
+    EXPECT_NE(shopPanel->getChildByName("ShopAni_Panel"), nullptr);
+    EXPECT_EQ(shopPanel->convertToWorldSpace(Vec2(650.0f, 650.0f)), Vec2::ZERO);
+
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(CircleShop::kSheet));
+    for (const char* frame : {"S116", "S101", "S102", "S110", "S111", "S112", "S113"})
+        EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSpriteFrame(std::string("AllRes/Picture/MainScene/") +
+                                                                    frame + ".png"))
+            << frame;
+    // One building per sample row, named as the rows name them; the opening says "open" on the way.
+    for (int n = 1; n <= 14; ++n) {
+        const std::string file = "shop" + std::to_string(n) + ".json";
+        SCOPED_TRACE(file);
+        SkeletonAnimation* building = SkeletonAnimation::createWithJsonFile(file, CircleShop::kAtlas);
+        ASSERT_NE(building, nullptr);
+        for (const char* animation : {"jiesuo", "goumai", "weijiesuo", "dianji"})
+            EXPECT_TRUE(building->hasAnimation(animation)) << animation;
+        const SkeletonData::Animation* opening = building->getSkeletonData()->findAnimation("dianji");
+        ASSERT_EQ(opening->events.size(), 1u);
+        EXPECT_EQ(opening->events[0].name, "open");
+        EXPECT_FLOAT_EQ(opening->events[0].time, 0.5f);
+    }
+    for (int n = 324; n <= 335; ++n) EXPECT_TRUE(files->isFileExist(UnLockShop::previewFor(n - 324))) << n;
+
+    // The first level's tutorial: the wheel's tap, the menu, the level.
+    rapidjson::Document guides;
+    JsonReader::Error error;
+    ASSERT_TRUE(JsonReader::readDocument(files->getStringFromFile("guide.json"), guides, error))
+        << error.text;
+    const rapidjson::Value* first = nullptr;
+    for (const auto& row : guides.GetArray())
+        if (row["sid"].GetInt() == 0 && row["lv"].GetInt() == 0) first = &row;
+    ASSERT_NE(first, nullptr);
+    std::vector<std::string> keys;
+    for (const auto& step : (*first)["substep"].GetArray()) keys.push_back(step["event"].GetString());
+    EXPECT_EQ(keys, (std::vector<std::string>{"Gt0_0_1", "Gt0_0_2", "Gt0_0_3"}));
+}
+
 // Every stand-in view the main map opens has a sample layout with a title and its close button.
 TEST_F(SampleLayoutsTest, TheViewsTheMainMapOpensHaveATitleAndACloseButton) {
     for (const char* key : {"SignView/SignView.csb",
@@ -599,7 +672,8 @@ TEST_F(SampleLayoutsTest, TheViewsTheMainMapOpensHaveATitleAndACloseButton) {
                             "OneYuan/OneYuan.csb",
                             "PigView/PigView.csb",
                             "PigDesView/PigDesView.csb",
-                            "CommonPrizeView/CommonPrizeView.csb"}) {
+                            "CommonPrizeView/CommonPrizeView.csb",
+                            "ShopMenu/ShopMenu.csb"}) {
         SCOPED_TRACE(key);
         Node* root = LayoutLoader::createNode(key);
         ASSERT_NE(root, nullptr);
