@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFolder.h"
+#include "LoadingWaves.h"
 #include "app/AppDelegate.h"
 #include "app/LoadingScene.h"
 #include "data/DBUtil.h"
@@ -53,12 +54,10 @@ public:
                                       ResolutionPolicy::NO_BORDER);
         director->setAnimationInterval(kFrame);
 
-        DataManager* data = DataManager::shareDataManager();
-        data->readAllTables();
-        data->initAllKeyData();
+        // Made here, on this thread, as the loading scene makes them before its workers start.
+        DataManager::shareDataManager();
         GlobalData* store = GlobalData::shareGlobalData();
-        store->createDB();
-        store->initDBData();
+        runLoadingWaves();
         LoadingScene::updateFinishData();
         // A player past the first level's tutorial, whose drags turn the wheel.
         if (VariantMap* guide = store->getGuideDataById(0, 0)) (*guide)["status"] = 1;
