@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/platform/host/RecordingHost.h"
 #include "engine/render/Label.h"
 #include "engine/scene/Scene.h"
@@ -33,12 +32,7 @@ protected:
 
     int gold() const { return player().at("glod").asInt(); }
     int diamonds() const { return player().at("diamond").asInt(); }
-    static int sounds(const std::string& name) {
-        int count = 0;
-        for (const AudioEngine::Call& call : AudioEngine::calls())
-            if (call.operation == "play" && call.file.find(name) != std::string::npos) ++count;
-        return count;
-    }
+    static int sounds(const std::string& name) { return soundsPlayed(name); }
     // The reward tips on the map now: their amounts and icons.
     std::vector<std::string> tips() const {
         std::vector<std::string> shown;

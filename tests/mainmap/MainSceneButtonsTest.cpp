@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/events/KeyCode.h"
 #include "engine/platform/host/RecordingHost.h"
 #include "mainmap/MainScene.h"

@@ -1,7 +1,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyCode.h"

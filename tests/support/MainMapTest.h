@@ -46,11 +46,16 @@ namespace testing_support {
 //   hostSwitch() says otherwise; hostInts() lists the calls made.
 // - The map: enterMap() builds it as the scene factory does and runs it (one frame); map() is the running
 //   one.
+// - The wheel: wheel(), building(index) (found by its skeleton's name), buildingPoint(index) and
+//   tapBuilding(index). The sample save has the first level's tutorial (0, 0) pending, which makes the wheel
+//   ignore drags and answer only the selected building as a touch begins: finishFirstLevelTutorial() first.
 // - Views: openViews() gives every open view, bottom first, as (layout path, values).
 // - Save: setColumn() changes a column of a row in memory (what the game then reads); drain() and
 //   saveValue() read the file.
 // - Events: post() dispatches a custom event with an int, as the game's posters do.
-// - Every custom event posted, by name (events()); everything logged since SetUp (logged(), loggedLines()).
+// - Every custom event posted, by name (events()), recordInts() the ints of one; everything logged since
+// SetUp
+//   (logged(), loggedLines()); soundsPlayed() the sound effects started.
 class MainMapTest : public UiTest {
 protected:
     static constexpr int kStartDate[6] = {2024, 11, 20, 10, 0, 0};  // a Wednesday, 10:00 local time
