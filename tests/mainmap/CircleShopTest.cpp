@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataManager.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "mainmap/CircleShop.h"
@@ -285,6 +286,9 @@ TEST_F(CircleShopTest, EachBuildingShowsItsStatusAndTheWheelSavesWhatChanged) {
         {13, 2, "goumai", 1, "1"},    // no unlock level: never held back by the level
     };
     for (const Case& c : cases) setColumn("shopdata", "shopstatus", c.saved, {c.shop});
+    // The first restaurant and the last two have no unlock level: the list is shorter than the group, and
+    // the wheel reads it by shop id, never by a row's place.
+    ASSERT_EQ(DataManager::shareDataManager()->getUnlockShopLevelData()->size(), 11u);
     ASSERT_NE(enterMap(), nullptr);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shop);
