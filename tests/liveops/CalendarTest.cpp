@@ -17,6 +17,7 @@
 #include "engine/platform/WorkerLauncher.h"
 #include "engine/platform/host/HostBridge.h"
 #include "engine/platform/host/RecordingHost.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "host/CallJavaHelper.h"
@@ -142,7 +143,10 @@ GlobalData* CalendarTest::startThroughTheLoading() {
     if (!loading) return store();
     Director::getInstance()->replaceScene(loading);
     // Inline workers and texture loads that always report: a few seconds of the bar.
+    TextureCache* textures = TextureCache::getInstance();
     for (int frame = 0; frame < 1200; ++frame) {
+        // The pictures load on the cache's own thread: a loaded machine must not make the bar outrun them.
+        if (textures->pendingAsyncLoads() > 0) textures->waitForAsyncLoads();
         step();
         Scene* running = Director::getInstance()->getRunningScene();
         if (running && running != loading &&
