@@ -380,9 +380,10 @@ TEST_F(LevelSceneTest, StateZeroShowsTheNewFoodNoticeOnlyForALevelNeverWonWithAT
             EXPECT_EQ(level->m_ngamestate, kGameStateUnlock);
             EXPECT_EQ(UiManager::getUiCount(), 1);
             EXPECT_TRUE(UiManager::isexistUI("UnlockView/UnlockView.csb"));
-            const ViewArgs* values = viewValues(level->m_punlockview);
-            ASSERT_NE(values, nullptr);
-            EXPECT_EQ(*values, (ViewArgs{Variant(1), Variant(1002)}));
+            ASSERT_NE(level->m_punlockview, nullptr);
+            const auto views = UiManager::getOpenViews();
+            ASSERT_EQ(views.size(), 1u);
+            EXPECT_EQ(views[0].second, (ViewArgs{Variant(1), Variant(1002)}));
         } else {
             EXPECT_NE(level->m_ngamestate, kGameStateUnlock);
             EXPECT_FALSE(UiManager::isexistUI("UnlockView/UnlockView.csb"));

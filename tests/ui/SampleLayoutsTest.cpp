@@ -27,6 +27,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "mainmap/CircleShop.h"
+#include "menu/ShopMenu.h"
 #include "menu/UnLockShop.h"
 #include "screens/MaterialKind.h"
 #include "state/GlobalData.h"
@@ -331,6 +332,42 @@ TEST_F(SampleLayoutsTest, TheUpgradeScreenFindsItsWidgetsInTheSampleTree) {
     for (const std::string& line : lines) EXPECT_EQ(line.find("no widget"), std::string::npos) << line;
     EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSpriteFrame("AllRes/Picture/Material/Counter.png"));
     EXPECT_NE(UiManager::GetChildByName(root, "Material_ListView"), nullptr);
+    testing_support::resetGame();
+}
+
+// The restaurant menu and the new-food notice of each new food of the hamburger
+// restaurant find every widget they look up in the sample tree.
+TEST_F(SampleLayoutsTest, TheRestaurantMenuAndTheNewFoodNoticeFindTheirWidgetsInTheSampleTree) {
+    FileUtils* files = FileUtils::getInstance();
+    files->addSearchPath("res/AllRes/Data");
+    files->addSearchPath("res/Material");
+    testing_support::TempDir writable;
+    files->setWritablePath(writable.path());
+    testing_support::startGame();
+    Log::startCapture();
+    Node* menu = UiManager::createUi("ShopMenu/ShopMenu.csb", {Variant(0)});
+    ASSERT_NE(menu, nullptr);
+    EXPECT_NE(menu->getChildByName<ShopMenu*>(BaseView::kViewName), nullptr);
+    std::vector<std::string> lines = Log::stopCapture();
+    for (const std::string& line : lines) EXPECT_EQ(line.find("no widget"), std::string::npos) << line;
+    EXPECT_NE(UiManager::GetChildByName(menu, "Chapter_ListView"), nullptr);
+    // The upgrade panel's frame, shown by tabs 2 to 4.
+    EXPECT_NE(
+        UiManager::GetChildByName(LayoutLoader::createNode(ShopMenu::kMaterialLayout), "Material_ListView"),
+        nullptr);
+
+    for (int food : {1002, 1004, 1008}) {
+        SCOPED_TRACE(food);
+        Log::startCapture();
+        Node* notice = UiManager::createUi("UnlockView/UnlockView.csb", {Variant(1), Variant(food)});
+        lines = Log::stopCapture();
+        ASSERT_NE(notice, nullptr);
+        for (const std::string& line : lines) {
+            EXPECT_EQ(line.find("no widget"), std::string::npos) << line;
+            EXPECT_EQ(line.find("no picture layout"), std::string::npos) << line;
+        }
+        EXPECT_EQ(UiManager::GetChildByName(notice, "Material_Node")->getChildrenCount(), 1u);
+    }
     testing_support::resetGame();
 }
 
@@ -672,8 +709,7 @@ TEST_F(SampleLayoutsTest, TheViewsTheMainMapOpensHaveATitleAndACloseButton) {
                             "OneYuan/OneYuan.csb",
                             "PigView/PigView.csb",
                             "PigDesView/PigDesView.csb",
-                            "CommonPrizeView/CommonPrizeView.csb",
-                            "ShopMenu/ShopMenu.csb"}) {
+                            "CommonPrizeView/CommonPrizeView.csb"}) {
         SCOPED_TRACE(key);
         Node* root = LayoutLoader::createNode(key);
         ASSERT_NE(root, nullptr);
