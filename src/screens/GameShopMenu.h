@@ -6,6 +6,7 @@
 #include "screens/BaseView.h"
 #include "screens/MaterialPanel.h"
 #include "screens/MaterialPanelOwner.h"
+#include "screens/UpgradeGuide.h"
 
 namespace engine {
 class Button;
@@ -24,9 +25,9 @@ class NumberCount;
 // chapter list, or the material panel of foods, machines or decorations. It leaves only by a scene change
 // (Main, Next, a chapter). Sources by concern: GameShopMenu.cpp (building, tabs, listeners, opening and
 // closing), GameShopMenuNavigation.cpp, GameShopMenuChapters.cpp (the chapter list and leaving),
-// GameShopMenuGuide.cpp (the tutorials' gates), GameShopMenuMaterial.cpp (the material panel, whose list,
-// item states, panels and upgrades are the shared MaterialPanel's), GameShopMenuUpgrade.cpp (the level-up
-// prompt).
+// GameShopMenuGuide.cpp (the tutorials' gates, the shared UpgradeGuide's), GameShopMenuMaterial.cpp (the
+// material panel, whose list, item states, panels and upgrades are the shared MaterialPanel's),
+// GameShopMenuUpgrade.cpp (the level-up prompt).
 class GameShopMenu : public BaseView, private MaterialPanelOwner {
 public:
     static constexpr const char* kLayout = "GameShopMenu/GameShopMenu.csb";
@@ -108,6 +109,7 @@ private:
     void materialMachineUpgrading() override { guideEquipmentUpGrade(); }
     void materialGuideKey(const char* key) override { postGuideKey(key); }
     static MaterialPanelRules materialRules();
+    static UpgradeGuideRules guideRules();
 
     void postGuideKey(const char* key);
 
@@ -146,6 +148,7 @@ private:
     engine::ListView* m_pchapterlist = nullptr;
     // The material panel's widgets (m_pexpbgimg ... m_pattripanel) are kept by it.
     MaterialPanel m_material{*this, materialRules()};
+    UpgradeGuide m_guide{guideRules(), [this](const char* key) { postGuideKey(key); }};
     engine::Button* m_ptrophybtn = nullptr;
     engine::ImageView* m_preddotimg = nullptr;
     engine::TextAtlas* m_punreclabel = nullptr;

@@ -1,6 +1,5 @@
 #include "screens/MaterialKind.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "data/ConfigValue.h"
@@ -72,10 +71,10 @@ int MaterialKind::savedLevel(int shopId, int id) const {
 
 MaterialRecommendation MaterialKind::recommend(int shopId) const {
     const VariantList* shown = shownIds(shopId);
+    // Nothing to recommend, rather than the out-of-range read a kind without shown items would make.
     if (!shown || shown->empty()) {
-        Log::error("Data", "table \"%s\": restaurant %d has no item to show", table, shopId);
-        throw std::out_of_range("vector::at: no shown " + std::string(word) + " of restaurant " +
-                                std::to_string(shopId));
+        Log::warn("Data", "table \"%s\": restaurant %d has no item to show, none recommended", table, shopId);
+        return {};
     }
     auto plv = [this, shopId](int id) {
         const VariantMap* row = config(shopId, id);

@@ -35,6 +35,6 @@ struct MaterialKind {
     int savedLevel(int shopId, int id) const;
 
     // The owned item of the lowest level, then of the lowest "plv", then the later one; none when that item
-    // cannot rise any more. A kind without shown items is a configuration error (std::out_of_range).
+    // cannot rise any more. A kind without shown items has none (and is logged).
     MaterialRecommendation recommend(int shopId) const;
 };
