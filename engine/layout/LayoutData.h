@@ -139,6 +139,8 @@ struct TimelineData {
 struct LayoutDocument {
     LayoutNodeData root;
     TimelineData timeline;
+    // Frame lists ("X.plist") whose pictures the layout names, loaded before its nodes are built.
+    std::vector<std::string> sheets;
 };
 
 using LayoutDocumentPtr = std::shared_ptr<const LayoutDocument>;

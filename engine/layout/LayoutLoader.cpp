@@ -10,6 +10,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -32,6 +33,12 @@ constexpr int kMaxNesting = 16;
 std::unique_ptr<LayoutLoader>& holder() {
     static std::unique_ptr<LayoutLoader> instance;
     return instance;
+}
+
+// The cache reads a list once; one it cannot read is logged there and its pictures stay missing.
+void loadSheets(const LayoutDocument& document) {
+    for (const std::string& sheet : document.sheets)
+        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
 }
 
 // A widget's size follows its picture unless the layout gives one.
@@ -139,7 +146,9 @@ LayoutDocumentPtr LayoutLoader::findDocument(const std::string& key) {
 Node* LayoutLoader::createNode(const std::string& key) {
     LayoutLoader* loader = getInstance();
     LayoutDocumentPtr document = loader->findDocument(key);
-    return document ? loader->build(document->root, 0) : nullptr;
+    if (!document) return nullptr;
+    loadSheets(*document);
+    return loader->build(document->root, 0);
 }
 
 ActionTimeline* LayoutLoader::createTimeline(const std::string& key) {
@@ -269,7 +278,9 @@ Node* LayoutLoader::buildOne(const LayoutNodeData& entry, int depth) {
                 return nullptr;
             }
             LayoutDocumentPtr document = findDocument(entry.file);
-            return document ? build(document->root, depth + 1) : nullptr;
+            if (!document) return nullptr;
+            loadSheets(*document);
+            return build(document->root, depth + 1);
         }
     }
     return nullptr;

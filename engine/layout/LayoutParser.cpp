@@ -333,6 +333,20 @@ bool LayoutParser::parse(const std::string& text, LayoutDocument& document, std:
         return false;
     }
     readNode(r, root->value, document.root, "root");
+    auto sheets = json.FindMember("sheets");
+    if (r.ok() && sheets != json.MemberEnd()) {
+        if (!sheets->value.IsArray()) {
+            r.fail("sheets", "must be a list of texts");
+        } else {
+            for (const Value& sheet : sheets->value.GetArray()) {
+                if (!sheet.IsString()) {
+                    r.fail("sheets", "must be a list of texts");
+                    break;
+                }
+                document.sheets.emplace_back(sheet.GetString(), sheet.GetStringLength());
+            }
+        }
+    }
     auto timeline = json.FindMember("timeline");
     if (r.ok() && timeline != json.MemberEnd()) readTimeline(r, timeline->value, document.timeline);
     if (!r.ok()) {

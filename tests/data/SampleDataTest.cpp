@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "DataConsistency.h"
 #include "DataFixture.h"
@@ -46,10 +48,49 @@ TEST_F(SampleDataTest, TheHamburgerRestaurantHasWhatItsSceneAndTutorialsName) {
     EXPECT_NE(data->getInteriormentData(1, 10004), nullptr);
     EXPECT_GE(data->getShopChaptersDataByid(1)->size(), 5u);
     EXPECT_NE(data->getGuideDatabyId(1, 1), nullptr);
-    // The tutorial's first order: a burger and a cola.
+    // After the tutorial's customer (a burger and a cola) comes one who orders a cola.
     const VariantList& order = data->getChapterData(1, 1)->at("req").asList();
-    EXPECT_EQ(order.at(0).asMap().at("id").asInt(), 4002);
-    EXPECT_EQ(order.at(1).asMap().at("id").asInt(), 1013);
+    ASSERT_EQ(order.size(), 1u);
+    EXPECT_EQ(order.at(0).asMap().at("id").asInt(), 1013);
+}
+
+TEST_F(SampleDataTest, TheHamburgerRestaurantsFoodsAreTappedCookedAndDraggedToSomething) {
+    DataManager* data = loadSamples();
+    auto food = [data](int id) -> const VariantMap& {
+        const VariantMap* row = data->getFoodData(1, id);
+        EXPECT_NE(row, nullptr) << id;
+        static const VariantMap none;
+        return row ? *row : none;
+    };
+    // A tap sends the next stage to a station the scene routes to: its own "did" with "wt", else the
+    // next stage's.
+    const std::vector<int> routed = {2003, 2004, 2006, 2007, 2008, 2009};
+    for (int id : {1000, 1002, 1008, 1009}) {
+        SCOPED_TRACE(id);
+        const VariantMap& row = food(id);
+        EXPECT_EQ(row.at("ct").asInt(), 1);
+        ASSERT_TRUE(row.contains("upid"));
+        const int next = row.at("upid").asInt();
+        const int station = row.contains("wt") ? row.at("did").asInt() : food(next).at("did").asInt();
+        EXPECT_NE(std::find(routed.begin(), routed.end(), station), routed.end()) << station;
+    }
+    // The patty: raw, cooked, burnt in the pan, each stage waiting at the pan's first level (time 0).
+    const int raw = food(1002).at("upid").asInt();
+    EXPECT_EQ(food(raw).at("did").asInt(), 2004);
+    EXPECT_GT(food(raw).at("wt").asFloat(), 0.0f);
+    EXPECT_EQ(food(raw).at("upid").asInt(), 1010);
+    EXPECT_GT(food(1010).at("wt").asFloat(), 0.0f);
+    EXPECT_EQ(food(1010).at("upid").asInt(), 1012);
+    EXPECT_FALSE(food(1012).contains("upid"));
+    // A stage without a wait is burnt whatever the pan's "time".
+    EXPECT_FALSE(food(1012).contains("wt"));
+    // Whatever can be dragged has a picture to drag.
+    for (const Variant& value : *data->getShopFoodDataByid(1)) {
+        const VariantMap& row = food(value.asInt());
+        if (!row.contains("ct") || row.at("ct").asInt() != 2) continue;
+        EXPECT_NE(data->getComposeData(1, value.asInt()), nullptr) << value.asInt();
+    }
+    EXPECT_NE(data->getComposeData(1, 4002), nullptr);
 }
 
 TEST_F(SampleDataTest, TextsAndTaskDaysThatTheGameAndItsTestsUse) {

@@ -89,6 +89,28 @@ TEST_F(LayoutLoaderTest, FileWithNestedLayoutsLoadsUnderItsKey) {
     EXPECT_NE(LayoutLoader::createNode("PauseView/PauseView.csb"), root);
 }
 
+TEST_F(LayoutLoaderTest, TheSheetsALayoutNamesAreLoadedBeforeItsPictures) {
+    writeAsset("Pics/Shop.plist.json", R"({"texture": "Shop.png", "size": [256, 256], "frames": [
+        {"name": "Pics/Bun.png", "rect": [0, 0, 150, 40]}]})");
+    writeAsset("Pics/Cup.plist.json", R"({"texture": "Cup.png", "size": [128, 128], "frames": [
+        {"name": "Pics/Cup.png", "rect": [0, 0, 90, 120]}]})");
+    writeAsset("Shop/Cup.csb.json", R"({"sheets": ["Pics/Cup.plist"],
+        "root": {"type": "ImageView", "name": "Cup_Image", "image": "Pics/Cup.png"}})");
+    writeAsset("Shop/Shop.csb.json", R"({"sheets": ["Pics/Shop.plist", "Pics/Missing.plist"],
+        "root": {"type": "Node", "children": [
+            {"type": "ImageView", "name": "Bun_Image", "image": "Pics/Bun.png"},
+            {"type": "NestedLayout", "name": "Cup_Node", "file": "Shop/Cup.csb"}]}})");
+    Log::startCapture();
+    Node* root = LayoutLoader::createNode("Shop/Shop.csb");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(find<ImageView>("Bun_Image", root)->getContentSize(), Size(150, 40));
+    // An included layout brings its own sheets.
+    EXPECT_EQ(findNode("Cup_Node", root)->getContentSize(), Size(90, 120));
+    // A list that cannot be read leaves its pictures missing; the layout still loads.
+    EXPECT_TRUE(Log::capturedContains("Pics/Missing.plist"));
+    Log::stopCapture();
+}
+
 TEST_F(LayoutLoaderTest, SearchByNameTakesTheFirstMatchDepthFirstInChildOrder) {
     LayoutBuilder layout("Search/Search.csb");
     layout.node("First").node("Deep").image("Target").tag(1);
@@ -147,6 +169,8 @@ TEST_F(LayoutLoaderTest, MalformedFilesLoadNothingAndSayWhy) {
          "start <= end"},
         {R"({"root": {"type": "Node"}, "timeline": {"tracks": [{"property": "skew", "frames": [{"frame": 0}]}]}})",
          "unknown property"},
+        {R"({"root": {"type": "Node"}, "sheets": "Common.plist"})", "must be a list of texts"},
+        {R"({"root": {"type": "Node"}, "sheets": [3]})", "must be a list of texts"},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ProgressFixture.h"
+#include "data/DataManager.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -71,7 +72,10 @@ TEST_F(GuideStateTest, TheFirstChaptersGuideRunsStepByStepAndIsDoneForGood) {
     expectState(0, 0, "Gt1_1_1");
     EXPECT_TRUE(m_store->isGuideRuning());
 
-    const int steps = 12;
+    // Sub-step k of the sample tutorial ends with the key "Gt1_1_<k + 1>".
+    const int steps = static_cast<int>(
+        DataManager::shareDataManager()->getGuideDatabyId(1, 1)->at("substep").asList().size());
+    ASSERT_GE(steps, 2);
     for (int k = 1; k < steps; ++k) {
         const std::string key = "Gt1_1_" + std::to_string(k);
         SCOPED_TRACE(key);
@@ -83,7 +87,7 @@ TEST_F(GuideStateTest, TheFirstChaptersGuideRunsStepByStepAndIsDoneForGood) {
     }
     EXPECT_EQ(statusOnDisk(1, 1), "0");
 
-    perform("Gt1_1_12");
+    perform("Gt1_1_" + std::to_string(steps));
     expectState(-1, -1, "");
     EXPECT_FALSE(m_store->isGuideRuning());
     EXPECT_EQ(m_heard.size(), static_cast<size_t>(steps));

@@ -492,6 +492,43 @@ TEST_F(SampleLayoutsTest, TheFryerAndTheColaPourerHoldTheNodesTheirCodeLooksUp) 
     }
 }
 
+TEST_F(SampleLayoutsTest, TheHamburgerSceneHoldsItsRawStockTrashAndPourerPanelWithItsPictures) {
+    FileUtils::getInstance()->addSearchPath("res/GameScene");
+    FileUtils::getInstance()->addSearchPath("res/AllRes/Picture");
+    Node* scene = LayoutLoader::createNode("Scene/HamburgerScene/HamburgerScene.csb");
+    ASSERT_NE(scene, nullptr);
+    Node* operation = UiManager::GetChildByName(scene, "Operation_Panel");
+    ASSERT_NE(operation, nullptr);
+    EXPECT_NE(UiManager::GetChildByName(operation, "Cola_Panel"), nullptr);
+    Node* rawStock = UiManager::GetChildByName(operation, "RawStock_Panel");
+    ASSERT_NE(rawStock, nullptr);
+    EXPECT_TRUE(has<ImageView>(rawStock, "Trash_Image"));
+    auto* trash = dynamic_cast<engine::Panel*>(UiManager::GetChildByName(rawStock, "TrashClick_Panel"));
+    ASSERT_NE(trash, nullptr);
+    EXPECT_GT(trash->getContentSize().width, 0.0f);
+    for (int n = 1; n <= 9; ++n) {
+        SCOPED_TRACE(n);
+        const std::string number = std::to_string(n);
+        EXPECT_TRUE(has<ImageView>(rawStock, "Material_Image" + number));
+        EXPECT_TRUE(has<ImageView>(rawStock, "Cover_Image" + number));
+        auto* area =
+            dynamic_cast<engine::Panel*>(UiManager::GetChildByName(rawStock, "Material_Panel" + number));
+        ASSERT_NE(area, nullptr);
+        EXPECT_GT(area->getContentSize().width, 0.0f);
+    }
+    // The layout brings the sheets of the pictures the level shows: lids, bars, the raw stock and the
+    // pieces a dish picture is drawn from.
+    SpriteFrameCache* frames = SpriteFrameCache::getInstance();
+    for (const char* frame :
+         {"AllRes/Picture/Gameshop/1/dp8.png", "AllRes/Picture/Gameshop/1/dp9.png",
+          "AllRes/Picture/Gameshop/1/dp73.png", "AllRes/Picture/Gameshop/1/dp57.png",
+          "AllRes/Picture/Gameshop/1/BunBottom1.png", "AllRes/Picture/Gameshop/1/Patty3.png",
+          "AllRes/Picture/Gameshop/1/BurntPatty1.png", "AllRes/Picture/Gameshop/1/Cola1.png",
+          "AllRes/Picture/Material/1/dp54.png", "AllRes/Picture/Material/1/dp95.png"}) {
+        EXPECT_TRUE(frames->hasSpriteFrame(frame)) << frame;
+    }
+}
+
 }  // namespace
 
 // The main map's layout holds every node its scene looks up, each below the node the scene searches from.
