@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "support/ChildProcess.h"
 #include "support/DesktopHostRun.h"
@@ -181,6 +182,43 @@ TEST_F(DesktopHostTest, TheLevelScriptShowsTheTargetPausesResumesBringsCustomers
     // The dialog's effect switch, written out when it closed.
     const std::string settings = testing_support::readFile(m_folder.path() + "data/UserDefault.json");
     EXPECT_NE(settings.find("\"EffectOn\":false"), std::string::npos) << settings;
+}
+
+TEST_F(DesktopHostTest, TheFirstLevelScriptPlaysTheTutorialToTheUpgradeScreenAndTheNextLevel) {
+    ASSERT_EQ(runHost("--script '" SW_SOURCE_DIR "/scripts/first-level.script'"), 0) << m_err;
+    size_t at = 0;
+    std::vector<std::string> lines = {"script level 1 1", "scene  Scene with HamburgerScene",
+                                      "GameUse.startLevel(1, 1, 0)", "view+  TargetPrompt",
+                                      "event  Event_TargetPromptClose"};
+    // Every key of the tutorial, in its order, the last one ending it.
+    for (int key = 1; key <= 19; ++key)
+        lines.push_back("event  Event_UpdateGuideData \"Gt1_1_" + std::to_string(key) + "\"");
+    for (const char* line :
+         {"event  Event_GuideOverGame", "GameUse.finishLevel(1, 1)", "GameUse.QZGameWin(",
+          "view+  SettlementView", "script tap Next_Button", "view+  GameShopMenu", "Button \"Next_Button\"",
+          "view+  AchieveView", "script back", "view-  AchieveView", "script tap 180 560",
+          // The chapter list hides Next.
+          "Button \"Next_Button\" pos=(1450,80) size=(160,80) hidden", "script tap 180 440",
+          "script host addexp", "view+  UpGradePrompt", "view-  UpGradePrompt", "script tap UpGrate_Button",
+          "script wait 601", "event  Event_MaterialUpGradeUpdate", "scene  Scene with LoadingScene",
+          "scene  Scene with HamburgerScene", "GameUse.startLevel(1, 2, 0)", "view+  TargetPrompt"})
+        lines.emplace_back(line);
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        at = m_out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << m_out;
+    }
+    EXPECT_EQ(countOf(m_out, "Event_GuideOverGame"), 1u);
+
+    const std::string save = m_folder.file("data/Save.db");
+    auto value = [&save](const std::string& query) { return testing_support::queryFile(save, query); };
+    EXPECT_EQ(value("select starlv from chapterdata where shopid = 1 and chapterid = 1"), "3");
+    EXPECT_EQ(value("select starlv from chapterdata where shopid = 1 and chapterid = 2"), "0");
+    EXPECT_EQ(value("select status from guidedata where shopid = 1 and chapterid = 1"), "1");
+    // The pan bought at once, the floor's timed upgrade finished and no longer running.
+    EXPECT_EQ(value("select materiallv from equipmentdata where shopid = 1 and materialid = 2004"), "1");
+    EXPECT_EQ(value("select materiallv from interiordata where shopid = 1 and materialid = 10001"), "1");
+    EXPECT_EQ(value("select interiorrebate from interiordata where shopid = 1 and materialid = 10001"), "0");
 }
 
 TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {

@@ -91,6 +91,13 @@ TEST_F(SampleDataTest, TheHamburgerRestaurantsFoodsAreTappedCookedAndDraggedToSo
         EXPECT_NE(data->getComposeData(1, value.asInt()), nullptr) << value.asInt();
     }
     EXPECT_NE(data->getComposeData(1, 4002), nullptr);
+    // Patience given back when a food is served is read by the player's level of that food, so only a
+    // food with a save row ("name") can carry it.
+    for (const Variant& value : *data->getTableDatabyName("food")) {
+        const VariantMap& row = value.asMap();
+        if (!row.contains("at")) continue;
+        EXPECT_TRUE(row.contains("name")) << row.at("ID").asInt();
+    }
 }
 
 TEST_F(SampleDataTest, TextsAndTaskDaysThatTheGameAndItsTestsUse) {
