@@ -16,6 +16,7 @@
 #include "host/SDKManager.h"
 #include "screens/ChapterList.h"
 #include "screens/MaterialKind.h"
+#include "screens/MaterialWidgets.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
 #include "state/StateEvents.h"
@@ -272,6 +273,7 @@ void ShopMenu::ShowCallback() {
 void ShopMenu::CloseCallBack() {
     m_pchapterlist = nullptr;
     m_pmaterialmenu = nullptr;
+    m_material.bind(MaterialWidgets{});
     m_nfoodid = m_nequipmentid = m_ninteriorid = -1;
     for (Node* item : m_vthemeitem)
         if (item) item->release();

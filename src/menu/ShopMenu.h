@@ -5,6 +5,8 @@
 
 #include "screens/BaseView.h"
 #include "screens/MaterialPanel.h"
+#include "screens/MaterialPanelOwner.h"
+#include "screens/UpgradeGuide.h"
 #include "ui/ViewArgs.h"
 
 namespace engine {
@@ -21,8 +23,10 @@ class TextBMFont;
 // panel of the tab's kind. A tap on an opened level starts it through the loading scene; the menu ends with
 // the scene. Sources by concern: ShopMenu.cpp (building, tabs, right side, listeners, opening and closing),
 // ShopMenuChapters.cpp (the level list and the level start), ShopMenuProfit.cpp (the idle profit),
-// ShopMenuGuide.cpp (the tutorials), ShopMenuMaterial.cpp (the upgrade panel).
-class ShopMenu : public BaseView {
+// ShopMenuGuide.cpp (the tutorials, whose upgrade-tab gates are the shared UpgradeGuide's),
+// ShopMenuMaterial.cpp (the upgrade panel: its list, item states, panels and upgrades are the shared
+// MaterialPanel's).
+class ShopMenu : public BaseView, private MaterialPanelOwner {
 public:
     static constexpr const char* kLayout = "ShopMenu/ShopMenu.csb";
     static constexpr const char* kMaterialLayout = "ShopMenu/MaterialMenu/MaterialMenu.csb";
@@ -89,6 +93,20 @@ public:
     void FlushMaterialData(const std::string& kind, int shopId, int id, bool count);
 
 private:
+    // The upgrade panel's questions (ShopMenuMaterial.cpp).
+    int materialShopId() const override { return m_nshopid; }
+    int materialTheme() const override { return m_ncurtheme; }
+    Tab materialTab(int theme) override;
+    void materialTabsChanged() override { updateThemeBtnStatus(); }
+    void materialWobble(engine::Node* mark) override { shakeEnd(mark); }
+    // The save store's charge prompt and the warning sound say it all.
+    void materialPaymentRefused() override {}
+    void materialMachineSelected(int id) override { guideequipmentmaterialclicked(id); }
+    void materialMachineUpgrading() override { guideEquipmentUpGrade(); }
+    void materialGuideKey(const char* key) override { postGuideKey(key); }
+    static MaterialPanelRules materialRules();
+    static UpgradeGuideRules guideRules();
+
     void onThemeClicked(int tab);
     void onChapterClicked(engine::Button* level);
     void postGuideKey(const char* key);
@@ -121,4 +139,7 @@ private:
     int m_nrecfoodindex = 0;
     int m_nrecequipmentindex = 0;
     int m_nrecinteriorindex = 0;
+    // The upgrade panel's widgets are kept by it.
+    MaterialPanel m_material{*this, materialRules()};
+    UpgradeGuide m_guide{guideRules(), [this](const char* key) { postGuideKey(key); }};
 };

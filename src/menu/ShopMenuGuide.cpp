@@ -1,7 +1,21 @@
 #include "menu/ShopMenu.h"
 #include "state/GlobalData.h"
 
-// The menu's part in the shop-0 tutorials; every decision reads the save store's current key.
+// The menu's part in the shop-0 tutorials; every decision reads the save store's current key. The
+// upgrade tabs' tutorials are the shared UpgradeGuide's, with the menu's keys.
+
+UpgradeGuideRules ShopMenu::guideRules() {
+    return {1,
+            4,
+            6,
+            {{"Gt0_1_1", 2, "Gt0_1_2"},
+             {"Gt0_1_3", 3, "Gt0_1_4"},
+             {"Gt0_1_5", 4, "Gt0_1_6"},
+             {"Gt0_4_1", 3, "Gt0_4_2"},
+             {"Gt0_6_1", 3, "Gt0_6_2"}},
+            {{"Gt0_4_2", 2004, "Gt0_4_3"}, {"Gt0_6_2", 2003, "Gt0_6_3"}},
+            {{"Gt0_4_4", "Gt0_4_5"}, {"Gt0_6_4", "Gt0_6_5"}}};
+}
 
 void ShopMenu::setupGuide() {
     GlobalData* store = GlobalData::shareGlobalData();
@@ -10,16 +24,21 @@ void ShopMenu::setupGuide() {
         if (store->isGuideEvent("Gt0_0_1")) postGuideKey("Gt0_0_2");
         return;
     }
+    m_guide.start(m_nshopid);
 }
 
-bool ShopMenu::guideThemeClicked(int /*tab*/) {
-    return true;
+bool ShopMenu::guideThemeClicked(int tab) {
+    return m_guide.tabClicked(tab);
 }
 
-void ShopMenu::guideThemeClickedupdateStatus(int /*tab*/) {}
-
-bool ShopMenu::guideequipmentmaterialclicked(int /*id*/) {
-    return true;
+void ShopMenu::guideThemeClickedupdateStatus(int tab) {
+    m_guide.tabShown(tab, m_material.widgets().m_pmateriallist);
 }
 
-void ShopMenu::guideEquipmentUpGrade() {}
+bool ShopMenu::guideequipmentmaterialclicked(int id) {
+    return m_guide.machineClicked(id, m_material.widgets().m_pmateriallist);
+}
+
+void ShopMenu::guideEquipmentUpGrade() {
+    m_guide.machineUpgrading();
+}

@@ -1,36 +1,69 @@
+#include "host/SDKManager.h"
 #include "menu/ShopMenu.h"
+#include "screens/MaterialWidgets.h"
 
 using namespace engine;
 
-// The upgrade panel of the foods, equipment and interior tabs.
+// The upgrade panel of the foods, equipment and interior tabs, written once in MaterialPanel; the menu
+// answers its questions and forwards its operations.
+
+MaterialPanelRules ShopMenu::materialRules() {
+    return {"Gt0_1_7",
+            "Gt0_1_8",
+            {{8, &SDKManager::AdjustRecordData, 12}, {5, &SDKManager::AdjustRecordDataIos, 14}}};
+}
+
+MaterialPanelOwner::Tab ShopMenu::materialTab(int theme) {
+    switch (theme) {
+        case 1:
+            return {m_nfoodid, m_nrecfoodid, m_nrecfoodindex, m_vthemejump.at(1)};
+        case 2:
+            return {m_nequipmentid, m_nrecequipmentid, m_nrecequipmentindex, m_vthemejump.at(2)};
+        default:
+            return {m_ninteriorid, m_nrecinteriorid, m_nrecinteriorindex, m_vthemejump.at(3)};
+    }
+}
 
 int ShopMenu::generateRecommendUpGradeFoodid() {
-    m_nrecfoodindex = 0;
-    return -1;
+    return m_material.generateRecommendUpGrade(1);
 }
 
 int ShopMenu::generateRecommendUpGradeEquipmentid() {
-    m_nrecequipmentindex = 0;
-    return -1;
+    return m_material.generateRecommendUpGrade(2);
 }
 
 int ShopMenu::generateRecommendUpGradeInteriorid() {
-    m_nrecinteriorindex = 0;
-    return -1;
+    return m_material.generateRecommendUpGrade(3);
 }
 
-void ShopMenu::initThemeMaterial() {}
+void ShopMenu::initThemeMaterial() {
+    m_material.bind(MaterialWidgets::find(m_pmaterialmenu, kMaterialLayout));
+}
 
-void ShopMenu::updatemateriallistview() {}
+void ShopMenu::updatemateriallistview() {
+    m_material.updatemateriallistview();
+}
 
-void ShopMenu::updateMaterialBtnStatus() {}
+void ShopMenu::updateMaterialBtnStatus() {
+    m_material.updateMaterialBtnStatus();
+}
 
-void ShopMenu::updateHotDotData(const std::string& /*kind*/, int /*unused*/, int /*id*/) {}
+void ShopMenu::updateHotDotData(const std::string& kind, int unused, int id) {
+    m_material.updateHotDotData(kind, unused, id);
+}
 
-void ShopMenu::materialItemclicked(Ref* /*sender*/) {}
+void ShopMenu::materialItemclicked(Ref* sender) {
+    m_material.materialItemclicked(sender);
+}
 
-void ShopMenu::updateMaterialAttriStatus(MChangeType /*change*/) {}
+void ShopMenu::updateMaterialAttriStatus(MChangeType change) {
+    m_material.updateMaterialAttriStatus(change);
+}
 
-void ShopMenu::updateInteriorUpgradeUI() {}
+void ShopMenu::updateInteriorUpgradeUI() {
+    m_material.updateInteriorUpgradeUI();
+}
 
-void ShopMenu::FlushMaterialData(const std::string& /*kind*/, int /*shopId*/, int /*id*/, bool /*count*/) {}
+void ShopMenu::FlushMaterialData(const std::string& kind, int shopId, int id, bool count) {
+    m_material.FlushMaterialData(kind, shopId, id, count);
+}
