@@ -38,9 +38,8 @@ class NumberCount;
 // show, and what they carry), MainSceneCommonActivity.cpp (the common-activity panel), MainSceneAds.cpp (the
 // rewarded video, the rating reward, the native advertisement and the banner), MainScenePrizes.cpp (what a
 // purchase or a redeem code brought), MainSceneShops.cpp (the restaurants: selection, level-up prompt, first
-// chapters), MainSceneEvents.cpp (the listeners and the daily tasks' actions), MainSceneKeys.cpp (the back
-// key and the developer keys), MainSceneHooks.cpp (operations other concerns fill, doing nothing until then;
-// each moves to a source of its own when it is written).
+// chapters), MainSceneArrival.cpp (the pop-ups on arrival), MainSceneEvents.cpp (the listeners and the
+// daily tasks' actions), MainSceneKeys.cpp (the back key and the developer keys).
 //
 // Engine thread only. Widget pointers point into the layout tree, which owns them, unless a comment says
 // otherwise; any of them is null when the layout lacks the node (the look-up logs it).
@@ -105,6 +104,23 @@ public:
     // level; changes nothing the second time.
     void calculateShopChapterStatusAndProfit();
 
+    // ---- The pop-ups on arrival (MainSceneArrival.cpp) ----
+    // Each step decides from the save rows whether its view is due, opens it, records when and writes the
+    // row back; true when it opened a view.
+    bool generateThanksGivingActivity();
+    bool generateChristmasActivity();
+    bool generateNewYearActivity();
+    bool generateDailyTaskActivity();
+    // The recharge offers, the first due one only; source goes to the pack (1: it brings the menu back
+    // when it closes).
+    bool generateActivity(int source);
+    bool generateFailActivity(int source);
+    bool generatePreferentialActivity(int source);
+    bool generateFirstRechargeActivity(int source);
+    bool generateDailyActivity(int source);
+    // The menu of the restaurant played last; nothing when none was.
+    void generateshopmenu();
+
     // ---- Offer, event and reward buttons (MainSceneOffers.cpp, MainSceneCommonActivity.cpp) ----
     // Each shows or hides its widgets from the save rows and the host's answers; none writes anything.
     void updateNewPlayerBtnAndActivityBtn();
@@ -135,7 +151,7 @@ public:
 
     // ---- Engine hooks ----
     void onEnter() override;
-    // The arrival pop-ups (MainSceneHooks.cpp until they are written).
+    // The arrival pop-ups.
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
     // Takes every listener bound to the layer off the dispatcher (the custom ones and the keys).
@@ -183,6 +199,10 @@ private:
     // The gold of a watched video or a clicked interstitial (key of the "mainmenuvideo" row).
     void grantAdGold(const char* goldKey);
     void showAchieveStatus(int status);
+    // The four event steps, each run whatever the others did; true when one opened a view.
+    bool generateEventActivities();
+    // The chain after the sign-in has closed: the recharge offers only when no event step showed.
+    void checkActivity(int source);
     // After a view has closed: the banner and the advertisements when nothing hides them any more.
     void showAdsAfterAClose();
 

@@ -98,6 +98,7 @@ void MainScene::registerEventDispatcher() {
     listen("Event_GoBackGround", [](EventCustom*) { AudioManager::shareManager()->PauseAllAudio(); });
     listen("Event_GoForeGround", [](EventCustom*) { AudioManager::shareManager()->ResumAllAudio(); });
     listen("Event_UICloseShowAd", [this](EventCustom*) { showAdsAfterAClose(); });
+    listen("Event_CheckActivity", [this](EventCustom* event) { checkActivity(intOf(event, 0)); });
     listen("Event_CloseDailyTask", [this](EventCustom* event) {
         const int taskId = intOf(event, -1);
         if (taskId != -1) gotodotask(taskId);
@@ -114,6 +115,7 @@ void MainScene::registerEventDispatcher() {
     listen("Event_CloseOneArmBandit", [this](EventCustom*) {
         if (m_ptopnavigation) m_ptopnavigation->setVisible(true);
     });
+    listen("Event_ShowShopMenu", [this](EventCustom*) { generateshopmenu(); });
     listen("Event_openActivity", [](EventCustom*) { openOffers(); });
     listen("Event_resetThanksGiving", [](EventCustom*) { resetThanksGiving(); });
     listen("Event_ResetChristmasData", [](EventCustom*) { resetChristmas(); });

@@ -340,6 +340,8 @@ TEST_F(CircleShopTest, OnlyTheUpperHalfOfTheWheelShowsAndTheNewYearPanelOnlyInIt
 
 TEST_F(CircleShopTest, WhileTheFirstTutorialIsPendingOnlyTheSelectedBuildingAnswersAsTheTouchBegins) {
     ASSERT_NE(enterMap(), nullptr);
+    // Pending from after the arrival, so that no overlay covers the wheel.
+    pendFirstLevelTutorial();
     ASSERT_TRUE(store()->GetGuideStatus(0, 0));
 
     // Neither another building nor a drag turns the wheel (a touch beginning on the selected one would

@@ -153,6 +153,7 @@ TEST_F(MainSceneAdsTest, TheRatingRewardPaysOnlyTheFirstTimeAndTheButtonStaysGon
 TEST_F(MainSceneAdsTest, TheNativeAdIsDrawnOverTheAirshipsFrameAndWithoutOneTheAirshipShowsItsOwnPicture) {
     hostAnswers("hasBanner", true);
     ASSERT_NE(enterMap(), nullptr);
+    const size_t arrivalBanners = hostInts("showBanner").size();  // the arrival refreshed the ads once
     Node* frame = findNode("Ad_Panel");
     std::vector<ImageView*> pictures;
     for (const char* name : {"Ad_Image1", "Ad_Image2", "Ad_Image3"})
@@ -166,7 +167,8 @@ TEST_F(MainSceneAdsTest, TheNativeAdIsDrawnOverTheAirshipsFrameAndWithoutOneTheA
     EXPECT_FALSE(pictures[1]->isVisible());
     EXPECT_FALSE(pictures[2]->isVisible());
     EXPECT_TRUE(hostInts("showNative").empty());
-    EXPECT_EQ(hostInts("showBanner"), (std::vector<std::vector<int>>{{1}}));
+    EXPECT_EQ(hostInts("showBanner").size(), arrivalBanners + 1);
+    EXPECT_EQ(hostInts("showBanner").back(), std::vector<int>{1});
 
     // One arrives: drawn where the frame lies, the three pictures switch; the frame stays hidden.
     hostAnswers("hasNative", true);
@@ -189,7 +191,7 @@ TEST_F(MainSceneAdsTest, TheNativeAdIsDrawnOverTheAirshipsFrameAndWithoutOneTheA
         EXPECT_TRUE(pictures[i]->isVisible());
         EXPECT_EQ(pictures[i]->getPictureName(), i == 0 ? kS196 : kS195);
     }
-    EXPECT_EQ(hostInts("showBanner").size(), 2u);
+    EXPECT_EQ(hostInts("showBanner").size(), arrivalBanners + 2);
 }
 
 }  // namespace

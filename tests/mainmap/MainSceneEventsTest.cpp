@@ -46,12 +46,11 @@ protected:
 };
 
 TEST_F(MainSceneEventsTest, TheTrophyShakesOnceWhileAPrizeWaitsAndStandsUprightWhenNoneDoes) {
-    startGame();
-    for (size_t i = 0; i < 2; ++i) store()->achieveRows[i].asMap()["receive"] = 1;
     ASSERT_NE(enterMap(), nullptr);
     Node* trophy = findNode("Trophy_Button");
     Node* dot = findNode("RedDot_Image");
-    EXPECT_FALSE(dot->isVisible());  // until the save store says a prize waits
+    EXPECT_FALSE(dot->isVisible());  // the arrival found no prize waiting
+    for (size_t i = 0; i < 2; ++i) store()->achieveRows[i].asMap()["receive"] = 1;
     post("Event_AchieveStatus", 1);
     EXPECT_TRUE(dot->isVisible());
     EXPECT_EQ(find<Text>("UnRec_Label")->getString(), "2");
@@ -77,8 +76,11 @@ TEST_F(MainSceneEventsTest, AClosingViewBringsTheBannerBackOnlyWhenNoneHidesItAn
     hostAnswers("hasBanner", true);
     hostAnswers("hasNative", true);
     ASSERT_NE(enterMap(), nullptr);
-    auto banners = [this] { return hostInts("showBanner").size(); };
-    auto natives = [this] { return hostInts("showNative").size(); };
+    // Counted from here: the arrival has shown them once.
+    const size_t bannersBefore = hostInts("showBanner").size();
+    const size_t nativesBefore = hostInts("showNative").size();
+    auto banners = [&] { return hostInts("showBanner").size() - bannersBefore; };
+    auto natives = [&] { return hostInts("showNative").size() - nativesBefore; };
 
     // The daily tasks hide the banner; the achievements over them do not.
     UiManager::ShowUI("DailyTask/DailyTask.csb", {Variant(1)}, CloseType::Code);

@@ -86,6 +86,7 @@ TEST_F(ShopSelectionTest, TheSelectedRestaurantOpensItsMenuWhenOpenAndItsUnlockD
 TEST_F(ShopSelectionTest, AnUnlockedRestaurantGetsItsFirstChapterAndItsMaterialsOnce) {
     startGame();
     ASSERT_NE(enterMap(), nullptr);
+    const size_t reported = hostInts("maxLevel").size();  // the arrival opened restaurant 1's first chapter
     GlobalData* data = store();
     const int settingBefore = UserDefault::getInstance()->getIntegerForKey("maxlv", 0);
     data->maxlv = 305;
@@ -102,7 +103,7 @@ TEST_F(ShopSelectionTest, AnUnlockedRestaurantGetsItsFirstChapterAndItsMaterials
     // 201 lies below the highest level opened.
     EXPECT_EQ(data->maxlv, 305);
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("maxlv", 0), settingBefore);
-    EXPECT_TRUE(hostInts("maxLevel").empty());
+    EXPECT_EQ(hostInts("maxLevel").size(), reported);
 
     EXPECT_EQ(food(2, 1200).at("materiallv").asInt(), 2);
     for (int id : {1201, 1202}) {
@@ -136,12 +137,15 @@ TEST_F(ShopSelectionTest, AnUnlockedRestaurantGetsItsFirstChapterAndItsMaterials
 TEST_F(ShopSelectionTest, OpeningAChapterAboveTheHighestLevelRaisesItAndTellsTheHost) {
     startGame();
     ASSERT_NE(enterMap(), nullptr);
+    const auto arrival = hostInts("maxLevel");
     store()->maxlv = 105;
     setColumn("shopdata", "shopstatus", 0, {2});
     StateEvents::post("Event_UnLockShop", 1);
     EXPECT_EQ(store()->maxlv, 201);
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("maxlv", 0), 201);
-    EXPECT_EQ(hostInts("maxLevel"), (std::vector<std::vector<int>>{{201}}));
+    auto reported = hostInts("maxLevel");
+    ASSERT_EQ(reported.size(), arrival.size() + 1);
+    EXPECT_EQ(reported.back(), std::vector<int>{201});
 }
 
 TEST_F(ShopSelectionTest, AnOpenRestaurantWithoutChaptersIsSkippedAndLogged) {

@@ -164,8 +164,20 @@ void MainMapTest::removeFromMapLayout(const std::string& name) {
 GlobalData* MainMapTest::startGame() {
     GlobalData* data = testing_support::startGame();
     LoadingScene::updateFinishData();
+    if (m_returningPlayer) seenTodaysPopUps(data);
     m_started = true;
     return data;
+}
+
+void MainMapTest::seenTodaysPopUps(GlobalData* data) {
+    const int64_t now = LocalClock::now();
+    GlobalData::setStoredMoment(data->getPlayerData(), "signtime", now);
+    if (VariantMap* guide = data->getGuideDataById(0, 0)) (*guide)["status"] = 1;
+    for (const char* shown :
+         {"Taskshowtime", "ThanksGameshowtime", "ChristmasGameshowtime", "OpenNewYearshowtime",
+          "ThanksActivityshowtime", "ChristmasActivityshowtime", "NewYearActivityshowtime", "Failshowtime",
+          "Discountshowtime", "Newshowtime", "Dailyshowtime"})
+        GlobalData::setStoredMoment(data->getActivityData(), shown, now);
 }
 
 GlobalData* MainMapTest::restartGame() {
@@ -266,6 +278,12 @@ Vec2 MainMapTest::buildingPoint(int index) const {
 void MainMapTest::tapBuilding(int index) {
     ASSERT_NE(building(index), nullptr) << "no building " << index;
     tap(buildingPoint(index));
+}
+
+void MainMapTest::pendFirstLevelTutorial() {
+    VariantMap* guide = store()->getGuideDataById(0, 0);
+    ASSERT_NE(guide, nullptr) << "the save has no tutorial (0, 0)";
+    (*guide)["status"] = 0;
 }
 
 void MainMapTest::finishFirstLevelTutorial() {

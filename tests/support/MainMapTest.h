@@ -47,8 +47,11 @@ namespace testing_support {
 // - The map: enterMap() builds it as the scene factory does and runs it (one frame); map() is the running
 //   one.
 // - The wheel: wheel(), building(index) (found by its skeleton's name), buildingPoint(index) and
-//   tapBuilding(index). The sample save has the first level's tutorial (0, 0) pending, which makes the wheel
-//   ignore drags and answer only the selected building as a touch begins: finishFirstLevelTutorial() first.
+//   tapBuilding(index). While the first level's tutorial (0, 0) is pending (pendFirstLevelTutorial()) the
+//   wheel ignores drags and answers only the selected building as a touch begins.
+// - Arrival: unless m_returningPlayer is false, startGame() leaves a player who has signed in today, played
+//   tutorial (0, 0) and seen every daily and repeating pop-up of the arrival just now (in memory; the
+//   sample save has none of it), so that arriving on the map opens nothing by itself.
 // - Views: openViews() gives every open view, bottom first, as (layout path, values).
 // - Save: setColumn() changes a column of a row in memory (what the game then reads); drain() and
 //   saveValue() read the file.
@@ -118,8 +121,10 @@ protected:
     // The middle of the building's picture, in world coordinates: where a player taps it.
     engine::Vec2 buildingPoint(int index) const;
     void tapBuilding(int index);
-    // The first level's tutorial (0, 0) completed in memory: while it is pending the wheel ignores drags.
+    // The first level's tutorial (0, 0) completed, or pending again, in memory: while it is pending the wheel
+    // ignores drags.
     void finishFirstLevelTutorial();
+    void pendFirstLevelTutorial();
     // Sound effects started since the test began whose file names hold the fragment.
     static int soundsPlayed(const std::string& fragment);
 
@@ -149,12 +154,14 @@ protected:
     static bool logged(const std::string& fragment);
     static int loggedLines(const std::string& fragment);
 
+    bool m_returningPlayer = true;
     LocalClock m_clock;
     std::shared_ptr<engine::RecordingHost> m_host;
     TempDir m_writable;
 
 private:
     static void forgetTheGame();
+    static void seenTodaysPopUps(GlobalData* data);
     void forgetReadLayouts();
 
     std::vector<std::string> m_events;

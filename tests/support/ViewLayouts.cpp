@@ -198,11 +198,14 @@ void addWidgets(engine::LayoutBuilder& layout) {
     for (const char* closable :
          {"Achieve/AchieveView.csb", "ChargeShop/ChargeShopView.csb",
           "GoChargeShopPrompt/GoChargeShopPrompt.csb", "SetView/SetView.csb", "RealNameTip/RealNameTip.csb",
-          "ExitPrompt/ExitPrompt.csb", "OneArmBandit/OneArmBandit.csb"}) {
+          "ExitPrompt/ExitPrompt.csb", "OneArmBandit/OneArmBandit.csb", "SignView/SignView.csb",
+          "NYSignView/NYSignView.csb"}) {
         if (layout.key() == closable) layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
     }
     if (layout.key() == "GoChargeShopPrompt/GoChargeShopPrompt.csb")
         layout.button("Go_Button").at(300.0f, 80.0f).size(200.0f, 80.0f);
+    if (layout.key() == "SignView/SignView.csb" || layout.key() == "NYSignView/NYSignView.csb")
+        layout.button("Sign_Button").at(300.0f, 80.0f).size(200.0f, 80.0f);
 }
 
 }  // namespace
