@@ -71,7 +71,10 @@ void ShopMenuFixture::setLevels(int count, std::vector<int> gold, std::vector<in
 
 void ShopMenuFixture::enter(bool firstTutorialDone) {
     startGame();
-    if (firstTutorialDone) finishFirstLevelTutorial();
+    if (firstTutorialDone)
+        finishFirstLevelTutorial();
+    else
+        pendFirstLevelTutorial();
     ASSERT_NE(enterMap(), nullptr);
 }
 

@@ -50,7 +50,10 @@ protected:
 TEST_F(ShopMenuTest, AFirstLevelNeverPlayedShowsOpenWithoutStarsAndIsSavedSo) {
     setLevels(11);
     enter();
-    ASSERT_EQ(store()->getChapterDatabyid(1, 1)->at("starlv").asInt(), -1);
+    // Never opened, as before the map's arrival opens the first chapters: the menu opens it itself.
+    setColumn("chapterdata", "starlv", -1, {1, 1});
+    store()->FlushChapterData(1, 1, true);
+    ASSERT_EQ(savedStars(1, 1), "-1");
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(menu()->getShopId(), 1);
     EXPECT_EQ(store()->curShopId, 1);
@@ -347,7 +350,7 @@ TEST_F(ShopMenuTest, TheCloseButtonClosesTheMenuOnceAndTellsTheMap) {
 TEST_F(ShopMenuTest, OpeningAtTheFirstTutorialsFirstKeyMovesItOnOnce) {
     setLevels(11);
     enter(false);
-    store()->SetUpGuideStepData(0, 0);
+    step();  // the arrival starts the tutorial on the frame after it
     ASSERT_TRUE(store()->isGuideEvent("Gt0_0_1"));
     UiManager::ShowUI(ShopMenu::kLayout, {Variant(0)}, CloseType::Code, 2.0f);
     EXPECT_TRUE(m_guideKeys.empty());
