@@ -99,6 +99,25 @@ std::string point(const Vec2& p) {
     return text;
 }
 
+// "A/B/NAME": a node named NAME below a node named B below a node named A (at any depth each).
+bool matchesPath(const Node* node, const std::string& path) {
+    size_t end = path.size();
+    size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (node->getName() != name) return false;
+    const Node* above = node->getParent();
+    while (slash != std::string::npos) {
+        end = slash;
+        slash = end == 0 ? std::string::npos : path.rfind('/', end - 1);
+        const size_t begin = slash == std::string::npos ? 0 : slash + 1;
+        const std::string ancestor = path.substr(begin, end - begin);
+        while (above && above->getName() != ancestor) above = above->getParent();
+        if (!above) return false;
+        above = above->getParent();
+    }
+    return true;
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(HostOptions options) : m_options(std::move(options)) {}
@@ -270,7 +289,7 @@ Node* DesktopHost::findWidget(const std::string& name) const {
     if (scene)
         scene->visitInDrawOrder(
             [&frontMost, &name](Node* node, bool visible) {
-                if (visible && node->getName() == name) frontMost = node;
+                if (visible && matchesPath(node, name)) frontMost = node;
             },
             true);
     return frontMost;

@@ -100,6 +100,44 @@ TEST_F(DesktopHostTest, TheDemoScriptPlaysFromTheSplashToTheMainMap) {
     EXPECT_EQ(second, first);
 }
 
+// The restaurant menu on the sample tree: the building opens it, a tab named by its parent switches the right
+// side (the scene tree shows which panel is up), and its close button closes it.
+TEST_F(DesktopHostTest, TheRestaurantMenuOpensFromItsBuildingSwitchesTabsAndCloses) {
+    const std::string script = writeScript(
+        "wait 3.5\n"
+        "tap Play_Button\n"
+        "wait 8\n"
+        "tap shop1\n"
+        "wait 3\n"
+        "tap ShopMenuItem2/Item_Button\n"
+        "wait 1\n"
+        "tree\n"
+        "tap Close_Button\n"
+        "wait 2\n");
+    ASSERT_EQ(runHost("--clock '2026-03-02 10:30:00' --script '" + script + "'"), 0) << m_err;
+    const size_t building = m_out.find("script tap shop1");
+    ASSERT_NE(building, std::string::npos) << m_out;
+    EXPECT_EQ(m_out.rfind("view+", building), std::string::npos) << "a view was open before: " << m_out;
+    const size_t opened = m_out.find("view+  ShopMenu \"SelfClass\"");
+    ASSERT_NE(opened, std::string::npos) << m_out;
+    EXPECT_LT(building, opened);
+
+    const size_t tab = m_out.find("input  tap ShopMenuItem2/Item_Button at (180, 440)");
+    ASSERT_NE(tab, std::string::npos) << m_out;
+    // The tree's line of the first node so named after the tab's tap.
+    const auto lineOf = [this, tab](const std::string& node) {
+        const size_t at = m_out.find("Node \"" + node + "\"", tab);
+        return at == std::string::npos ? std::string("<none>") : m_out.substr(at, m_out.find('\n', at) - at);
+    };
+    EXPECT_NE(lineOf("ChapterList").find("hidden"), std::string::npos) << lineOf("ChapterList");
+    EXPECT_EQ(lineOf("MaterialMenu").find("hidden"), std::string::npos) << lineOf("MaterialMenu");
+
+    const size_t closed = m_out.find("view-  ShopMenu \"SelfClass\"");
+    ASSERT_NE(closed, std::string::npos) << m_out;
+    EXPECT_LT(m_out.find("script tap Close_Button"), closed);
+    EXPECT_EQ(countOf(m_out.substr(tab), "event  Event_UICloseShowAd"), 1u) << m_out;
+}
+
 TEST_F(DesktopHostTest, ABadScriptLineIsRefusedBeforeAnythingRuns) {
     struct BadLine {
         const char* line;
@@ -138,6 +176,10 @@ TEST_F(DesktopHostTest, ACommandThatCannotBeCarriedOutStopsTheRun) {
     std::string script = writeScript("wait 0.5\ntap No_Such_Button\nwait 10\n");
     EXPECT_EQ(runHost("--script '" + script + "'"), 3);
     EXPECT_EQ(m_err, script + ":2: no visible node named 'No_Such_Button' in the running scene\n");
+    // A named parent must hold the node: the title screen's play button is not below a menu.
+    script = writeScript("wait 3.5\ntap ShopMenu/Play_Button\nwait 1\n");
+    EXPECT_EQ(runHost("--script '" + script + "'"), 3);
+    EXPECT_EQ(m_err, script + ":2: no visible node named 'ShopMenu/Play_Button' in the running scene\n");
     EXPECT_EQ(m_out.find("[   10."), std::string::npos);
 }
 
@@ -295,6 +337,7 @@ TEST_F(DesktopHostTest, HelpDocumentsEveryOptionAndScriptCommand) {
                              "--help",
                              "wait SECONDS",
                              "tap NAME",
+                             "tap PARENT/NAME",
                              "tap X Y",
                              "drag X1 Y1 X2 Y2",
                              "back",
