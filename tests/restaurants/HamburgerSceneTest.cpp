@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -235,26 +236,27 @@ TEST_F(HamburgerScenePlayTest, ADraggedIngredientRefusesASecondTouchAndVanishesO
     EXPECT_EQ(level->m_pdragpanel->getChildrenCount(), 0u);
 }
 
-// Before play starts no station answers; a drop once play is over is taken by nobody and flies home.
+// Outside play no station answers a touch, and a food held when play stops is taken by nobody and flies
+// home.
 TEST_F(HamburgerScenePlayTest, NothingAnswersOutsidePlay) {
-    TestHamburgerScene* level = enter();
+    TestHamburgerScene* level = enterPlaying();
     ASSERT_NE(level, nullptr);
-    tick(2);
-    ASSERT_NE(level->m_ngamestate, kGameStatePlaying);
+    tap(rawStock(1));
     addFood(kPanFood);
-    ASSERT_EQ(level->m_pfryingpan->getOperateImgVec().size(), 1u);
-    tap(rawStock(1));
-    touchBegan(rawStock(6));
-    EXPECT_EQ(level->m_pdragimg, nullptr);
-    touchEnded(rawStock(6));
-    touchBegan(panItem(level, 0));
-    EXPECT_EQ(level->m_pdragimg, nullptr);
-    touchEnded(panItem(level, 0));
-    EXPECT_TRUE(level->m_pslaver->getPlateData().empty());
-
-    ASSERT_TRUE(stepUntil([level] { return level->m_ngamestate == kGameStatePlaying; }, 5.0f));
-    tap(rawStock(1));
+    addFood(kChips);
     ASSERT_EQ(level->m_pslaver->getPlateData().size(), 1u);
+    ASSERT_EQ(level->m_pfryingpan->getMeatData().size(), 1u);
+
+    level->m_ngamestate = kGameStateUnused;  // a state whose update does nothing
+    tap(rawStock(1));
+    EXPECT_EQ(level->m_pslaver->getPlateData().size(), 1u);
+    for (const Vec2& point : {rawStock(6), panItem(level, 0), plate(level, 0), chipsItem(level, 0)}) {
+        touchBegan(point);
+        EXPECT_EQ(level->m_pdragimg, nullptr);
+        touchEnded(point);
+    }
+
+    level->m_ngamestate = kGameStatePlaying;
     touchBegan(panItem(level, 0));
     ASSERT_NE(level->m_pdragimg, nullptr);
     level->m_ngamestate = kGameStateFinish;  // play ended while the patty was held
@@ -468,4 +470,206 @@ TEST_F(HamburgerSceneTest, TheTargetPromptsClosingStartsTheGuideAndPlay) {
     EXPECT_NE(store->guideStep, -1);
     EXPECT_EQ(store->guideSubStep, 0);
     EXPECT_NE(scene()->getChildByName("guidelayer"), nullptr);
+}
+
+// While the tutorial stands at one of its raw-stock steps only that ingredient can be taken, and taking it
+// completes the step; at the step that locks the raw stock nothing there answers; at any other step every
+// ingredient can be taken.
+TEST_F(HamburgerScenePlayTest, TheTutorialLetsOnlyItsIngredientThrough) {
+    struct Gate {
+        const char* key;
+        int allowed;  // raw-stock position, -1 none
+        int refused;  // raw-stock position, -1 none
+        const char* posts;
+    };
+    const Gate gates[] = {
+        {"Gt1_1_2", 4, 5, "Gt1_1_3"},   {"Gt1_1_3", 5, 4, "Gt1_1_4"},   {"Gt1_1_10", 5, 1, "Gt1_1_11"},
+        {"Gt1_6_1", 5, 4, "Gt1_6_2"},   {"Gt1_9_1", 4, 1, "Gt1_9_2"},   {"Gt1_9_2", 1, 4, nullptr},
+        {"Gt1_21_2", 8, 9, "Gt1_21_3"}, {"Gt1_24_2", 9, 8, "Gt1_24_3"}, {"guideevent9", -1, 1, nullptr},
+        {"Gt1_99_1", 6, -1, nullptr},
+    };
+    TestHamburgerScene* level = enterPlaying(kGuidedChapter);
+    ASSERT_NE(level, nullptr);
+    const auto held = [level] {
+        return level->m_pslaver->getPlateData().size() + level->m_pfryingpan->getMeatData().size();
+    };
+    for (const Gate& gate : gates) {
+        SCOPED_TRACE(gate.key);
+        standAt(gate.key);
+        m_guideKeys.clear();
+        if (gate.refused > 0) {
+            const size_t before = held();
+            touchBegan(rawStock(gate.refused));
+            EXPECT_EQ(level->m_pdragimg, nullptr);
+            touchEnded(rawStock(gate.refused));
+            EXPECT_EQ(held(), before);
+            EXPECT_TRUE(m_guideKeys.empty());
+        }
+        if (gate.allowed < 0) continue;
+        const size_t before = held();
+        touchBegan(rawStock(gate.allowed));
+        const bool dragged = level->m_pdragimg != nullptr;
+        touchEnded(rawStock(gate.allowed));
+        EXPECT_TRUE(dragged || held() == before + 1);
+        EXPECT_EQ(m_guideKeys,
+                  gate.posts ? std::vector<std::string>{gate.posts} : std::vector<std::string>{});
+    }
+}
+
+// Steps of the tutorial during which the plates, and at the trash step the cups too, cannot be picked up.
+TEST_F(HamburgerScenePlayTest, TheTutorialLocksThePlatesAndTheCupsAtItsSteps) {
+    struct Lock {
+        const char* key;
+        bool plates;
+        bool cups;
+    };
+    const Lock locks[] = {{"Gt1_1_8", true, true},
+                          {"Gt1_1_12", true, false},
+                          {"Gt1_9_2", true, false},
+                          {"Gt1_99_1", false, false}};
+    TestHamburgerScene* level = enterPlaying(kGuidedChapter);
+    ASSERT_NE(level, nullptr);
+    standAt("Gt1_99_1");
+    tap(rawStock(1));
+    ASSERT_EQ(level->m_pslaver->getPlateData().size(), 1u);
+    ColaMachine* pourer = level->m_vcolamachine.at(0);
+    ASSERT_TRUE(stepUntil([pourer] { return pourer->getOperateCola() != nullptr; }, 10.0f));
+    const Vec2 cup = centre(pourer->getCollisionPanel());
+    const Vec2 nowhere(1000.0f, 650.0f);
+    for (const Lock& lock : locks) {
+        SCOPED_TRACE(lock.key);
+        standAt(lock.key);
+        touchBegan(plate(level, 0));
+        EXPECT_EQ(level->m_pdragimg == nullptr, lock.plates);
+        touchEnded(nowhere);
+        stepSeconds(1.0f);
+        touchBegan(cup);
+        EXPECT_EQ(level->m_pdragimg == nullptr, lock.cups);
+        if (!lock.cups) {
+            EXPECT_EQ(level->m_ndragtype, static_cast<int>(DragMaterialType::ColaMachine));
+        }
+        touchEnded(nowhere);
+        stepSeconds(1.0f);
+        ASSERT_EQ(level->m_pslaver->getPlateData().size(), 1u);
+        ASSERT_NE(pourer->getOperateCola(), nullptr);
+    }
+}
+
+// At the trash step only the burnt patty opens the lid and goes in, which completes the step; at any other
+// step of a running tutorial the trash stays shut.
+TEST_F(HamburgerScenePlayTest, DuringTheTutorialTheTrashTakesOnlyTheBurntPattyAtItsStep) {
+    TestHamburgerScene* level = enterPlaying(kGuidedChapter);
+    ASSERT_NE(level, nullptr);
+    addFood(kBurnt);
+    ASSERT_EQ(meatsOf(level->m_pfryingpan->getMeatData()), std::vector<int>({kBurnt}));
+    level->m_npaynum = 10;
+    for (const char* key : {"Gt1_1_8", "Gt1_99_1"}) {
+        SCOPED_TRACE(key);
+        standAt(key);
+        m_guideKeys.clear();
+        touchBegan(rawStock(6));  // cheese
+        ASSERT_NE(level->m_pdragimg, nullptr);
+        touchMoved(trash());
+        EXPECT_EQ(level->m_ptrashimg->getPictureName(), "AllRes/Picture/Gameshop/1/dp8.png");
+        touchEnded(trash());
+        EXPECT_EQ(level->m_npaynum, 10);
+        EXPECT_TRUE(m_guideKeys.empty());
+    }
+    standAt("Gt1_99_1");
+    touchBegan(panItem(level, 0));
+    ASSERT_NE(level->m_pdragimg, nullptr);
+    touchMoved(trash());
+    EXPECT_EQ(level->m_ptrashimg->getPictureName(), "AllRes/Picture/Gameshop/1/dp8.png");
+    touchEnded(trash());
+    stepSeconds(1.0f);
+    ASSERT_EQ(meatsOf(level->m_pfryingpan->getMeatData()), std::vector<int>({kBurnt}));
+
+    standAt("Gt1_1_8");
+    m_guideKeys.clear();
+    touchBegan(panItem(level, 0));
+    ASSERT_NE(level->m_pdragimg, nullptr);
+    touchMoved(trash());
+    EXPECT_EQ(level->m_ptrashimg->getPictureName(), "AllRes/Picture/Gameshop/1/dp9.png");
+    touchEnded(trash());
+    EXPECT_TRUE(level->m_pfryingpan->getMeatData().empty());
+    EXPECT_EQ(m_guideKeys, std::vector<std::string>({"Gt1_1_9"}));
+    EXPECT_EQ(level->m_npaynum, 7);  // half the raw patty's 6
+}
+
+// During the tutorial a dragged food follows the finger only inside the step's rectangle.
+TEST_F(HamburgerScenePlayTest, DuringTheTutorialTheFoodMovesOnlyInsideTheStepsRectangle) {
+    TestHamburgerScene* level = enterPlaying(kGuidedChapter);
+    ASSERT_NE(level, nullptr);
+    addFood(kPanFood);
+    standAt("Gt1_6_1");  // its rectangle: 100 x 100 at (1500, 0)
+    touchBegan(panItem(level, 0));
+    ImageView* dragged = level->m_pdragimg;
+    ASSERT_NE(dragged, nullptr);
+    const Vec2 start = dragged->getPosition();
+    touchMoved(Vec2(600.0f, 300.0f));
+    EXPECT_EQ(dragged->getPosition(), start);
+    touchMoved(Vec2(1550.0f, 50.0f));
+    EXPECT_NE(dragged->getPosition(), start);
+    touchEnded(Vec2(1550.0f, 50.0f));
+}
+
+// Thrown away, a food leaves whichever station it came from; dropped on nothing, it flies back and its
+// station holds it again.
+TEST_F(HamburgerScenePlayTest, EverySourceLosesAThrownFoodAndGetsBackAFoodDroppedOnNothing) {
+    TestHamburgerScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    tap(rawStock(1));
+    addFood(kPanFood);
+    addFood(kPanFood);
+    addFood(kChips);
+    addFood(1028);
+    dragAndSettle(panItem(level, 1), traySlot(level, 0));
+    ColaMachine* pourer = level->m_vcolamachine.at(0);
+    ASSERT_TRUE(stepUntil([pourer] { return pourer->getOperateCola() != nullptr; }, 10.0f));
+
+    struct Source {
+        const char* name;
+        DragMaterialType type;
+        std::function<Node*()> picture;  // the station's own picture of the item
+        std::function<Vec2()> item;
+        std::function<size_t()> held;
+    };
+    const Source sources[] = {
+        {"pan", DragMaterialType::FryingPan, [&] { return level->m_pfryingpan->getOperateImgVec().at(0); },
+         [&] { return panItem(level, 0); }, [&] { return level->m_pfryingpan->getMeatData().size(); }},
+        {"tray", DragMaterialType::KeepHot, [&] { return level->m_pkeephot->getOperateImgVec().at(0); },
+         [&] { return trayItem(level, 0); }, [&] { return level->m_pkeephot->getMeatData().size(); }},
+        {"plates", DragMaterialType::Slaver, [&] { return level->m_pslaver->getOperateImgVec().at(0); },
+         [&] { return plate(level, 0); }, [&] { return level->m_pslaver->getPlateData().size(); }},
+        {"chips", DragMaterialType::FryGrillPotChip,
+         [&] { return level->m_pfrygrillpot->getOperateChipImgVec().at(0); },
+         [&] { return chipsItem(level, 0); },
+         [&] { return level->m_pfrygrillpot->getChipTrayData().size(); }},
+        {"chicken", DragMaterialType::FryGrillPotChicken,
+         [&] { return level->m_pfrygrillpot->getOperateChickenImgVec().at(0); },
+         [&] { return centre(level->m_pfrygrillpot->getOperColChickenVec().at(0)); },
+         [&] { return level->m_pfrygrillpot->getChickenTrayData().size(); }},
+        {"cup", DragMaterialType::ColaMachine, [&] { return pourer->getOperateCola(); },
+         [&] { return centre(pourer->getCollisionPanel()); },
+         [&] { return static_cast<size_t>(pourer->getOperateCola() != nullptr); }},
+    };
+    const Vec2 nowhere(1000.0f, 650.0f);
+    for (const Source& source : sources) {
+        SCOPED_TRACE(source.name);
+        ASSERT_EQ(source.held(), 1u);
+        const Vec2 home = CommonMethod::getWorldPoint(source.picture());
+        touchBegan(source.item());
+        ASSERT_NE(level->m_pdragimg, nullptr);
+        EXPECT_EQ(level->m_ndragtype, static_cast<int>(source.type));
+        touchMoved(nowhere);
+        touchEnded(nowhere);
+        stepSeconds(1.0f);
+        ASSERT_EQ(source.held(), 1u);
+        EXPECT_EQ(CommonMethod::getWorldPoint(source.picture()), home);
+        EXPECT_EQ(level->m_pdragpanel->getChildrenCount(), 0u);
+
+        dragAndSettle(source.item(), trash());
+        EXPECT_EQ(source.held(), 0u);
+        EXPECT_EQ(level->m_pdragpanel->getChildrenCount(), 0u);
+    }
 }
