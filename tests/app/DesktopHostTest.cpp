@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -100,13 +101,40 @@ TEST_F(DesktopHostTest, TheDemoScriptPlaysFromTheSplashToTheMainMap) {
     EXPECT_EQ(second, first);
 }
 
-// The restaurant menu on the sample tree: the building opens it, a tab named by its parent switches the right
-// side (the scene tree shows which panel is up), and its close button closes it.
+// The restaurant menu on the sample tree. A first run: the sign-in's closing starts the first tutorial, whose
+// overlay leads to the building, which opens the menu, which moves the tutorial on. A second run that day,
+// the tutorial done: with no view open the building opens the menu, a tab named by its parent switches the
+// right side (the scene tree shows which panel is up), and the close button closes it.
 TEST_F(DesktopHostTest, TheRestaurantMenuOpensFromItsBuildingSwitchesTabsAndCloses) {
-    const std::string script = writeScript(
+    std::string script = writeScript(
         "wait 3.5\n"
         "tap Play_Button\n"
         "wait 8\n"
+        "tap Close_Button   # the sign-in\n"
+        "wait 3\n"
+        "tap shop1\n"
+        "wait 3\n");
+    ASSERT_EQ(runHost("--clock '2026-03-02 10:30:00' --script '" + script + "'"), 0) << m_err;
+    size_t opened = m_out.find("view+  ShopMenu \"SelfClass\"");
+    ASSERT_NE(opened, std::string::npos) << m_out;
+    EXPECT_LT(m_out.find("script tap shop1"), opened);
+    EXPECT_NE(m_out.find("event  Event_UpdateGuideData \"Gt0_0_2\"", opened), std::string::npos) << m_out;
+
+    sqlite3* save = nullptr;
+    ASSERT_EQ(sqlite3_open((m_folder.path() + "data/Save.db").c_str(), &save), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(save, "update guidedata set status = 1 where shopid = 0 and chapterid = 0",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(save);
+
+    script = writeScript(
+        "wait 3.5\n"
+        "tap Play_Button\n"
+        "wait 8\n"
+        "tap Close_Button   # the sign-in\n"
+        "wait 2\n"
+        "tap Close_Button   # the day's tasks\n"
+        "wait 2\n"
         "tap shop1\n"
         "wait 3\n"
         "tap ShopMenuItem2/Item_Button\n"
@@ -114,13 +142,15 @@ TEST_F(DesktopHostTest, TheRestaurantMenuOpensFromItsBuildingSwitchesTabsAndClos
         "tree\n"
         "tap Close_Button\n"
         "wait 2\n");
-    ASSERT_EQ(runHost("--clock '2026-03-02 10:30:00' --script '" + script + "'"), 0) << m_err;
+    ASSERT_EQ(runHost("--clock '2026-03-02 10:40:00' --script '" + script + "'"), 0) << m_err;
     const size_t building = m_out.find("script tap shop1");
     ASSERT_NE(building, std::string::npos) << m_out;
-    EXPECT_EQ(m_out.rfind("view+", building), std::string::npos) << "a view was open before: " << m_out;
-    const size_t opened = m_out.find("view+  ShopMenu \"SelfClass\"");
+    EXPECT_EQ(countOf(m_out.substr(0, building), "view+"), countOf(m_out.substr(0, building), "view-"))
+        << m_out;
+    opened = m_out.find("view+  ShopMenu \"SelfClass\"");
     ASSERT_NE(opened, std::string::npos) << m_out;
     EXPECT_LT(building, opened);
+    EXPECT_EQ(m_out.find("Event_UpdateGuideData"), std::string::npos) << m_out;
 
     const size_t tab = m_out.find("input  tap ShopMenuItem2/Item_Button at (180, 440)");
     ASSERT_NE(tab, std::string::npos) << m_out;
@@ -134,7 +164,7 @@ TEST_F(DesktopHostTest, TheRestaurantMenuOpensFromItsBuildingSwitchesTabsAndClos
 
     const size_t closed = m_out.find("view-  ShopMenu \"SelfClass\"");
     ASSERT_NE(closed, std::string::npos) << m_out;
-    EXPECT_LT(m_out.find("script tap Close_Button"), closed);
+    EXPECT_LT(m_out.find("script tap Close_Button", tab), closed);
     EXPECT_EQ(countOf(m_out.substr(tab), "event  Event_UICloseShowAd"), 1u) << m_out;
 }
 
