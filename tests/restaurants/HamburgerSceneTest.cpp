@@ -673,3 +673,27 @@ TEST_F(HamburgerScenePlayTest, EverySourceLosesAThrownFoodAndGetsBackAFoodDroppe
         EXPECT_EQ(level->m_pdragpanel->getChildrenCount(), 0u);
     }
 }
+
+// A cancelled touch puts a station's food back and drops a raw ingredient; neither is offered to anyone.
+TEST_F(HamburgerScenePlayTest, ACancelledDragPutsTheFoodDown) {
+    TestHamburgerScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    addFood(kPanFood);
+    level->m_npaynum = 10;
+    touchBegan(panItem(level, 0));
+    ASSERT_NE(level->m_pdragimg, nullptr);
+    touchMoved(trash());
+    touchCancelled(trash());
+    EXPECT_EQ(level->m_pdragimg, nullptr);
+    EXPECT_EQ(level->m_ndragtype, -1);
+    stepSeconds(1.0f);
+    EXPECT_EQ(meatsOf(level->m_pfryingpan->getMeatData()), std::vector<int>({kPanFood}));
+    EXPECT_EQ(level->m_npaynum, 10);
+
+    touchBegan(rawStock(6));
+    ASSERT_NE(level->m_pdragimg, nullptr);
+    touchMoved(trash());
+    touchCancelled(trash());
+    EXPECT_EQ(level->m_pdragpanel->getChildrenCount(), 0u);
+    EXPECT_EQ(level->m_npaynum, 10);
+}
