@@ -175,6 +175,10 @@ TEST_F(MenuUpgradeTest, ADecorationUpgradeIsPaidAtTheStartCostsTheTimeLeftAndEnd
                   setLevel("interior", 10002, 0);
                   s->getPlayerData()["glod"] = 1000;
                   s->getPlayerData()["diamond"] = 100;
+                  // The arrival owns the first chapter's machine, and its tutorial would start: not this
+                  // test's.
+                  for (int guide : {4, 6})
+                      if (VariantMap* row = s->getGuideDataById(0, guide)) (*row)["status"] = 1;
               }),
               nullptr);
     tapTab(4);
