@@ -59,7 +59,8 @@ const char* const kFoods = R"([
   {"sid": 1, "ID": 1021, "name": "Cola", "did": 2002, "ct": 0, "wt": 8, "upid": 1031, "lv": [{"sp": 3}]},
   {"sid": 1, "ID": 1031, "did": 2002, "ct": 2},
   {"sid": 1, "ID": 4010, "name": "Burger", "did": 2003, "ct": 2},
-  {"sid": 1, "ID": 4011, "name": "Chips burger", "did": 2003, "ct": 2}
+  {"sid": 1, "ID": 4011, "name": "Chips burger", "did": 2003, "ct": 2},
+  {"sid": 1, "ID": 4012, "name": "Burnt burger", "did": 2003, "ct": 2}
 ])";
 
 }  // namespace
@@ -126,7 +127,8 @@ std::string dishLayouts() {
 
 std::string compositionRows() {
     std::ostringstream out;
-    out << "[";
+    // A dish the plates know but nothing can picture: a bun with a burnt patty.
+    out << R"([{"sid": 1, "psid": 4012, "hecheng": [1040, 1012]}, )";
     for (size_t i = 0; i < kDishes.size(); ++i) {
         const auto& [dish, foods] = kDishes[i];
         out << (i ? ", " : "") << R"({"sid": 1, "psid": )" << dish << R"(, "hecheng": [)";
@@ -240,8 +242,8 @@ void HamburgerSceneTest::SetUp() {
     DataManager::shareDataManager()->readFromPsdFile(kShop);
     for (int equipment : {2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009})
         if (store->getEquipmentDatabyid(kShop, equipment)) setEquipmentLevel(equipment, 0);
-    for (int food :
-         {1004, 1006, 1005, 1041, 1000, 1040, 1002, 1019, 1003, 1008, 1009, 1018, 1028, 1021, 4010, 4011})
+    for (int food : {1004, 1006, 1005, 1041, 1000, 1040, 1002, 1019, 1003, 1008, 1009, 1018, 1028, 1021, 4010,
+                     4011, 4012})
         setFoodLevel(food, 0);
     setFoodLevel(1007, -1);
 

@@ -65,7 +65,8 @@ public:
 // - 1018 chips portion of the chips tray (2008), 1028 chicken portion (2009); 1021 the cola poured, 1031
 //   the full cup.
 // - dishes (with pictures): the single foods 1003, 1008, 1009, 1011, 1012, 1018, 1028, 1031; the plate's
-//   bun 1040; 4010 bun + patty [1040, 1011]; 4011 bun + chips [1040, 1018].
+//   bun 1040; 4010 bun + patty [1040, 1011]; 4011 bun + chips [1040, 1018]; and 4012 [1040, 1012], which has
+//   no picture.
 // Machines 2002 to 2009 owned at level 0 (cola "lv" for levels 0 to 2), every food at level 0 but 1007.
 // One role (1: wait 30, tip time 20, max tip 10, speed 200). Chapters 1 (with its tutorial, the guide
 // below) and 2 (none), neither unlocks anything. The tutorial of (1, 1): sub-steps kGuideKeys, every

@@ -407,6 +407,20 @@ TEST_F(HamburgerScenePlayTest, AFoodWithoutAPictureIsNotPickedUp) {
     EXPECT_EQ(meatsOf(level->m_pfryingpan->getMeatData()), std::vector<int>({kPictureless}));
 }
 
+// A food that would make a dish the plates cannot picture is not taken: it flies back to its station, and
+// the log names the shop and the food.
+TEST_F(HamburgerScenePlayTest, AFoodMakingADishWithoutAPictureFliesBackFromThePlate) {
+    TestHamburgerScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    tap(rawStock(1));
+    addFood(kBurnt);
+    dragAndSettle(panItem(level, 0), plate(level, 0));
+    EXPECT_EQ(platesOf(level->m_pslaver), std::vector<int>({1040}));
+    EXPECT_EQ(meatsOf(level->m_pfryingpan->getMeatData()), std::vector<int>({kBurnt}));
+    EXPECT_EQ(level->m_pdragpanel->getChildrenCount(), 0u);
+    EXPECT_EQ(logLinesWith("food 1012 of shop 1 on plate item 0: the dish it makes has no picture"), 1);
+}
+
 // A pause during a drag puts the food back on its station; the pan and the pourers hold still until play
 // goes on.
 TEST_F(HamburgerScenePlayTest, APauseMidDragPutsTheFoodBack) {
@@ -424,8 +438,9 @@ TEST_F(HamburgerScenePlayTest, APauseMidDragPutsTheFoodBack) {
     EXPECT_EQ(meatsOf(level->m_pfryingpan->getMeatData()), std::vector<int>({kPanFood}));
     EXPECT_EQ(level->m_pdragpanel->getChildrenCount(), 0u);
     const float wait = level->m_pfryingpan->getMeatData().at(0).asMap().at("waittime").asFloat();
-    stepSeconds(2.0f);
+    stepSeconds(9.0f);  // more than a whole pour
     EXPECT_EQ(level->m_pfryingpan->getMeatData().at(0).asMap().at("waittime").asFloat(), wait);
+    EXPECT_EQ(level->m_vcolamachine.at(0)->getOperateCola(), nullptr);
     touchEnded(Vec2(600.0f, 300.0f));
 }
 

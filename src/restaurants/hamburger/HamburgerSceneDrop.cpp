@@ -87,7 +87,12 @@ bool HamburgerScene::touchendcheckSlaver(const Vec2& point, ImageView* image) {
     for (size_t i = 0; i < plates.size(); ++i) {
         const int item = static_cast<int>(i);
         if (!contains(plates[i], point) || !m_pslaver->isUsefullMaterial(m_nshopid, foodId, item)) continue;
-        if (!m_pslaver->addOtherMaterial(m_nshopid, foodId, item)) return false;
+        if (!m_pslaver->addOtherMaterial(m_nshopid, foodId, item)) {
+            // The plates know the dish but cannot show it; the food goes back where it came from.
+            Log::warn("Level", "food %d of shop %d on plate item %d: the dish it makes has no picture",
+                      foodId, m_nshopid, item);
+            return false;
+        }
         // A patty leaves its station; a fryer's tray or a cup keeps giving.
         if (m_ndragtype == type(DragMaterialType::KeepHot) && m_pkeephot)
             m_pkeephot->removeSlicedMeat(m_ndragindex);
