@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -166,6 +167,75 @@ TEST_F(DesktopHostTest, TheRestaurantMenuOpensFromItsBuildingSwitchesTabsAndClos
     ASSERT_NE(closed, std::string::npos) << m_out;
     EXPECT_LT(m_out.find("script tap Close_Button", tab), closed);
     EXPECT_EQ(countOf(m_out.substr(tab), "event  Event_UICloseShowAd"), 1u) << m_out;
+}
+
+// A new player's first loop on a quiet day (no event window, the offers off): the sign-in is the only view on
+// arrival; signing in starts the first tutorial, which leads through the building and the menu into the first
+// level; the level is played to a win, and the settlement's Home leads back to the map, where the menu of the
+// restaurant just played opens by itself.
+TEST_F(DesktopHostTest, ANewPlayersFirstLoopSignsInPlaysTheFirstLevelAndComesBackToItsMenu) {
+    const int64_t start = 1519898400;  // 2018-03-01 10:00:00 UTC
+    ASSERT_EQ(runHost("--clock " + std::to_string(start) +
+                      " --script '" SW_SOURCE_DIR "/scripts/new-player.script'"),
+              0)
+        << m_err;
+    const std::vector<std::string> story = {
+        "scene  Scene with RegisterScene",
+        "scene  Scene with LoadingScene",
+        "scene  Scene with MainScene",
+        "view+  SignView",
+        "script tap Sign_Button",
+        "view-  SignView",
+        "script tap shop1",
+        "view+  ShopMenu",
+        "event  Event_UpdateGuideData \"Gt0_0_2\"",
+        "event  Event_UpdateGuideData \"Gt0_0_3\"",
+        "event  Event_GuideOverGame",
+        "scene  Scene with LoadingScene",
+        "scene  Scene with HamburgerScene",
+        "event  Event_UpdateGuideData \"Gt1_1_19\"",
+        "view+  SettlementView",
+        "script tap Home_Button",
+        "scene  Scene with LoadingScene",
+        "scene  Scene with MainScene",
+        "view+  ShopMenu",
+    };
+    std::vector<size_t> at;
+    for (const std::string& line : story) {
+        SCOPED_TRACE(line);
+        const size_t found = m_out.find(line, at.empty() ? 0 : at.back() + 1);
+        ASSERT_NE(found, std::string::npos) << m_out;
+        at.push_back(found);
+    }
+    // The sign-in alone on the first arrival, the menu alone on the second; the level was won by play.
+    EXPECT_EQ(countOf(m_out.substr(at[2], at[5] - at[2]), "view+"), 1u) << m_out;
+    EXPECT_EQ(countOf(m_out.substr(at[17]), "view+"), 1u) << m_out;
+    EXPECT_EQ(m_out.find("gotosuccess"), std::string::npos);
+
+    const std::string save = m_folder.file("data/Save.db");
+    auto value = [&save](const std::string& query) { return testing_support::queryFile(save, query); };
+    EXPECT_EQ(value("select shopstatus from shopdata where shopid = 1"), "0");
+    const int stars = std::stoi(value("select starlv from chapterdata where shopid = 1 and chapterid = 1"));
+    EXPECT_GE(stars, 1);
+    EXPECT_LE(stars, 3);
+    // The first chapter's unlock list of the sample: foods, machines and the floor, owned and not new.
+    EXPECT_EQ(value("select count(*) from fooddata where shopid = 1 and materialid in (1000, 1002, 1021) and "
+                    "materiallv = 0 and newopen = 0"),
+              "3");
+    EXPECT_EQ(
+        value("select count(*) from equipmentdata where shopid = 1 and materialid in (2002, 2003, 2004) "
+              "and materiallv = 0 and newopen = 0"),
+        "3");
+    EXPECT_EQ(value("select materiallv || ' ' || newopen from interiordata where shopid = 1 and materialid = "
+                    "10001"),
+              "0 0");
+    EXPECT_EQ(value("select starlv from chapterdata where shopid = 1 and chapterid = 2"), "0");
+    EXPECT_EQ(value("select status from guidedata where shopid = 0 and chapterid = 0"), "1");
+    const int64_t signedAt = std::stoll(value("select signtime from userdata"));
+    EXPECT_GE(signedAt, start);
+    EXPECT_LT(signedAt, start + 60) << "signed at the sign-in, a few seconds in";
+    EXPECT_NE(testing_support::readFile(m_folder.file("data/UserDefault.json")).find("\"maxlv\":102"),
+              std::string::npos);
 }
 
 TEST_F(DesktopHostTest, ABadScriptLineIsRefusedBeforeAnythingRuns) {
