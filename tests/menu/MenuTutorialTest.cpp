@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/DataManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ListView.h"
 #include "menu/MenuPanelTest.h"
@@ -42,6 +43,26 @@ protected:
         for (int id = 2002; id <= 2007; ++id) setLevel("equip", id, 0);
     }
 };
+
+TEST_F(MenuTutorialTest, TheSampleTutorialsHoldEveryKeyTheMenuWaitsForAndPosts) {
+    startGame();
+    struct Row {
+        int chapter;
+        int steps;
+    };
+    for (const Row& r : {Row{1, 8}, Row{4, 5}, Row{6, 5}}) {
+        SCOPED_TRACE(r.chapter);
+        const VariantMap* guide = DataManager::shareDataManager()->getGuideDatabyId(0, r.chapter);
+        ASSERT_NE(guide, nullptr);
+        std::vector<std::string> keys, expected;
+        for (const Variant& step : guide->at("substep").asList())
+            keys.push_back(step.asMap().at("event").asString());
+        for (int k = 1; k <= r.steps; ++k)
+            expected.push_back("Gt0_" + std::to_string(r.chapter) + "_" + std::to_string(k));
+        EXPECT_EQ(keys, expected);
+        EXPECT_TRUE(store()->GetGuideStatus(0, r.chapter)) << "a new save has it to play";
+    }
+}
 
 TEST_F(MenuTutorialTest, EachGateAcceptsOnlyItsTapAndPostsTheFollowingKey) {
     enum Tap { kTab, kMachine, kUpgrade };

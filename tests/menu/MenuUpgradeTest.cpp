@@ -223,6 +223,27 @@ TEST_F(MenuUpgradeTest, ADecorationUpgradeIsPaidAtTheStartCostsTheTimeLeftAndEnd
     EXPECT_FALSE(shown("UpGrate_Button"));  // at its top
 }
 
+TEST_F(MenuUpgradeTest, TheEighthCountedDecorationUpgradeSendsTheAttributionEvent) {
+    replaceItems("adorn",
+                 {decoration(10001, "Floor", {R"("cwt": 0)", R"("cwt": 1, "pt": 600, "sg": 100)"}),
+                  decoration(10002, "Tables", {R"("cwt": 0)", R"("cwt": 1, "pt": 600, "sg": 100)"})});
+    ASSERT_NE(open([](GlobalData* s) {
+                  setLevel("interior", 10001, 0);
+                  setLevel("interior", 10002, 0);
+                  (*s->getAchieveValuebyIdandType(1, 2))["value"] = 6;
+                  s->getPlayerData()["glod"] = 1000;
+              }),
+              nullptr);
+    tapTab(4);
+    const int first = selectedId();
+    tapUpgrade();
+    EXPECT_TRUE(hostInts("AdjustRecordData").empty());  // the seventh
+    tapNode(item(first == 10001 ? 10002 : 10001));
+    tapUpgrade();
+    EXPECT_EQ(statistic(2), 8);
+    EXPECT_EQ(hostInts("AdjustRecordData"), std::vector<std::vector<int>>{{12}});
+}
+
 TEST_F(MenuUpgradeTest, SelectingANewItemSavesItsFlagAndTheBadgeShowsOnlyWhileAnotherIsNew) {
     replaceItems("food", {itemRow(1101, 1, 3), itemRow(1102, 1, 3), itemRow(1103, 1, 3)});
     ASSERT_NE(open([](GlobalData*) {
