@@ -84,8 +84,18 @@ ShopMenu* MenuPanelTest::open(const std::function<void(GlobalData*)>& prepare, i
             for (Variant& row : *rows) row.asMap()["newopen"] = 0;
     }
     finishFirstLevelTutorial();
+    if (m_menuTutorialsDone)
+        for (int chapter : {1, 4, 6}) (*store()->getGuideDataById(0, chapter))["status"] = 1;
     if (prepare) prepare(store());
-    if (!map() && !enterMap()) return nullptr;
+    if (!map()) {
+        // The views of a scene a restart left are gone with it; and no restaurant was played last, whose
+        // menu the arrival would open under the test's.
+        UiManager::clearUI();
+        store()->curShopIndex = -1;
+        if (!enterMap()) return nullptr;
+        step();
+        EXPECT_EQ(UiManager::getUiCount(), 0) << "the arrival opened a view";
+    }
     m_root = UiManager::ShowUI(ShopMenu::kLayout, {Variant(index)}, CloseType::Code, 2.0f);
     // Grown in, then the tutorial's frame.
     stepSeconds(0.5f);

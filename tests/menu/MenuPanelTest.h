@@ -68,6 +68,8 @@ protected:
     float jumpedTo(float percent) const;
     float listPosition() const;
 
+    // open() marks the menu's tutorials (0, 1), (0, 4) and (0, 6) done.
+    bool m_menuTutorialsDone = false;
     // The tutorial keys posted, in order.
     std::vector<std::string> m_guideKeys;
 

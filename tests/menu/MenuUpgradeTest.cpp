@@ -31,6 +31,8 @@ std::string decoration(int id, const char* picture, const std::vector<std::strin
 
 class MenuUpgradeTest : public MenuPanelTest {
 protected:
+    // The menu's own tutorials would start with the gold the tests give.
+    MenuUpgradeTest() { m_menuTutorialsDone = true; }
     // The views the refusals open over the menu go; the menu stays.
     void closeAboveMenu() {
         while (UiManager::getUiCount() > 1) {
