@@ -169,6 +169,50 @@ TEST_F(DesktopHostTest, TheRestaurantMenuOpensFromItsBuildingSwitchesTabsAndClos
     EXPECT_EQ(countOf(m_out.substr(tab), "event  Event_UICloseShowAd"), 1u) << m_out;
 }
 
+// The restaurant menu's foods tab buys a level: a second run that day with the first tutorial done, the
+// money given once the menu is open (before, it would start the machine tutorial), the foods tab opened on
+// its recommendation, the sample's cola, whose next level costs 80 gold and 2 diamonds.
+TEST_F(DesktopHostTest, TheRestaurantMenusFoodsTabBuysTheRecommendedFoodsNextLevel) {
+    ASSERT_EQ(runHost("--clock '2026-03-02 10:30:00' --script '" +
+                      writeScript("wait 3.5\ntap Play_Button\nwait 8\n") + "'"),
+              0)
+        << m_err;
+    sqlite3* save = nullptr;
+    ASSERT_EQ(sqlite3_open((m_folder.path() + "data/Save.db").c_str(), &save), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(save, "update guidedata set status = 1 where shopid = 0 and chapterid = 0",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(save);
+
+    const std::string script = writeScript(
+        "wait 3.5\n"
+        "tap Play_Button\n"
+        "wait 8\n"
+        "tap Close_Button   # the sign-in\n"
+        "wait 2\n"
+        "tap Close_Button   # the day's tasks\n"
+        "wait 2\n"
+        "tap shop1\n"
+        "wait 3\n"
+        "host addgold\n"
+        "host adddiamond\n"
+        "tap ShopMenuItem2/Item_Button\n"
+        "wait 1\n"
+        "tap UpGrate_Button\n"
+        "wait 1\n");
+    ASSERT_EQ(runHost("--clock '2026-03-02 10:40:00' --script '" + script + "'"), 0) << m_err;
+    const size_t bought = m_out.find("script tap UpGrate_Button");
+    ASSERT_NE(bought, std::string::npos) << m_out;
+    EXPECT_NE(m_out.find("event  Event_UserDataUpdate", bought), std::string::npos) << m_out;
+    EXPECT_EQ(m_out.find("Event_UpdateGuideData"), std::string::npos) << m_out;
+
+    const std::string file = m_folder.file("data/Save.db");
+    auto value = [&file](const std::string& query) { return testing_support::queryFile(file, query); };
+    EXPECT_EQ(value("select materiallv from fooddata where shopid = 1 and materialid = 1021"), "1");
+    EXPECT_EQ(value("select count(*) from fooddata where shopid = 1 and materiallv = 1"), "1");
+    EXPECT_EQ(value("select glod || ' ' || diamond from userdata"), "49920 49998");
+}
+
 // A new player's first loop on a quiet day (no event window, the offers off): the sign-in is the only view on
 // arrival; signing in starts the first tutorial, which leads through the building and the menu into the first
 // level; the level is played to a win, and the settlement's Home leads back to the map, where the menu of the
