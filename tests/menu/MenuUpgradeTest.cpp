@@ -185,6 +185,10 @@ TEST_F(MenuUpgradeTest, ADecorationUpgradeIsPaidAtTheStartCostsTheTimeLeftAndEnd
               nullptr);
     tapTab(4);
     ASSERT_EQ(selectedId(), 10001);
+    // The sample sheet's picture of the floor.
+    ASSERT_EQ(inMenu("Material_Node")->getChildrenCount(), 1u);
+    EXPECT_EQ(dynamic_cast<ImageView*>(inMenu("Material_Node")->getChildren().front())->getPictureName(),
+              "AllRes/Picture/Material/Floor.png");
     const int64_t start = DateUtils::getCurrentTime();
     tapUpgrade();
     EXPECT_EQ(decorationRow(10001).at("interiorrebate").asInt(), 1);
