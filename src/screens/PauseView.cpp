@@ -25,6 +25,15 @@ constexpr int kEntranceCount = 3;
 const char* const kCloseButton = "Close_Button";
 constexpr float kEntranceScale = 0.1f;
 
+void letButtonsAnswer(Node* root) {
+    for (const char* name : kEntranceButtons) {
+        if (auto* each = dynamic_cast<Button*>(UiManager::GetChildByName(root, name)))
+            each->setTouchEnabled(true);
+    }
+    if (auto* close = dynamic_cast<Button*>(UiManager::GetChildByName(root, kCloseButton)))
+        close->setTouchEnabled(true);
+}
+
 UserDefault* settings() {
     return UserDefault::getInstance();
 }
@@ -134,6 +143,15 @@ void PauseView::playEntrance() {
     std::vector<Button*> buttons;
     for (const char* name : kEntranceButtons)
         buttons.push_back(dynamic_cast<Button*>(UiManager::GetChildByName(m_proot, name)));
+    // The last button the layout has gives the signal: waiting for one it lacks would leave the dialog
+    // deaf to touches.
+    int last = -1;
+    for (int i = 0; i < kEntranceCount; ++i)
+        if (buttons[static_cast<size_t>(i)]) last = i;
+    if (last < 0) {
+        letButtonsAnswer(m_proot);
+        return;
+    }
     for (int i = 0; i < kEntranceCount; ++i) {
         Button* button = buttons[static_cast<size_t>(i)];
         if (!button) continue;
@@ -141,14 +159,8 @@ void PauseView::playEntrance() {
         button->setTouchEnabled(false);
         button->setScale(kEntranceScale);
         button->setOpacity(0);
-        auto arrived = CallFuncN::create([this](Node* node) {
-            if (node->getTag() + 1 != kEntranceCount) return;
-            for (const char* name : kEntranceButtons) {
-                if (auto* each = dynamic_cast<Button*>(UiManager::GetChildByName(m_proot, name)))
-                    each->setTouchEnabled(true);
-            }
-            if (auto* close = dynamic_cast<Button*>(UiManager::GetChildByName(m_proot, kCloseButton)))
-                close->setTouchEnabled(true);
+        auto arrived = CallFuncN::create([this, last](Node* node) {
+            if (node->getTag() == last) letButtonsAnswer(m_proot);
         });
         button->runAction(Sequence::create(DelayTime::create(0.1f + 0.2f * static_cast<float>(i)),
                                            Spawn::create(ScaleTo::create(0.2f, 1.0f), FadeIn::create(0.2f)),

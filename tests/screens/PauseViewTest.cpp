@@ -7,6 +7,7 @@
 #include "app/AudioManager.h"
 #include "app/LoadingScene.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/layout/LayoutBuilder.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
@@ -369,6 +370,38 @@ TEST_F(PauseViewTest, LeavingReportsWhetherAnyGoldWasEarnedAndLoadsTheNextScene)
         // The level was left, not resumed: the dialog never closed.
         EXPECT_EQ(static_cast<size_t>(eventCount("Event_ResumeGame")), resumes);
         EXPECT_EQ(UiManager::getUiCount(), 0);  // the loading scene forgot it
+    }
+}
+
+TEST_F(PauseViewTest, AWidgetMissingFromTheLayoutIsLoggedAndTheRestStillAnswers) {
+    struct LackingCase {
+        const char* button;  // an entering button the layout lacks
+        const char* leaveBy;
+    };
+    // The last entering button gives the signal that the others may be touched.
+    const LackingCase cases[] = {{"Resume_Button", "Replay_Button"}, {"MainScene_Button", "Replay_Button"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        registerLayouts();
+        removeFromLayout(PauseView::kLayout, {c.button, "Music_Slider", "Title_FontLabel"});
+        settings()->setBoolForKey("MusicOn", true);
+        Log::startCapture();
+        ASSERT_NE(pauseFromPlay(), nullptr);
+        const std::vector<std::string> lines = Log::stopCapture();
+        for (const char* name : {c.button, "Music_Slider", "Title_FontLabel"}) {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(linesWith(lines, std::string(PauseView::kLayout) + ": no widget \"" + name + "\""), 1);
+        }
+        stepSeconds(kEntrance);
+        EXPECT_TRUE(find<Button>("Close_Button")->isTouchEnabled());
+        EXPECT_TRUE(find<Button>(c.leaveBy)->isTouchEnabled());
+        // The music switch works without its slider.
+        tapWidget("Music_Button");
+        EXPECT_EQ(picture("Music_Image"), kMusicOff);
+        EXPECT_FALSE(settings()->getBoolForKey("MusicOn", true));
+        tapWidget(c.leaveBy);
+        step();
+        EXPECT_NE(loading(), nullptr);
     }
 }
 

@@ -3,6 +3,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include <gtest/gtest.h>
+
+#include "engine/layout/LayoutData.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Node.h"
@@ -13,6 +17,19 @@ namespace testing_support {
 using namespace engine;
 
 namespace {
+bool removeNamed(LayoutNodeData& node, const std::string& name) {
+    bool removed = false;
+    for (auto child = node.children.begin(); child != node.children.end();) {
+        if (child->name == name) {
+            child = node.children.erase(child);
+            removed = true;
+        } else {
+            removed = removeNamed(*child++, name) || removed;
+        }
+    }
+    return removed;
+}
+
 std::string bigEndian(uint32_t value, int bytes) {
     std::string out;
     for (int i = bytes - 1; i >= 0; --i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
@@ -68,6 +85,22 @@ void UiTest::tapWidget(const std::string& name) {
     Node* node = findNode(name);
     ASSERT_NE(node, nullptr) << "no node named " << name;
     tap(worldCenterOf(node));
+}
+
+void UiTest::removeFromLayout(const std::string& key, const std::vector<std::string>& names) {
+    LayoutLoader* loader = LayoutLoader::getInstance();
+    LayoutDocumentPtr registered = loader->findDocument(key);
+    ASSERT_NE(registered, nullptr) << key;
+    LayoutDocument lacking = *registered;
+    for (const std::string& name : names)
+        ASSERT_TRUE(removeNamed(lacking.root, name)) << key << " has no " << name;
+    loader->registerLayout(key, std::move(lacking));
+}
+
+int UiTest::linesWith(const std::vector<std::string>& lines, const std::string& fragment) {
+    int count = 0;
+    for (const std::string& line : lines) count += line.find(fragment) != std::string::npos;
+    return count;
 }
 
 }  // namespace testing_support

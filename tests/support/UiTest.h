@@ -44,6 +44,12 @@ protected:
     // is no such node.
     void tapWidget(const std::string& name);
 
+    // Registers the layout of the key again without the nodes of those names (and what they hold); fails the
+    // test when one is not in it.
+    static void removeFromLayout(const std::string& key, const std::vector<std::string>& names);
+    // How many of the log lines hold the fragment.
+    static int linesWith(const std::vector<std::string>& lines, const std::string& fragment);
+
     const TempDir& assets() const { return m_assets; }
 
 private:
