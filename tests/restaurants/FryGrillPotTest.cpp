@@ -159,8 +159,9 @@ TEST_F(FryGrillPotTest, TheLevelsNumOpensBasketsAndALockedBasketTakesNothing) {
         int level;
         int open;
     };
-    // Level 0 opens both baskets, level 1 one of them, and a fryer not owned none.
-    const Case cases[] = {{0, 2}, {1, 1}, {-1, 0}};
+    // Level 0 opens both baskets, level 1 one of them, a level past the end of "lv" what its last entry
+    // opens, and a fryer not owned none.
+    const Case cases[] = {{0, 2}, {1, 1}, {5, 1}, {-1, 0}};
     for (const Side& side : kSides) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(side.name) + " at level " + std::to_string(c.level));

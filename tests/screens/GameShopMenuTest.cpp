@@ -740,6 +740,31 @@ TEST_F(GameShopMenuTest, ClosedByTheViewManagerItPostsTheBannersEvent) {
               std::vector<std::string>{"Event_UICloseShowAd"});
 }
 
+TEST_F(GameShopMenuTest, AWidgetMissingFromTheLayoutIsLoggedAndTheScreenStillWorks) {
+    // Without Next, the whole trophy group, the gold digits and the third tab.
+    removeFromLayout(kMenu, {"Next_Button", "TrophyNavigation", "Gold_Label", "ShopMenuItem3"});
+
+    Log::startCapture();
+    ASSERT_NE(open(1), nullptr);
+    post("Event_AchieveStatus", 1);
+    post("Event_UserDataUpdate");
+    stepSeconds(1.5f);
+    tapTab(1);
+    tapTab(4);
+    const std::vector<std::string> lines = Log::stopCapture();
+    // The names the code looks up: the group's own and those below it, the dropped tab's.
+    for (const char* name : {"Next_Button", "TrophyNavigation", "Trophy_Button", "RedDot_Image",
+                             "UnRec_Label", "Gold_Label", "ShopMenuItem3"}) {
+        SCOPED_TRACE(name);
+        EXPECT_GE(linesWith(lines, std::string(kMenu) + ": no widget \"" + name + "\""), 1);
+    }
+    EXPECT_TRUE(shown("Material_ListView"));
+    EXPECT_EQ(digits("Diamond_Label"), std::to_string(player()["diamond"].asInt()));
+    tapNode(inMenu("Main_Button"));
+    step();
+    EXPECT_TRUE(loading());
+}
+
 TEST_F(GameShopMenuTest, AShopOutsideOneToTwelveShowsNothingAndTooFewValuesRaise) {
     giveItems(12);
     startGame();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/DataManager.h"
+#include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/LayoutBuilder.h"
@@ -286,6 +287,41 @@ TEST_F(GuideLayerTest, ADialogueShowsItsTextAndPulsesTheTapLineUnlessLocked) {
     EXPECT_TRUE(findNode("Person_Image", layer)->isVisible());
     EXPECT_FALSE(find<TextBMFont>("Next_Label", layer)->isVisible());
     EXPECT_EQ(find<TextBMFont>("Next_Label", layer)->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(GuideLayerTest, ADialogueLayoutLackingAWidgetLogsItAndTheTapStillCompletesTheStep) {
+    struct LackingCase {
+        const char* lacking;
+        bool tapLine;  // the tap line still shows and pulses
+    };
+    const LackingCase cases[] = {{"Dialogue_Label", true}, {"Next_Label", false}, {"Person_Image", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lacking);
+        const std::string lacking = c.lacking;
+        LayoutBuilder dialogue(GuideLayer::kDialogueLayout);
+        dialogue.size(1664.0f, 768.0f);
+        if (lacking != "Person_Image") {
+            LayoutNodeBuilder person = dialogue.image("Person_Image").at(400.0f, 200.0f).size(300.0f, 300.0f);
+            if (lacking != "Dialogue_Label")
+                person.label("Dialogue_Label", "", "describe.fnt").at(150.0f, 250.0f);
+            if (lacking != "Next_Label") person.label("Next_Label", "", "describe.fnt").at(150.0f, 40.0f);
+        }
+        dialogue.registerLayout();
+        loadGuide({subStep(R"("type": 0, "text": "text100", "event": "T")")});
+        m_posted.clear();
+
+        Log::startCapture();
+        GuideLayer* layer = show(0);
+        const std::vector<std::string> lines = Log::stopCapture();
+        ASSERT_NE(layer, nullptr);
+        const std::string line = std::string(GuideLayer::kDialogueLayout) + ": no widget \"" + lacking + "\"";
+        EXPECT_EQ(linesWith(lines, line), 1);
+        auto* next = find<TextBMFont>("Next_Label", layer);
+        EXPECT_EQ(next && next->isVisible() && next->getNumberOfRunningActions() > 0, c.tapLine);
+        tap(Vec2(100, 100));
+        EXPECT_EQ(m_posted, std::vector<std::string>{"T"});
+        EXPECT_EQ(m_gameTaps, 0);
+    }
 }
 
 TEST_F(GuideLayerTest, ADragHintPointsTheArrowAlongTheDragAndWalksTheHandAtFiveHundredPointsASecond) {

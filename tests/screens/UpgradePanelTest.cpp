@@ -352,6 +352,31 @@ TEST_F(UpgradePanelTest, TheMachineTutorialMovesOnAtItsMachineAndAtItsUpgrade) {
     EXPECT_EQ(statistic(1), 1);
 }
 
+TEST_F(UpgradePanelTest, TheSecondMachineTutorialMovesOnAtThePlatesAndNotAtTheFirstTutorialsMachine) {
+    setTable("facility", table({row("Machine", 2002, {entry(R"("num": 1)")}),
+                                row("Machine", 2003, {entry(R"("num": 2)")}),
+                                row("Machine", 2004, {entry(R"("num": 2)")})}));
+    ASSERT_NE(openAfter([](GlobalData*) {
+                  for (int id : {2002, 2003, 2004}) setLevel("equip", id, 0);
+              }),
+              nullptr);
+    store()->guideEvent = "Gt0_7_1";
+    tapTab(3);
+    ASSERT_EQ(m_guideKeys.back(), "Gt0_7_2");
+    store()->guideEvent = "Gt0_7_2";
+    ListView* machines = list();
+    ASSERT_EQ(machines->getDirection(), ScrollDirection::None);
+    const size_t keys = m_guideKeys.size();
+    tapNode(item(2004));
+    EXPECT_TRUE(findNode("Select_Image", item(2004))->isVisible());
+    EXPECT_EQ(m_guideKeys.size(), keys);
+    EXPECT_EQ(machines->getDirection(), ScrollDirection::None);
+    tapNode(item(2003));
+    ASSERT_EQ(m_guideKeys.size(), keys + 1);
+    EXPECT_EQ(m_guideKeys.back(), "Gt0_7_3");
+    EXPECT_EQ(machines->getDirection(), ScrollDirection::Vertical);
+}
+
 TEST_F(UpgradePanelTest, TheCountdownBarAndFinishingPriceFollowTheClockAndTheStoreFinishesIt) {
     useDecorations();
     ASSERT_NE(openOnDecorations(), nullptr);
