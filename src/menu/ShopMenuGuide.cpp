@@ -26,19 +26,3 @@ void ShopMenu::setupGuide() {
     }
     m_guide.start(m_nshopid);
 }
-
-bool ShopMenu::guideThemeClicked(int tab) {
-    return m_guide.tabClicked(tab);
-}
-
-void ShopMenu::guideThemeClickedupdateStatus(int tab) {
-    m_guide.tabShown(tab, m_material.widgets().m_pmateriallist);
-}
-
-bool ShopMenu::guideequipmentmaterialclicked(int id) {
-    return m_guide.machineClicked(id, m_material.widgets().m_pmateriallist);
-}
-
-void ShopMenu::guideEquipmentUpGrade() {
-    m_guide.machineUpgrading();
-}

@@ -5,7 +5,7 @@
 using namespace engine;
 
 // The upgrade panel of the foods, equipment and interior tabs, written once in MaterialPanel; the menu
-// answers its questions and forwards its operations.
+// answers its questions.
 
 MaterialPanelRules ShopMenu::materialRules() {
     return {"Gt0_1_7",
@@ -24,44 +24,8 @@ MaterialPanelOwner::Tab ShopMenu::materialTab(int theme) {
     }
 }
 
-int ShopMenu::generateRecommendUpGradeFoodid() {
-    return m_material.generateRecommendUpGrade(1);
-}
-
-int ShopMenu::generateRecommendUpGradeEquipmentid() {
-    return m_material.generateRecommendUpGrade(2);
-}
-
-int ShopMenu::generateRecommendUpGradeInteriorid() {
-    return m_material.generateRecommendUpGrade(3);
-}
-
 void ShopMenu::initThemeMaterial() {
     m_material.bind(MaterialWidgets::find(m_pmaterialmenu, kMaterialLayout));
-}
-
-void ShopMenu::updatemateriallistview() {
-    m_material.updatemateriallistview();
-}
-
-void ShopMenu::updateMaterialBtnStatus() {
-    m_material.updateMaterialBtnStatus();
-}
-
-void ShopMenu::updateHotDotData(const std::string& kind, int unused, int id) {
-    m_material.updateHotDotData(kind, unused, id);
-}
-
-void ShopMenu::materialItemclicked(Ref* sender) {
-    m_material.materialItemclicked(sender);
-}
-
-void ShopMenu::updateMaterialAttriStatus(MChangeType change) {
-    m_material.updateMaterialAttriStatus(change);
-}
-
-void ShopMenu::updateInteriorUpgradeUI() {
-    m_material.updateInteriorUpgradeUI();
 }
 
 void ShopMenu::FlushMaterialData(const std::string& kind, int shopId, int id, bool count) {

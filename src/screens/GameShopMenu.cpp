@@ -1,21 +1,12 @@
 #include "screens/GameShopMenu.h"
 
-#include <cstdio>
-
-#include "data/ConfigValue.h"
-#include "data/DataManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/events/Event.h"
-#include "engine/layout/LayoutLoader.h"
-#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
-#include "engine/ui/TextBMFont.h"
 #include "host/SDKManager.h"
 #include "screens/GameShopMenuWidgets.h"
-#include "screens/MaterialKind.h"
 #include "screens/UpGradePrompt.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
@@ -28,28 +19,11 @@ using game_shop_menu::widget;
 
 namespace {
 
-constexpr int kTabCount = 4;
 constexpr int kChapterTab = 1;
-constexpr int kFirstShop = 1;
-constexpr int kLastShop = 12;
 
 const char* const kMoneyPrompt = "GoChargeShopPrompt/GoChargeShopPrompt.csb";
 const char* const kChargeShop = "ChargeShop/ChargeShopView.csb";
 const char* const kMoneyPromptWatch = "moneyPromptWatch";
-
-// By tab number minus one (the tab's material kind, none for chapters): the tab's picture.
-const char* const kTabPictures[kTabCount] = {
-    "AllRes/Picture/ShopMenu/S92.png",
-    "AllRes/Picture/ShopMenu/S89.png",
-    "AllRes/Picture/ShopMenu/S91.png",
-    "AllRes/Picture/ShopMenu/S90.png",
-};
-
-const char* const kTitleKeys[kLastShop] = {"text9",   "text197", "text294", "text377", "text437", "text497",
-                                           "text550", "text587", "text646", "text880", "text886", "text806"};
-
-const char* const kSelectedTab = "AllRes/Picture/ShopMenu/S209.png";
-const char* const kOtherTab = "AllRes/Picture/ShopMenu/null.png";
 
 // The right panel's frame pictures, by what it shows.
 struct PanelLook {
@@ -76,10 +50,10 @@ Node* GameShopMenu::createWithVec(ViewArgs values) {
         ViewBuilder::FailedInit::Discard);
 }
 
-GameShopMenu::~GameShopMenu() {
-    for (Node* item : m_vthemeitem)
-        if (item) item->release();
-}
+// The foods tab never shows its new-item badge; the equipment list alone never jumps to its recommendation.
+GameShopMenu::GameShopMenu()
+    : ShopTabsView({kLayout, false, {false, true, false, false}, {true, true, false, true}}, materialRules(),
+                   guideRules()) {}
 
 bool GameShopMenu::initwithWithVec(Node* root, const ViewArgs& values) {
     SDKManager::hideNative();
@@ -88,23 +62,12 @@ bool GameShopMenu::initwithWithVec(Node* root, const ViewArgs& values) {
     const int stars = values.at(1).asInt();
 
     m_nshopid = GlobalData::shareGlobalData()->curShopId;
-    if (m_nshopid < kFirstShop || m_nshopid > kLastShop) {
-        char warning[48];
-        std::snprintf(warning, sizeof warning, "m_nshopid = %d", m_nshopid);
-        CommonMethod::ShowWarning(warning);
-        Log::warn("UI", "upgrade screen: %s, not shown", warning);
-        return false;
-    }
-    char sheet[64];
-    std::snprintf(sheet, sizeof sheet, "AllRes/Picture/Material/%d/Material%d.plist", m_nshopid, m_nshopid);
-    SpriteFrameCache::getInstance()->addSpriteFramesWithFile(sheet);
+    if (!openShop(root, "upgrade screen")) return false;
 
     m_proot = root;
     m_pmenupanel = widget<Node>(root, "GameShopMenu");
     m_nthemeindex = 1;
 
-    if (auto* title = widget<TextBMFont>(root, "Title_FontLabel"))
-        UiManager::setBMFontValue(title, kTitleKeys[m_nshopid - 1]);
     if (auto* main = widget<Button>(root, "Main_Button"))
         main->addClickEventListener([this](Ref*) { onMainClicked(); });
     m_pnextbtn = widget<Button>(root, "Next_Button");
@@ -124,26 +87,7 @@ bool GameShopMenu::initwithWithVec(Node* root, const ViewArgs& values) {
     m_prightpanel = widget<Node>(root, "Right_Panel");
     m_pmaskimg = widget<ImageView>(root, "Mask_Image");
 
-    for (int n = 1; n <= kTabCount; ++n) {
-        m_vthemevisited.push_back(n == 2);
-        // The equipment list alone never jumps to its recommendation.
-        m_vthemejump.push_back(n != 3);
-        char name[24];
-        std::snprintf(name, sizeof name, "ShopMenuItem%d", n);
-        Node* item = widget<Node>(left, name);
-        m_vthemeitem.push_back(item);
-        if (!item) continue;
-        item->retain();
-        if (auto* image = widget<ImageView>(item, "Item_Image")) {
-            image->setUnifySizeEnabled(true);
-            image->loadTexture(kTabPictures[n - 1]);
-        }
-        if (auto* button = widget<Button>(item, "Item_Button")) {
-            button->setZoomScale(0.0f);
-            button->setTag(n);
-            button->addClickEventListener([this, n](Ref*) { onThemeClicked(n); });
-        }
-    }
+    bindTabs(left);
 
     if (m_pmenupanel) {
         // The grow and shrink presets scale the panel about its centre.
@@ -160,59 +104,6 @@ bool GameShopMenu::initwithWithVec(Node* root, const ViewArgs& values) {
     updateRightPanelPosition();
     updateUserDataUI();
     return true;
-}
-
-void GameShopMenu::updateThemeBtnStatus() {
-    for (int n = 1; n <= static_cast<int>(m_vthemeitem.size()); ++n) {
-        Node* item = m_vthemeitem[static_cast<size_t>(n - 1)];
-        if (!item) continue;
-        auto* dot = widget<ImageView>(item, "New_Image");
-        if (dot) dot->setVisible(false);
-        const bool selected = n == m_nthemeindex + 1;
-        if (auto* button = widget<Button>(item, "Item_Button")) {
-            const char* picture = selected ? kSelectedTab : kOtherTab;
-            button->loadTextures(picture, picture, "");
-        }
-        if (auto* arrow = widget<ImageView>(item, "Arrow_Image")) arrow->setVisible(selected);
-
-        const MaterialKind* kind = MaterialKind::ofTheme(n - 1);
-        if (!kind || !dot || m_vthemevisited[static_cast<size_t>(n - 1)]) continue;
-        const VariantList* ids = kind->allIds(m_nshopid);
-        if (!ids) continue;
-        bool fresh = false;
-        for (const Variant& id : *ids) {
-            const VariantMap* row = kind->saved(m_nshopid, id.asInt());
-            if (row && ConfigValue::require(*row, "newopen", kind->saveTable).asInt() == 1) fresh = true;
-        }
-        if (!fresh) continue;
-        dot->setVisible(true);
-        if (dot->getNumberOfRunningActions() == 0) materialWobble(dot);
-    }
-}
-
-void GameShopMenu::shakeEnd(Node* node) {
-    node->stopAllActions();
-    materialWobble(node);
-}
-
-void GameShopMenu::onThemeClicked(int tab) {
-    if (!guideThemeClicked(tab)) return;
-    if (tab == m_nthemeindex + 1) return;
-    m_vthemevisited[static_cast<size_t>(tab - 1)] = true;
-    m_nthemeindex = tab - 1;
-    updateThemeBtnStatus();
-    updateRightPanelPosition();
-    playTapSound();
-    guideThemeClickedupdateStatus(tab);
-    // Cleared after the refresh: the click that opens a jumping tab still scrolls to its recommendation.
-    m_vthemejump[static_cast<size_t>(tab - 1)] = false;
-}
-
-Node* GameShopMenu::makeRightPanel(const char* layout) {
-    if (!m_prightpanel) return nullptr;
-    Node* panel = LayoutLoader::createNode(layout);
-    if (panel) m_prightpanel->addChild(panel);
-    return panel;
 }
 
 void GameShopMenu::updateRightPanelPosition() {
@@ -243,11 +134,6 @@ void GameShopMenu::updateRightPanelPosition() {
     if (m_pbgimg) m_pbgimg->setCapInsets(Rect(12.0f, 296.0f, 1.0f, 1.0f));
     if (m_pmiddlebgimg) m_pmiddlebgimg->setCapInsets(Rect(226.0f, 245.0f, 1.0f, 1.0f));
     if (m_pmaskimg) m_pmaskimg->setCapInsets(Rect(29.0f, 296.0f, 1.0f, 1.0f));
-}
-
-void GameShopMenu::postGuideKey(const char* key) {
-    std::string text = key;
-    postEvent("Event_UpdateGuideData", text.data());
 }
 
 void GameShopMenu::registerEventDispatcher() {
@@ -323,8 +209,6 @@ void GameShopMenu::CloseCallBack() {
     m_nselectfoodid = -1;
     m_nselectinteriorid = -1;
     m_nselectequipid = -1;
-    for (Node* item : m_vthemeitem)
-        if (item) item->release();
-    m_vthemeitem.clear();
+    releaseTabs();
     postEvent("Event_UICloseShowAd");
 }

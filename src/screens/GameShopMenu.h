@@ -1,12 +1,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "screens/BaseView.h"
-#include "screens/MaterialPanel.h"
-#include "screens/MaterialPanelOwner.h"
-#include "screens/UpgradeGuide.h"
+#include "screens/ShopTabsView.h"
 
 namespace engine {
 class Button;
@@ -23,24 +19,22 @@ class NumberCount;
 // The restaurant's upgrade screen after a level: [restaurant index (not read), stars won]. A navigation bar
 // (achievements, level and experience, gold, diamonds), four tabs and the right panel the tab chooses: the
 // chapter list, or the material panel of foods, machines or decorations. It leaves only by a scene change
-// (Main, Next, a chapter). Sources by concern: GameShopMenu.cpp (building, tabs, listeners, opening and
-// closing), GameShopMenuNavigation.cpp, GameShopMenuChapters.cpp (the chapter list and leaving),
-// GameShopMenuGuide.cpp (the tutorials' gates, the shared UpgradeGuide's), GameShopMenuMaterial.cpp (the
+// (Main, Next, a chapter). Sources by concern: GameShopMenu.cpp (building, the right panel, listeners,
+// opening and closing), GameShopMenuNavigation.cpp, GameShopMenuChapters.cpp (the chapter list and leaving),
+// GameShopMenuGuide.cpp (the tutorials' keys, run by the shared UpgradeGuide), GameShopMenuMaterial.cpp (the
 // material panel, whose list, item states, panels and upgrades are the shared MaterialPanel's),
-// GameShopMenuUpgrade.cpp (the level-up prompt).
-class GameShopMenu : public BaseView, private MaterialPanelOwner {
+// GameShopMenuUpgrade.cpp (the level-up prompt). The tabs, the material panel's operations and the tutorial
+// gates are ShopTabsView's.
+class GameShopMenu : public ShopTabsView {
 public:
     static constexpr const char* kLayout = "GameShopMenu/GameShopMenu.csb";
     static constexpr const char* kMaterialLayout = "GameShopMenu/GameMaterialMenu.csb";
     static constexpr const char* kChapterLayout = "ShopMenu/ChapterMenu/ChapterList.csb";
     static constexpr const char* kChapterGroupLayout = "ShopMenu/ChapterMenu/ChapterGroup.csb";
 
-    // What the attribute panels are redrawn for.
-    using MChangeType = MaterialChange;
-
     // Null (nothing shown) when the save store's restaurant is not one of 1 to 12.
     static engine::Node* createWithVec(ViewArgs values);
-    ~GameShopMenu() override;
+    GameShopMenu();
 
     std::string getDescription() const override { return "GameShopMenu"; }
 
@@ -59,11 +53,8 @@ public:
     void actionMenuShow();
     void actionMenuHide();
 
-    // ---- Tabs and the right panel (GameShopMenu.cpp) ----
-    void updateThemeBtnStatus();
-    void updateRightPanelPosition();
-    // One round of a wobbling new-item mark, which starts the next round when it ends.
-    void shakeEnd(engine::Node* node);
+    // ---- The right panel (GameShopMenu.cpp) ----
+    void updateRightPanelPosition() override;
 
     // ---- Chapter list and leaving (GameShopMenuChapters.cpp) ----
     void initThemechapter();
@@ -72,26 +63,10 @@ public:
 
     // ---- Tutorial gates of the shop-0 guides (GameShopMenuGuide.cpp) ----
     void setupGuide();
-    // False when a running tutorial wants another tab.
-    bool guideThemeClicked(int tab);
-    void guideThemeClickedupdateStatus(int tab);
-    void guideEquipmentUpGrade();
     void guideNextClicked();
-    // A machine tapped in the list while a machine tutorial points at one; false for another machine.
-    bool guideequipmentmaterialclicked(int machineId);
 
     // ---- Material panel (GameShopMenuMaterial.cpp) ----
-    // The recommended item of each kind, -1 for none; each sets its position member.
-    int generateRecommendUpGradeFoodid();
-    int generateRecommendUpGradeEquipmentid();
-    int generateRecommendUpGradeInteriorid();
     void initThemeMaterial();
-    void updatemateriallistview();
-    void updateMaterialAttriStatus(MChangeType change);
-    void updateMaterialBtnStatus();
-    void updateHotDotData(const std::string& kind, int unused, int id);
-    void updateInteriorUpgradeUI();
-    void materialItemclicked(engine::Ref* sender);
 
     // ---- Level-up prompt (GameShopMenuUpgrade.cpp) ----
     // level: the new player level minus one.
@@ -99,21 +74,14 @@ public:
 
 private:
     // The material panel's questions (GameShopMenuMaterial.cpp).
-    int materialShopId() const override { return m_nshopid; }
     int materialTheme() const override { return m_nthemeindex; }
+    void selectTheme(int theme) override { m_nthemeindex = theme; }
     Tab materialTab(int theme) override;
-    void materialTabsChanged() override { updateThemeBtnStatus(); }
-    void materialWobble(engine::Node* mark) override;
+    void materialWobble(engine::Node* mark) override { shakeBadge(mark); }
     void materialPaymentRefused() override { actionMenuHide(); }
-    void materialMachineSelected(int id) override { guideequipmentmaterialclicked(id); }
-    void materialMachineUpgrading() override { guideEquipmentUpGrade(); }
-    void materialGuideKey(const char* key) override { postGuideKey(key); }
     static MaterialPanelRules materialRules();
     static UpgradeGuideRules guideRules();
 
-    void postGuideKey(const char* key);
-
-    void onThemeClicked(int tab);
     void onChapterClicked(engine::Ref* sender);
     void onMainClicked();
     void onNextClicked();
@@ -125,20 +93,13 @@ private:
     void onGoChargeTip(int kind);
     // The short-of-money prompt posts nothing when dismissed without the shop: the screen watches it go.
     void watchMoneyPrompt(float dt);
-    // The material panel or the chapter panel, made and initialised on first use under "Right_Panel".
-    engine::Node* makeRightPanel(const char* layout);
 
-    int m_nshopid = -1;
     engine::Node* m_proot = nullptr;
     engine::Node* m_pmenupanel = nullptr;
     engine::Button* m_pnextbtn = nullptr;
     engine::ImageView* m_pbgimg = nullptr;
     engine::ImageView* m_pmiddlebgimg = nullptr;
-    engine::Node* m_prightpanel = nullptr;
     engine::ImageView* m_pmaskimg = nullptr;
-    std::vector<engine::Node*> m_vthemeitem;  // retained; null where the layout lacks the tab
-    std::vector<bool> m_vthemevisited;
-    std::vector<bool> m_vthemejump;
     engine::Node* m_pchapterpanel = nullptr;
     engine::Node* m_pmaterialpanel = nullptr;
     int m_nselectfoodid = -1;
@@ -146,9 +107,6 @@ private:
     int m_nselectequipid = -1;
     int m_nthemeindex = 1;
     engine::ListView* m_pchapterlist = nullptr;
-    // The material panel's widgets (m_pexpbgimg ... m_pattripanel) are kept by it.
-    MaterialPanel m_material{*this, materialRules()};
-    UpgradeGuide m_guide{guideRules(), [this](const char* key) { postGuideKey(key); }};
     engine::Button* m_ptrophybtn = nullptr;
     engine::ImageView* m_preddotimg = nullptr;
     engine::TextAtlas* m_punreclabel = nullptr;

@@ -21,22 +21,6 @@ void GameShopMenu::setupGuide() {
     m_guide.start(m_nshopid);
 }
 
-bool GameShopMenu::guideThemeClicked(int tab) {
-    return m_guide.tabClicked(tab);
-}
-
-void GameShopMenu::guideThemeClickedupdateStatus(int tab) {
-    m_guide.tabShown(tab, m_material.widgets().m_pmateriallist);
-}
-
-bool GameShopMenu::guideequipmentmaterialclicked(int machineId) {
-    return m_guide.machineClicked(machineId, m_material.widgets().m_pmateriallist);
-}
-
-void GameShopMenu::guideEquipmentUpGrade() {
-    m_guide.machineUpgrading();
-}
-
 void GameShopMenu::guideNextClicked() {
     if (GlobalData::shareGlobalData()->isGuideEvent("Gt0_3_9")) postGuideKey("Gt0_3_10");
 }
