@@ -9,22 +9,8 @@
 #include <vector>
 
 #include "BenchFolder.h"
-#include "LoadingWaves.h"
-#include "app/AppDelegate.h"
+#include "BenchWorld.h"
 #include "app/GameSceneManager.h"
-#include "app/LoadingScene.h"
-#include "data/DBUtil.h"
-#include "data/DataManager.h"
-#include "data/DateUtils.h"
-#include "engine/base/DeviceClock.h"
-#include "engine/base/Log.h"
-#include "engine/base/SingletonRegistry.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/TaskPool.h"
-#include "engine/platform/WorkerLauncher.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/GLView.h"
-#include "engine/scene/Scene.h"
 #include "level/Customer.h"
 #include "level/GameState.h"
 #include "level/LevelEntry.h"
@@ -34,7 +20,6 @@
 #include "restaurants/hamburger/HamburgerScene.h"
 #include "restaurants/hamburger/KeepHot.h"
 #include "restaurants/hamburger/Slaver.h"
-#include "state/GlobalData.h"
 
 using namespace engine;
 
@@ -65,27 +50,9 @@ struct LevelMembers : HamburgerScene {
 class BusyLevel {
 public:
     BusyLevel() {
-        Log::setQuiet(true);
-        SingletonRegistry::resetAll();
-        FileUtils* files = FileUtils::getInstance();
-        files->setAssetRoot(std::string(SW_SOURCE_DIR) + "/assets");
-        for (const std::string& path : AppDelegate::searchPaths()) files->addSearchPath(path);
-        files->setWritablePath(m_folder.path());
-        DeviceClock::setFixed(DateUtils::GetStampTime(2026, 3, 1, 10, 0, 0));
-        WorkerLauncher::setMode(WorkerLauncher::Mode::Inline);
-
-        Director* director = Director::getInstance();
-        GLView* view = GLView::createWithRect(
-            "bench", Rect(0.0f, 0.0f, AppDelegate::kDesignWidth, AppDelegate::kDesignHeight), 1.0f);
-        director->setOpenGLView(view);
-        view->setDesignResolutionSize(AppDelegate::kDesignWidth, AppDelegate::kDesignHeight,
-                                      ResolutionPolicy::NO_BORDER);
-        director->setAnimationInterval(kFrame);
-
+        GlobalData* store = startBenchWorld(m_folder.path());
         DataManager* data = DataManager::shareDataManager();
-        GlobalData* store = GlobalData::shareGlobalData();
-        runLoadingWaves();
-        LoadingScene::updateFinishData();
+        Director* director = Director::getInstance();
         // A player with the whole restaurant at its top levels, past its tutorials.
         for (int id = 2002; id <= 2009; ++id) {
             if (VariantMap* row = store->getEquipmentDatabyid(kShop, id)) (*row)["materiallv"] = 2;
@@ -106,13 +73,7 @@ public:
         if (m_level) fill();
         TaskPool::getInstance()->drain();
     }
-    ~BusyLevel() {
-        Director::getInstance()->runWithScene(Scene::create());
-        Director::getInstance()->step(kFrame);
-        TaskPool::destroyInstance();
-        DBUtil::closeDB();
-        SingletonRegistry::resetAll();
-    }
+    ~BusyLevel() { endBenchWorld(); }
 
     void frame() {
         Director::getInstance()->step(kFrame);

@@ -4,25 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFolder.h"
-#include "LoadingWaves.h"
-#include "app/AppDelegate.h"
-#include "app/LoadingScene.h"
-#include "data/DBUtil.h"
-#include "data/DataManager.h"
-#include "data/DateUtils.h"
-#include "engine/base/DeviceClock.h"
-#include "engine/base/Log.h"
-#include "engine/base/SingletonRegistry.h"
+#include "BenchWorld.h"
 #include "engine/events/Touch.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/TaskPool.h"
-#include "engine/platform/WorkerLauncher.h"
-#include "engine/scene/Director.h"
-#include "engine/scene/GLView.h"
-#include "engine/scene/Scene.h"
 #include "mainmap/CircleShop.h"
 #include "mainmap/MainScene.h"
-#include "state/GlobalData.h"
 
 using namespace engine;
 
@@ -37,28 +22,8 @@ constexpr int kStridesOneWay = 40;
 class MapWorld {
 public:
     MapWorld() {
-        Log::setQuiet(true);
-        SingletonRegistry::resetAll();
-        FileUtils* files = FileUtils::getInstance();
-        files->setAssetRoot(std::string(SW_SOURCE_DIR) + "/assets");
-        for (const std::string& path : AppDelegate::searchPaths()) files->addSearchPath(path);
-        files->setWritablePath(m_folder.path());
-        DeviceClock::setFixed(DateUtils::GetStampTime(2026, 3, 1, 10, 0, 0));
-        WorkerLauncher::setMode(WorkerLauncher::Mode::Inline);
-
+        GlobalData* store = startBenchWorld(m_folder.path());
         Director* director = Director::getInstance();
-        GLView* view = GLView::createWithRect(
-            "bench", Rect(0.0f, 0.0f, AppDelegate::kDesignWidth, AppDelegate::kDesignHeight), 1.0f);
-        director->setOpenGLView(view);
-        view->setDesignResolutionSize(AppDelegate::kDesignWidth, AppDelegate::kDesignHeight,
-                                      ResolutionPolicy::NO_BORDER);
-        director->setAnimationInterval(kFrame);
-
-        // Made here, on this thread, as the loading scene makes them before its workers start.
-        DataManager::shareDataManager();
-        GlobalData* store = GlobalData::shareGlobalData();
-        runLoadingWaves();
-        LoadingScene::updateFinishData();
         // A player past the first level's tutorial, whose drags turn the wheel.
         if (VariantMap* guide = store->getGuideDataById(0, 0)) (*guide)["status"] = 1;
 
@@ -68,11 +33,7 @@ public:
     }
     ~MapWorld() {
         Director::getInstance()->getOpenGLView()->handleTouch(EventTouch::EventCode::ENDED, 0, m_finger);
-        Director::getInstance()->runWithScene(Scene::create());
-        Director::getInstance()->step(kFrame);
-        TaskPool::destroyInstance();
-        DBUtil::closeDB();
-        SingletonRegistry::resetAll();
+        endBenchWorld();
     }
 
     void grip() {
