@@ -173,17 +173,7 @@ void registerSceneLayout() {
     }
     layout.panel("Drag_Panel").size(1664.0f, 768.0f);
     LayoutNodeBuilder ui = layout.panel("Ui_Panel").size(1664.0f, 768.0f);
-    ui.node("CustomerNode").at(120.0f, 700.0f).atlas("Num_Label", "0", "Number/figure1.png", 20, 28);
-    LayoutNodeBuilder experience = ui.node("ExpNode").at(300.0f, 700.0f);
-    experience.loadingBar("Exp_LoadingBar").size(300.0f, 30.0f);
-    experience.image("LV_Image").size(60.0f, 60.0f);
-    experience.atlas("Exp_Label", "0/0", "Number/figure1.png", 20, 28);
-    experience.atlas("LV_Label", "1", "Number/figure1.png", 20, 28);
-    LayoutNodeBuilder gold = ui.node("GoldNode").at(800.0f, 700.0f);
-    LayoutNodeBuilder bar = gold.loadingBar("Gold_LoadingBar").size(400.0f, 30.0f);
-    for (const char* star : {"Star_Image1", "Star_Image2", "Star_Image3"}) bar.image(star).at(0.0f, 15.0f);
-    gold.atlas("GoldNum_Label", "0", "Number/figure1.png", 20, 28);
-    ui.node("TimerNode").at(1300.0f, 700.0f).atlas("Timer_Label", "00:00", "Number/figure1.png", 20, 28);
+    HamburgerSceneTest::addHeadUpWidgets(ui);
     ui.button("Pause_Button").at(1590.0f, 740.0f).size(40.0f, 40.0f);
     layout.registerLayout();
 }

@@ -240,6 +240,12 @@ void LevelTest::registerLevelLayout() {
     for (const char* panel : {"Person_Panel", "Money_Panel", "Operation_Panel", "Drag_Panel"})
         layout.panel(panel).size(1664.0f, 768.0f);
     LayoutNodeBuilder ui = layout.panel("Ui_Panel").size(1664.0f, 768.0f);
+    addHeadUpWidgets(ui);
+    ui.button("Pause_Button").at(1590.0f, 700.0f).size(80.0f, 80.0f);
+    layout.registerLayout();
+}
+
+void LevelTest::addHeadUpWidgets(LayoutNodeBuilder& ui) {
     LayoutNodeBuilder customers = ui.node("CustomerNode").at(120.0f, 700.0f);
     customers.atlas("Num_Label", "0", "Number/figure1.png", 20, 28);
     LayoutNodeBuilder experience = ui.node("ExpNode").at(300.0f, 700.0f);
@@ -253,8 +259,6 @@ void LevelTest::registerLevelLayout() {
     gold.atlas("GoldNum_Label", "0", "Number/figure1.png", 20, 28);
     LayoutNodeBuilder timer = ui.node("TimerNode").at(1300.0f, 700.0f);
     timer.atlas("Timer_Label", "00:00", "Number/figure1.png", 20, 28);
-    ui.button("Pause_Button").at(1590.0f, 700.0f).size(80.0f, 80.0f);
-    layout.registerLayout();
 }
 
 }  // namespace testing_support

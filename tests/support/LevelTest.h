@@ -14,6 +14,7 @@
 class GlobalData;
 
 namespace engine {
+class LayoutNodeBuilder;
 class Node;
 class RecordingHost;
 }  // namespace engine
@@ -41,6 +42,11 @@ namespace testing_support {
 //   TestLevelScene on kLevelLayout and makes it the running scene; tick() steps one 0.1 s level tick.
 // - Every custom event posted, by name (events()).
 class LevelTest : public UiTest {
+public:
+    // The head-up widgets of a level layout under its "Ui_Panel" but the pause button: the customer count,
+    // the experience and level, the gold bar with its three stars and the timer.
+    static void addHeadUpWidgets(engine::LayoutNodeBuilder& ui);
+
 protected:
     static constexpr const char* kLevelLayout = "Scene/TestLevel/TestLevel.csb";
     static constexpr int kTickFrames = 6;
