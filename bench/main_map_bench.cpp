@@ -24,8 +24,16 @@ public:
     MapWorld() {
         GlobalData* store = startBenchWorld(m_folder.path());
         Director* director = Director::getInstance();
-        // A player past the first level's tutorial, whose drags turn the wheel.
+        // A player past the first level's tutorial who has seen today's arrival pop-ups: nothing covers the
+        // wheel, so the drags turn it.
         if (VariantMap* guide = store->getGuideDataById(0, 0)) (*guide)["status"] = 1;
+        const int64_t now = DeviceClock::now();
+        GlobalData::setStoredMoment(store->getPlayerData(), "signtime", now);
+        for (const char* shown :
+             {"Taskshowtime", "ThanksGameshowtime", "ChristmasGameshowtime", "OpenNewYearshowtime",
+              "ThanksActivityshowtime", "ChristmasActivityshowtime", "NewYearActivityshowtime",
+              "Failshowtime", "Discountshowtime", "Newshowtime", "Dailyshowtime"})
+            GlobalData::setStoredMoment(store->getActivityData(), shown, now);
 
         director->runWithScene(MainScene::createScene());
         for (int i = 0; i < 60; ++i) director->step(kFrame);
@@ -65,7 +73,7 @@ void BM_MainMapFrameWhileDragging(benchmark::State& state) {
     for (int i = 0; i < 2 * kStridesOneWay; ++i) world.frame();  // warm up: every schedule under way
     const int degreeBefore = CircleShop::getCurDegree();
     for (auto _ : state) world.frame();
-    state.counters["wheel_moved"] = CircleShop::getCurDegree() != degreeBefore ? 1 : 0;
+    if (CircleShop::getCurDegree() == degreeBefore) state.SkipWithError("the drag did not turn the wheel");
     state.counters["buildings"] =
         static_cast<double>(DataManager::shareDataManager()->getMainConfigItemData("shops")->size());
 }
