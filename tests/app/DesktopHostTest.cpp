@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -32,12 +34,26 @@ protected:
 
     // Runs the host with the arguments; its exit code, with stdout and stderr kept.
     int runHost(const std::string& arguments, const std::string& writable = "data") {
-        testing_support::DesktopHostRun host(m_folder.path());
-        const int code = host.run("--quiet --assets '" SW_TEST_ASSETS "' --writable '" + m_folder.path() +
-                                  writable + "' " + arguments);
-        m_out = host.out();
-        m_err = host.err();
+        return runWith("--quiet", arguments, writable);
+    }
+
+    // The same with the engine's log written to a file and kept in m_log.
+    int runHostWithLog(const std::string& arguments) {
+        const std::string log = m_folder.file("engine.log");
+        const int code = runWith("--log '" + log + "'", arguments, "data");
+        m_log = testing_support::readFile(log);
         return code;
+    }
+
+    // Log lines about pictures the sample tree lacks, one each, with their count.
+    std::string missingFrames() const {
+        std::map<std::string, int> lines;
+        std::istringstream log(m_log);
+        for (std::string line; std::getline(log, line);)
+            if (line.find("not in the sprite-frame cache") != std::string::npos) ++lines[line];
+        std::string text;
+        for (const auto& [line, count] : lines) text += std::to_string(count) + " x " + line + "\n";
+        return text;
     }
 
     std::string writeScript(const std::string& text) {
@@ -46,7 +62,17 @@ protected:
     }
 
     testing_support::TempDir m_folder;
-    std::string m_out, m_err;
+    std::string m_out, m_err, m_log;
+
+private:
+    int runWith(const std::string& logOption, const std::string& arguments, const std::string& writable) {
+        testing_support::DesktopHostRun host(m_folder.path());
+        const int code = host.run(logOption + " --assets '" SW_TEST_ASSETS "' --writable '" +
+                                  m_folder.path() + writable + "' " + arguments);
+        m_out = host.out();
+        m_err = host.err();
+        return code;
+    }
 };
 
 TEST_F(DesktopHostTest, RunsAScriptFromAFile) {
@@ -219,10 +245,12 @@ TEST_F(DesktopHostTest, TheRestaurantMenusFoodsTabBuysTheRecommendedFoodsNextLev
 // restaurant just played opens by itself.
 TEST_F(DesktopHostTest, ANewPlayersFirstLoopSignsInPlaysTheFirstLevelAndComesBackToItsMenu) {
     const int64_t start = 1519898400;  // 2018-03-01 10:00:00 UTC
-    ASSERT_EQ(runHost("--clock " + std::to_string(start) +
-                      " --script '" SW_SOURCE_DIR "/scripts/new-player.script'"),
+    ASSERT_EQ(runHostWithLog("--clock " + std::to_string(start) +
+                             " --script '" SW_SOURCE_DIR "/scripts/new-player.script'"),
               0)
         << m_err;
+    // Every picture the screens on the way name is in a sheet they load.
+    EXPECT_EQ(missingFrames(), "");
     const std::vector<std::string> story = {
         "scene  Scene with RegisterScene",
         "scene  Scene with LoadingScene",
@@ -346,7 +374,8 @@ TEST_F(DesktopHostTest, ALevelStartsOnlyAfterTheFirstLoadingAndOnlyForAChapterOf
 }
 
 TEST_F(DesktopHostTest, TheLevelScriptShowsTheTargetPausesResumesBringsCustomersAndEnds) {
-    ASSERT_EQ(runHost("--script '" SW_SOURCE_DIR "/scripts/level.script'"), 0) << m_err;
+    ASSERT_EQ(runHostWithLog("--script '" SW_SOURCE_DIR "/scripts/level.script'"), 0) << m_err;
+    EXPECT_EQ(missingFrames(), "");
     size_t at = 0;
     for (const char* line :
          {"script level 1 2", "scene  Scene with HamburgerScene", "GameUse.startLevel(1, 2, 0)",
@@ -371,7 +400,8 @@ TEST_F(DesktopHostTest, TheLevelScriptShowsTheTargetPausesResumesBringsCustomers
 }
 
 TEST_F(DesktopHostTest, TheFirstLevelScriptPlaysTheTutorialToTheUpgradeScreenAndTheNextLevel) {
-    ASSERT_EQ(runHost("--script '" SW_SOURCE_DIR "/scripts/first-level.script'"), 0) << m_err;
+    ASSERT_EQ(runHostWithLog("--script '" SW_SOURCE_DIR "/scripts/first-level.script'"), 0) << m_err;
+    EXPECT_EQ(missingFrames(), "");
     size_t at = 0;
     std::vector<std::string> lines = {"script level 1 1", "scene  Scene with HamburgerScene",
                                       "GameUse.startLevel(1, 1, 0)", "view+  TargetPrompt",

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <rapidjson/document.h>
 
+#include "app/AppDelegate.h"
 #include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"
@@ -763,3 +765,111 @@ TEST_F(SampleLayoutsTest, TheViewsTheMainMapOpensHaveATitleAndACloseButton) {
                   nullptr)
             << key;
 }
+
+namespace {
+
+// The sprite frames a layout file names (pictures read from files aside), its included layouts' not counted.
+std::vector<std::string> framesNamedBy(const std::string& text) {
+    rapidjson::Document layout;
+    JsonReader::Error error;
+    if (!JsonReader::readDocument(text, layout, error) || !layout.IsObject() || !layout.HasMember("root"))
+        return {};
+    std::vector<std::string> frames;
+    std::vector<const rapidjson::Value*> nodes = {&layout["root"]};
+    while (!nodes.empty()) {
+        const rapidjson::Value& node = *nodes.back();
+        nodes.pop_back();
+        const auto source = node.FindMember("source");
+        const bool fromFile = source != node.MemberEnd() && source->value == "file";
+        for (const char* member : {"image", "pressed", "disabled", "progress", "ball"}) {
+            const auto picture = node.FindMember(member);
+            if (!fromFile && picture != node.MemberEnd() && picture->value.IsString() &&
+                picture->value.GetStringLength() > 0)
+                frames.emplace_back(picture->value.GetString());
+        }
+        const auto children = node.FindMember("children");
+        if (children != node.MemberEnd() && children->value.IsArray())
+            for (const auto& child : children->value.GetArray()) nodes.push_back(&child);
+    }
+    return frames;
+}
+
+class SampleSheetsTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        FileUtils* files = FileUtils::getInstance();
+        files->setAssetRoot(SW_TEST_ASSETS);
+        for (const std::string& path : AppDelegate::searchPaths()) files->addSearchPath(path);
+    }
+
+    // Builds the layout from an empty sprite-frame cache: what it loads is what its sheet list brings.
+    static Node* buildAlone(const std::string& key) {
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        return LayoutLoader::createNode(key);
+    }
+};
+
+// Every layout of the sample tree, built alone, finds each picture it names in the sheets it lists.
+TEST_F(SampleSheetsTest, EveryLayoutListsTheSheetsOfThePicturesItNames) {
+    const std::filesystem::path res = std::filesystem::path(SW_TEST_ASSETS) / "res";
+    const std::string suffix = ".csb.json";
+    int layouts = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(res)) {
+        const std::string file = entry.path().lexically_relative(res).generic_string();
+        if (!entry.is_regular_file() || file.size() <= suffix.size() ||
+            file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
+            continue;
+        const std::string key = file.substr(0, file.size() - std::string(".json").size());
+        SCOPED_TRACE(key);
+        ASSERT_NE(buildAlone(key), nullptr);
+        ++layouts;
+        for (const std::string& frame :
+             framesNamedBy(FileUtils::getInstance()->getStringFromFile(entry.path().string())))
+            EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSpriteFrame(frame)) << frame;
+    }
+    EXPECT_GT(layouts, 100);
+}
+
+// The pictures the code shows on a screen, beside those its layout names, come with the screen's layout:
+// the dimmed panel behind every view over the map and the restaurants, the level's stars, the ads, the
+// customers' rings and check mark, the tabs, chapter digits and material items.
+TEST_F(SampleSheetsTest, ThePicturesTheCodeShowsComeWithTheLayoutOfTheirScreen) {
+    const std::string pictures = "AllRes/Picture/";
+    const struct {
+        const char* key;
+        std::vector<std::string> frames;
+    } cases[] = {
+        {"MainScene/MainScene.csb",
+         {"Common/S220.png", "MainScene/S195.png", "MainScene/S196.png", "MainScene/S233.png",
+          "MainScene/gift30.png", "MainScene/gift31.png", "MainScene/Thg1.png", "MainScene/Thg4.png",
+          "CommonActivity/CommonAcitivty6.png", "CommonActivity/CommonAcitivty7.png"}},
+        {"GameScene/Scene/HamburgerScene/HamburgerScene.csb",
+         {"Common/S220.png", "Common/null.png", "Gameshop/public/S147.png", "Gameshop/public/S148.png"}},
+        {"GameScene/Scene/Pizza/PizzaScene.csb",
+         {"Common/S220.png", "Common/null.png", "Gameshop/public/S147.png", "Gameshop/public/S148.png"}},
+        {"Customer/Customer.csb", {"Common/S139.png", "Common/S288.png", "Common/S290.png"}},
+        {"PauseView/PauseView.csb", {"Common/S50.png", "Common/S51.png", "Common/S55.png", "Common/S56.png"}},
+        {"SettlementView/SettlementView.csb",
+         {"Common/S17.png", "Common/S45.png", "Common/S188.png", "Common/S192.png", "Common/S215.png",
+          "CommonActivity/CommonAcitivty35.png", "CommonActivity/CommonAcitivty44.png"}},
+        {"GameShopMenu/GameShopMenu.csb",
+         {"ShopMenu/S145.png", "ShopMenu/S204.png", "ShopMenu/S235.png", "ShopMenu/S209.png",
+          "ShopMenu/null.png"}},
+        {"ShopMenu/ChapterMenu/ChapterGroup.csb",
+         {"ShopMenu/S73.png", "ShopMenu/S221.png", "ShopMenu/S230.png", "ShopMenu/NY72.png",
+          "ShopMenu/NY74.png", "CommonActivity/CommonAcitivty44.png"}},
+        {"ShopMenu/MaterialMenu/MaterialItem.csb",
+         {"ShopMenu/S79.png", "ShopMenu/S80.png", "ShopMenu/null.png"}},
+        {"GameShopMenu/GameMaterialMenu.csb",
+         {"ShopMenu/S63.png", "ShopMenu/S69.png", "ShopMenu/S86.png", "Common/S121.png", "Common/S123.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        ASSERT_NE(buildAlone(c.key), nullptr);
+        for (const std::string& frame : c.frames)
+            EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSpriteFrame(pictures + frame)) << frame;
+    }
+}
+
+}  // namespace
