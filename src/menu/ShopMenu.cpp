@@ -10,6 +10,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "host/SDKManager.h"
+#include "menu/ShopRow.h"
 #include "screens/ChapterList.h"
 #include "screens/MaterialWidgets.h"
 #include "screens/ViewBuilder.h"
@@ -31,15 +32,6 @@ constexpr float kMiddleHeight = 494.0f;
 template <typename T>
 T* widget(Node* below, const std::string& name) {
     return UiManager::GetWidgetByName<T>(below, name, ShopMenu::kLayout);
-}
-
-const VariantMap& shopRow(int index) {
-    const VariantList* shops = DataManager::shareDataManager()->getMainConfigItemData("shops");
-    if (!shops) {
-        Log::error("Data", "group \"shops\" is missing");
-        throw KeyNotFound();
-    }
-    return shops->at(static_cast<size_t>(index)).asMap();
 }
 
 }  // namespace

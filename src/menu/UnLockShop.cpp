@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextBMFont.h"
+#include "menu/ShopRow.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
 #include "state/ShopStatus.h"
@@ -24,15 +25,6 @@ const engine::Vec2 kUnpayable(0.3f, 0.16f);
 template <typename T>
 T* widget(Node* root, const char* name) {
     return UiManager::GetWidgetByName<T>(root, name, UnLockShop::kLayout);
-}
-
-const VariantMap& shopRow(int index) {
-    const VariantList* shops = DataManager::shareDataManager()->getMainConfigItemData("shops");
-    if (!shops) {
-        Log::error("Data", "group \"shops\" is missing");
-        throw KeyNotFound();
-    }
-    return shops->at(static_cast<size_t>(index)).asMap();
 }
 
 // A price the row does not give costs nothing.
