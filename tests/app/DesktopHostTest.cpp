@@ -24,6 +24,19 @@ size_t countOf(const std::string& text, const std::string& fragment) {
     return n;
 }
 
+// A returning player's way from the title to the first restaurant's menu on a day whose tasks are open:
+// the sign-in and the day's tasks closed, then the building tapped.
+constexpr const char* kReturningToTheMenu =
+    "wait 3.5\n"
+    "tap Play_Button\n"
+    "wait 8\n"
+    "tap Close_Button   # the sign-in\n"
+    "wait 2\n"
+    "tap Close_Button   # the day's tasks\n"
+    "wait 2\n"
+    "tap shop1\n"
+    "wait 3\n";
+
 class DesktopHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,6 +67,16 @@ protected:
         std::string text;
         for (const auto& [line, count] : lines) text += std::to_string(count) + " x " + line + "\n";
         return text;
+    }
+
+    // The save of the last run ("data") with the first tutorial done, as a later day's player has it.
+    void finishFirstTutorialOnDisk() {
+        sqlite3* save = nullptr;
+        ASSERT_EQ(sqlite3_open((m_folder.path() + "data/Save.db").c_str(), &save), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(save, "update guidedata set status = 1 where shopid = 0 and chapterid = 0",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(save);
     }
 
     std::string writeScript(const std::string& text) {
@@ -147,28 +170,14 @@ TEST_F(DesktopHostTest, TheRestaurantMenuOpensFromItsBuildingSwitchesTabsAndClos
     EXPECT_LT(m_out.find("script tap shop1"), opened);
     EXPECT_NE(m_out.find("event  Event_UpdateGuideData \"Gt0_0_2\"", opened), std::string::npos) << m_out;
 
-    sqlite3* save = nullptr;
-    ASSERT_EQ(sqlite3_open((m_folder.path() + "data/Save.db").c_str(), &save), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(save, "update guidedata set status = 1 where shopid = 0 and chapterid = 0",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(save);
+    ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
 
-    script = writeScript(
-        "wait 3.5\n"
-        "tap Play_Button\n"
-        "wait 8\n"
-        "tap Close_Button   # the sign-in\n"
-        "wait 2\n"
-        "tap Close_Button   # the day's tasks\n"
-        "wait 2\n"
-        "tap shop1\n"
-        "wait 3\n"
-        "tap ShopMenuItem2/Item_Button\n"
-        "wait 1\n"
-        "tree\n"
-        "tap Close_Button\n"
-        "wait 2\n");
+    script = writeScript(std::string(kReturningToTheMenu) +
+                         "tap ShopMenuItem2/Item_Button\n"
+                         "wait 1\n"
+                         "tree\n"
+                         "tap Close_Button\n"
+                         "wait 2\n");
     ASSERT_EQ(runHost("--clock '2026-03-02 10:40:00' --script '" + script + "'"), 0) << m_err;
     const size_t building = m_out.find("script tap shop1");
     ASSERT_NE(building, std::string::npos) << m_out;
@@ -203,29 +212,15 @@ TEST_F(DesktopHostTest, TheRestaurantMenusFoodsTabBuysTheRecommendedFoodsNextLev
                       writeScript("wait 3.5\ntap Play_Button\nwait 8\n") + "'"),
               0)
         << m_err;
-    sqlite3* save = nullptr;
-    ASSERT_EQ(sqlite3_open((m_folder.path() + "data/Save.db").c_str(), &save), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(save, "update guidedata set status = 1 where shopid = 0 and chapterid = 0",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(save);
+    ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
 
-    const std::string script = writeScript(
-        "wait 3.5\n"
-        "tap Play_Button\n"
-        "wait 8\n"
-        "tap Close_Button   # the sign-in\n"
-        "wait 2\n"
-        "tap Close_Button   # the day's tasks\n"
-        "wait 2\n"
-        "tap shop1\n"
-        "wait 3\n"
-        "host addgold\n"
-        "host adddiamond\n"
-        "tap ShopMenuItem2/Item_Button\n"
-        "wait 1\n"
-        "tap UpGrate_Button\n"
-        "wait 1\n");
+    const std::string script = writeScript(std::string(kReturningToTheMenu) +
+                                           "host addgold\n"
+                                           "host adddiamond\n"
+                                           "tap ShopMenuItem2/Item_Button\n"
+                                           "wait 1\n"
+                                           "tap UpGrate_Button\n"
+                                           "wait 1\n");
     ASSERT_EQ(runHost("--clock '2026-03-02 10:40:00' --script '" + script + "'"), 0) << m_err;
     const size_t bought = m_out.find("script tap UpGrate_Button");
     ASSERT_NE(bought, std::string::npos) << m_out;
