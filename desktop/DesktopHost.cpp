@@ -37,6 +37,7 @@
 #include "engine/scene/SceneTree.h"
 #include "level/LevelEntry.h"
 #include "state/GlobalData.h"
+#include "ui/UiManager.h"
 
 using namespace engine;
 
@@ -118,6 +119,15 @@ bool matchesPath(const Node* node, const std::string& path) {
     return true;
 }
 
+// The node and every node above it visible, up to the scene.
+bool shownIn(const Node* node, const Scene* scene) {
+    for (; node && scene; node = node->getParent()) {
+        if (!node->isVisible()) return false;
+        if (node == scene) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 DesktopHost::DesktopHost(HostOptions options) : m_options(std::move(options)) {}
@@ -131,8 +141,8 @@ Script::HostCheck DesktopHost::hostCheck() {
 }
 
 Script::AnswerCheck DesktopHost::answerCheck() {
-    return [](const std::string& method, HostValue::Kind kind, std::string& why) {
-        return DesktopHostBackend::checkAnswer(method, kind, why);
+    return [](const std::string& method, bool withArgument, HostValue::Kind kind, std::string& why) {
+        return DesktopHostBackend::checkAnswer(method, withArgument, kind, why);
     };
 }
 
@@ -284,15 +294,20 @@ void DesktopHost::tapAt(const Vec2& p) {
 }
 
 Node* DesktopHost::findWidget(const std::string& name) const {
+    // The top view first: the map and the views share names ("Video_Button", "Close_Button").
     Scene* scene = Director::getInstance()->getRunningScene();
-    Node* frontMost = nullptr;
-    if (scene)
-        scene->visitInDrawOrder(
+    Node* top = UiManager::getTopUiPanel();
+    for (Node* root : {shownIn(top, scene) ? top : nullptr, static_cast<Node*>(scene)}) {
+        if (!root) continue;
+        Node* frontMost = nullptr;
+        root->visitInDrawOrder(
             [&frontMost, &name](Node* node, bool visible) {
                 if (visible && matchesPath(node, name)) frontMost = node;
             },
             true);
-    return frontMost;
+        if (frontMost) return frontMost;
+    }
+    return nullptr;
 }
 
 void DesktopHost::printTree() {
@@ -388,7 +403,10 @@ bool DesktopHost::perform(const ScriptCommand& command) {
             m_watcher->check();
             return true;
         case ScriptCommand::Kind::Answer:
-            m_backend->answer(command.name, command.answerArgument, command.answer);
+            if (command.answerHasArgument)
+                m_backend->answer(command.name, command.answerArgument, command.answer);
+            else
+                m_backend->answer(command.name, command.answer);
             return true;
         case ScriptCommand::Kind::Resize:
             m_delegate->applicationScreenSizeChanged(static_cast<int>(command.numbers[0]),

@@ -30,13 +30,24 @@ DesktopHostBackend::DesktopHostBackend(RunLog& log) : m_log(log) {
     });
 }
 
-bool DesktopHostBackend::checkAnswer(const std::string& method, HostValue::Kind kind, std::string& why) {
+bool DesktopHostBackend::checkAnswer(const std::string& method, bool withArgument, HostValue::Kind kind,
+                                     std::string& why) {
+    const std::vector<HostValue::Kind> arguments =
+        withArgument ? std::vector<HostValue::Kind>{HostValue::Kind::Int} : std::vector<HostValue::Kind>{};
     for (const HostMethod& known : CallJavaHelper::hostMethods()) {
         HostSignature signature;
         if (known.name != method || !HostSignature::parse(known.signature, signature)) continue;
-        if (signature.arguments != std::vector<HostValue::Kind>{HostValue::Kind::Int} ||
-            signature.result == HostValue::Kind::None)
-            break;
+        if (signature.result == HostValue::Kind::None) break;
+        if (signature.arguments != arguments) {
+            // The same method named with the other form of the command.
+            if (!withArgument && signature.arguments == std::vector<HostValue::Kind>{HostValue::Kind::Int})
+                why = method + " takes an int: answer " + method + " ARG VALUE";
+            else if (withArgument && signature.arguments.empty())
+                why = method + " takes no argument: answer " + method + " VALUE";
+            else
+                break;
+            return false;
+        }
         if (signature.result == kind) return true;
         switch (signature.result) {
             case HostValue::Kind::Bool:
@@ -51,12 +62,17 @@ bool DesktopHostBackend::checkAnswer(const std::string& method, HostValue::Kind 
         }
         return false;
     }
-    why = "'" + method + "' is no host method that takes one int and gives an answer";
+    why = "'" + method + "' is no host method that takes " + (withArgument ? "one int" : "no argument") +
+          " and gives an answer";
     return false;
 }
 
 void DesktopHostBackend::answer(const std::string& method, int argument, HostValue value) {
     m_answers[{method, argument}] = std::move(value);
+}
+
+void DesktopHostBackend::answer(const std::string& method, HostValue value) {
+    m_plainAnswers[method] = std::move(value);
 }
 
 bool DesktopHostBackend::invoke(const HostMethod& method, const HostSignature& signature,
@@ -65,6 +81,12 @@ bool DesktopHostBackend::invoke(const HostMethod& method, const HostSignature& s
     if (args.size() == 1 && args[0].kind == HostValue::Kind::Int) {
         const auto given = m_answers.find({method.name, args[0].i});
         if (given != m_answers.end()) {
+            result = given->second;
+            found = true;
+        }
+    } else if (args.empty()) {
+        const auto given = m_plainAnswers.find(method.name);
+        if (given != m_plainAnswers.end()) {
             result = given->second;
             found = true;
         }

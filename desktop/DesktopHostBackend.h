@@ -16,10 +16,14 @@ class DesktopHostBackend : public engine::HostBackend {
 public:
     explicit DesktopHostBackend(RunLog& log);
 
-    // Whether a host method of one int argument gives answers of that kind; why says what is wrong.
-    static bool checkAnswer(const std::string& method, engine::HostValue::Kind kind, std::string& why);
+    // Whether a host method of one int argument (withArgument) or of none gives answers of that kind; why
+    // says what is wrong.
+    static bool checkAnswer(const std::string& method, bool withArgument, engine::HostValue::Kind kind,
+                            std::string& why);
     // From now on the method, called with that argument, gives value (checked with checkAnswer).
     void answer(const std::string& method, int argument, engine::HostValue value);
+    // The same for a method without an argument.
+    void answer(const std::string& method, engine::HostValue value);
 
     bool invoke(const engine::HostMethod& method, const engine::HostSignature& signature,
                 const engine::HostArgs& args, engine::HostValue& result) override;
@@ -32,4 +36,5 @@ private:
     RunLog& m_log;
     engine::RecordingHost m_recording;
     std::map<std::pair<std::string, int>, engine::HostValue> m_answers;  // by method name and argument
+    std::map<std::string, engine::HostValue> m_plainAnswers;             // methods without an argument
 };

@@ -165,16 +165,19 @@ bool parseLine(const std::vector<std::string>& w, const Checks& checks, ScriptCo
     }
     if (verb == "answer") {
         c.kind = ScriptCommand::Kind::Answer;
+        // answer METHOD VALUE for a method without an argument, answer METHOD ARG VALUE for one of an int.
         int64_t argument = 0;
-        if (n != 3 || !readWholeNumber(w[2], argument) || argument < INT32_MIN || argument > INT32_MAX)
+        if ((n != 2 && n != 3) ||
+            (n == 3 && (!readWholeNumber(w[2], argument) || argument < INT32_MIN || argument > INT32_MAX)))
             return refuse(why,
-                          "answer takes a host method, its int argument and the answer (an int, true, "
-                          "false or @FILE)");
+                          "answer takes a host method, its int argument when it has one, and the answer (an "
+                          "int, true, false or @FILE)");
         c.name = w[1];
+        c.answerHasArgument = n == 3;
         c.answerArgument = static_cast<int>(argument);
-        if (!readAnswer(w[3], checks.scriptFolder, c.answer, why)) return false;
+        if (!readAnswer(w[n], checks.scriptFolder, c.answer, why)) return false;
         if (!checks.answer) return refuse(why, "no host methods are known");
-        return checks.answer(c.name, c.answer.kind, why);
+        return checks.answer(c.name, c.answerHasArgument, c.answer.kind, why);
     }
     if (verb == "tree") {
         c.kind = ScriptCommand::Kind::Tree;
@@ -294,9 +297,10 @@ bool Script::readMoment(const std::string& text, int64_t& seconds) {
 const char* Script::help() {
     return "Script commands (one per line; '#' starts a comment; \"double quotes\" keep spaces in a word):\n"
            "  wait SECONDS            run the game for that many seconds of game time\n"
-           "  tap NAME                tap the middle of the front-most visible node named NAME in the "
-           "running\n"
-           "                          scene\n"
+           "  tap NAME                tap the middle of the front-most visible node named NAME, looked "
+           "for\n"
+           "                          in the top view first, then in the rest of the running scene (views\n"
+           "                          and the scenes below them share names)\n"
            "  tap PARENT/NAME         the same for a node named NAME below a node named PARENT (at any "
            "depth;\n"
            "                          more parents may lead: A/B/NAME), for names that repeat\n"
@@ -320,5 +324,7 @@ const char* Script::help() {
            "                          the int ARG, with VALUE: an int, true, false, or @FILE for that\n"
            "                          file's text (a relative path from the script's folder); the\n"
            "                          answer's kind is the method's (answer getComActConfig 0 @range.json)\n"
+           "  answer METHOD VALUE     the same for a method without an argument (answer isIncludeAd "
+           "true)\n"
            "  tree                    print the running scene's node tree\n";
 }

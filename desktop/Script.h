@@ -35,10 +35,11 @@ struct ScriptCommand {
     std::vector<std::string> args;  // a host callback's arguments, as written
     bool clockShift = false;        // clock: move by clockSeconds, else set to the moment clockSeconds
     int64_t clockSeconds = 0;
-    int shopId = 0;            // level: the restaurant
-    int chapterId = 0;         // level: the chapter
-    int answerArgument = 0;    // answer: the method's int argument it answers
-    engine::HostValue answer;  // answer: what the host gives from then on (a file's text already read)
+    int shopId = 0;                 // level: the restaurant
+    int chapterId = 0;              // level: the chapter
+    bool answerHasArgument = true;  // answer: for a method of one int argument, else of none
+    int answerArgument = 0;         // answer: the method's int argument it answers
+    engine::HostValue answer;       // answer: what the host gives from then on (a file's text already read)
 };
 
 // The input script of the desktop host: one command per line, '#' starts a comment, blank lines are
@@ -48,9 +49,10 @@ public:
     // Checks a host callback's name and arguments; on refusal fills why.
     using HostCheck =
         std::function<bool(const std::string& name, const std::vector<std::string>& args, std::string& why)>;
-    // Checks that a host method can be answered with a value of that kind; on refusal fills why.
-    using AnswerCheck =
-        std::function<bool(const std::string& method, engine::HostValue::Kind kind, std::string& why)>;
+    // Checks that a host method of one int argument (withArgument) or of none can be answered with a value
+    // of that kind; on refusal fills why.
+    using AnswerCheck = std::function<bool(const std::string& method, bool withArgument,
+                                           engine::HostValue::Kind kind, std::string& why)>;
 
     static constexpr float kDefaultDragSeconds = 0.25f;
 

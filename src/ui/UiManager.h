@@ -75,6 +75,8 @@ public:
     static bool isexistUI(const std::string& path);
     // The open views' layout paths and the values each was opened with, bottom first.
     static std::vector<std::pair<std::string, ViewArgs>> getOpenViews();
+    // The top view's dimmed panel, which holds its layout root and its effect; null when none is open.
+    static engine::Node* getTopUiPanel();
     // A full-screen panel under "rootlayer" that takes every touch; one at most.
     static void LockScreen();
     static void UnLockScreen();

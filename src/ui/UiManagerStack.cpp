@@ -306,6 +306,10 @@ std::vector<std::pair<std::string, ViewArgs>> UiManager::getOpenViews() {
     return views;
 }
 
+Node* UiManager::getTopUiPanel() {
+    return s_openViews.empty() ? nullptr : s_openViews.back().panel;
+}
+
 bool UiManager::isexistUI(const std::string& path) {
     return std::any_of(s_openViews.begin(), s_openViews.end(),
                        [&path](const OpenView& open) { return open.path == path; });

@@ -320,9 +320,16 @@ TEST_F(DesktopHostTest, ABadScriptLineIsRefusedBeforeAnythingRuns) {
         {"clock 10:00", ":2: clock takes a local date and time (YYYY-MM-DD HH:MM:SS) or +N / -N seconds"},
         {"level 1", ":2: level takes a restaurant's shop id and a chapter id, whole numbers"},
         {"level 1 two", ":2: level takes a restaurant's shop id and a chapter id, whole numbers"},
-        {"answer getComActConfig 0",
-         ":2: answer takes a host method, its int argument and the answer (an int, "
+        {"answer getComActConfig",
+         ":2: answer takes a host method, its int argument when it has one, and the answer (an int, "
          "true, false or @FILE)"},
+        {"answer getComActConfig 0", ":2: getComActConfig takes an int: answer getComActConfig ARG VALUE"},
+        {"answer isIncludeAd 0 true", ":2: isIncludeAd takes no argument: answer isIncludeAd VALUE"},
+        {"answer isIncludeAd 1", ":2: isIncludeAd gives true or false"},
+        {"answer getChannelName true", ":2: getChannelName gives an int"},
+        {"answer hideNative true",
+         ":2: 'hideNative' is no host method that takes no argument and gives an "
+         "answer"},
         {"answer getComActConfig 0 5", ":2: getComActConfig gives a text: answer it with @FILE"},
         {"answer getServerConfig 0 true", ":2: getServerConfig gives an int"},
         {"answer getswichState 1 7", ":2: getswichState gives true or false"},
@@ -522,7 +529,8 @@ TEST_F(DesktopHostTest, HelpDocumentsEveryOptionAndScriptCommand) {
                              "Host callbacks",
                              "Exit codes",
                              "level SHOP CHAPTER",
-                             "answer METHOD ARG VALUE"})
+                             "answer METHOD ARG VALUE",
+                             "answer METHOD VALUE"})
         EXPECT_NE(m_out.find(word), std::string::npos) << word;
 }
 
@@ -659,6 +667,14 @@ TEST_F(DesktopHostTest, AnAnswerOfTheHostOpensTheCollectChallengeAtTheFirstLoadi
                   .find("\"coltitle\":\"Spring harvest\""),
               std::string::npos);
     EXPECT_EQ(value("select sprintopen from comactdata"), "0") << "no sprint configuration";
+}
+
+TEST_F(DesktopHostTest, AnAnswerForAMethodWithoutAnArgumentHoldsFromThenOn) {
+    const std::string script = writeScript(
+        "wait 1\nanswer isIncludeAd true\nanswer hasAwardAd 0 true\nwait 2.5\ntap Play_Button\nwait 8\n");
+    ASSERT_EQ(runHost("--script '" + script + "'"), 0) << m_err;
+    EXPECT_NE(m_out.find("GameUse.isIncludeAd() -> true"), std::string::npos) << m_out;
+    EXPECT_EQ(m_out.find("GameUse.isIncludeAd() -> false"), std::string::npos) << m_out;
 }
 
 TEST_F(DesktopHostTest, APurchaseReportedOnTheMapOpensItsPrizeViewOnTheNextTick) {
