@@ -22,6 +22,7 @@
 #include "engine/base/DeviceClock.h"
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyCode.h"
 #include "engine/events/Touch.h"
@@ -219,7 +220,8 @@ void DesktopHost::launch() {
     DeviceClock::setSource([this] { return deviceSeconds(); });
     if (!m_options.realTime) {
         // Game time runs far ahead of the wall clock here: the loading's workers run to their end when
-        // started, and each frame waits for the pictures asked for, so every run goes the same way.
+        // started, and each frame waits for the pictures asked for, so every run from the same --clock
+        // goes the same way.
         WorkerLauncher::setMode(WorkerLauncher::Mode::Inline);
     }
     if (m_options.hasClock) logClock("set by --clock");
@@ -390,6 +392,8 @@ bool DesktopHost::perform(const ScriptCommand& command) {
             const double target = command.clockShift
                                       ? deviceSeconds() + static_cast<double>(command.clockSeconds)
                                       : static_cast<double>(command.clockSeconds);
+            if (!Script::withinClockRange(engine::truncateToWhole<int64_t>(std::floor(target))))
+                return fail(command, "the clock would leave its range: " + Script::clockRange());
             m_clockStart = target - secondsSinceLaunch();
             logClock(command.clockShift ? "moved" : "set");
             return true;

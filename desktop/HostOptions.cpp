@@ -97,6 +97,10 @@ bool HostOptions::parse(int argc, const char* const argv[], HostOptions& options
                 error = "--clock needs epoch seconds or a local \"YYYY-MM-DD HH:MM:SS\", not '" + text + "'";
                 return false;
             }
+            if (!Script::withinClockRange(options.clockStart)) {
+                error = "--clock '" + text + "': " + Script::clockRange();
+                return false;
+            }
             options.hasClock = true;
         } else if (arg == "--realtime") {
             if (!noValue()) return false;
@@ -133,9 +137,11 @@ std::string HostOptions::usage(const std::string& program) {
         "                   with a script, 5 without)\n"
         "  --realtime       pace the frames by the wall clock (default: as fast as possible, with the\n"
         "                   device clock following the game time and background loading\n"
-        "                   finished frame by frame, so that a run is the same every time)\n"
+        "                   finished frame by frame, so that a run with --clock is the same every\n"
+        "                   time; without it the random draws follow the system's time)\n"
         "  --clock WHEN     the device clock starts at WHEN, epoch seconds or the local date and\n"
-        "                   time \"YYYY-MM-DD HH:MM:SS\" (default: the system's time at launch)\n"
+        "                   time \"YYYY-MM-DD HH:MM:SS\", up to the end of the year 9999\n"
+        "                   (default: the system's time at launch)\n"
         "  --tree           print the running scene's node tree before leaving\n"
         "  --log FILE       write the engine's debug log to FILE (default: stderr)\n"
         "  --quiet          no engine debug log\n"

@@ -58,10 +58,12 @@ bool readAnswer(const std::string& word, const std::string& scriptFolder, engine
     } else if (word.size() > 1 && word[0] == '@') {
         std::string path = word.substr(1);
         if (path[0] != '/') path = scriptFolder + path;
+        // Checked before it is opened: opening a pipe or a device waits for a writer that never comes.
         struct stat info;
-        std::ifstream file(path, std::ios::binary);
-        if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || !file)
+        if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
             return refuse(why, "the file " + path + " cannot be read");
+        std::ifstream file(path, std::ios::binary);
+        if (!file) return refuse(why, "the file " + path + " cannot be read");
         std::ostringstream text;
         text << file.rdbuf();
         value = engine::HostValue(text.str());
@@ -91,6 +93,9 @@ bool parseLine(const std::vector<std::string>& w, const Checks& checks, ScriptCo
         if (n == 1) {
             c.kind = ScriptCommand::Kind::TapWidget;
             c.name = w[1];
+            // "PARENT/NAME": every part names a node.
+            if (c.name.front() == '/' || c.name.back() == '/' || c.name.find("//") != std::string::npos)
+                return refuse(why, "'" + c.name + "' has an empty parent or name");
             return true;
         }
         c.kind = ScriptCommand::Kind::TapPoint;
@@ -137,8 +142,9 @@ bool parseLine(const std::vector<std::string>& w, const Checks& checks, ScriptCo
         if (n != 2) return refuse(why, "resize takes the new width and height in pixels");
         if (!readNumbers(w, 1, 2, c.numbers, why)) return false;
         for (float v : c.numbers)
-            if (v < 1.0f || v != static_cast<float>(static_cast<int>(v)))
-                return refuse(why, "a screen size is a whole number of pixels, 1 or more");
+            if (v < 1.0f || v > Script::kLargestScreenSide || v != std::floor(v))
+                return refuse(why, "a screen size is a whole number of pixels, 1 to " +
+                                       std::to_string(static_cast<int>(Script::kLargestScreenSide)));
         return true;
     }
     if (verb == "clock") {
@@ -147,9 +153,13 @@ bool parseLine(const std::vector<std::string>& w, const Checks& checks, ScriptCo
         if (n == 1 && (w[1][0] == '+' || w[1][0] == '-')) {
             c.clockShift = true;
             if (!readWholeNumber(w[1], c.clockSeconds)) return refuse(why, usage);
+            // No shift can stay within the clock's range when it is longer than the range.
+            if (c.clockSeconds < -Script::kLatestMoment || c.clockSeconds > Script::kLatestMoment)
+                return refuse(why, Script::clockRange());
             return true;
         }
         if (n != 2 || !Script::readMoment(w[1] + " " + w[2], c.clockSeconds)) return refuse(why, usage);
+        if (!Script::withinClockRange(c.clockSeconds)) return refuse(why, Script::clockRange());
         return true;
     }
     if (verb == "level") {
@@ -292,6 +302,15 @@ bool Script::readMoment(const std::string& text, int64_t& seconds) {
         return false;
     seconds = static_cast<int64_t>(stamp);
     return true;
+}
+
+bool Script::withinClockRange(int64_t seconds) {
+    return seconds >= 0 && seconds <= kLatestMoment;
+}
+
+std::string Script::clockRange() {
+    return "the device clock stays from the epoch (0) to the end of the year 9999 (" +
+           std::to_string(kLatestMoment) + ")";
 }
 
 const char* Script::help() {

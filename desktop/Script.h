@@ -55,6 +55,10 @@ public:
                                            engine::HostValue::Kind kind, std::string& why)>;
 
     static constexpr float kDefaultDragSeconds = 0.25f;
+    // A screen side past this is no screen, and its pixels would pass the int range in the view's sums.
+    static constexpr float kLargestScreenSide = 65536.0f;
+    // 9999-12-31 23:59:59 UTC: the dates the game computes stay within its calendar and 64-bit seconds.
+    static constexpr int64_t kLatestMoment = 253402300799;
 
     // On the first bad line: false, and error holds "<sourceName>:<line>: <what is wrong>". The files that
     // answer commands name are read here, a relative path from sourceName's folder.
@@ -72,4 +76,8 @@ public:
     // A moment of the device clock: whole epoch seconds, or the local date and time "YYYY-MM-DD HH:MM:SS"
     // (a date that exists, in the process's time zone). seconds is kept when it is neither.
     static bool readMoment(const std::string& text, int64_t& seconds);
+    // Whether a moment lies in the range the device clock may be set to (0 to kLatestMoment), and the
+    // range in words, for a refusal.
+    static bool withinClockRange(int64_t seconds);
+    static std::string clockRange();
 };

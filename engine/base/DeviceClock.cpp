@@ -4,6 +4,8 @@
 #include <cmath>
 #include <mutex>
 
+#include "engine/base/WholeNumber.h"
+
 namespace engine {
 
 namespace {
@@ -33,7 +35,9 @@ double DeviceClock::nowPrecise() {
     return systemNow();
 }
 
-int64_t DeviceClock::now() { return static_cast<int64_t>(std::floor(nowPrecise())); }
+int64_t DeviceClock::now() {
+    return truncateToWhole<int64_t>(std::floor(nowPrecise()));
+}
 
 void DeviceClock::setSource(Source source) {
     auto& s = state();

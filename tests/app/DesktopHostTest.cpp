@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -336,6 +337,12 @@ TEST_F(DesktopHostTest, ABadScriptLineIsRefusedBeforeAnythingRuns) {
         {"answer pay 3 1", ":2: 'pay' is no host method that takes one int and gives an answer"},
         {"answer getServerConfig 0 2147483648", ":2: '2147483648' is past the int range"},
         {"answer getServerConfig 0 soon", ":2: an answer is an int, true, false or @FILE, not 'soon'"},
+        {"tap /", ":2: '/' has an empty parent or name"},
+        {"tap /shop1", ":2: '/shop1' has an empty parent or name"},
+        {"tap ShopMenu//Close_Button", ":2: 'ShopMenu//Close_Button' has an empty parent or name"},
+        {"resize 2147483647 2147483647", ":2: a screen size is a whole number of pixels, 1 to 65536"},
+        {"clock +9223372036854775807",
+         ":2: the device clock stays from the epoch (0) to the end of the year 9999 (253402300799)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -343,6 +350,20 @@ TEST_F(DesktopHostTest, ABadScriptLineIsRefusedBeforeAnythingRuns) {
         EXPECT_EQ(runHost("--script '" + script + "'"), 2);
         EXPECT_EQ(m_err, script + c.message + "\n");
         EXPECT_EQ(m_out, "");
+    }
+}
+
+// A pipe or a folder named as an answer's file is refused unopened: opening a pipe would wait for a writer.
+TEST_F(DesktopHostTest, AnAnswerFromAPipeOrAFolderIsRefusedWithoutWaiting) {
+    ASSERT_EQ(::mkfifo(m_folder.file("range.fifo").c_str(), 0600), 0);
+    std::filesystem::create_directory(m_folder.file("range.d"));
+    for (const char* name : {"range.fifo", "range.d"}) {
+        SCOPED_TRACE(name);
+        const std::string script =
+            writeScript(std::string("answer getComActConfig 0 @") + name + "\nwait 1\n");
+        testing_support::DesktopHostRun host(m_folder.path());
+        EXPECT_EQ(host.run("--quiet --script '" + script + "'", 20), 2);
+        EXPECT_EQ(host.err(), script + ":1: the file " + m_folder.file(name) + " cannot be read\n");
     }
 }
 
@@ -355,6 +376,13 @@ TEST_F(DesktopHostTest, ACommandThatCannotBeCarriedOutStopsTheRun) {
     EXPECT_EQ(runHost("--script '" + script + "'"), 3);
     EXPECT_EQ(m_err, script + ":2: no visible node named 'ShopMenu/Play_Button' in the running scene\n");
     EXPECT_EQ(m_out.find("[   10."), std::string::npos);
+    // A shift that the script allows but that would take this run's clock past the year 9999.
+    script = writeScript("wait 0.5\nclock +253402300000\nwait 10\n");
+    EXPECT_EQ(runHost("--clock 1519898400 --script '" + script + "'"), 3);
+    EXPECT_EQ(m_err, script +
+                         ":2: the clock would leave its range: the device clock stays from the epoch (0) to "
+                         "the end of the year 9999 (253402300799)\n");
+    EXPECT_EQ(m_out.find("moved"), std::string::npos);
 }
 
 TEST_F(DesktopHostTest, ALevelStartsOnlyAfterTheFirstLoadingAndOnlyForAChapterOfTheRestaurant) {
@@ -456,6 +484,9 @@ TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {
          "--clock needs epoch seconds or a local \"YYYY-MM-DD HH:MM:SS\", not 'tomorrow'"},
         {"--clock '2024-02-30 10:00:00'",
          "--clock needs epoch seconds or a local \"YYYY-MM-DD HH:MM:SS\", not '2024-02-30 10:00:00'"},
+        {"--clock 9223372036854775807",
+         "--clock '9223372036854775807': the device clock stays from the epoch (0) to the end of the year "
+         "9999 (253402300799)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments);
