@@ -26,6 +26,7 @@ inline GlobalData* startBenchWorld(const std::string& writablePath) {
     using namespace engine;
     Log::setQuiet(true);
     SingletonRegistry::resetAll();
+    AppDelegate::composeGame();
     FileUtils* files = FileUtils::getInstance();
     files->setAssetRoot(std::string(SW_SOURCE_DIR) + "/assets");
     for (const std::string& path : AppDelegate::searchPaths()) files->addSearchPath(path);

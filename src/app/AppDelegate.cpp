@@ -5,6 +5,7 @@
 #include "app/AdviceScene.h"
 #include "app/AudioManager.h"
 #include "app/GlobalSchedule.h"
+#include "app/ViewCatalogue.h"
 #include "data/DateUtils.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
@@ -13,6 +14,7 @@
 #include "engine/scene/GLView.h"
 #include "host/SDKManager.h"
 #include "state/GlobalData.h"
+#include "ui/ViewRegistry.h"
 
 using namespace engine;
 
@@ -50,7 +52,14 @@ void AppDelegate::initGLContextAttrs() {
     GLView::setGLContextAttrs(attrs);
 }
 
+void AppDelegate::composeGame() {
+    ViewCatalogue::registerViews();
+    ViewRegistry::setSoundPlayer(
+        [](const std::string& name) { AudioManager::shareManager()->PlayVoiceEffect(name, false); });
+}
+
 bool AppDelegate::applicationDidFinishLaunching() {
+    composeGame();
     Director* director = Director::getInstance();
     // On the device the host has made the view already; only a host without one gets ours.
     if (!director->getOpenGLView()) {

@@ -24,6 +24,10 @@ public:
     static const std::vector<std::string>& searchPaths();
     static constexpr const char* kLanguageFontPath = "res/AllRes/Fonts/zh";
 
+    // Gives the folders below the application what they ask of it: the toolkit every view's builder and the
+    // sound manager. Launch calls it before anything is shown; test fixtures call it the same way.
+    static void composeGame();
+
     AppDelegate() = default;
     ~AppDelegate() override = default;
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screens/BaseView.h"
+#include "ui/BaseView.h"
 #include "ui/ViewArgs.h"
 
 // The restaurant unlock dialog: [restaurant index in the "shops" group, its ShopStatus] (both required,

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screens/BaseView.h"
+#include "ui/BaseView.h"
 #include "ui/ViewArgs.h"
 
 // The new-food notice a level shows before it starts: [shop id, food id], both required. The food's

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "screens/BaseView.h"
 #include "screens/ViewBuilder.h"
+#include "ui/BaseView.h"
 
 // What a view built as a LayoutView says about itself.
 struct LayoutViewTraits {

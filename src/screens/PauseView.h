@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/ui/Slider.h"
-#include "screens/BaseView.h"
 #include "screens/NativeAdArea.h"
+#include "ui/BaseView.h"
 #include "ui/ViewArgs.h"
 
 namespace engine {

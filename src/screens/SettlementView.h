@@ -5,8 +5,8 @@
 
 #include "engine/base/VariantMap.h"
 #include "engine/base/Vec2.h"
-#include "screens/BaseView.h"
 #include "screens/NativeAdArea.h"
+#include "ui/BaseView.h"
 #include "ui/ViewArgs.h"
 
 class NumberCount;

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "screens/BaseView.h"
 #include "screens/MaterialPanel.h"
 #include "screens/MaterialPanelOwner.h"
 #include "screens/UpgradeGuide.h"
+#include "ui/BaseView.h"
 
 namespace engine {
 class Node;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screens/BaseView.h"
+#include "ui/BaseView.h"
 
 // The level's target, shown when play is about to start: [position of the level in its restaurant from 1,
 // gold to earn]. It closes by itself; its closing starts play.

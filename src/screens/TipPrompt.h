@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "screens/BaseView.h"
+#include "ui/BaseView.h"
 
 namespace engine {
 class TextBMFont;

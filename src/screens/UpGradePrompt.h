@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "screens/BaseView.h"
+#include "ui/BaseView.h"
 #include "ui/ViewArgs.h"
 
 class NumberCount;

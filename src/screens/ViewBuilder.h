@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/scene/Node.h"
-#include "screens/BaseView.h"
+#include "ui/BaseView.h"
 
 // How every view is made from its layout file: the layout's tree becomes the root, a new view is made and
 // initialised on the root and its values, its listeners are bound to it, and it goes under the root by its

@@ -42,10 +42,10 @@ enum class UiEffectType : int {
 };
 
 // The view manager and its static helpers. Sources by concern: UiManagerPresets.cpp (preset animations,
-// the node search and placement), UiManagerStack.cpp (the view stack), UiManagerCatalogue.cpp (layout path
-// to view class), UiManagerTexts.cpp (texts by text key), UiManagerPrompts.cpp (prize pop-up, reward tips,
-// prompts and the guide overlay); each further concern adds its own section here and its own source file.
-// Engine thread only.
+// the node search and placement), UiManagerStack.cpp (the view stack), UiManagerCatalogue.cpp (views and
+// effects built by the builders the game registered, ViewRegistry), UiManagerTexts.cpp (texts by text key),
+// UiManagerPrompts.cpp (prize pop-up, reward tips, prompts and the guide overlay); each further concern adds
+// its own section here and its own source file. Engine thread only.
 class UiManager {
 public:
     // Much calling code reaches the static operations through this instance, which has no state of its own.
@@ -81,7 +81,7 @@ public:
     static void LockScreen();
     static void UnLockScreen();
 
-    // ---- Catalogue: the view class of each layout path ----
+    // ---- Catalogue: the view class of each layout path, as the game registered them (ViewRegistry) ----
     // The new view's layout root, or null for a path that is not a key (keys are exact).
     static engine::Node* createUi(const std::string& path, ViewArgs values);
 

@@ -12,10 +12,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
-#include "screens/GuideLayer.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
+#include "ui/ViewRegistry.h"
 
 using namespace engine;
 
@@ -139,7 +139,8 @@ bool UiManager::ShowGuidebyStep(int step, int subStep) {
     if (!scene) return false;
     const int shownStep = step == -1 ? guideStep : step;
     if (!DataManager::shareDataManager()->getGuideDataByStep(shownStep)) return false;
-    GuideLayer* overlay = GuideLayer::createWithStep(shownStep, subStep == -1 ? guideSubStep : subStep);
+    ViewRegistry::GuideBuilder build = ViewRegistry::guideOverlay();
+    Node* overlay = build ? build(shownStep, subStep == -1 ? guideSubStep : subStep) : nullptr;
     if (!overlay) return false;
     overlay->setName(kGuideLayer);
     scene->addChild(overlay);

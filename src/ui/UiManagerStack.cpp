@@ -8,8 +8,7 @@
 #include "engine/base/SingletonRegistry.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
-#include "meta/HornRibbon.h"
-#include "screens/BaseView.h"
+#include "ui/BaseView.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
 
@@ -224,11 +223,6 @@ Node* UiManager::ShowUIWithEffect(const std::string& path, const ViewArgs& value
     rootLayer->addChild(panel);
     pushView(panel, path, values);
     return root;
-}
-
-Node* UiManager::createEffectUi(UiEffectType effectType, const ViewArgs& values) {
-    if (effectType == UiEffectType::HornRibbon) return HornRibbon::createWithVec(values);
-    return nullptr;
 }
 
 void UiManager::pushView(Panel* panel, const std::string& path, const ViewArgs& values) {

@@ -11,8 +11,8 @@
 #include "engine/ui/ListView.h"
 #include "engine/ui/TextAtlas.h"
 #include "menu/ShopMenu.h"
-#include "screens/BaseView.h"
 #include "state/GlobalData.h"
+#include "ui/BaseView.h"
 #include "ui/UiManager.h"
 
 namespace menu_panel_test {

@@ -26,6 +26,7 @@ void EngineTest::resetEngine() {
 
 void EngineTest::SetUp() {
     resetEngine();
+    AppDelegate::composeGame();
     DeviceClock::setFixed(kStartTime);
     Director* director = Director::getInstance();
     GLView* view = GLView::createWithRect(AppDelegate::kWindowTitle,

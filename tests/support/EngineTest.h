@@ -16,8 +16,9 @@ class Scene;
 
 namespace testing_support {
 
-// A fresh engine for every test: every registered singleton reset, a 1664 x 768 frame with the game's
-// design resolution, a fixed device clock, and an empty running scene. Time moves only through step() and
+// A fresh engine for every test: every registered singleton reset, the game composed as launch composes it
+// (AppDelegate::composeGame: every view in the catalogue), a 1664 x 768 frame with the game's design
+// resolution, a fixed device clock, and an empty running scene. Time moves only through step() and
 // stepSeconds(), in fixed 1/60 s frames; input goes through the GL view and the event dispatcher, as the
 // host's would. Suites derive from it and add their own helpers (override SetUp and call this one first).
 // The engine is torn down in TearDown, after the test body's locals are gone, and the running scene still

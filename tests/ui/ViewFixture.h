@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "screens/BaseView.h"
 #include "support/UiTest.h"
+#include "ui/BaseView.h"
 
 namespace engine {
 class Button;

@@ -1,10 +1,10 @@
-#include "screens/BaseView.h"
+#include "ui/BaseView.h"
 
 #include <utility>
-#include "app/AudioManager.h"
 
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
+#include "ui/ViewRegistry.h"
 
 using namespace engine;
 
@@ -13,7 +13,7 @@ void BaseView::postEvent(const std::string& name, void* userData) {
 }
 
 void BaseView::playTapSound() {
-    AudioManager::shareManager()->PlayVoiceEffect("voice/Tap_Button", false);
+    ViewRegistry::playSound("voice/Tap_Button");
 }
 
 void BaseView::listen(const char* eventName, std::function<void(EventCustom*)> effect) {
