@@ -1,0 +1,10 @@
+#pragma once
+
+namespace sample_tree {
+
+class Shop;
+
+// The ice-cream restaurant's machines, one file each.
+void describeIceCreamShelves(Shop& shop);  // the topping shelf and the cream pots
+
+}  // namespace sample_tree

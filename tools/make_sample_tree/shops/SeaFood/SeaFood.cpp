@@ -1,0 +1,15 @@
+#include "Shop.h"
+#include "shops/SeaFood/SeaFoodParts.h"
+#include "shops/Shops.h"
+#include "shops/StandIn.h"
+
+namespace sample_tree {
+
+void describeSeaFood(Shop& shop) {
+    standInScene(shop, "Scene/SeaFood/SeaFoodScene.csb", "SeaFoodScene");
+    standInRows(shop);
+    shop.music(90.0);
+    describeSeaFoodShelves(shop);
+}
+
+}  // namespace sample_tree

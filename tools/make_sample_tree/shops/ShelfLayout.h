@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Layout.h"
+
+namespace sample_tree {
+
+// The layout of a supply shelf: item nodes and hit panels "Collision_Panel%d" in "OriginalMaterial_Panel",
+// covers "Cover_Image%d" in "Cover_Panel", one column per item.
+struct ShelfItemLayout {
+    std::string node;     // "Material_Image1", or a plain node "Material_Node3" that carries a layout
+    std::string picture;  // the level-0 picture of an image item; empty for a plain node
+};
+
+Layout shelfLayout(const std::string& key, const std::string& rootName,
+                   const std::vector<ShelfItemLayout>& items, const std::string& coverPicture);
+
+// A small layout an item node carries for one owned level: one picture and an animation "play".
+Layout itemLayout(const std::string& key, const std::string& picture);
+
+}  // namespace sample_tree

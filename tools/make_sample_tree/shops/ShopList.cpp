@@ -1,0 +1,17 @@
+#include "Shop.h"
+#include "shops/Shops.h"
+
+namespace sample_tree {
+
+// One line a restaurant, in shop order; its description lives in shops/<Restaurant>/.
+const std::vector<ShopEntry>& registeredShops() {
+    static const std::vector<ShopEntry> shops = {
+        {2, "ice cream", describeIceCream},
+        {3, "western", describeWestern},
+        {4, "sushi", describeSushi},
+        {5, "seafood", describeSeaFood},
+    };
+    return shops;
+}
+
+}  // namespace sample_tree

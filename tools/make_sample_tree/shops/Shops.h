@@ -1,0 +1,14 @@
+#pragma once
+
+namespace sample_tree {
+
+class Shop;
+
+// Each restaurant's description (shops/<Restaurant>/<Restaurant>.cpp); its machines' parts are in files of
+// their own beside it.
+void describeIceCream(Shop& shop);
+void describeWestern(Shop& shop);
+void describeSushi(Shop& shop);
+void describeSeaFood(Shop& shop);
+
+}  // namespace sample_tree

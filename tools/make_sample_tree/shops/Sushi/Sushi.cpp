@@ -1,0 +1,13 @@
+#include "Shop.h"
+#include "shops/Shops.h"
+#include "shops/StandIn.h"
+
+namespace sample_tree {
+
+void describeSushi(Shop& shop) {
+    standInScene(shop, "Scene/SuShi/SuShiScene.csb", "SuShiScene");
+    standInRows(shop);
+    shop.music(90.0);
+}
+
+}  // namespace sample_tree

@@ -1,0 +1,15 @@
+#include "Shop.h"
+#include "shops/Shops.h"
+#include "shops/StandIn.h"
+#include "shops/Western/WesternParts.h"
+
+namespace sample_tree {
+
+void describeWestern(Shop& shop) {
+    standInScene(shop, "Scene/WesternFood/WesternFoodScene.csb", "WesternFoodScene");
+    standInRows(shop);
+    shop.music(90.0);
+    describeWesternShelves(shop);
+}
+
+}  // namespace sample_tree
