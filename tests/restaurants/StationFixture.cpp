@@ -154,6 +154,35 @@ const char* const kPortionPictures[] = {"chips_tray.png", "chips_tray2.png", "ch
 
 }  // namespace
 
+StationTables StationTest::tables() const {
+    StationTables tables;
+    tables.shop = kShop;
+    tables.food = kFood;
+    tables.food.insert(tables.food.find('[') + 1, "\n  " + colaFoodRow() + ",");
+    tables.facility = kFacility;
+    tables.compose = kCompose;
+    tables.pictureLayouts = "[" + dishLayout(1004, {1004}) + ", " + dishLayout(4002, {1004, 1011}) + ", " +
+                            dishLayout(4003, {1004, 1011, 1003}) + ", " + dishLayout(4004, {1004, 1003}) +
+                            "]";
+    for (const char* layout : kStationLayouts)
+        tables.sampleFiles.push_back(std::string("res/GameScene/Scene/HamburgerScene/") + layout);
+    for (const char* sound : kSounds)
+        tables.files.emplace_back(std::string("res/AllRes/voice/") + sound + ".ogg", "");
+    tables.files.emplace_back("audio-lengths.json",
+                              R"({"default": 1.0, "sounds": {"voice/Add_Cola.ogg": 1.6}})");
+    for (const auto& skeleton : kColaSkeletons)
+        tables.files.emplace_back(std::string("res/AllRes/Spine/") + skeleton[0] + ".json", skeleton[1]);
+    tables.frames.push_back({"AllRes/Picture/Common/null.png", 2, 2});
+    for (const char* picture : kPictures)
+        tables.frames.push_back({std::string("AllRes/Picture/Gameshop/1/") + picture, 70, 40});
+    for (const char* picture : kPortionPictures)
+        tables.frames.push_back({std::string("AllRes/Picture/Material/1/") + picture, 80, 60});
+    tables.equipment = {2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009};
+    tables.foods = {1002, 1006, 1007, 1008, 1009, 1013, 1016, 1024, 1022, 1004, 1011, 1003, 1005,
+                    1014, 1015, 1101, 1104, 1105, 1106, 1107, 1111, 1114, 1115, 1116, 1117, 1021};
+    return tables;
+}
+
 void StationTest::SetUp() {
     testing_support::resetGame();
     UiTest::SetUp();
@@ -163,32 +192,22 @@ void StationTest::SetUp() {
     for (const std::string& path : AppDelegate::searchPaths()) files->addSearchPath(path);
     files->setWritablePath(m_writable.path());
 
-    std::string food = kFood;
-    food.insert(food.find('[') + 1, "\n  " + colaFoodRow() + ",");
-    writeAsset("res/AllRes/Data/food.json", food);
-    writeAsset("res/AllRes/Data/facility.json", kFacility);
-    writeAsset("res/AllRes/Data/confihecheng.json", kCompose);
-    writeAsset("res/AllRes/Data/1/1.json",
-               "[" + dishLayout(1004, {1004}) + ", " + dishLayout(4002, {1004, 1011}) + ", " +
-                   dishLayout(4003, {1004, 1011, 1003}) + ", " + dishLayout(4004, {1004, 1003}) + "]");
-    for (const char* layout : kStationLayouts)
-        copySampleAsset(std::string("res/GameScene/Scene/HamburgerScene/") + layout);
-    for (const char* sound : kSounds) writeAsset(std::string("res/AllRes/voice/") + sound + ".ogg", "");
-    writeAsset("audio-lengths.json", R"({"default": 1.0, "sounds": {"voice/Add_Cola.ogg": 1.6}})");
-    for (const auto& skeleton : kColaSkeletons)
-        writeAsset(std::string("res/AllRes/Spine/") + skeleton[0] + ".json", skeleton[1]);
-    addFrame("AllRes/Picture/Common/null.png", 2, 2);
-    for (const char* picture : kPictures)
-        addFrame(std::string("AllRes/Picture/Gameshop/1/") + picture, 70, 40);
-    for (const char* picture : kPortionPictures)
-        addFrame(std::string("AllRes/Picture/Material/1/") + picture, 80, 60);
+    const StationTables setup = tables();
+    m_shop = setup.shop;
+    writeAsset("res/AllRes/Data/food.json", setup.food);
+    writeAsset("res/AllRes/Data/facility.json", setup.facility);
+    writeAsset("res/AllRes/Data/confihecheng.json", setup.compose);
+    const std::string shop = std::to_string(setup.shop);
+    if (!setup.pictureLayouts.empty())
+        writeAsset("res/AllRes/Data/" + shop + "/" + shop + ".json", setup.pictureLayouts);
+    for (const std::string& file : setup.sampleFiles) copySampleAsset(file);
+    for (const auto& [path, content] : setup.files) writeAsset(path, content);
+    for (const StationTables::Frame& frame : setup.frames) addFrame(frame.name, frame.width, frame.height);
 
     m_store = testing_support::startGame();
-    DataManager::shareDataManager()->readFromPsdFile(kShop);
-    for (int equipment : {2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009}) setEquipmentLevel(equipment, 0);
-    for (int food : {1002, 1006, 1007, 1008, 1009, 1013, 1016, 1024, 1022, 1004, 1011, 1003, 1005,
-                     1014, 1015, 1101, 1104, 1105, 1106, 1107, 1111, 1114, 1115, 1116, 1117, 1021})
-        setFoodLevel(food, 0);
+    DataManager::shareDataManager()->readFromPsdFile(setup.shop);
+    for (int equipment : setup.equipment) setEquipmentLevel(equipment, 0);
+    for (int food : setup.foods) setFoodLevel(food, 0);
 
     m_operationPanel = Node::create();
     m_dragPanel = Node::create();
@@ -224,13 +243,17 @@ void StationTest::copySampleAsset(const std::string& relativePath) {
 }
 
 void StationTest::setEquipmentLevel(int equipmentId, int level) {
-    VariantMap* row = m_store->getEquipmentDatabyid(kShop, equipmentId);
+    VariantMap* row = m_store->getEquipmentDatabyid(m_shop, equipmentId);
     ASSERT_NE(row, nullptr) << "no save row of equipment " << equipmentId;
     (*row)["materiallv"] = level;
 }
 
 void StationTest::setFoodLevel(int foodId, int level) {
-    VariantMap* row = m_store->getFoodDatabyid(kShop, foodId);
+    setFoodLevel(m_shop, foodId, level);
+}
+
+void StationTest::setFoodLevel(int shopId, int foodId, int level) {
+    VariantMap* row = m_store->getFoodDatabyid(shopId, foodId);
     ASSERT_NE(row, nullptr) << "no save row of food " << foodId;
     (*row)["materiallv"] = level;
 }

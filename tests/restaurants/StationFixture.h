@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Variant.h"
@@ -38,6 +39,25 @@ class Node;
 // states its own row; cup skeletons "cola/1" ("play" 2 s), "cola/2" (2.5 s) and "cola/3" (0 s), each with
 // "daiji" and "play1"; "voice/Add_Cola" lasts 1.6 s, every other sound 1 s. All machines owned at level 0 and
 // every ingredient owned at level 0 unless a test says otherwise.
+// What a station test runs on: the shop, its tables (JSON texts), the sample tree's files it copies, other
+// files it writes, the sprite frames it adds, and the equipment and foods owned at level 0.
+struct StationTables {
+    int shop = 1;
+    std::string food;
+    std::string facility;
+    std::string compose;
+    std::string pictureLayouts;  // res/AllRes/Data/<shop>/<shop>.json
+    std::vector<std::string> sampleFiles;
+    std::vector<std::pair<std::string, std::string>> files;
+    struct Frame {
+        std::string name;
+        float width, height;
+    };
+    std::vector<Frame> frames;
+    std::vector<int> equipment;
+    std::vector<int> foods;
+};
+
 class StationTest : public testing_support::UiTest {
 protected:
     static constexpr int kShop = 1;
@@ -46,12 +66,16 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    // The shop and tables of the test: the hamburger stations' below unless a suite states its own.
+    virtual StationTables tables() const;
+
     // The food row of 1021, the food the cola pourer pours (a JSON object).
     virtual std::string colaFoodRow() const;
 
     // The player's levels (save rows in memory) and the running tutorial's key.
     void setEquipmentLevel(int equipmentId, int level);
     void setFoodLevel(int foodId, int level);
+    void setFoodLevel(int shopId, int foodId, int level);
     void setGuide(const std::string& key);
 
     // Adds a station to the operation panel and hands it back.
@@ -84,4 +108,5 @@ private:
 
     testing_support::TempDir m_writable;
     GlobalData* m_store = nullptr;
+    int m_shop = kShop;
 };

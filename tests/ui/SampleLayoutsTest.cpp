@@ -873,3 +873,98 @@ TEST_F(SampleSheetsTest, ThePicturesTheCodeShowsComeWithTheLayoutOfTheirScreen) 
 }
 
 }  // namespace
+
+// The supply shelves' layouts of shops 2, 3 and 5 hold every node their code looks up, each below the panel
+// it is looked up in; each pot has its spoon and each item layout its animation.
+TEST_F(SampleLayoutsTest, TheSupplyShelvesHoldTheNodesTheirCodeLooksUp) {
+    FileUtils::getInstance()->addSearchPath("res/GameScene");
+    struct ShelfCase {
+        const char* key;
+        const char* items;   // "": the root
+        const char* covers;  // "": no covers
+        std::vector<std::string> nodes;
+        int count;
+    };
+    const ShelfCase cases[] = {
+        {"Scene/IceCream/Accessories/Accessories.csb",
+         "OriginalMaterial_Panel",
+         "Cover_Panel",
+         {"Material_Image%d"},
+         4},
+        {"Scene/IceCream/Cream/Cream.csb", "Cream_Panel", "", {"Cream_Node%d"}, 4},
+        {"Scene/WesternFood/WestAccessories/WestAccessories.csb",
+         "OriginalMaterial_Panel",
+         "Cover_Panel",
+         {"Material_Image1", "Material_Image2", "Material_Node3", "Material_Image4", "Material_Image5",
+          "Material_Image6"},
+         6},
+        {"Scene/WesternFood/ChickenOrigin/ChickenOrigin.csb", "", "", {"Material_Image"}, 1},
+        {"Scene/SeaFood/SeaAccessoriesL/SeaAccessoriesL.csb",
+         "OriginalMaterial_Panel",
+         "Cover_Panel",
+         {"Material_Image1", "Material_Node2", "Material_Image3"},
+         3},
+        {"Scene/SeaFood/SeaAccessoriesR/SeaAccessoriesR.csb",
+         "OriginalMaterial_Panel",
+         "Cover_Panel",
+         {"Material_Image1", "Material_Image2", "Material_Image3"},
+         3},
+    };
+    auto numbered = [](std::string pattern, int n) {
+        const size_t at = pattern.find("%d");
+        if (at != std::string::npos) pattern.replace(at, 2, std::to_string(n));
+        return pattern;
+    };
+    for (const ShelfCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        Node* root = LayoutLoader::createNode(c.key);
+        ASSERT_NE(root, nullptr);
+        Node* items = *c.items ? UiManager::GetChildByName(root, c.items) : root;
+        ASSERT_NE(items, nullptr);
+        for (int n = 1; n <= c.count; ++n) {
+            const std::string node = numbered(c.nodes.size() == 1 ? c.nodes[0] : c.nodes[n - 1], n);
+            SCOPED_TRACE(node);
+            if (node.find("Image") != std::string::npos) {
+                EXPECT_TRUE(has<ImageView>(items, node));
+            } else {
+                EXPECT_TRUE(has<Node>(items, node));
+            }
+            EXPECT_TRUE(has<engine::Panel>(
+                items, c.count == 1 ? "Collision_Panel" : numbered("Collision_Panel%d", n)));
+            if (*c.covers) {
+                EXPECT_TRUE(
+                    has<ImageView>(UiManager::GetChildByName(root, c.covers), numbered("Cover_Image%d", n)));
+            } else if (c.count == 1) {
+                EXPECT_TRUE(has<ImageView>(root, "Cover_Image"));
+            }
+        }
+    }
+    Node* pots = LayoutLoader::createNode("Scene/IceCream/Cream/Cream.csb");
+    for (int n = 1; n <= 4; ++n) {
+        Node* empty = UiManager::GetChildByName(
+            UiManager::GetChildByName(pots, "Cream_Node" + std::to_string(n)), "NullPot" + std::to_string(n));
+        ASSERT_NE(empty, nullptr) << n;
+        EXPECT_TRUE(has<ImageView>(empty, "PotBg_Image"));
+    }
+    for (int food : {1030, 1031, 1032, 1033}) {
+        for (int level = 1; level <= 3; ++level) {
+            const std::string key =
+                "Scene/IceCream/Cream/" + std::to_string(food) + "/" + std::to_string(level) + ".csb";
+            SCOPED_TRACE(key);
+            Node* pot = UiManager::GetChildByName(LayoutLoader::createNode(key), "PotBg_Image");
+            ASSERT_NE(dynamic_cast<ImageView*>(pot), nullptr);
+            EXPECT_TRUE(has<ImageView>(pot, "Spoon_Image"));
+        }
+    }
+    for (const char* item : {"WesternFood/WestAccessories/1052", "SeaFood/SeaAccessoriesL/1085"}) {
+        for (int level = 1; level <= 3; ++level) {
+            const std::string key =
+                std::string("GameScene/Scene/") + item + "/" + std::to_string(level) + ".csb";
+            SCOPED_TRACE(key);
+            EXPECT_NE(LayoutLoader::createNode(key), nullptr);
+            ActionTimeline* timeline = LayoutLoader::createTimeline(key);
+            ASSERT_NE(timeline, nullptr);
+            EXPECT_TRUE(timeline->isAnimationInfoExists("play"));
+        }
+    }
+}

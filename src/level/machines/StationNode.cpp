@@ -18,6 +18,16 @@ engine::Node* StationNode<Base>::setUpStation(int shopId, int chapterId, int equ
 }
 
 template <class Base>
+bool StationNode<Base>::setUpNode(int shopId, int chapterId, const std::string& layout, engine::Node*& root) {
+    root = nullptr;
+    if (!Base::init()) return false;
+    m_nshopid = shopId;
+    m_nchapterid = chapterId;
+    root = StationLayout::load(this, layout);
+    return true;
+}
+
+template <class Base>
 bool StationNode<Base>::holdsItem(int item, size_t count, const char* operation) const {
     if (item >= 0 && static_cast<size_t>(item) < count) return true;
     engine::Log::warn("Level", "station %d: %s of item %d, which it does not hold (%zu records)",

@@ -19,6 +19,9 @@ protected:
     // or null when the station cannot run.
     engine::Node* setUpStation(int shopId, int chapterId, int equipmentId, const std::string& layout,
                                EquipmentLevel& level);
+    // The same for a station of no equipment (a supply shelf): the node's own init and the ids, then the
+    // layout's root, or null when the layout cannot be loaded (logged). False when the node cannot init.
+    bool setUpNode(int shopId, int chapterId, const std::string& layout, engine::Node*& root);
     // Whether item names one of count records; an item the station does not hold is logged.
     bool holdsItem(int item, size_t count, const char* operation) const;
 

@@ -1,0 +1,164 @@
+#include "level/machines/SupplyShelf.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutLoader.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/ImageView.h"
+#include "level/BaseMachine.h"
+#include "level/machines/FlyBack.h"
+#include "level/machines/FoodPicture.h"
+#include "level/machines/MachineSounds.h"
+#include "level/machines/RetainedNodes.h"
+#include "level/machines/StationLayout.h"
+#include "ui/UiManager.h"
+
+using namespace engine;
+
+namespace {
+
+// Below a parent that is missing nothing more is looked up: its absence was logged once.
+template <typename T>
+T* findBelow(Node* parent, const std::string& name) {
+    return parent ? StationLayout::find<T>(parent, name) : nullptr;
+}
+
+// The place of a node a layout lacks: hidden, untagged, outside the scene, so the lists keep their order
+// and the item is never offered.
+Node* standIn() {
+    Node* node = ImageView::create();
+    node->setVisible(false);
+    node->setTag(-1);
+    return node;
+}
+
+}  // namespace
+
+template <class Base>
+SupplyShelf<Base>::SupplyShelf(ShelfRules rules) : m_rules(std::move(rules)) {}
+
+template <class Base>
+SupplyShelf<Base>::~SupplyShelf() {
+    RetainedNodes::releaseAll(m_vmaterialimage, m_vcollision, m_vcoverimage);
+}
+
+template <class Base>
+bool SupplyShelf<Base>::initShelf(int shopId, int chapterId) {
+    Node* root = nullptr;
+    if (!this->setUpNode(shopId, chapterId, m_rules.layout, root)) return false;
+    Node* items = root && !m_rules.itemPanel.empty() ? findBelow<Node>(root, m_rules.itemPanel) : root;
+    Node* covers = root && !m_rules.cover.empty() && !m_rules.coverPanel.empty()
+                       ? findBelow<Node>(root, m_rules.coverPanel)
+                       : root;
+    for (int item = 0; item < static_cast<int>(m_rules.items.size()); ++item) buildItem(items, covers, item);
+    return true;
+}
+
+template <class Base>
+void SupplyShelf<Base>::buildItem(Node* items, Node* covers, int item) {
+    const ShelfItem& spec = m_rules.items[static_cast<size_t>(item)];
+    Node* node = spec.layoutLooks || !m_rules.picture.empty()
+                     ? findBelow<Node>(items, StationLayout::slotName(spec.node.c_str(), item))
+                     : findBelow<ImageView>(items, StationLayout::slotName(spec.node.c_str(), item));
+    Node* collision = findBelow<Node>(items, StationLayout::slotName(m_rules.collision.c_str(), item));
+    Node* cover = m_rules.cover.empty()
+                      ? nullptr
+                      : findBelow<ImageView>(covers, StationLayout::slotName(m_rules.cover.c_str(), item));
+    const bool complete = node && collision && (cover || m_rules.cover.empty());
+    // The owned level is read whatever the layout holds: a save without the row stays the fatal error.
+    const int level = FoodPicture::foodLevel(this->m_nshopid, spec.foodId);
+
+    Node* picture = node;
+    int tag = level >= 0 || m_rules.keepsIdWhenUnowned ? spec.foodId : -1;
+    if (complete) {
+        node->setVisible(false);
+        if (cover) cover->setVisible(true);
+        if (level >= 0) {
+            picture = showLook(item, node, level);
+            if (picture) {
+                node->setVisible(true);
+                if (cover) cover->setVisible(false);
+            }
+        } else if (!m_rules.emptyNode.empty()) {
+            Node* empty =
+                UiManager::GetChildByName(node, StationLayout::slotName(m_rules.emptyNode.c_str(), item));
+            if (empty) empty->setTag(-1);
+            picture = empty ? findBelow<Node>(empty, m_rules.picture) : nullptr;
+            tag = -1;
+            node->setVisible(true);
+        }
+    }
+    if (!complete || !picture) {
+        // Not offered: the item is hidden, and a part the layout lacks has a stand-in.
+        if (node) node->setVisible(false);
+        picture = picture && complete ? picture : (node && m_rules.picture.empty() ? node : standIn());
+        picture->setVisible(false);
+        tag = -1;
+    }
+    if (!collision) collision = standIn();
+    if (!cover) cover = standIn();
+    picture->setTag(tag);
+    collision->setTag(tag);
+    if (node && picture != node && m_rules.picture.empty()) node->setTag(tag);
+    RetainedNodes::append(m_vmaterialimage, picture);
+    RetainedNodes::append(m_vcollision, collision);
+    RetainedNodes::append(m_vcoverimage, cover);
+}
+
+template <class Base>
+Node* SupplyShelf<Base>::showLook(int item, Node* node, int level) {
+    const ShelfItem& spec = m_rules.items[static_cast<size_t>(item)];
+    if (spec.looks.empty()) return nullptr;
+    size_t at = static_cast<size_t>(level);
+    if (at >= spec.looks.size()) {
+        Log::warn("Level", "shelf %s: food %d at level %d is past its %zu pictures, the last serves",
+                  m_rules.layout.c_str(), spec.foodId, level, spec.looks.size());
+        at = spec.looks.size() - 1;
+    }
+    const float scale = spec.scales.empty() ? 1.0f : spec.scales[std::min(at, spec.scales.size() - 1)];
+    if (!spec.layoutLooks) {
+        auto* image = static_cast<ImageView*>(node);
+        image->setUnifySizeEnabled(true);
+        image->loadTexture(spec.looks[at]);
+        image->setScale(scale);
+        return image;
+    }
+    Node* look = LayoutLoader::createNode(spec.looks[at]);
+    if (!look) {
+        Log::error("Assets", "%s: shelf item layout not loaded", spec.looks[at].c_str());
+        return nullptr;
+    }
+    if (!m_rules.picture.empty()) node->removeAllChildren();
+    look->setScale(scale);
+    node->addChild(look);
+    if (m_rules.picture.empty()) return node;
+    look->setTag(spec.foodId);
+    return findBelow<Node>(look, m_rules.picture);
+}
+
+template <class Base>
+bool SupplyShelf<Base>::offers(int item) const {
+    if (item < 0 || static_cast<size_t>(item) >= m_vmaterialimage.size()) return false;
+    const Node* picture = m_vmaterialimage[static_cast<size_t>(item)];
+    return picture->isVisible() && picture->getTag() != -1;
+}
+
+template <class Base>
+bool SupplyShelf<Base>::pickItem(int item) {
+    if (!this->holdsItem(item, m_vmaterialimage.size(), "a pick")) return false;
+    if (!m_vmaterialimage[static_cast<size_t>(item)]->isVisible()) return false;
+    const std::string& sound = m_rules.items[static_cast<size_t>(item)].pickSound;
+    if (!sound.empty()) MachineSounds::playOnce(sound);
+    return true;
+}
+
+template <class Base>
+void SupplyShelf<Base>::flyBackTo(Node* dragged, Node* target, std::function<void()> landed) {
+    FlyBack::start(
+        dragged, target->getParent(), target->getPosition(), target, this,
+        landed ? std::move(landed) : [] {});
+}
+
+template class SupplyShelf<engine::Node>;
+template class SupplyShelf<BaseMachine>;

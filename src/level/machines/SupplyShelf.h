@@ -1,0 +1,78 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "level/machines/StationNode.h"
+
+// One item of a supply shelf: its node, its food, and what it shows by the food's owned level.
+struct ShelfItem {
+    std::string node;  // below the item panel: "Material_Image1", or a plain node "Material_Node3"
+    int foodId = -1;
+    // Sprite frames the item's image takes (its size follows the picture), or, with layoutLooks, layouts
+    // added under the item node at the scale.
+    std::vector<std::string> looks;
+    std::vector<float> scales;
+    bool layoutLooks = false;
+    std::string pickSound;  // played by a pick; empty: silent
+};
+
+// What one shelf states about itself; the building, offering and giving back are the same for all.
+struct ShelfRules {
+    std::string layout;
+    std::string itemPanel = "OriginalMaterial_Panel";  // holds the item nodes and hit panels; empty: the root
+    std::string coverPanel = "Cover_Panel";
+    std::string collision = "Collision_Panel%d";  // "%d": the item's number from 1
+    std::string cover = "Cover_Image%d";          // empty: the shelf has no covers
+    // An unowned item is tagged -1 unless the shelf keeps its food id on the hidden item.
+    bool keepsIdWhenUnowned = false;
+    // The pots' form: the picture offered is this node of the item's layout, or of emptyNode ("NullPot%d",
+    // below the item node) when the food is not owned; the item node is emptied before its layout is added.
+    std::string picture;
+    std::string emptyNode;
+    std::vector<ShelfItem> items;
+};
+
+// An endless source of ingredients: each item shows its food when the player owns it, in the picture of
+// the owned level, else it is covered and never offered. Picking, serving and a fly-back never change the
+// shelf; there is no tick and pausing does nothing. A member states its rules and keeps beside them what
+// is its own (the pots' spoons).
+template <class Base>
+class SupplyShelf : public StationNode<Base> {
+public:
+    ~SupplyShelf() override;
+
+    void initData() {}
+    void pauseMachine() {}
+    void resumeMachine() {}
+
+    // The pictures the scene offers, with their hit panels, in item order; a picture's tag is its food.
+    const std::vector<engine::Node*>& getOperateImgVec() const { return m_vmaterialimage; }
+    const std::vector<engine::Node*>& getCollisionVec() const { return m_vcollision; }
+    // Whether the item can be picked: shown and tagged with its food.
+    bool offers(int item) const;
+
+protected:
+    explicit SupplyShelf(ShelfRules rules);
+
+    bool initShelf(int shopId, int chapterId);
+    // A pick: false when the item is not shown (silent); otherwise its pick sound, true.
+    bool pickItem(int item);
+    // The dragged picture flies to target (an item's node or a part of it), ends at its width and goes.
+    void flyBackTo(engine::Node* dragged, engine::Node* target, std::function<void()> landed = {});
+
+    const ShelfRules& rules() const { return m_rules; }
+
+    std::vector<engine::Node*> m_vmaterialimage;
+    std::vector<engine::Node*> m_vcollision;
+    std::vector<engine::Node*> m_vcoverimage;
+
+private:
+    void buildItem(engine::Node* items, engine::Node* covers, int item);
+    // The look of the owned level; the last one past the table (logged). Null when it cannot be shown.
+    engine::Node* showLook(int item, engine::Node* node, int level);
+
+    ShelfRules m_rules;
+};
