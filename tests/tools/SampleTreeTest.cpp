@@ -202,6 +202,7 @@ TEST_F(SampleTreeTest, EveryPictureNamedIsInASheet) {
     for (const auto& [path, content] : tree) {
         if (path.size() < 11 || path.compare(path.size() - 11, 11, ".plist.json") != 0) continue;
         const rapidjson::Document sheet = parse(content);
+        if (!sheet.IsObject() || !sheet.HasMember("frames")) continue;  // a particle effect
         for (const auto& frame : sheet["frames"].GetArray()) framesInSheets.insert(frame["name"].GetString());
     }
     int named = 0;

@@ -154,6 +154,12 @@ bool SupplyShelf<Base>::pickItem(int item) {
 }
 
 template <class Base>
+void SupplyShelf<Base>::flyBackToItem(Node* dragged, int item) {
+    if (this->holdsItem(item, m_vmaterialimage.size(), "a give-back"))
+        flyBackTo(dragged, m_vmaterialimage[static_cast<size_t>(item)]);
+}
+
+template <class Base>
 void SupplyShelf<Base>::flyBackTo(Node* dragged, Node* target, std::function<void()> landed) {
     FlyBack::start(
         dragged, target->getParent(), target->getPosition(), target, this,

@@ -60,6 +60,8 @@ protected:
     bool initShelf(int shopId, int chapterId);
     // A pick: false when the item is not shown (silent); otherwise its pick sound, true.
     bool pickItem(int item);
+    // A dropped picture of the item flies back to it; an item the shelf does not hold is logged.
+    void flyBackToItem(engine::Node* dragged, int item);
     // The dragged picture flies to target (an item's node or a part of it), ends at its width and goes.
     void flyBackTo(engine::Node* dragged, engine::Node* target, std::function<void()> landed = {});
 

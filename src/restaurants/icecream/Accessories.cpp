@@ -41,6 +41,5 @@ bool Accessories::touchMaterial(int slot) {
 }
 
 void Accessories::fallingToAccessories(engine::ImageView* dragged, int slot) {
-    if (holdsItem(slot, m_vmaterialimage.size(), "a give-back"))
-        flyBackTo(dragged, m_vmaterialimage[static_cast<size_t>(slot)]);
+    flyBackToItem(dragged, slot);
 }

@@ -42,6 +42,5 @@ bool SeaAccessoriesL::touchMaterial(int item) {
 }
 
 void SeaAccessoriesL::fallingToSeaAccessoriesL(engine::ImageView* dragged, int item) {
-    if (holdsItem(item, m_vmaterialimage.size(), "a give-back"))
-        flyBackTo(dragged, m_vmaterialimage[static_cast<size_t>(item)]);
+    flyBackToItem(dragged, item);
 }

@@ -33,6 +33,5 @@ bool SeaAccessoriesR::touchMaterial(int item) {
 }
 
 void SeaAccessoriesR::fallingToSeaAccessoriesR(engine::ImageView* dragged, int item) {
-    if (holdsItem(item, m_vmaterialimage.size(), "a give-back"))
-        flyBackTo(dragged, m_vmaterialimage[static_cast<size_t>(item)]);
+    flyBackToItem(dragged, item);
 }

@@ -54,6 +54,5 @@ bool WestAccessories::init(int shopId, int chapterId) {
 }
 
 void WestAccessories::fallingToWestAccessories(engine::ImageView* dragged, int index) {
-    if (holdsItem(index, m_vmaterialimage.size(), "a give-back"))
-        flyBackTo(dragged, m_vmaterialimage[static_cast<size_t>(index)]);
+    flyBackToItem(dragged, index);
 }
