@@ -1,7 +1,6 @@
 #include "app/AdviceScene.h"
 
 #include "app/RegisterScene.h"
-#include "app/RootLayer.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
@@ -9,6 +8,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
+#include "ui/RootLayer.h"
 
 using namespace engine;
 

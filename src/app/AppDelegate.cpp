@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include <chrono>
+#include <string>
 
 #include "app/AdviceScene.h"
 #include "app/AudioManager.h"
@@ -12,8 +13,10 @@
 #include "engine/platform/TaskPool.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/GLView.h"
+#include "host/HostCallbacks.h"
 #include "host/SDKManager.h"
 #include "state/GlobalData.h"
+#include "state/StateSounds.h"
 #include "ui/ViewRegistry.h"
 
 using namespace engine;
@@ -52,10 +55,27 @@ void AppDelegate::initGLContextAttrs() {
     GLView::setGLContextAttrs(attrs);
 }
 
+namespace {
+
+void playEffect(const std::string& name) {
+    AudioManager::shareManager()->PlayVoiceEffect(name, false);
+}
+
+void postValue(const std::string& name, int value) {
+    GlobalSchedule::shareGlobalSchedule()->pushevent(name, value);
+}
+
+void postTexts(const std::string& name, const EventTextMap& texts) {
+    GlobalSchedule::shareGlobalSchedule()->pusheventmap(name, texts);
+}
+
+}  // namespace
+
 void AppDelegate::composeGame() {
     ViewCatalogue::registerViews();
-    ViewRegistry::setSoundPlayer(
-        [](const std::string& name) { AudioManager::shareManager()->PlayVoiceEffect(name, false); });
+    ViewRegistry::setSoundPlayer(&playEffect);
+    StateSounds::setPlayer(&playEffect);
+    HostCallbacks::setPosts(&postValue, &postTexts);
 }
 
 bool AppDelegate::applicationDidFinishLaunching() {

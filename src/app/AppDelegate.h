@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/platform/Application.h"
+#include "ui/DesignArea.h"
 
 // The one application delegate: sets up the window, frame rate, search paths and language at launch, and
 // handles the trips to the background and back and the screen's size changes.
 class AppDelegate : public engine::Application {
 public:
-    static constexpr float kDesignWidth = 1664.0f;
-    static constexpr float kDesignHeight = 768.0f;
+    static constexpr float kDesignWidth = kDesignSize.width;
+    static constexpr float kDesignHeight = kDesignSize.height;
     static constexpr float kFrameInterval = 1.0f / 60.0f;
     static constexpr const char* kWindowTitle = "Sizzlewick";
     // How long going to the background may wait for queued save writes.
@@ -24,8 +25,9 @@ public:
     static const std::vector<std::string>& searchPaths();
     static constexpr const char* kLanguageFontPath = "res/AllRes/Fonts/zh";
 
-    // Gives the folders below the application what they ask of it: the toolkit every view's builder and the
-    // sound manager. Launch calls it before anything is shown; test fixtures call it the same way.
+    // Gives the folders below the application what they ask of it: the toolkit every view's builder, the
+    // toolkit and the save store the sound manager, the host's callbacks the global schedule's posts. Launch
+    // calls it before anything is shown; test fixtures call it the same way.
     static void composeGame();
 
     AppDelegate() = default;

@@ -6,7 +6,6 @@
 #include "app/AudioManager.h"
 #include "app/GameSceneManager.h"
 #include "app/GlobalSchedule.h"
-#include "app/RootLayer.h"
 #include "data/DataManager.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/Repeat.h"
@@ -31,6 +30,7 @@
 #include "host/SDKManager.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
+#include "ui/RootLayer.h"
 #include "ui/UiManager.h"
 
 using namespace engine;

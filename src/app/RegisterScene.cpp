@@ -2,12 +2,12 @@
 
 #include "app/AudioManager.h"
 #include "app/LoadingScene.h"
-#include "app/RootLayer.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TransitionFade.h"
 #include "engine/ui/Widget.h"
+#include "ui/RootLayer.h"
 #include "ui/UiManager.h"
 
 using namespace engine;

@@ -1,9 +1,9 @@
 #include "host/HostCallbacks.h"
 
 #include <array>
+#include <map>
 #include <string>
 
-#include "app/GlobalSchedule.h"
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
 #include "host/HostCallQueue.h"
@@ -27,8 +27,31 @@ std::string owned(const char* text) {
     return text ? std::string(text) : std::string();
 }
 
+// Registered once by the application, not reset with the test flag.
+struct Posts {
+    HostCallbacks::PostValue value = nullptr;
+    HostCallbacks::PostTexts texts = nullptr;
+};
+
+Posts& posts() {
+    static Posts registered;
+    return registered;
+}
+
 void post(const char* name, int value = -1) {
-    GlobalSchedule::shareGlobalSchedule()->pushevent(name, value);
+    if (HostCallbacks::PostValue postValue = posts().value) {
+        postValue(name, value);
+        return;
+    }
+    Log::warn(kTag, "no event post registered: %s dropped", name);
+}
+
+void postTexts(const char* name, const std::map<std::string, std::string>& texts) {
+    if (HostCallbacks::PostTexts post = posts().texts) {
+        post(name, texts);
+        return;
+    }
+    Log::warn(kTag, "no event post registered: %s dropped", name);
 }
 
 void plain(HostCallQueue::Work work) {
@@ -51,6 +74,10 @@ bool HostCallbacks::testFlag() {
 
 void HostCallbacks::reset() {
     testFlagValue() = false;
+}
+
+void HostCallbacks::setPosts(PostValue value, PostTexts texts) {
+    posts() = {value, texts};
 }
 
 extern "C" {
@@ -172,10 +199,10 @@ void CpNativeAdCallBack(const char* eventKey, const char* imageUrl, const char* 
     plain([texts] {
         for (size_t i = 0; i < texts.size(); ++i)
             Log::debug(kTag, "CpNativeAdCallBack text %zu: %s", i + 1, texts[i].c_str());
-        EventTextMap ad;
+        std::map<std::string, std::string> ad;
         ad["eventkey"] = texts[0];
         for (size_t i = 1; i < texts.size(); ++i) ad["key" + std::to_string(i)] = texts[i];
-        GlobalSchedule::shareGlobalSchedule()->pusheventmap("Event_showNativeAd", ad);
+        postTexts("Event_showNativeAd", ad);
     });
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <string>
+
 // The handlers behind the host's native methods. Each takes plain values, so game code and tests can call
 // them as the host does, from any thread: the work is handed to the engine thread (HostCallQueue). A null
 // text reads as the empty text.
@@ -34,10 +37,18 @@ void CpNativeAdCallBack(const char* eventKey, const char* imageUrl, const char* 
                         const char* title, const char* desc, const char* buttonText);
 }
 
-// The process's test flag, which only CpTestInterface turns over and nothing in the game reads.
+// The process's test flag, which only CpTestInterface turns over and nothing in the game reads, and how the
+// handlers post their events.
 class HostCallbacks {
 public:
     HostCallbacks() = delete;
     static bool testFlag();
     static void reset();
+
+    // The user data of a posted value points at a copy of it (-1 for none); that of posted texts at the map.
+    using PostValue = void (*)(const std::string& name, int value);
+    using PostTexts = void (*)(const std::string& name, const std::map<std::string, std::string>& texts);
+    // The application registers the global schedule's posts at launch (AppDelegate::composeGame); an event
+    // handled before that is dropped and logged. A reset keeps them.
+    static void setPosts(PostValue value, PostTexts texts);
 };

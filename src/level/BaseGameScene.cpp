@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "app/AudioManager.h"
-#include "app/RootLayer.h"
 #include "app/WatchTouches.h"
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
@@ -20,6 +19,7 @@
 #include "level/Customer.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
+#include "ui/RootLayer.h"
 #include "ui/UiManager.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "app/RootLayer.h"
 #include "engine/scene/Layer.h"
+#include "ui/RootLayer.h"
 
 namespace engine {
 class Scene;

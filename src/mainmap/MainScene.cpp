@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "app/AppDelegate.h"
 #include "app/AudioManager.h"
-#include "app/RootLayer.h"
 #include "app/TouchLayer.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
@@ -23,7 +21,9 @@
 #include "mainmap/CircleShop.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
+#include "ui/DesignArea.h"
 #include "ui/NumberCount.h"
+#include "ui/RootLayer.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
@@ -263,7 +263,7 @@ void MainScene::setUpUIWithData() {
     updateEvaluateBtn();
     if (m_pleftpanel) {
         const float visibleWidth = Director::getInstance()->getVisibleSize().width;
-        m_pleftpanel->setPositionX((AppDelegate::kDesignWidth - visibleWidth) / 2.0f);
+        m_pleftpanel->setPositionX((kDesignSize.width - visibleWidth) / 2.0f);
     }
     updateRealName();
     updatePigView();

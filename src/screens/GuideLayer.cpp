@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "app/DesignArea.h"
 #include "app/WatchTouches.h"
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
@@ -24,6 +23,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "host/SDKManager.h"
 #include "ui/CommonMethod.h"
+#include "ui/DesignArea.h"
 #include "ui/UiManager.h"
 
 using namespace engine;

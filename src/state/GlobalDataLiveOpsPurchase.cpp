@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "app/AudioManager.h"
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -12,6 +11,7 @@
 #include "state/GlobalData.h"
 #include "state/SaveWriteGroup.h"
 #include "state/StateEvents.h"
+#include "state/StateSounds.h"
 
 using namespace engine;
 
@@ -164,22 +164,21 @@ bool GlobalData::grantPurchase(int payIndex, bool direct) {
 }
 
 void GlobalData::updatePayCallBack(int kind, int gold, int diamonds, float price, int payIndex) {
-    AudioManager* audio = AudioManager::shareManager();
     bool credited = false;
     switch (kind) {
         case 2:
             if (diamonds >= 1)
-                audio->PlayVoiceEffect("voice/Diamends_Buy", false);
+                StateSounds::play("voice/Diamends_Buy");
             else if (gold >= 1)
-                audio->PlayVoiceEffect("voice/Coins_Buy", false);
+                StateSounds::play("voice/Coins_Buy");
             credited = updateUserData(gold, diamonds, 0);
             break;
         case 1:
-            audio->PlayVoiceEffect("voice/Diamends_Buy", false);
+            StateSounds::play("voice/Diamends_Buy");
             credited = updateUserData(0, diamonds, 0);
             break;
         case 0:
-            audio->PlayVoiceEffect("voice/Coins_Buy", false);
+            StateSounds::play("voice/Coins_Buy");
             credited = updateUserData(gold, 0, 0);
             break;
         default:

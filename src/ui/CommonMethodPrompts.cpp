@@ -1,7 +1,6 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/DesignArea.h"
 #include "data/DataManager.h"
 #include "data/DateUtils.h"
 #include "engine/actions/Actions.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Panel.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
+#include "ui/DesignArea.h"
 
 using namespace engine;
 

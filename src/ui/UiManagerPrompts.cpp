@@ -1,8 +1,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/DesignArea.h"
-#include "app/RootLayer.h"
 #include "data/DataManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/base/Log.h"
@@ -14,6 +12,8 @@
 #include "engine/ui/TextAtlas.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
+#include "ui/DesignArea.h"
+#include "ui/RootLayer.h"
 #include "ui/UiManager.h"
 #include "ui/ViewRegistry.h"
 

@@ -2,14 +2,14 @@
 #include <set>
 #include <string>
 
-#include "app/DesignArea.h"
-#include "app/RootLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/SingletonRegistry.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
 #include "ui/BaseView.h"
 #include "ui/CommonMethod.h"
+#include "ui/DesignArea.h"
+#include "ui/RootLayer.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
@@ -23,7 +23,7 @@ const char* const kEffectRoot = "effectNode";
 const char* const kLockPanel = "LockPanel";
 const char* const kDimFrame = "AllRes/Picture/Common/S220.png";
 // The dim picture, and the panel of a view opened without an effect: a square as wide as the design area.
-constexpr Size kDimSquare(AppDelegate::kDesignWidth, AppDelegate::kDesignWidth);
+constexpr Size kDimSquare(kDesignSize.width, kDesignSize.width);
 
 // Seconds of the panel's fade and the view's growth and shrinking.
 constexpr float kFadeIn = 0.1f;

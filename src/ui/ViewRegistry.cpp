@@ -62,5 +62,5 @@ void ViewRegistry::playSound(const std::string& name) {
         player(name);
         return;
     }
-    Log::warn("UI", "no sound player registered: %s not played", name.c_str());
+    Log::warn("Sound", "no sound player registered: %s not played", name.c_str());
 }

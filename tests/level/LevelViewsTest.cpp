@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/RootLayer.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerCustom.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "screens/ViewBuilder.h"
 #include "support/LevelTest.h"
+#include "ui/RootLayer.h"
 #include "ui/UiManager.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "app/RootLayer.h"
+#include "ui/RootLayer.h"
 
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
