@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "host/SDKManager.h"
 #include "level/BaseGameScene.h"
+#include "meta/VideoTag.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
 
@@ -152,10 +153,7 @@ void BaseGameScene::routeFood(const EventCustom* event, bool next) {
 }
 
 bool BaseGameScene::takeSettlementAd() {
-    GlobalData* store = GlobalData::shareGlobalData();
-    if (store->videoSourceTag != "settle") return false;
-    store->videoSourceTag.clear();
-    return true;
+    return VideoTag::take("settle");
 }
 
 bool BaseGameScene::tutorialUndone() const {

@@ -8,6 +8,7 @@
 #include "engine/ui/Panel.h"
 #include "host/SDKManager.h"
 #include "mainmap/MainScene.h"
+#include "meta/VideoTag.h"
 #include "state/AchieveType.h"
 #include "state/GlobalData.h"
 #include "state/TaskType.h"
@@ -49,8 +50,7 @@ void MainScene::videoclicked(Ref* /*sender*/) {
     AudioManager::shareManager()->PlayVoiceEffect("voice/Tap_Button", false);
     if (SDKManager::hasAwardAd(kVideoReadyPlace)) {
         // The report that comes back is the map's only while the tag is still its own.
-        GlobalData::shareGlobalData()->videoSourceTag = kVideoTag;
-        SDKManager::showAwardAd(kVideoPlace);
+        VideoTag::request(kVideoTag, kVideoPlace);
     } else {
         UiManager::ShowWavePrompt("text1056");
     }

@@ -10,6 +10,7 @@
 #include "host/SDKManager.h"
 #include "mainmap/CircleShop.h"
 #include "mainmap/MainScene.h"
+#include "meta/VideoTag.h"
 #include "screens/UpGradePrompt.h"
 #include "state/GlobalData.h"
 #include "state/TaskType.h"
@@ -28,14 +29,6 @@ constexpr int kHostRedPackets = 100;  // red packets of each kind the host adds
 int intOf(const EventCustom* event, int fallback) {
     const auto* value = static_cast<const int*>(event->getUserData());
     return value ? *value : fallback;
-}
-
-// The host's video reports belong to whoever set the tag; the map takes back only its own.
-bool takeMainVideoTag() {
-    std::string& tag = GlobalData::shareGlobalData()->videoSourceTag;
-    if (tag != kVideoTag) return false;
-    tag.clear();
-    return true;
 }
 
 // The host's developer hooks write their rows as they are asked to.
@@ -106,10 +99,10 @@ void MainScene::registerEventDispatcher() {
     listen("Event_ShowExit", [](EventCustom*) { showView("ExitPrompt/ExitPrompt.csb"); });
     listen("Event_CloseExit", [this](EventCustom*) { updateAdStatus(); });
     listen("Event_WatchVideo", [this](EventCustom*) {
-        if (takeMainVideoTag()) videofinish();
+        if (VideoTag::take(kVideoTag)) videofinish();
     });
     listen("Event_ClickedInterstitial", [this](EventCustom*) {
-        if (takeMainVideoTag()) Interstitialfinish();
+        if (VideoTag::take(kVideoTag)) Interstitialfinish();
     });
     listen("Event_EvaluateFinish", [this](EventCustom*) { evaluatefinish(); });
     listen("Event_CloseOneArmBandit", [this](EventCustom*) {

@@ -7,6 +7,7 @@
 #include "host/HostCallbacks.h"
 #include "host/SDKManager.h"
 #include "mainmap/MainScene.h"
+#include "ui/PrizeEntry.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
 
@@ -67,9 +68,8 @@ void MainScene::MainSceneonKeyPressed(KeyCode key, Event* /*event*/) {
             break;
         }
         case KeyCode::KEY_F7: {
-            const ViewArgs prizes = {Variant(VariantMap{{"type", Variant(0)}, {"num", Variant(100)}}),
-                                     Variant(VariantMap{{"type", Variant(1)}, {"num", Variant(50)}})};
-            UiManager::ShowUI("CommonPrizeView/CommonPrizeView.csb", prizes, CloseType::Code, 2.0f);
+            UiManager::ShowUI("CommonPrizeView/CommonPrizeView.csb", PrizeEntry::listOf(100, 50),
+                              CloseType::Code, 2.0f);
             break;
         }
         case KeyCode::KEY_F9:

@@ -1,9 +1,124 @@
 #include "meta/PrizeBoxView.h"
 
-#include <utility>
+#include <cstdio>
 
-engine::Node* PrizeBoxView::createWithVec(ViewArgs values) {
-    static const LayoutViewTraits traits{
-        "PrizeBoxView", "SettlementView/PrizeBoxView.csb", nullptr, 0, {"Event_ClosePrizeBoxView"}, {}};
-    return build<PrizeBoxView>(traits, std::move(values));
+#include "engine/actions/Actions.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
+#include "meta/LoopedAnimation.h"
+#include "meta/VideoTag.h"
+#include "screens/ViewBuilder.h"
+#include "state/GlobalData.h"
+#include "ui/CommonMethod.h"
+#include "ui/UiManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kFewestDiamonds = 3;
+constexpr int kMostDiamonds = 8;
+constexpr float kTakeButtonWait = 3.0f;
+constexpr float kTakeButtonFade = 0.5f;
+constexpr float kPulseStep = 0.7f;
+constexpr float kPulseScale = 0.8f;
+constexpr float kMarkFade = 0.1f;
+constexpr float kMarkRise = 0.5f;
+constexpr float kMarkRiseBy = 200.0f;
+constexpr float kMarkStay = 1.0f;
+
+}  // namespace
+
+Node* PrizeBoxView::createWithVec(ViewArgs /*values*/) {
+    return ViewBuilder::build<PrizeBoxView>(
+        kLayout, [](PrizeBoxView& view, Node* root) { return view.initwithWithVec(root); });
+}
+
+bool PrizeBoxView::initwithWithVec(Node* root) {
+    m_prootnode = root;
+    m_pprizeimg = UiManager::GetWidgetByName<ImageView>(root, "Prize_Image", kLayout);
+    m_pdeslabel = UiManager::GetWidgetByName<TextBMFont>(root, "Des_Label", kLayout);
+    m_pvideobtn = UiManager::GetWidgetByName<Button>(root, "Video_Button", kLayout);
+    auto* videoLabel = UiManager::GetWidgetByName<TextBMFont>(root, "DouRec_Label", kLayout);
+    m_pchargebtn = UiManager::GetWidgetByName<Button>(root, "Charge_Button", kLayout);
+    auto* takeLabel = UiManager::GetWidgetByName<TextBMFont>(root, "NorRec_Label", kLayout);
+    m_pnumbg = UiManager::GetWidgetByName<ImageView>(root, "NumBg_Image", kLayout);
+    auto* amount = UiManager::GetWidgetByName<TextAtlas>(root, "Num_Label", kLayout);
+
+    UiManager::setBMFontValue(m_pdeslabel, "text1055");
+    UiManager::setBMFontValue(videoLabel, "text1004");
+    UiManager::setBMFontValue(takeLabel, "text1054");
+
+    // Fixed now: the amount shown is the amount paid.
+    m_ndiamonds = CommonMethod::getRand(kFewestDiamonds, kMostDiamonds);
+    if (amount) {
+        char text[24];
+        std::snprintf(text, sizeof text, "+%d", m_ndiamonds);
+        amount->setString(text);
+    }
+
+    if (m_pchargebtn) m_pchargebtn->addClickEventListener([this](Ref*) { takeWithoutVideo(); });
+    if (m_pvideobtn) m_pvideobtn->addClickEventListener([this](Ref*) { watchVideo(); });
+    if (m_pnumbg) m_pnumbg->setVisible(false);
+    if (m_pvideobtn) CommonMethod::PlayPopOutAndIn(m_pvideobtn, -1, kPulseStep, kPulseScale);
+    if (m_pchargebtn) {
+        // It fades in late but takes touches from the start.
+        m_pchargebtn->setOpacity(0);
+        m_pchargebtn->runAction(
+            Sequence::create(DelayTime::create(kTakeButtonWait), FadeIn::create(kTakeButtonFade)));
+    }
+    setUpUIWithData();
+    return true;
+}
+
+void PrizeBoxView::setUpUIWithData() {
+    LoopedAnimation::play(m_prootnode, kLayout, "Rotate");
+}
+
+void PrizeBoxView::registerEventDispatcher() {
+    // A video watched or an interstitial clicked pays alike, but only for this view's tag.
+    for (const char* report : {"Event_WatchVideo", "Event_ClickedInterstitial"})
+        listen(report, [this](EventCustom*) {
+            if (VideoTag::take(kVideoTag)) showPrize();
+        });
+}
+
+void PrizeBoxView::takeWithoutVideo() {
+    if (m_bclosing) return;
+    playTapSound();
+    askToClose();
+}
+
+void PrizeBoxView::watchVideo() {
+    if (m_bclosing) return;
+    playTapSound();
+    // The level asked the host whether a video was ready before it opened the box.
+    VideoTag::request(kVideoTag);
+}
+
+void PrizeBoxView::showPrize() {
+    for (Button* button : {m_pchargebtn, m_pvideobtn})
+        if (button) button->setEnabled(false);
+    GlobalData::shareGlobalData()->updateUserData(0, m_ndiamonds, 0);
+    if (m_pnumbg) {
+        m_pnumbg->setVisible(true);
+        m_pnumbg->setOpacity(0);
+        m_pnumbg->runAction(
+            Spawn::create(FadeIn::create(kMarkFade), MoveBy::create(kMarkRise, Vec2(0.0f, kMarkRiseBy))));
+    }
+    runAction(Sequence::create(DelayTime::create(kMarkRise + kMarkStay),
+                               CallFunc::create([this] { askToClose(); })));
+}
+
+void PrizeBoxView::askToClose() {
+    // Once: a video reported while the box shrinks must not close the view that follows it.
+    if (m_bclosing) return;
+    m_bclosing = true;
+    UiManager::CloseUI(0.0f);
+}
+
+void PrizeBoxView::CloseCallBack() {
+    postEvent("Event_ClosePrizeBoxView");
 }

@@ -1,4 +1,5 @@
 #include "screens/SettlementView.h"
+#include "meta/VideoTag.h"
 
 #include <string>
 
@@ -506,8 +507,7 @@ void SettlementView::watchVideo() {
         UiManager::ShowWavePrompt("text1056");
         return;
     }
-    GlobalData::shareGlobalData()->videoSourceTag = "settle";
-    SDKManager::showAwardAd(7);
+    VideoTag::request("settle", 7);
 }
 
 void SettlementView::finishVideo() {

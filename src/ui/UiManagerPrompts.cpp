@@ -13,6 +13,7 @@
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
 #include "ui/DesignArea.h"
+#include "ui/PrizeEntry.h"
 #include "ui/RootLayer.h"
 #include "ui/UiManager.h"
 #include "ui/ViewRegistry.h"
@@ -31,13 +32,6 @@ const char* const kTipAnimation = "tip";
 constexpr int kTipZOrder = 100;
 
 const char* const kCommonPrizeView = "CommonPrizeView/CommonPrizeView.csb";
-
-VariantMap prizeEntry(int type, int amount) {
-    VariantMap entry;
-    entry["type"] = type;
-    entry["num"] = amount;
-    return entry;
-}
 
 std::string plusAmount(int amount) {
     char text[32];
@@ -93,15 +87,13 @@ Node* showTip(const char* file, const std::function<void(Node*)>& fill,
 }  // namespace
 
 void UiManager::ShowCommonPrize(int gold, int diamonds) {
-    ViewArgs prizes;
-    if (gold >= 1) prizes.emplace_back(prizeEntry(0, gold));
-    if (diamonds >= 1) prizes.emplace_back(prizeEntry(1, diamonds));
+    const ViewArgs prizes = PrizeEntry::listOf(gold, diamonds);
     if (prizes.empty()) return;
     ShowUI(kCommonPrizeView, prizes, CloseType::Code, 2.0f);
 }
 
 void UiManager::ShowCommonPrizeOf(int type, int amount) {
-    ShowUI(kCommonPrizeView, {Variant(prizeEntry(type, amount))}, CloseType::Code, 2.0f);
+    ShowUI(kCommonPrizeView, {PrizeEntry{type, amount}.toVariant()}, CloseType::Code, 2.0f);
 }
 
 Node* UiManager::ShowAddRewardTip(int amount, int kind, const NodeCallback& callBack) {

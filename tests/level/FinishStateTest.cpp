@@ -15,7 +15,7 @@
 #include "engine/platform/host/RecordingHost.h"
 #include "engine/scene/Director.h"
 #include "host/HostCallbacks.h"
-#include "screens/LayoutView.h"
+#include "meta/HornRibbon.h"
 #include "screens/SettlementView.h"
 #include "state/GlobalData.h"
 #include "support/LevelTest.h"
@@ -114,10 +114,10 @@ protected:
         return root ? dynamic_cast<SettlementView*>(root->getChildByName(BaseView::kViewName)) : nullptr;
     }
     // The effect above the settlement view, or null.
-    static LayoutView* ribbonOf(const TestLevelScene* level) {
+    static HornRibbon* ribbonOf(const TestLevelScene* level) {
         Node* root = level->m_psettlementview;
         Node* effect = root && root->getParent() ? root->getParent()->getChildByName("effectNode") : nullptr;
-        return effect ? dynamic_cast<LayoutView*>(effect->getChildByName(BaseView::kEffectName)) : nullptr;
+        return effect ? dynamic_cast<HornRibbon*>(effect->getChildByName(BaseView::kEffectName)) : nullptr;
     }
     std::string onDisk(const std::string& columns, const std::string& table, const std::string& where = "") {
         return saveValue("select " + columns + " from " + table + (where.empty() ? "" : " where " + where));
@@ -246,10 +246,10 @@ TEST_F(FinishStateTest, TheResultIsBookedByItsStarsAndWhetherItIsTheChaptersFirs
         EXPECT_EQ(view->getValues(),
                   (ViewArgs{Variant(0), Variant(c.chapter), Variant(c.stars), Variant(kServed),
                             Variant(kTips), Variant(kBills), Variant(c.pigValue), Variant(c.collected)}));
-        LayoutView* ribbon = ribbonOf(level);
+        HornRibbon* ribbon = ribbonOf(level);
         ASSERT_EQ(ribbon != nullptr, won) << "the ribbon only with a star";
         if (ribbon) {
-            EXPECT_EQ(ribbon->getValues(), ViewArgs{Variant(1)});
+            EXPECT_TRUE(ribbon->isCelebration());
         }
         EXPECT_EQ(UiManager::getUiCount(), 1);
         UiManager::clearUI();
@@ -435,7 +435,7 @@ TEST_F(FinishStateTest, F1EndsPlayIntoTheSettlementWhoseButtonsLeadOn) {
         EXPECT_EQ(hostInts("finishLevel"), (Calls{{1, 2}}));
         EXPECT_EQ(hostInts("QZGameWin"), (Calls{{1600}}));
 
-        stepSeconds(6.0f);  // the reveal, until the buttons answer
+        stepSeconds(6.8f);  // the ribbon's 0.8 s, then the reveal until the buttons answer
         tapWidget(c.button);
         step(15);
         if (c.nextScene < 0) {

@@ -20,6 +20,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "events/christmas/ChristmasMan.h"
 #include "level/BaseMachine.h"
+#include "meta/PrizeBoxView.h"
 #include "screens/GameShopMenu.h"
 #include "screens/PauseView.h"
 #include "state/GlobalData.h"
@@ -469,6 +470,9 @@ TEST_F(LevelSceneTest, EveryViewStateOpensItsViewOnceWithItsValues) {
         if (auto* pause = dynamic_cast<PauseView*>(root->getChildByName(BaseView::kViewName))) {
             // The pause view keeps only what it read: its layout type (the gold flag shows on leaving).
             EXPECT_EQ(pause->getType(), c.values.at(0).asInt());
+        } else if (c.state == kGameStateSurprisePrizeBox) {
+            // The box reads no values.
+            EXPECT_NE(dynamic_cast<PrizeBoxView*>(root->getChildByName(BaseView::kViewName)), nullptr);
         } else if (c.state == kGameStateFinishMenu) {
             // The upgrade screen keeps none of its values: the stars chose its Next button (its own tests).
             EXPECT_NE(dynamic_cast<GameShopMenu*>(root->getChildByName(BaseView::kViewName)), nullptr);

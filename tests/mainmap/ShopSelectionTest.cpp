@@ -183,8 +183,8 @@ TEST_F(ShopSelectionTest, ALevelUpTellsTheHostShowsThePromptAndRefreshesTheWheel
     EXPECT_NE(findNode("effectNode"), nullptr) << "the ribbon above it";
     EXPECT_EQ(animationOf(2), "goumai");
     EXPECT_EQ(onDisk("select shopstatus from shopdata where shopid = 3"), "1");
-    // It closes by itself.
-    stepSeconds(6.0f);
+    // It closes by itself, once the ribbon has left.
+    stepSeconds(7.0f);
     EXPECT_TRUE(openViews().empty());
 
     // Past the table: the host hears of the level, and nothing celebrates what cannot be read.

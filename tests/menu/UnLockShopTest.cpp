@@ -157,8 +157,8 @@ TEST_F(UnLockShopTest, WithALevelUpTheDialogWaitsUnderThePromptUntilThePromptHas
     EXPECT_EQ(savedStatus(2), "0");
     stepSeconds(1.0f);
     EXPECT_EQ(openPaths(), (std::vector<std::string>{UnLockShop::kLayout, kUpGradePrompt}));
-    // The prompt closes by itself, then the dialog follows.
-    stepSeconds(4.0f);
+    // The prompt closes by itself once the ribbon has left, then the dialog follows.
+    stepSeconds(5.4f);
     EXPECT_EQ(eventCount("Event_UpGradeClose"), 1);
     stepSeconds(0.5f);
     EXPECT_TRUE(openViews().empty());

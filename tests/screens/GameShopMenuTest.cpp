@@ -719,8 +719,8 @@ TEST_F(GameShopMenuTest, ALevelUpReportsItsPrizesAndOpensThePromptAndTheRestaura
             EXPECT_EQ(prompt->getGold(), c.values[1].asInt());
             EXPECT_EQ(prompt->getDiamond(), c.values[2].asInt());
             EXPECT_EQ(prompt->getUnlockShop(), c.values.size() > 3 ? c.values[3].asInt() : -1);
-            // It closes by itself over the screen, which stays.
-            stepSeconds(5.0f);
+            // It closes by itself over the screen, which stays, once the ribbon has left.
+            stepSeconds(6.5f);
             EXPECT_FALSE(UiManager::isexistUI(UpGradePrompt::kLayout));
             EXPECT_TRUE(UiManager::isexistUI(kMenu));
         }

@@ -89,9 +89,10 @@ protected:
     SettlementView* view() const {
         return m_root ? m_root->getChildByName<SettlementView*>(BaseView::kViewName) : nullptr;
     }
-    // Steps until the view has grown in and begun its reveal (its counters made); false after a second.
+    // Steps until the view has grown in and begun its reveal (its counters made), which a won level's
+    // ribbon holds back by its 0.8 s; false after two seconds.
     bool untilRevealBegins() {
-        for (int frame = 0; frame < 60; ++frame) {
+        for (int frame = 0; frame < 120; ++frame) {
             if (view() && view()->getCounters().size() == 5u) return true;
             step();
         }

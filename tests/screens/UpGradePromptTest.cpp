@@ -38,9 +38,10 @@ protected:
     T* widget(const std::string& name) const {
         return find<T>(name, m_root);
     }
-    // Steps until the reveal has begun (the title shows); false after a second.
+    // Steps until the reveal has begun (the title shows), which the ribbon's 0.8 s holds back; false after
+    // two seconds.
     bool untilRevealBegins() {
-        for (int frame = 0; frame < 60; ++frame) {
+        for (int frame = 0; frame < 120; ++frame) {
             if (widget<TextBMFont>("Title_Label")->isVisible()) return true;
             step();
         }
@@ -63,10 +64,11 @@ TEST_F(UpGradePromptTest, TheRevealShowsTheLevelThenRollsThePrizesAndThePromptCl
         bool line;
         float shrinks;  // seconds after the reveal began
     };
+    // Its timer ends 1.3 s after the reveal's length; the cannons then leave (0.6 s) before it shrinks.
     const PromptCase cases[] = {
-        {{4, 500, 0}, false, 4.2f},
-        {{4, 500, 0, -1}, false, 4.2f},
-        {{4, 500, 0, 2}, true, 4.4f},
+        {{4, 500, 0}, false, 4.8f},
+        {{4, 500, 0, -1}, false, 4.8f},
+        {{4, 500, 0, 2}, true, 5.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.values.size() == 3 ? "three values" : std::to_string(c.values[3].asInt()));
@@ -109,7 +111,7 @@ TEST_F(UpGradePromptTest, TheRevealShowsTheLevelThenRollsThePrizesAndThePromptCl
             if (slot < 0.0f && holds) slot = t;
         };
         bool diamondsStepped = false;
-        for (int frame = 0; frame <= framesFor(5.0f); ++frame) {
+        for (int frame = 0; frame <= framesFor(5.5f); ++frame) {
             const float t = static_cast<float>(frame) / 60.0f;
             note(seen.levelShown, level->isVisible(), t);
             note(seen.gatherOn, gather->isActive(), t);
@@ -143,7 +145,7 @@ TEST_F(UpGradePromptTest, TheRevealShowsTheLevelThenRollsThePrizesAndThePromptCl
             EXPECT_LT(seen.lineShown, 0.0f);
             EXPECT_LT(seen.jitter, 0.0f);
         }
-        // Closed by its own timer, 1.3 s after the reveal's length: it starts shrinking, gone 0.2 s later.
+        // Closed by its own timer: it starts shrinking, gone 0.2 s later.
         EXPECT_NEAR(seen.shrinks, c.shrinks, kFrameSlack);
         EXPECT_NEAR(seen.closed, c.shrinks + 0.2f, kFrameSlack);
         const std::vector<std::string>& posted = events();

@@ -176,6 +176,77 @@ void addUnlockShopWidgets(engine::LayoutBuilder& layout) {
         .at(100.0f, 35.0f);
 }
 
+// The prize pop-up: its tap panel over the whole view, the prize's picture and amount, the shine that
+// "Rotate" turns (2 s).
+void addCommonPrizeWidgets(engine::LayoutBuilder& layout) {
+    layout.panel("Clicked_Panel").size(600.0f, 400.0f).touchEnabled(true);
+    layout.image("Light_Image").at(300.0f, 220.0f).size(200.0f, 200.0f);
+    layout.image("Prize_Image").at(300.0f, 220.0f).size(60.0f, 60.0f);
+    layout.atlas("Num_Label", "+0", "Number/figure5.png", 22, 25, "+").at(300.0f, 120.0f);
+    layout.animation("Rotate", 0, 120);
+    layout.track("Light_Image", engine::TimelineProperty::Rotation).key(0, 0).key(120, 360);
+}
+
+// The ribbon's layout as the game's: a cannon and its three bursts on each side (the left at (420, 300),
+// the right at (1244, 300)), the large particle above.
+void addHornWidgets(engine::LayoutBuilder& layout) {
+    const char* const sides[] = {"LeftHorn_Node", "RightHorn_Node"};
+    for (int i = 0; i < 2; ++i) {
+        engine::LayoutNodeBuilder side = layout.node(sides[i]).at(i == 0 ? 420.0f : 1244.0f, 300.0f);
+        side.node("Horn_Node");
+        for (int k = 1; k <= 3; ++k) side.particle("Particle_" + std::to_string(k)).at(0.0f, 60.0f * k);
+    }
+    layout.particle("UpWin_Particle").at(832.0f, 768.0f);
+}
+
+// The surprise box: the prize, the line, the video and take buttons with their labels, the diamond mark
+// (hidden until paid) holding the amount, and "Rotate" (2 s).
+void addPrizeBoxWidgets(engine::LayoutBuilder& layout) {
+    layout.image("Prize_Image").at(300.0f, 250.0f).size(120.0f, 120.0f);
+    layout.label("Des_Label", "", "describe.fnt").at(300.0f, 350.0f);
+    layout.button("Video_Button")
+        .at(400.0f, 80.0f)
+        .size(200.0f, 80.0f)
+        .label("DouRec_Label", "", "describe.fnt")
+        .at(100.0f, 40.0f);
+    layout.button("Charge_Button")
+        .at(150.0f, 80.0f)
+        .size(160.0f, 70.0f)
+        .label("NorRec_Label", "", "describe.fnt")
+        .at(80.0f, 35.0f);
+    layout.image("NumBg_Image")
+        .at(300.0f, 180.0f)
+        .size(160.0f, 50.0f)
+        .atlas("Num_Label", "+0", "Number/figure5.png", 22, 25, "+")
+        .at(80.0f, 25.0f);
+    layout.animation("Rotate", 0, 120);
+    layout.track("Prize_Image", engine::TimelineProperty::Rotation).key(0, 0).key(120, 360);
+}
+
+// The two video prompts: their titles and buttons, each button's label inside it.
+void addVideoPromptWidgets(engine::LayoutBuilder& layout, bool settlement) {
+    if (settlement) {
+        layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 350.0f);
+        layout.button("Cancel_Button")
+            .at(150.0f, 80.0f)
+            .size(160.0f, 70.0f)
+            .label("Cancel_Label", "", "describe.fnt")
+            .at(80.0f, 35.0f);
+        layout.button("Confirm_Button")
+            .at(450.0f, 80.0f)
+            .size(160.0f, 70.0f)
+            .label("Confirm_Label", "", "describe.fnt")
+            .at(80.0f, 35.0f);
+        return;
+    }
+    layout.label("Title_Label", "", "title.fnt").at(300.0f, 350.0f);
+    layout.button("Watch_Button")
+        .at(300.0f, 80.0f)
+        .size(200.0f, 80.0f)
+        .label("Watch_FontLabel", "", "describe.fnt")
+        .at(100.0f, 40.0f);
+}
+
 // The widgets that views with code of their own look up.
 void addWidgets(engine::LayoutBuilder& layout) {
     if (layout.key() == "TargetPrompt/TargetPrompt.csb") {
@@ -193,6 +264,16 @@ void addWidgets(engine::LayoutBuilder& layout) {
         addLevelUpWidgets(layout);
     } else if (layout.key() == "UnLockShop/UnLockShop.csb") {
         addUnlockShopWidgets(layout);
+    } else if (layout.key() == "CommonPrizeView/CommonPrizeView.csb") {
+        addCommonPrizeWidgets(layout);
+    } else if (layout.key() == "UpGradePrompt/HornLayer.csb") {
+        addHornWidgets(layout);
+    } else if (layout.key() == "SettlementView/PrizeBoxView.csb") {
+        addPrizeBoxWidgets(layout);
+    } else if (layout.key() == "SettlementView/ShowInterstitialPrompt.csb") {
+        addVideoPromptWidgets(layout, true);
+    } else if (layout.key() == "VideoView/VideoView.csb") {
+        addVideoPromptWidgets(layout, false);
     }
     // Stand-ins that close by their own button.
     for (const char* closable :

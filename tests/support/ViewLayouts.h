@@ -11,8 +11,9 @@ const std::vector<std::string>& viewLayoutFiles();
 // tell which file a view loaded, and the widgets the views with code of their own look up (the target and
 // tip prompts' labels, the tip's label reading "as laid out"; the "Close_Button" of the achievements, the
 // charge shop, the short-of-money prompt, the settings, the real-name tip, the exit prompt and the lottery,
-// the prompt's "Go_Button"; every widget of both result screens, with their "tip" animation, and of the
-// level-up prompt); registered with the layout loader.
+// the prompt's "Go_Button"; every widget of both result screens, with their "tip" animation, of the
+// level-up prompt, of the prize pop-up, the surprise box and the two video prompts, with "Rotate" where
+// they play it, and the ribbon's cannons and particles); registered with the layout loader.
 void registerViewLayouts();
 
 }  // namespace testing_support

@@ -12,8 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
+#include "meta/CommonPrizeView.h"
 #include "screens/GuideLayer.h"
-#include "screens/LayoutView.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
 
@@ -78,15 +78,15 @@ TEST_F(UiManagerPromptsTest, ThePrizePopUpListsTheAmountsOfOneOrMoreGoldFirst) {
         EXPECT_EQ(UiManager::isexistUI("CommonPrizeView/CommonPrizeView.csb"), !c.entries.empty());
         if (!c.entries.empty()) {
             Node* root = rootLayer()->getChildren().back()->getChildByName("rootNode");
-            auto* view = root->getChildByName<LayoutView*>(BaseView::kViewName);
+            auto* view = root->getChildByName<CommonPrizeView*>(BaseView::kViewName);
             ASSERT_NE(view, nullptr);
-            ASSERT_EQ(view->getValues().size(), c.entries.size());
+            ASSERT_EQ(view->getPrizeList().size(), c.entries.size());
             for (size_t i = 0; i < c.entries.size(); ++i) {
-                EXPECT_EQ(view->getValues()[i].asMap().at("type").asInt(), c.entries[i].first);
-                EXPECT_EQ(view->getValues()[i].asMap().at("num").asInt(), c.entries[i].second);
+                EXPECT_EQ(view->getPrizeList()[i].asMap().at("type").asInt(), c.entries[i].first);
+                EXPECT_EQ(view->getPrizeList()[i].asMap().at("num").asInt(), c.entries[i].second);
             }
             step(12);
-            EXPECT_FALSE(UiManager::EscCloseUI());  // it closes by its own button only
+            EXPECT_FALSE(UiManager::EscCloseUI());  // it closes by itself only
         }
         UiManager::clearUI();
         rootLayer()->removeAllChildren();

@@ -15,6 +15,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "ui/PrizeEntry.h"
 #include "screens/LayoutView.h"
 #include "screens/UpGradePrompt.h"
 #include "state/GlobalData.h"
@@ -130,7 +131,9 @@ TEST_F(ViewCatalogueTest, EveryKeyBuildsItsViewClassOnTheFileThatClassLoads) {
     EXPECT_EQ(std::size(entries), 61u);
     for (const auto& e : entries) {
         SCOPED_TRACE(e.key);
-        Node* root = UiManager::createUi(e.key, zeros());
+        // The prize pop-up reads prize maps; the others take zeros.
+        const bool prizes = std::string(e.key) == "CommonPrizeView/CommonPrizeView.csb";
+        Node* root = UiManager::createUi(e.key, prizes ? PrizeEntry::listOf(100, 0) : zeros());
         ASSERT_NE(root, nullptr);
         BaseView* view = viewUnder(root);
         ASSERT_NE(view, nullptr);
@@ -215,6 +218,7 @@ TEST_F(ViewCatalogueTest, AViewGivenFewerValuesThanItReadsRaisesTheListsError) {
         {"DailyTask/DailyPrizeView.csb", 3},
         {"NewYear/NYPrizeView.csb", 2},
         {"FailRechargePack/FailRechargePack.csb", 2},
+        {"VideoView/VideoView.csb", 1},
         {"SetView/SetView.csb", 0},
     };
     for (const auto& c : cases) {
@@ -242,7 +246,7 @@ TEST_F(ViewCatalogueTest, TheLevelUpPromptTakesTheUnlockedRestaurantOnlyWhenGive
         EXPECT_EQ(prompt->getLevel(), 2);
         EXPECT_EQ(prompt->getUnlockShop(), c.unlockShop);
         m_events.clear();
-        stepSeconds(5.0f);  // it closes by itself
+        stepSeconds(6.5f);  // it closes by itself, after the ribbon has left
         EXPECT_FALSE(UiManager::isexistUI("UpGradePrompt/UpGradePrompt.csb"));
         EXPECT_EQ(m_events, (std::vector<std::string>{"Event_UICloseShowAd", "Event_UpGradeClose"}));
         rootLayer()->removeAllChildren();

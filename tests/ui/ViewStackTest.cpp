@@ -11,6 +11,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Panel.h"
+#include "ui/PrizeEntry.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
@@ -113,7 +114,9 @@ TEST_F(ViewStackTest, AViewOpenedWithAnEffectTakesTheClosingTapOnlyOnceItHasSett
     ViewCalls& view = record(root);
     view.activeLength = 0.5f;  // b
 
-    step(12);  // open: ShowCallback, then the view's own opening
+    step(59);  // the ribbon's opening (0.8 s), then the view grows in
+    EXPECT_TRUE(view.calls.empty());
+    step(1);  // open: ShowCallback, then the view's own opening
     EXPECT_EQ(view.calls, (std::vector<std::string>{"ShowCallback", "activeAction"}));
     step(107);  // 1.9833 s: b + 1.3 s after it opened is 2.0 s
     tap(Vec2(100.0f, 100.0f));
@@ -230,10 +233,12 @@ TEST_F(ViewStackTest, AnEffectViewsOwnTimerClosesThatViewEvenUnderAnother) {
     Node* upper = UiManager::ShowUI(kSetView, {}, CloseType::Code, 2.0f);
     ViewCalls& upperCalls = record(upper);
 
-    step(60);  // 1.5 s: opened at 0.2 s, closes 1.3 s later
+    step(107);
+    EXPECT_EQ(promptCalls.count("CloseEnable"), 0);
+    step(1);  // 2.3 s: opened at 1.0 s (after the ribbon's 0.8 s), closes 1.3 s later
     EXPECT_EQ(promptCalls.count("CloseEnable"), 1);
     EXPECT_EQ(upperCalls.count("CloseEnable"), 0);
-    step(12);
+    step(48);  // the cannons leave (0.6 s), then the prompt shrinks
     EXPECT_FALSE(UiManager::isexistUI("UpGradePrompt/UpGradePrompt.csb"));
     EXPECT_TRUE(UiManager::isexistUI(kSetView));
     EXPECT_EQ(UiManager::getUiCount(), 1);
@@ -253,7 +258,7 @@ TEST_F(ViewStackTest, TheBackKeyClosesOnlyTheViewsOfItsList) {
         {"OneArmBandit/PrizeDescribe.csb", {}, true},
         {kSignView, {}, false},
         {"TargetPrompt/TargetPrompt.csb", {Variant(1), Variant(300)}, false},
-        {"CommonPrizeView/CommonPrizeView.csb", {}, false},
+        {"CommonPrizeView/CommonPrizeView.csb", {PrizeEntry{0, 100}.toVariant()}, false},
         {"SettlementView/ShowInterstitialPrompt.csb", {}, false},
         {kTip, {Variant("text10")}, false},
     };
