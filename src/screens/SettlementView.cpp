@@ -1,5 +1,4 @@
 #include "screens/SettlementView.h"
-#include "meta/VideoTag.h"
 
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "host/SDKManager.h"
 #include "host/UrlManager.h"
 #include "level/LevelExit.h"
+#include "meta/VideoTag.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
