@@ -727,6 +727,33 @@ TEST_F(DesktopHostTest, APurchaseReportedOnTheMapOpensItsPrizeViewOnTheNextTick)
     ASSERT_NE(nextTick, std::string::npos) << m_out;
     EXPECT_GT(nextTick, shown);
     EXPECT_EQ(countOf(m_out, "view+  CommonPrizeView"), 1u);
+    // The pop-up closes by itself once it has shown what was bought.
+    const size_t closed = m_out.find("view-  CommonPrizeView", shown);
+    ASSERT_NE(closed, std::string::npos) << m_out;
+    EXPECT_LT(m_out.find("event  Event_CloseCommonPrizeView", shown), closed);
+}
+
+// A won level on a host with advertisements and a ready video ends in the surprise box; its video pays the
+// box's diamonds, and the settlement follows the box.
+TEST_F(DesktopHostTest, TheSurpriseBoxAfterAWonLevelPaysItsDiamondsForAVideo) {
+    const std::string script = writeScript(
+        "answer isIncludeAd true\nanswer hasAwardAd 0 true\nwait 3.5\ntap Play_Button\nwait 8\n"
+        "level 1 2\nwait 8\nkey F1\nwait 3\ntap Video_Button\nwait 1\nhost watchVideoCallback\nwait 3\n");
+    ASSERT_EQ(runHostWithLog("--script '" + script + "'"), 0) << m_err;
+    EXPECT_EQ(missingFrames(), "");
+    size_t at = 0;
+    for (const char* line :
+         {"script key F1", "view+  PrizeBoxView", "script tap Video_Button", "GameUse.showAwardAd(0)",
+          "script host watchVideoCallback", "event  Event_WatchVideo", "event  Event_ClosePrizeBoxView",
+          "view-  PrizeBoxView", "view+  SettlementView"}) {
+        SCOPED_TRACE(line);
+        at = m_out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << m_out;
+    }
+    const int diamonds =
+        std::stoi(testing_support::queryFile(m_folder.file("data/Save.db"), "select diamond from userdata"));
+    EXPECT_GE(diamonds, 3) << "a new player has none but the box's";
+    EXPECT_LE(diamonds, 8);
 }
 
 }  // namespace

@@ -79,6 +79,28 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
         {"CommonPrizeView/CommonPrizeView.csb",
          {{"Prize_Image", Named::Image}, {"Num_Label", Named::Atlas}, {"Clicked_Panel", Named::Panel}},
          "Rotate"},
+        {"SettlementView/PrizeBoxView.csb",
+         {{"Prize_Image", Named::Image},
+          {"Des_Label", Named::BMFont},
+          {"Video_Button", Named::Button},
+          {"DouRec_Label", Named::BMFont},
+          {"Charge_Button", Named::Button},
+          {"NorRec_Label", Named::BMFont},
+          {"NumBg_Image", Named::Image},
+          {"Num_Label", Named::Atlas}},
+         "Rotate"},
+        {"SettlementView/ShowInterstitialPrompt.csb",
+         {{"Title_FontLabel", Named::BMFont},
+          {"Cancel_Button", Named::Button},
+          {"Cancel_Label", Named::BMFont},
+          {"Confirm_Button", Named::Button},
+          {"Confirm_Label", Named::BMFont}},
+         ""},
+        {"VideoView/VideoView.csb",
+         {{"Title_Label", Named::BMFont},
+          {"Watch_Button", Named::Button},
+          {"Watch_FontLabel", Named::BMFont}},
+         ""},
         {"SettlementView/AddRewardTip.csb",
          {{"Num_Label", Named::Atlas}, {"Icon_Image", Named::Image}},
          "tip"},
@@ -297,6 +319,24 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
         ASSERT_NE(particle, nullptr) << burst;
         EXPECT_GT(particle->getDuration(), 0.0f);
     }
+    // The prize pop-up's sheet holds both prize pictures.
+    for (const char* prize : {"AllRes/Picture/OneArmBandit/S251.png", "AllRes/Picture/OneArmBandit/S245.png"})
+        EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSpriteFrame(prize)) << prize;
+    // The ribbon's bursts and large particle end by themselves; its skeleton fires three bursts.
+    for (const char* burst : {"AllRes/Partical/caidai_1.plist", "AllRes/Partical/caidai_2.plist",
+                              "AllRes/Partical/caidai_3.plist", "AllRes/Partical/upwin.plist"}) {
+        ParticleSystem* particle = ParticleSystem::create(burst);
+        ASSERT_NE(particle, nullptr) << burst;
+        EXPECT_GT(particle->getDuration(), 0.0f);
+    }
+    FileUtils::getInstance()->addSearchPath("res/AllRes/Spine");
+    SkeletonAnimation* ribbon = SkeletonAnimation::createWithJsonFile("pencaidai/pencaidai.json", "");
+    ASSERT_NE(ribbon, nullptr);
+    EXPECT_TRUE(ribbon->hasAnimation("daiji"));
+    std::vector<std::string> fired;
+    for (const auto& event : ribbon->getSkeletonData()->findAnimation("dianji")->events)
+        fired.push_back(event.name);
+    EXPECT_EQ(fired, (std::vector<std::string>{"fashe_01", "fashe_02", "fashe_03"}));
     // Each cannon holds the cannon that moves and its three bursts.
     Node* horns = LayoutLoader::createNode("UpGradePrompt/HornLayer.csb");
     for (const char* side : {"LeftHorn_Node", "RightHorn_Node"}) {
@@ -747,8 +787,7 @@ TEST_F(SampleLayoutsTest, TheViewsTheMainMapOpensHaveATitleAndACloseButton) {
                             "ExitPrompt/ExitPrompt.csb",
                             "OneYuan/OneYuan.csb",
                             "PigView/PigView.csb",
-                            "PigDesView/PigDesView.csb",
-                            "CommonPrizeView/CommonPrizeView.csb"}) {
+                            "PigDesView/PigDesView.csb"}) {
         SCOPED_TRACE(key);
         Node* root = LayoutLoader::createNode(key);
         ASSERT_NE(root, nullptr);
