@@ -146,6 +146,19 @@ TEST_F(HornRibbonTest, TheAccompanimentFiresSilentlyStaysAndDelaysTheViewsCloseW
     EXPECT_FALSE(UiManager::isexistUI(kView));
 }
 
+TEST_F(HornRibbonTest, AnAccompaniedViewClosedBeforeTheCannonsFireSendsThemBackUnfired) {
+    ASSERT_NE(open(0), nullptr);
+    KeepAlive keep(m_effectRoot);
+    step(6);
+    UiManager::CloseUI(0.0f);
+    const auto seen = watch(burstProbes(), 2.0f);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_EQ(cannon(1)->getChildByName<SkeletonAnimation*>("hornribbon")->getCurrent(0)->getAnimationName(),
+              "daiji");
+    EXPECT_EQ(m_effectRoot->getChildByName(BaseView::kEffectName), nullptr);
+    EXPECT_FALSE(UiManager::isexistUI(kView));
+}
+
 TEST_F(HornRibbonTest, AFireAnimationWithoutItsEventsBurstsNothing) {
     writeSkeleton(R"({"animations": [{"name": "daiji", "duration": 1.0}, {"name": "dianji", "duration": 1.5,
         "events": [{"name": "other", "time": 0.2}]}]})");
