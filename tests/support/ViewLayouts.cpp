@@ -199,21 +199,23 @@ void addHornWidgets(engine::LayoutBuilder& layout) {
     layout.particle("UpWin_Particle").at(832.0f, 768.0f);
 }
 
+// A button of the size at the point with its bitmap-font label in the middle.
+void addLabelledButton(engine::LayoutBuilder& layout, const std::string& button, const std::string& label,
+                       float x, float y, float width, float height) {
+    layout.button(button)
+        .at(x, y)
+        .size(width, height)
+        .label(label, "", "describe.fnt")
+        .at(width * 0.5f, height * 0.5f);
+}
+
 // The surprise box: the prize, the line, the video and take buttons with their labels, the diamond mark
 // (hidden until paid) holding the amount, and "Rotate" (2 s).
 void addPrizeBoxWidgets(engine::LayoutBuilder& layout) {
     layout.image("Prize_Image").at(300.0f, 250.0f).size(120.0f, 120.0f);
     layout.label("Des_Label", "", "describe.fnt").at(300.0f, 350.0f);
-    layout.button("Video_Button")
-        .at(400.0f, 80.0f)
-        .size(200.0f, 80.0f)
-        .label("DouRec_Label", "", "describe.fnt")
-        .at(100.0f, 40.0f);
-    layout.button("Charge_Button")
-        .at(150.0f, 80.0f)
-        .size(160.0f, 70.0f)
-        .label("NorRec_Label", "", "describe.fnt")
-        .at(80.0f, 35.0f);
+    addLabelledButton(layout, "Video_Button", "DouRec_Label", 400.0f, 80.0f, 200.0f, 80.0f);
+    addLabelledButton(layout, "Charge_Button", "NorRec_Label", 150.0f, 80.0f, 160.0f, 70.0f);
     layout.image("NumBg_Image")
         .at(300.0f, 180.0f)
         .size(160.0f, 50.0f)
@@ -227,24 +229,12 @@ void addPrizeBoxWidgets(engine::LayoutBuilder& layout) {
 void addVideoPromptWidgets(engine::LayoutBuilder& layout, bool settlement) {
     if (settlement) {
         layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 350.0f);
-        layout.button("Cancel_Button")
-            .at(150.0f, 80.0f)
-            .size(160.0f, 70.0f)
-            .label("Cancel_Label", "", "describe.fnt")
-            .at(80.0f, 35.0f);
-        layout.button("Confirm_Button")
-            .at(450.0f, 80.0f)
-            .size(160.0f, 70.0f)
-            .label("Confirm_Label", "", "describe.fnt")
-            .at(80.0f, 35.0f);
+        addLabelledButton(layout, "Cancel_Button", "Cancel_Label", 150.0f, 80.0f, 160.0f, 70.0f);
+        addLabelledButton(layout, "Confirm_Button", "Confirm_Label", 450.0f, 80.0f, 160.0f, 70.0f);
         return;
     }
     layout.label("Title_Label", "", "title.fnt").at(300.0f, 350.0f);
-    layout.button("Watch_Button")
-        .at(300.0f, 80.0f)
-        .size(200.0f, 80.0f)
-        .label("Watch_FontLabel", "", "describe.fnt")
-        .at(100.0f, 40.0f);
+    addLabelledButton(layout, "Watch_Button", "Watch_FontLabel", 300.0f, 80.0f, 200.0f, 80.0f);
 }
 
 // The widgets that views with code of their own look up.
