@@ -9,8 +9,8 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 #include "meta/CommonPrizeView.h"
-#include "meta/PrizeEntry.h"
 #include "state/GlobalData.h"
+#include "ui/PrizeEntry.h"
 #include "ui/UiManager.h"
 
 using namespace engine;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/scene/Node.h"
-#include "screens/BaseView.h"
 #include "support/LevelTest.h"
+#include "ui/BaseView.h"
 
 namespace engine {
 class Layer;
