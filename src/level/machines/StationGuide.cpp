@@ -4,6 +4,17 @@
 #include "engine/scene/Director.h"
 #include "state/GlobalData.h"
 
+bool GuideGate::pass(int item, int food) const {
+    const GlobalData* store = GlobalData::shareGlobalData();
+    for (const GuideGateRow& row : m_rows) {
+        if (!store->isGuideEvent(row.at)) continue;
+        if ((row.item != kAny && row.item != item) || (row.food != kAny && row.food != food)) return false;
+        StationGuide::post(row.posts);
+        return true;
+    }
+    return true;
+}
+
 bool StationGuide::standsAtAny(const std::vector<std::string>& keys) {
     const GlobalData* store = GlobalData::shareGlobalData();
     for (const std::string& key : keys) {
