@@ -4,8 +4,16 @@
 // both baskets of chips and of chicken frying, both finished-food trays full) and the three cola pourers
 // pouring. The frame is the director's step: the level's tick, the customers' and machines' ticks, the
 // actions and the frame's touch-free dispatch.
+//
+// The copies argument puts that many busy levels side by side in one scene (the first from the scene
+// factory, the others made the same way and added beside it). A frame's work should grow with what is on
+// screen: the growth pair runs one level and the copies in turn in one process, a block of frames each per
+// repetition, and reports the ratio of a frame's time to a single level's per repetition.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <string>
 #include <vector>
 
 #include "BenchFolder.h"
@@ -45,11 +53,15 @@ struct LevelMembers : HamburgerScene {
     static std::vector<ColaMachine*>& pourers(HamburgerScene* level) {
         return level->*(&LevelMembers::m_vcolamachine);
     }
+    static HamburgerScene* make(const std::string& layout) { return createLevel<HamburgerScene>(layout); }
 };
 
-class BusyLevel {
+constexpr const char* kLayout = "Scene/HamburgerScene/HamburgerScene.csb";
+
+// copies busy levels in one running scene.
+class BusyLevels {
 public:
-    BusyLevel() {
+    explicit BusyLevels(int copies) {
         GlobalData* store = startBenchWorld(m_folder.path());
         DataManager* data = DataManager::shareDataManager();
         Director* director = Director::getInstance();
@@ -66,37 +78,65 @@ public:
 
         LevelEntry::selectLevel(kShop, kChapter);
         data->readFromPsdFile(kShop);
-        director->runWithScene(GameSceneManager::getGameSceneById(kShop));
+        Scene* scene = GameSceneManager::getGameSceneById(kShop);
+        if (auto* first = dynamic_cast<HamburgerScene*>(scene ? scene->getChildByName("rootlayer") : nullptr))
+            m_levels.push_back(first);
+        for (int copy = 1; copy < copies && !m_levels.empty(); ++copy) {
+            HamburgerScene* level = LevelMembers::make(kLayout);
+            if (!level) break;
+            scene->addChild(level);
+            m_levels.push_back(level);
+        }
+        if (static_cast<int>(m_levels.size()) != copies) {
+            m_levels.clear();
+            return;
+        }
+        director->runWithScene(scene);
         director->step(kFrame);
-        m_level = dynamic_cast<HamburgerScene*>(director->getRunningScene()->getChildByName("rootlayer"));
-        while (m_level && LevelMembers::state(m_level) != kGameStatePlaying && m_frames < 600) frame();
-        if (m_level) fill();
+        for (int i = 0; i < 600 && !allPlaying(); ++i) frame();
+        if (!allPlaying()) {
+            m_levels.clear();
+            return;
+        }
+        for (HamburgerScene* level : m_levels) fill(level);
         TaskPool::getInstance()->drain();
+        for (int i = 0; i < 6; ++i) frame();
     }
-    ~BusyLevel() { endBenchWorld(); }
+    ~BusyLevels() { endBenchWorld(); }
+    BusyLevels(const BusyLevels&) = delete;
+    BusyLevels& operator=(const BusyLevels&) = delete;
 
-    void frame() {
-        Director::getInstance()->step(kFrame);
-        ++m_frames;
-    }
-    HamburgerScene* level() const { return m_level; }
+    bool built() const { return !m_levels.empty(); }
+    const std::vector<HamburgerScene*>& levels() const { return m_levels; }
+
+    void frame() { Director::getInstance()->step(kFrame); }
 
     // What finished since is started again: a full cup taken, so that its pourer pours anew, and an emptied
     // basket filled.
     void rearm() {
-        for (ColaMachine* pourer : LevelMembers::pourers(m_level)) {
-            if (pourer->getOperateCola()) pourer->removeCola();
-        }
-        FryGrillPot* fryer = LevelMembers::fryer(m_level);
-        while (fryer->getfreechippotindex() >= 0 && fryer->getChipData().size() < 4)
-            m_level->MachineAddMaterial(2006, 1014);
-        while (fryer->getfreechickenpotindex() >= 0 && fryer->getChickenData().size() < 4)
-            m_level->MachineAddMaterial(2007, 1015);
+        for (HamburgerScene* level : m_levels) rearm(level);
     }
 
 private:
-    void fill() {
-        HamburgerScene* level = m_level;
+    static void rearm(HamburgerScene* level) {
+        for (ColaMachine* pourer : LevelMembers::pourers(level)) {
+            if (pourer->getOperateCola()) pourer->removeCola();
+        }
+        FryGrillPot* fryer = LevelMembers::fryer(level);
+        while (fryer->getfreechippotindex() >= 0 && fryer->getChipData().size() < 4)
+            level->MachineAddMaterial(2006, 1014);
+        while (fryer->getfreechickenpotindex() >= 0 && fryer->getChickenData().size() < 4)
+            level->MachineAddMaterial(2007, 1015);
+    }
+
+    bool allPlaying() const {
+        for (HamburgerScene* level : m_levels) {
+            if (LevelMembers::state(level) != kGameStatePlaying) return false;
+        }
+        return true;
+    }
+
+    void fill(HamburgerScene* level) {
         // Four customers, to the four seats, who wait as long as the bench runs.
         for (int seat = 0; seat < 4; ++seat) level->loadCustomer();
         std::vector<Customer*>& customers = LevelMembers::customers(level);
@@ -115,7 +155,7 @@ private:
             level->MachineAddMaterial(2008, 1018);
             level->MachineAddMaterial(2009, 1022);
         }
-        rearm();
+        rearm(level);
     }
     static bool allWaiting(const std::vector<Customer*>& customers) {
         if (customers.size() < 4) return false;
@@ -126,20 +166,57 @@ private:
     }
 
     BenchFolder m_folder{"level-frame-bench"};
-    HamburgerScene* m_level = nullptr;
-    int m_frames = 0;
+    std::vector<HamburgerScene*> m_levels;
 };
 
+// Pours and the chips at the top level last a few seconds: every tenth of a second (the machines' tick),
+// outside the timing, what finished is started again. Returns the seconds of the frames alone.
+double timeFrames(BusyLevels& world, int frames) {
+    double seconds = 0;
+    for (int i = 0; i < frames; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        world.frame();
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if ((i + 1) % 6 == 0) world.rearm();
+    }
+    return seconds;
+}
+
+// What a frame is busy with, read at the end: every station of every level still at work.
+void countBusy(benchmark::State& state, const BusyLevels& world) {
+    double waiting = 0, piles = 0, pan = 0, plates = 0, pouring = 0, tray = 0, baskets = 0, finished = 0;
+    double playing = 0;
+    for (HamburgerScene* level : world.levels()) {
+        for (const Customer* customer : LevelMembers::customers(level)) waiting += customer->isWaiting();
+        piles += static_cast<double>(LevelMembers::piles(level).size());
+        pan += static_cast<double>(LevelMembers::pan(level)->getMeatData().size());
+        plates += static_cast<double>(LevelMembers::plates(level)->getPlateData().size());
+        for (const ColaMachine* pourer : LevelMembers::pourers(level)) pouring += !pourer->getOperateCola();
+        tray += static_cast<double>(LevelMembers::tray(level)->getOperateImgVec().size());
+        FryGrillPot* fryer = LevelMembers::fryer(level);
+        baskets += static_cast<double>(fryer->getChipData().size() + fryer->getChickenData().size());
+        finished += static_cast<double>(fryer->getChipTrayData().size() + fryer->getChickenTrayData().size());
+        playing += LevelMembers::state(level) == kGameStatePlaying;
+    }
+    const double copies = static_cast<double>(world.levels().size());
+    state.counters["customers_waiting"] = waiting / copies;
+    state.counters["piles"] = piles / copies;
+    state.counters["pan_items"] = pan / copies;
+    state.counters["plates"] = plates / copies;
+    state.counters["pouring"] = pouring / copies;
+    state.counters["tray_items"] = tray / copies;
+    state.counters["baskets"] = baskets / copies;
+    state.counters["finished"] = finished / copies;
+    state.counters["playing"] = playing / copies;
+}
+
+// Ten seconds of frames of one busy level; the counters (per level) show every station still busy.
 void BM_LevelFrameAtItsBusiest(benchmark::State& state) {
-    BusyLevel world;
-    HamburgerScene* level = world.level();
-    if (!level) {
+    BusyLevels world(1);
+    if (!world.built()) {
         state.SkipWithError("the level was not built");
         return;
     }
-    for (int i = 0; i < 6; ++i) world.frame();
-    // Pours and the chips at the top level last a few seconds: every tenth of a second (the machines' tick),
-    // outside the timing, what finished is started again.
     int frames = 0;
     for (auto _ : state) {
         world.frame();
@@ -148,26 +225,59 @@ void BM_LevelFrameAtItsBusiest(benchmark::State& state) {
         world.rearm();
         state.ResumeTiming();
     }
-    int waiting = 0;
-    for (const Customer* customer : LevelMembers::customers(level)) waiting += customer->isWaiting() ? 1 : 0;
-    state.counters["customers_waiting"] = waiting;
-    state.counters["piles"] = static_cast<double>(LevelMembers::piles(level).size());
-    state.counters["pan_items"] = static_cast<double>(LevelMembers::pan(level)->getMeatData().size());
-    state.counters["plates"] = static_cast<double>(LevelMembers::plates(level)->getPlateData().size());
-    int pouring = 0;
-    for (const ColaMachine* pourer : LevelMembers::pourers(level))
-        pouring += pourer->getOperateCola() ? 0 : 1;
-    state.counters["pouring"] = pouring;
-    state.counters["tray_items"] = static_cast<double>(LevelMembers::tray(level)->getOperateImgVec().size());
-    FryGrillPot* fryer = LevelMembers::fryer(level);
-    state.counters["baskets"] =
-        static_cast<double>(fryer->getChipData().size() + fryer->getChickenData().size());
-    state.counters["finished"] =
-        static_cast<double>(fryer->getChipTrayData().size() + fryer->getChickenTrayData().size());
-    state.counters["playing"] = LevelMembers::state(level) == kGameStatePlaying ? 1 : 0;
+    countBusy(state, world);
 }
-// Ten seconds of frames; the counters, read at the end, show every station still busy.
 BENCHMARK(BM_LevelFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
+
+// The growth pair: per repetition a block of frames of one busy level, then the same block of the copies,
+// each in a world of its own built just before; the ratio of their frame times is the growth.
+constexpr int kGrowthFrames = 600;
+
+void BM_LevelFrameGrowth(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        double single = 0, many = 0;
+        {
+            BusyLevels one(1);
+            if (!one.built()) {
+                state.SkipWithError("the level was not built");
+                return;
+            }
+            single = timeFrames(one, kGrowthFrames) / kGrowthFrames;
+        }
+        BusyLevels world(copies);
+        if (!world.built()) {
+            state.SkipWithError("the levels were not built");
+            return;
+        }
+        many = timeFrames(world, kGrowthFrames) / kGrowthFrames;
+        state.SetIterationTime(many);
+        state.counters["one_us"] = single * 1e6;
+        state.counters["copies_us"] = many * 1e6;
+        state.counters["growth"] = many / single;
+        countBusy(state, world);
+    }
+}
+
+double lowest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+double highest(const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end());
+}
+
+BENCHMARK(BM_LevelFrameGrowth)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->UseManualTime()
+    ->ComputeStatistics("min", lowest)
+    ->ComputeStatistics("max", highest)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -31,9 +31,10 @@ public:
 protected:
     Action() = default;
 
+    // The tag first: it fits beside the reference count, keeping an action's hot fields in fewer lines.
+    int m_tag = INVALID_TAG;
     Node* m_target = nullptr;
     Node* m_originalTarget = nullptr;
-    int m_tag = INVALID_TAG;
 };
 
 // An action with a known length. Composite actions place their parts on a time line and move each part to

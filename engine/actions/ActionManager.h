@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -41,25 +42,45 @@ public:
 private:
     struct Slot {
         Action* action = nullptr;
-        bool alive = true;
-        bool fresh = false;
+        // The update it was run during (0: between updates); it takes its first step in the next one.
+        uint64_t runDuring : 63;
+        uint64_t alive : 1;
     };
+    // A target's actions. Most nodes run one action at a time, so the first slot lives in the element and
+    // a frame reads each node's element and action without a second block in between.
     struct Element {
         Node* target = nullptr;
-        std::vector<Slot> slots;
+        Slot first{nullptr, 0, 0};
+        std::vector<Slot> more;
+        uint32_t slotCount = 0;
+        uint32_t liveCount = 0;
         bool paused = false;
-        size_t liveCount = 0;
+
         // An element that lost its last action may get a new one in the same frame.
         bool alive() const { return liveCount > 0; }
+        Slot& slot(size_t index) { return index == 0 ? first : more[index - 1]; }
+        const Slot& slot(size_t index) const { return index == 0 ? first : more[index - 1]; }
     };
 
-    Element* find(const Node* target) const;
+    Element* find(const Node* target);
+    const Element* find(const Node* target) const;
     void killSlot(Element& element, size_t index);
-    // Erases the dead slots and elements, when there are any and no update runs over them.
+    // One frame of a target with several actions, in the order they were run.
+    void stepSlots(size_t element, float dt, uint64_t current);
+    // Lets go of the dead slots of one element (and of the element when none is left), when no update
+    // runs over them.
+    void compactElement(Element& element);
+    // The same for every element, at the end of an update.
     void compact();
+    // Erases the elements that were let go of, keeping the order of the others.
+    void sweep();
 
-    std::vector<Element*> m_elements;
-    std::unordered_map<const Node*, Element*> m_byTarget;
+    // In the order the targets got their first running action; elements let go of between updates stay
+    // as empty entries until the next sweep.
+    std::vector<Element> m_elements;
+    std::unordered_map<const Node*, size_t> m_indexOf;
+    size_t m_emptyEntries = 0;
+    uint64_t m_updates = 0;
     bool m_updating = false;
     bool m_needsCompaction = false;
 };

@@ -3,10 +3,7 @@
 namespace engine {
 
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionComposite(actions) {
-    for (FiniteTimeAction* action : m_actions) {
-        m_starts.push_back(m_duration);
-        m_duration += action->getExactDuration();
-    }
+    for (FiniteTimeAction* action : m_actions) m_duration += action->getExactDuration();
 }
 
 Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
@@ -20,30 +17,46 @@ Sequence* Sequence::clone() const {
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_current = 0;
+    m_partStart = 0.0;
     m_currentStarted = false;
 }
 
 void Sequence::stop() {
-    if (m_currentStarted && m_current < m_actions.size()) m_actions[m_current]->stop();
+    if (m_currentStarted) m_part->stop();
     m_currentStarted = false;
     ActionInterval::stop();
 }
 
 void Sequence::seekTo(double time) {
+    if (m_currentStarted && time < m_duration) {
+        const double local = time - m_partStart;
+        if (local < m_partLength) {
+            m_part->seekTo(local);
+            return;
+        }
+    }
+    seekAcrossParts(time);
+}
+
+void Sequence::seekAcrossParts(double time) {
     const bool atEnd = time >= m_duration;
     while (m_current < m_actions.size()) {
-        FiniteTimeAction* action = m_actions[m_current];
         if (!m_currentStarted) {
-            action->startWithTarget(m_target);
+            // The part under way is kept in the sequence itself: a frame inside it reads nothing else.
+            m_part = m_actions[m_current];
+            m_partLength = m_part->getExactDuration();
+            m_part->startWithTarget(m_target);
             m_currentStarted = true;
         }
-        double local = time - m_starts[m_current];
-        if (local >= action->getExactDuration() || atEnd) {
-            action->seekTo(action->getExactDuration());
+        FiniteTimeAction* action = m_part;
+        double local = time - m_partStart;
+        if (local >= m_partLength || atEnd) {
+            action->seekTo(m_partLength);
             // The part may have stopped this very sequence (stopAllActions from a call-back).
             if (!m_target) return;
             action->stop();
             ++m_current;
+            m_partStart += m_partLength;
             m_currentStarted = false;
             continue;
         }

@@ -39,8 +39,13 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     if (!registerListener(listener)) return;
     listener->m_node = node;
     listener->m_fixedPriority = 0;
-    m_groups[listener->getListenerId()].sceneGraph.push_back(listener);
-    m_nodeListeners[node].push_back(listener);
+    Group& group = m_groups[listener->getListenerId()];
+    group.sceneGraph.push_back(listener);
+    group.orderedRevision = UINT64_MAX;
+    std::vector<EventListener*>& ofNode = m_nodeListeners[node];
+    ofNode.push_back(listener);
+    // Its place is kept from now on: changes around it count, changes elsewhere in the scene do not.
+    if (ofNode.size() == 1) node->setDrawOrderWatched(true);
     m_drawOrderRevision = UINT64_MAX;  // the cached draw order only knows nodes that had listeners
 }
 
@@ -73,13 +78,20 @@ void EventDispatcher::unregister(EventListener* listener) {
     if (group != m_groups.end()) {
         auto& list = listener->m_node ? group->second.sceneGraph : group->second.fixed;
         list.erase(std::remove(list.begin(), list.end(), listener), list.end());
+        if (listener->m_node) {
+            group->second.ordered.clear();
+            group->second.orderedRevision = UINT64_MAX;
+        }
     }
     if (listener->m_node) {
         auto it = m_nodeListeners.find(listener->m_node);
         if (it != m_nodeListeners.end()) {
             auto& list = it->second;
             list.erase(std::remove(list.begin(), list.end(), listener), list.end());
-            if (list.empty()) m_nodeListeners.erase(it);
+            if (list.empty()) {
+                m_nodeListeners.erase(it);
+                listener->m_node->setDrawOrderWatched(false);
+            }
         }
     }
     listener->release();
@@ -159,7 +171,8 @@ void EventDispatcher::refreshDrawOrder() {
     m_drawOrderScene = scene;
     if (!scene || m_nodeListeners.empty()) return;
     size_t index = 0;
-    const_cast<Scene*>(scene)->visitInDrawOrder(
+    // Only the subtrees that hold nodes with listeners are walked.
+    const_cast<Scene*>(scene)->visitWatchedInDrawOrder(
         [this, &index](Node* node, bool visible) {
             ++index;
             if (m_nodeListeners.count(node)) m_drawPlaces[node] = {index, visible};
@@ -167,25 +180,39 @@ void EventDispatcher::refreshDrawOrder() {
         true);
 }
 
+const std::vector<EventDispatcher::Placed>& EventDispatcher::sceneGraphOrder(Group& group) {
+    Director* director = Director::peekInstance();
+    const Scene* scene = director ? director->getRunningScene() : nullptr;
+    if (group.orderedRevision == Node::getGraphRevision() && group.orderedScene == scene)
+        return group.ordered;
+    refreshDrawOrder();
+    std::vector<std::pair<size_t, Placed>> placed;
+    for (EventListener* l : group.sceneGraph) {
+        auto place = m_drawPlaces.find(l->m_node);
+        if (place == m_drawPlaces.end() || !l->m_node->isRunning()) continue;
+        placed.push_back({place->second.index, {l, place->second.visible}});
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    group.ordered.clear();
+    for (const auto& p : placed) group.ordered.push_back(p.second);
+    // Whatever changes the draw order, a node's running state or a visibility moves the graph revision.
+    group.orderedRevision = Node::getGraphRevision();
+    group.orderedScene = scene;
+    return group.ordered;
+}
+
 std::vector<EventListener*> EventDispatcher::collect(const std::string& listenerId, bool touchBegan) {
     std::vector<EventListener*> result;
     auto groupIt = m_groups.find(listenerId);
     if (groupIt == m_groups.end()) return result;
-    const Group& group = groupIt->second;
+    Group& group = groupIt->second;
+    result.reserve(group.fixed.size() + group.sceneGraph.size());
     for (EventListener* l : group.fixed)
         if (l->m_fixedPriority < 0) result.push_back(l);
     if (!group.sceneGraph.empty()) {
-        refreshDrawOrder();
-        std::vector<std::pair<size_t, EventListener*>> placed;
-        for (EventListener* l : group.sceneGraph) {
-            auto place = m_drawPlaces.find(l->m_node);
-            if (place == m_drawPlaces.end() || !l->m_node->isRunning()) continue;
-            if (touchBegan && !place->second.visible) continue;
-            placed.emplace_back(place->second.index, l);
-        }
-        std::stable_sort(placed.begin(), placed.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        for (auto& p : placed) result.push_back(p.second);
+        for (const Placed& p : sceneGraphOrder(group))
+            if (!touchBegan || p.visible) result.push_back(p.listener);
     }
     for (EventListener* l : group.fixed)
         if (l->m_fixedPriority > 0) result.push_back(l);

@@ -65,9 +65,18 @@ public:
     size_t getListenerCountForTarget(const Node* node) const;
 
 private:
+    struct Placed {
+        EventListener* listener = nullptr;
+        bool visible = true;  // its node and every ancestor
+    };
     struct Group {
         std::vector<EventListener*> fixed;       // sorted by priority, then registration
         std::vector<EventListener*> sceneGraph;  // registration order
+        // The scene-graph listeners whose nodes are in the running scene, front-most first, as they stood
+        // at a graph revision; kept until the graph or the group changes.
+        std::vector<Placed> ordered;
+        uint64_t orderedRevision = UINT64_MAX;
+        const Scene* orderedScene = nullptr;
     };
     struct DrawPlace {
         size_t index = 0;
@@ -80,6 +89,8 @@ private:
     // The listeners that take part, in dispatch order, each retained (release with releaseAll).
     std::vector<EventListener*> collect(const std::string& listenerId, bool touchBegan);
     void refreshDrawOrder();
+    // The group's scene-graph listeners in dispatch order, sorted again only after a change.
+    const std::vector<Placed>& sceneGraphOrder(Group& group);
     bool isCallable(EventListener* listener) const;
     void dispatchToListeners(Event* event, const std::string& listenerId);
     void dispatchTouch(EventTouch* event);

@@ -80,7 +80,10 @@ void Node::addChild(Node* child, int localZOrder) {
     child->retain();
     insertChild(child, localZOrder);
     child->m_parent = this;
-    markGraphChanged();
+    if (child->m_watchedInSubtree > 0) {
+        addWatched(child->m_watchedInSubtree);
+        markGraphChanged();
+    }
     if (m_running) {
         child->onEnter();
         if (m_transitionFinished) child->onEnterTransitionDidFinish();
@@ -119,7 +122,10 @@ void Node::detachChild(Node* child, bool cleanup) {
     if (it != m_children.end()) {
         m_children.erase(it);
         child->m_parent = nullptr;
-        markGraphChanged();
+        if (child->m_watchedInSubtree > 0) {
+            addWatched(-static_cast<int64_t>(child->m_watchedInSubtree));
+            markGraphChanged();
+        }
         child->release();  // the parent's reference
     }
 }
@@ -197,7 +203,7 @@ void Node::reorderChild(Node* child, int localZOrder) {
     if (it == m_children.end()) return;
     m_children.erase(it);
     insertChild(child, localZOrder);
-    markGraphChanged();
+    child->markPlaceChanged();
 }
 
 // --- Geometry
@@ -252,7 +258,7 @@ void Node::setContentSize(const Size& size) {
 void Node::setVisible(bool visible) {
     if (m_visible == visible) return;
     m_visible = visible;
-    markGraphChanged();
+    markPlaceChanged();
 }
 
 bool Node::isVisibleInTree() const {
@@ -356,7 +362,7 @@ Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
 void Node::onEnter() {
     m_transitionFinished = false;
     m_running = true;
-    markGraphChanged();
+    markPlaceChanged();
     resume();
     ChildSnapshot snapshot(m_children);
     for (Node* child : snapshot.nodes())
@@ -379,7 +385,7 @@ void Node::onExitTransitionDidStart() {
 void Node::onExit() {
     pause();
     m_running = false;
-    markGraphChanged();
+    markPlaceChanged();
     ChildSnapshot snapshot(m_children);
     for (Node* child : snapshot.nodes())
         if (child->m_parent == this && child->m_running) child->onExit();
@@ -515,6 +521,28 @@ void Node::visitInDrawOrder(const DrawOrderVisitor& visit, bool parentVisible) {
         m_children[i]->visitInDrawOrder(visit, visible);
     visit(this, visible);
     for (; i < m_children.size(); ++i) m_children[i]->visitInDrawOrder(visit, visible);
+}
+
+void Node::setDrawOrderWatched(bool watched) {
+    if (m_drawOrderWatched == watched) return;
+    m_drawOrderWatched = watched;
+    addWatched(watched ? 1 : -1);
+    markGraphChanged();
+}
+
+void Node::addWatched(int64_t delta) {
+    for (Node* node = this; node; node = node->m_parent)
+        node->m_watchedInSubtree = static_cast<uint32_t>(node->m_watchedInSubtree + delta);
+}
+
+void Node::visitWatchedInDrawOrder(const DrawOrderVisitor& visit, bool parentVisible) {
+    if (m_watchedInSubtree == 0) return;
+    bool visible = parentVisible && m_visible;
+    size_t i = 0;
+    for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i)
+        m_children[i]->visitWatchedInDrawOrder(visit, visible);
+    if (m_drawOrderWatched) visit(this, visible);
+    for (; i < m_children.size(); ++i) m_children[i]->visitWatchedInDrawOrder(visit, visible);
 }
 
 }  // namespace engine

@@ -232,15 +232,40 @@ public:
     using DrawOrderVisitor = std::function<void(Node*, bool)>;
     virtual void visitInDrawOrder(const DrawOrderVisitor& visit, bool parentVisible);
 
-    // Changes to any tree, order or visibility: lets listeners' draw order be cached between changes.
+    // A watched node is one whose place in the draw order someone keeps (the event dispatcher watches the
+    // nodes its listeners are bound to). The same walk as visitInDrawOrder, calling visit for the watched
+    // nodes only and leaving out the subtrees that hold none; their relative order is the same.
+    void setDrawOrderWatched(bool watched);
+    bool isDrawOrderWatched() const { return m_drawOrderWatched; }
+    virtual void visitWatchedInDrawOrder(const DrawOrderVisitor& visit, bool parentVisible);
+
+    // Moves with every change that can change the draw order, the running state or the visibility of a
+    // watched node (a change inside a subtree without watched nodes cannot): lets the listeners' order be
+    // cached between such changes.
     static uint64_t getGraphRevision() { return s_graphRevision; }
 
 protected:
     static void markGraphChanged() { ++s_graphRevision; }
+    // A change to this node's place, running state or visibility; it can move a watched node only when the
+    // node or its subtree holds one.
+    void markPlaceChanged() const {
+        if (m_watchedInSubtree > 0) markGraphChanged();
+    }
 
     void insertChild(Node* child, int localZOrder);
     void detachChild(Node* child, bool cleanup);
     void setTransformDirty() { m_transformDirty = true; }
+
+    // What actions read and write on every frame, together at the front of the node.
+    Vec2 m_position;
+    float m_scaleX = 1.0f;
+    float m_scaleY = 1.0f;
+    float m_rotation = 0.0f;
+    uint8_t m_opacity = 255;
+    bool m_visible = true;
+    bool m_running = false;
+    bool m_paused = true;  // outside a running tree a node's actions and callbacks wait
+    mutable bool m_transformDirty = true;
 
     std::string m_name;
     int m_tag = INVALID_TAG;
@@ -252,29 +277,25 @@ protected:
     int m_localZOrder = 0;
     uint64_t m_orderOfArrival = 0;
 
-    Vec2 m_position;
     Vec2 m_anchorPoint;
     bool m_ignoreAnchorPointForPosition = false;
-    float m_scaleX = 1.0f;
-    float m_scaleY = 1.0f;
-    float m_rotation = 0.0f;
     bool m_flippedX = false;
     bool m_flippedY = false;
     Size m_contentSize;
-    bool m_visible = true;
 
-    uint8_t m_opacity = 255;
     bool m_cascadeOpacity = false;
     Color3B m_color = Color3B::WHITE;
     bool m_cascadeColor = false;
 
-    bool m_running = false;
-    bool m_paused = true;  // outside a running tree a node's actions and callbacks wait
     bool m_transitionFinished = false;
 
 private:
+    // Adds to the watched count of this node and its ancestors.
+    void addWatched(int64_t delta);
+
     mutable AffineTransform m_transform;
-    mutable bool m_transformDirty = true;
+    uint32_t m_watchedInSubtree = 0;  // this node included
+    bool m_drawOrderWatched = false;
 
     static uint64_t s_graphRevision;
     static uint64_t s_nextArrival;

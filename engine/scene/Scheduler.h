@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -96,9 +95,29 @@ public:
     }
 
 private:
-    struct Timer {
+    // A target's pause state, shared by its entries so that a frame reads it without a look-up. Kept while
+    // the target is paused or has entries.
+    struct TargetState {
+        bool paused = false;
+        size_t entries = 0;
+    };
+    // A callback replaced or dropped while it runs is swapped in or cleared once it returns: a function
+    // must not be destroyed under its own call.
+    struct Entry {
         Callback callback;
+        Callback pending;
         void* target = nullptr;
+        TargetState* state = nullptr;
+        // The update it was scheduled during (0: between updates): it counts from the next one.
+        uint64_t scheduledDuring = 0;
+        bool alive = true;
+        bool running = false;
+        bool hasPending = false;
+
+        void replaceCallback(const Callback& next);
+        void callbackReturned();
+    };
+    struct Timer : Entry {
         std::string key;
         float interval = 0.0f;
         float delay = 0.0f;
@@ -106,28 +125,27 @@ private:
         unsigned int timesExecuted = 0;
         double elapsed = 0.0;
         bool useDelay = false;
-        bool alive = true;
-        bool fresh = false;  // scheduled during the current update: counts from the next one
     };
-    struct Update {
-        Callback callback;
-        void* target = nullptr;
+    struct Update : Entry {
         int priority = 0;
-        bool alive = true;
-        bool fresh = false;
     };
 
     Timer* findTimer(const std::string& key, void* target) const;
+    TargetState* stateOf(void* target);
+    // The entry counts for its target's state from now on.
+    void attach(Entry& entry, void* target);
+    void detach(Entry& entry);
     // Counts a call; the last call of a limited timer retires it (that call still runs).
     void countCall(Timer& timer);
-    void runTimer(const std::shared_ptr<Timer>& timer, float dt);
+    void runTimer(Timer& timer, float dt);
     // Erases the dead entries, when there are any and no update runs over the lists.
     void compact();
 
-    std::vector<std::shared_ptr<Timer>> m_timers;
-    std::vector<std::shared_ptr<Update>> m_updates;
+    std::vector<std::unique_ptr<Timer>> m_timers;
+    std::vector<std::unique_ptr<Update>> m_updates;
     std::vector<Update*> m_updateSnapshot;  // the entries one frame runs over
-    std::unordered_set<void*> m_pausedTargets;
+    std::unordered_map<void*, TargetState> m_targets;
+    uint64_t m_updatesBegun = 0;
     bool m_updating = false;
     bool m_needsCompaction = false;
 };

@@ -82,4 +82,11 @@ void TransitionFade::visitInDrawOrder(const DrawOrderVisitor& visit, bool parent
     visit(this, visible);
 }
 
+void TransitionFade::visitWatchedInDrawOrder(const DrawOrderVisitor& visit, bool parentVisible) {
+    bool visible = parentVisible && isVisible();
+    if (m_outScene) m_outScene->visitWatchedInDrawOrder(visit, visible);
+    m_inScene->visitWatchedInDrawOrder(visit, visible);
+    if (isDrawOrderWatched()) visit(this, visible);
+}
+
 }  // namespace engine

@@ -35,6 +35,7 @@ public:
 
     void update(float dt) override;
     void visitInDrawOrder(const DrawOrderVisitor& visit, bool parentVisible) override;
+    void visitWatchedInDrawOrder(const DrawOrderVisitor& visit, bool parentVisible) override;
 
 private:
     friend class Director;

@@ -309,4 +309,44 @@ TEST_F(ActionTest, CallbacksMayStopAndRunActionsOfTheirOwnNode) {
     EXPECT_EQ(log, std::vector<std::string>({"first", "new"}));
 }
 
+TEST_F(ActionTest, NodesStepInTheOrderTheyGotTheirFirstActionWhateverLeavesBetweenFrames) {
+    std::vector<std::string> log;
+    auto everyFrame = [&](const std::string& name) {
+        return RepeatForever::create(Sequence::create(
+            DelayTime::create(0.0f), CallFunc::create([&log, name] { log.push_back(name); })));
+    };
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 40; ++i) {
+        nodes.push_back(addNode());
+        nodes.back()->runAction(everyFrame(std::to_string(i)));
+    }
+    step();
+    ASSERT_EQ(log.size(), 40u);
+    EXPECT_EQ(log.front(), "0");
+    EXPECT_EQ(log.back(), "39");
+
+    // Most of them leave between frames; a newcomer and a second action of an old node join.
+    for (int i = 3; i < 38; ++i) nodes[static_cast<size_t>(i)]->removeFromParent();
+    Node* newcomer = addNode();
+    newcomer->runAction(everyFrame("newcomer"));
+    nodes[1]->runAction(everyFrame("1 again"));
+    log.clear();
+    step();
+    EXPECT_EQ(log, std::vector<std::string>({"0", "1", "1 again", "2", "38", "39", "newcomer"}));
+
+    // During a frame, one node's action stops a later node's actions and gives an earlier node a new one:
+    // the stopped node is skipped at once, the new action waits for the next frame.
+    nodes[0]->runAction(Sequence::create(DelayTime::create(0.0f), CallFunc::create([&] {
+                                             log.push_back("0 stops 38");
+                                             nodes[38]->stopAllActions();
+                                             nodes[2]->runAction(everyFrame("2 again"));
+                                         })));
+    log.clear();
+    step();
+    EXPECT_EQ(log, std::vector<std::string>({"0", "0 stops 38", "1", "1 again", "2", "39", "newcomer"}));
+    log.clear();
+    step();
+    EXPECT_EQ(log, std::vector<std::string>({"0", "1", "1 again", "2", "2 again", "39", "newcomer"}));
+}
+
 }  // namespace

@@ -121,6 +121,80 @@ TEST_F(EventDispatcherTest, PriorityOrderIsNegativeFixedThenTheSceneFrontFirstTh
                                                "back", "fixed 1 (first)", "fixed 1 (second)", "fixed 3"}));
 }
 
+TEST_F(EventDispatcherTest, EachPostFollowsTheDrawOrderAsItStandsThen) {
+    // Two groups whose parents have no listeners of their own, and a busy part of the scene without any.
+    Node* left = addNode();
+    Node* right = addNode();
+    Node* a = addNode(left);
+    Node* b = addNode(right);
+    Node* busy = addNode();
+    listenOn(a, "Event_Order", "a");
+    listenOn(b, "Event_Order", "b");
+    auto post = [&] {
+        m_log.clear();
+        dispatcher()->dispatchCustomEvent("Event_Order");
+        return m_log;
+    };
+    using Log = std::vector<std::string>;
+    EXPECT_EQ(post(), Log({"b", "a"}));
+
+    // Nodes come and go, move and hide elsewhere: the order stays.
+    Node* gone = addNode(busy);
+    addNode(busy, 3)->setVisible(false);
+    gone->removeFromParent();
+    busy->setLocalZOrder(9);
+    EXPECT_EQ(post(), Log({"b", "a"}));
+
+    // Within one frame: the parents swap places, then a listener's node moves under the other parent.
+    left->setLocalZOrder(1);
+    EXPECT_EQ(post(), Log({"a", "b"}));
+    b->retain();
+    b->removeFromParentAndCleanup(false);
+    EXPECT_EQ(post(), Log({"a"}));
+    left->addChild(b, -1);
+    b->release();
+    EXPECT_EQ(post(), Log({"a", "b"}));
+    left->reorderChild(b, 1);
+    EXPECT_EQ(post(), Log({"b", "a"}));
+    left->setVisible(false);  // hidden nodes still hear custom events, in their place
+    EXPECT_EQ(post(), Log({"b", "a"}));
+}
+
+TEST_F(EventDispatcherTest, ChangesMadeByListenersDuringAPostShowFromTheNextPost) {
+    Node* back = addNode();
+    Node* middle = addNode();
+    middle->retain();
+    Node* front = addNode();
+    listenOn(back, "Event_Order", "back");
+    listenOn(front, "Event_Order", "front");
+    // On the first post the middle node's listener takes its own node out of the scene and binds a
+    // newcomer to a node in front of everything.
+    bool first = true;
+    dispatcher()->addEventListenerWithSceneGraphPriority(
+        EventListenerCustom::create("Event_Order",
+                                    [&](EventCustom*) {
+                                        m_log.push_back("middle");
+                                        if (!first) return;
+                                        first = false;
+                                        middle->removeFromParentAndCleanup(false);
+                                        listenOn(addNode(nullptr, 5), "Event_Order", "newcomer");
+                                    }),
+        middle);
+    dispatcher()->dispatchCustomEvent("Event_Order");
+    EXPECT_EQ(m_log, std::vector<std::string>({"front", "middle", "back"}));
+
+    m_log.clear();
+    dispatcher()->dispatchCustomEvent("Event_Order");
+    EXPECT_EQ(m_log, std::vector<std::string>({"newcomer", "front", "back"}));
+
+    // Back in the scene, the middle node is heard from its new place.
+    m_log.clear();
+    scene()->addChild(middle, 1);
+    middle->release();
+    dispatcher()->dispatchCustomEvent("Event_Order");
+    EXPECT_EQ(m_log, std::vector<std::string>({"newcomer", "middle", "front", "back"}));
+}
+
 TEST_F(EventDispatcherTest, SceneGraphListenersHearOnlyWhileTheirNodeIsInTheRunningScene) {
     Node* node = Node::create();
     node->retain();

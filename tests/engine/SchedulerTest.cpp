@@ -176,6 +176,40 @@ TEST_F(SchedulerTest, CallbacksMayUnscheduleAndScheduleDuringTheUpdate) {
     EXPECT_EQ(log, std::vector<std::string>({"a", "c"}));
 }
 
+TEST_F(SchedulerTest, ACallbackReplacedOrDroppedWhileItRunsFinishesWithWhatItHeld) {
+    Node* timed = detachedTarget();
+    Node* updated = detachedTarget();
+    std::vector<std::string> log;
+    // Each callback changes its own entry, then still uses what it captured (long texts live on the heap).
+    scheduler()->schedule(
+        [&, mine = std::string("the timer's first callback, which replaced itself")](float) {
+            scheduler()->schedule([&](float) { log.push_back("the timer's second callback"); }, timed, 0.1f,
+                                  false, "k");
+            log.push_back(mine);
+        },
+        timed, 0.1f, false, "k");
+    scheduler()->scheduleUpdate(
+        [&, mine = std::string("the update, which replaced itself with the same priority")](float) {
+            scheduler()->scheduleUpdate([&](float) { log.push_back("the new update"); }, updated, 0, false);
+            log.push_back(mine);
+        },
+        updated, 0, false);
+    Node* dropped = detachedTarget();
+    scheduler()->scheduleUpdate(
+        [&, mine = std::string("the update that dropped itself and all its target's callbacks")](float) {
+            scheduler()->unscheduleAllForTarget(dropped);
+            log.push_back(mine);
+        },
+        dropped, 1, false);
+    director()->step(0.35f);  // the rescheduled timer's catch-up starts again from its new schedule
+    EXPECT_EQ(log, std::vector<std::string>({"the update, which replaced itself with the same priority",
+                                             "the update that dropped itself and all its target's callbacks",
+                                             "the timer's first callback, which replaced itself"}));
+    log.clear();
+    director()->step(0.1f);
+    EXPECT_EQ(log, std::vector<std::string>({"the new update", "the timer's second callback"}));
+}
+
 TEST_F(SchedulerTest, AnUpdateScheduledByAnotherShiftsNoneOfTheFramesUpdates) {
     Node* a = detachedTarget();
     Node* b = detachedTarget();
