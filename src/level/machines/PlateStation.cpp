@@ -4,14 +4,17 @@
 
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
+#include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
+#include "level/BaseMachine.h"
 #include "level/machines/EquipmentLevel.h"
 #include "level/machines/FlyBack.h"
 #include "level/machines/MachineParking.h"
+#include "level/machines/MachineSounds.h"
 #include "level/machines/RetainedNodes.h"
 #include "level/machines/StationFood.h"
 #include "level/machines/StationLayout.h"
@@ -19,49 +22,134 @@
 
 using namespace engine;
 
-PlateStation::PlateStation(PlateRules rules) : m_rules(std::move(rules)) {}
+namespace {
 
-PlateStation::~PlateStation() {
+// How many of the plates an owned level opens.
+int openPlates(const PlateRules& rules, const EquipmentLevel& level) {
+    if (!level.owned()) return 0;
+    const long long open =
+        rules.openPerLevel == 0
+            ? level.num
+            : static_cast<long long>(rules.openPerLevel) * level.level + rules.openAtLevelZero;
+    return static_cast<int>(std::clamp<long long>(open, 0, rules.plates));
+}
+
+// The scale a base food grows from when it comes back onto its plate, and how long it takes.
+constexpr float kPopInScale = 0.01f;
+constexpr float kPopInSeconds = 0.2f;
+
+}  // namespace
+
+template <class Base>
+PlateStation<Base>::PlateStation(PlateRules rules) : m_rules(std::move(rules)) {}
+
+template <class Base>
+PlateStation<Base>::~PlateStation() {
     RetainedNodes::releaseAll(m_vlockimg, m_vplateimg, m_vplatepanel, m_vfoodnode, m_voperateimg,
                               m_voperatepanel);
 }
 
-bool PlateStation::initPlates(int shopId, int chapterId, int equipmentId) {
+template <class Base>
+bool PlateStation<Base>::initPlates(int shopId, int chapterId, int equipmentId) {
     EquipmentLevel level;
-    Node* root = setUpStation(shopId, chapterId, equipmentId, m_rules.layout, level);
-    m_nplatenum = level.num;
+    Node* root = this->setUpStation(shopId, chapterId, equipmentId, m_rules.layout, level);
+    m_nplatenum = openPlates(m_rules, level);
     if (!findPlateNodes(root)) return false;
     m_vplatedata.clear();
+    if (plateIndexed()) {
+        for (Panel* panel : m_vplatepanel) RetainedNodes::append(m_voperatepanel, panel);
+        initData();
+    }
     return true;
 }
 
-bool PlateStation::findPlateNodes(Node* root) {
+template <class Base>
+bool PlateStation<Base>::findPlateNodes(Node* root) {
     if (!root) return false;
     for (int plate = 0; plate < m_rules.plates; ++plate) {
         auto* lock = StationLayout::find<ImageView>(root, StationLayout::slotName("Lock_Image%d", plate));
-        auto* image = StationLayout::find<ImageView>(root, StationLayout::slotName("Plate_Image%d", plate));
-        auto* food = StationLayout::find<Node>(image, StationLayout::slotName("FoodNode%d", plate));
+        ImageView* image = nullptr;
+        if (!m_rules.plateImage.empty()) {
+            image = StationLayout::find<ImageView>(
+                root, StationLayout::slotName(m_rules.plateImage.c_str(), plate));
+            if (!image) return false;
+        }
+        auto* food =
+            StationLayout::find<Node>(image ? image : root, StationLayout::slotName("FoodNode%d", plate));
         auto* panel = StationLayout::find<Panel>(root, StationLayout::slotName("Collision_Panel%d", plate));
-        if (!lock || !image || !food || !panel) return false;
+        if (!lock || !food || !panel) return false;
         RetainedNodes::append(m_vlockimg, lock);
-        RetainedNodes::append(m_vplateimg, image);
         RetainedNodes::append(m_vfoodnode, food);
         RetainedNodes::append(m_vplatepanel, panel);
-        m_vfoodnodepos.push_back(food->getPosition());
-        if (auto* sprite = dynamic_cast<Sprite*>(image->getVirtualRenderer())) {
-            if (Texture2D* texture = sprite->getTexture()) texture->setAntiAliasTexParameters();
-        }
         lock->setVisible(true);
-        image->setVisible(false);
+        if (image) {
+            RetainedNodes::append(m_vplateimg, image);
+            if (m_rules.smoothPlatePictures) {
+                if (auto* sprite = dynamic_cast<Sprite*>(image->getVirtualRenderer())) {
+                    if (Texture2D* texture = sprite->getTexture()) texture->setAntiAliasTexParameters();
+                }
+            }
+            image->setVisible(false);
+        }
         if (plate < m_nplatenum) {
             lock->setVisible(false);
-            image->setVisible(true);
+            if (image) image->setVisible(true);
         }
     }
     return true;
 }
 
-int PlateStation::getfreeplateindex() const {
+template <class Base>
+void PlateStation<Base>::initData() {
+    RetainedNodes::releaseAll(m_voperateimg);
+    for (int plate = 0; plate < static_cast<int>(m_vfoodnode.size()); ++plate) {
+        m_vfoodnode[static_cast<size_t>(plate)]->removeAllChildren();
+        RetainedNodes::append(m_voperateimg, basePicture(plate));
+    }
+}
+
+template <class Base>
+ImageView* PlateStation<Base>::basePicture(int plate) {
+    const bool open = plate < m_nplatenum;
+    const size_t at = std::min(static_cast<size_t>(plate), m_rules.baseFoods.size() - 1);
+    const int base = m_rules.baseFoods[at];
+    ImageView* picture = open || m_rules.lockedPicture.empty() ? contentPicture(base)
+                                                               : ImageView::create(m_rules.lockedPicture);
+    if (!picture) {
+        if (!m_rules.baseError.empty()) CommonMethod::ShowDebugWavePrompt(m_rules.baseError);
+        Log::warn("Level", "plates %d: base food %d of plate %d has no picture, the plate stays locked",
+                  this->m_nequipmentid, base, plate + 1);
+        lockPlate(plate);
+        // Held in the lists only, so the plates keep their order; it never enters the scene.
+        ImageView* standIn = ImageView::create();
+        standIn->setVisible(false);
+        standIn->setTag(-1);
+        return standIn;
+    }
+    picture->setAnchorPoint(Vec2(0.5f, 0.0f));
+    picture->setScale(plateScale(plate));
+    if (!open) {
+        picture->setTag(-1);
+        picture->setVisible(false);
+    }
+    m_vfoodnode[static_cast<size_t>(plate)]->addChild(picture);
+    return picture;
+}
+
+template <class Base>
+void PlateStation<Base>::lockPlate(int plate) {
+    m_vlockimg[static_cast<size_t>(plate)]->setVisible(true);
+    if (!m_vplateimg.empty()) m_vplateimg[static_cast<size_t>(plate)]->setVisible(false);
+}
+
+template <class Base>
+float PlateStation<Base>::plateScale(int plate) const {
+    return static_cast<size_t>(plate) < m_rules.scales.size() ? m_rules.scales[static_cast<size_t>(plate)]
+                                                              : 1.0f;
+}
+
+template <class Base>
+int PlateStation<Base>::getfreeplateindex() const {
     const int usable = std::min(m_nplatenum, static_cast<int>(m_vfoodnode.size()));
     for (int plate = 0; plate < usable; ++plate) {
         if (m_vfoodnode[plate]->getChildrenCount() == 0) return plate;
@@ -69,14 +157,16 @@ int PlateStation::getfreeplateindex() const {
     return -1;
 }
 
-void PlateStation::addBase(int shopId, int foodId) {
-    if (m_nmateriallv < 0) return;
-    if (!StationFood::accept(shopId, foodId, m_nshopid, m_nequipmentid)) return;
+template <class Base>
+void PlateStation<Base>::addBase(int shopId, int foodId) {
+    if (this->m_nmateriallv < 0) return;
+    if (!StationFood::accept(shopId, foodId, this->m_nshopid, this->m_nequipmentid)) return;
     const int plate = getfreeplateindex();
     if (plate < 0) return;
     ImageView* picture = contentPicture(foodId);
     if (!picture) {
-        Log::warn("Level", "plates %d: food %d has no picture, the food is lost", m_nequipmentid, foodId);
+        Log::warn("Level", "plates %d: food %d has no picture, the food is lost", this->m_nequipmentid,
+                  foodId);
         return;
     }
     m_vfoodnode[plate]->addChild(picture);
@@ -85,16 +175,32 @@ void PlateStation::addBase(int shopId, int foodId) {
     m_vplatedata.emplace_back(VariantMap{{"index", plate}, {"foodid", foodId}});
 }
 
-int PlateStation::getCombinationId(int /*unused*/, int item) const {
-    if (item < 0 || item >= static_cast<int>(m_vplatedata.size())) return -1;
-    return m_vplatedata[static_cast<size_t>(item)].asMap().at("foodid").asInt();
+template <class Base>
+int PlateStation<Base>::getCombinationId(int /*unused*/, int item) const {
+    if (item < 0 || item >= static_cast<int>(m_voperateimg.size())) return -1;
+    return m_voperateimg[static_cast<size_t>(item)]->getTag();
 }
 
-int PlateStation::combinedDish(int shopId, int foodId, int item) {
-    if (m_nmateriallv < 0) return -1;
+template <class Base>
+int PlateStation<Base>::plateOf(int item) const {
+    if (plateIndexed()) return item;
+    return m_vplatedata[static_cast<size_t>(item)].asMap().at("index").asInt();
+}
+
+template <class Base>
+ImageView* PlateStation<Base>::contentOn(int plate) const {
+    for (size_t item = 0; item < m_voperateimg.size(); ++item) {
+        if (plateOf(static_cast<int>(item)) == plate) return m_voperateimg[item];
+    }
+    return nullptr;
+}
+
+template <class Base>
+int PlateStation<Base>::combinedDish(int shopId, int foodId, int item) {
+    if (this->m_nmateriallv < 0) return -1;
     DataManager* data = DataManager::shareDataManager();
     if (!data->getFoodData(shopId, foodId)) return -1;
-    if (shopId != m_nshopid) {
+    if (shopId != this->m_nshopid) {
         CommonMethod::ShowDebugWavePrompt("shopid is error");
         return -1;
     }
@@ -108,39 +214,60 @@ int PlateStation::combinedDish(int shopId, int foodId, int item) {
     return data->getComposeId(shopId, candidate);
 }
 
-bool PlateStation::isUsefullMaterial(int shopId, int foodId, int item) {
+template <class Base>
+bool PlateStation<Base>::isUsefullMaterial(int shopId, int foodId, int item) {
     return combinedDish(shopId, foodId, item) != -1;
 }
 
-bool PlateStation::addOtherMaterial(int shopId, int foodId, int item) {
+template <class Base>
+bool PlateStation<Base>::addOtherMaterial(int shopId, int foodId, int item) {
     const int next = combinedDish(shopId, foodId, item);
     if (next == -1) return false;
     ImageView* picture = contentPicture(next);
     if (!picture) {
-        Log::warn("Level", "plates %d: dish %d has no picture, food %d not taken", m_nequipmentid, next,
+        Log::warn("Level", "plates %d: dish %d has no picture, food %d not taken", this->m_nequipmentid, next,
                   foodId);
         return false;
     }
-    VariantMap& record = m_vplatedata[static_cast<size_t>(item)].asMap();
-    Node* food = m_vfoodnode[record.at("index").asInt()];
+    const int plate = plateOf(item);
+    picture->setScale(plateScale(plate));
+    if (!addmaterialGuideEvent(plate, foodId)) return false;
+    Node* food = m_vfoodnode[static_cast<size_t>(plate)];
     food->removeAllChildren();
     food->addChild(picture);
     RetainedNodes::replace(m_voperateimg, static_cast<size_t>(item), picture);
-    record["foodid"] = next;
+    if (!plateIndexed()) m_vplatedata[static_cast<size_t>(item)].asMap()["foodid"] = next;
+
+    const std::string* sound = &m_rules.addSound;
+    for (const PlateSound& range : m_rules.addSounds) {
+        if (foodId >= range.firstFood && foodId <= range.lastFood) {
+            sound = &range.sound;
+            break;
+        }
+    }
+    if (!sound->empty()) MachineSounds::playOnce(*sound);
     addguideMaterialEvent();
     return true;
 }
 
-void PlateStation::addguideMaterialEvent() {
+template <class Base>
+bool PlateStation<Base>::addmaterialGuideEvent(int plate, int foodId) {
+    return m_rules.addGate.pass(plate, foodId);
+}
+
+template <class Base>
+void PlateStation<Base>::addguideMaterialEvent() {
     if (const GuideStep* step = StationGuide::current(m_rules.combineSteps)) StationGuide::post(step->posts);
 }
 
-void PlateStation::parkContent(int item) {
+template <class Base>
+void PlateStation<Base>::parkContent(int item) {
     if (!validItem(item, "touch")) return;
     MachineParking::park(m_voperateimg[static_cast<size_t>(item)]);
 }
 
-void PlateStation::removeContent(int item) {
+template <class Base>
+void PlateStation<Base>::removeContent(int item) {
     if (!validItem(item, "remove")) return;
     const size_t at = static_cast<size_t>(item);
     m_vfoodnode[m_vplatedata[at].asMap().at("index").asInt()]->removeAllChildren();
@@ -149,23 +276,57 @@ void PlateStation::removeContent(int item) {
     RetainedNodes::erase(m_voperatepanel, at);
 }
 
-void PlateStation::fallingToPlate(ImageView* dragged, int item) {
+template <class Base>
+void PlateStation<Base>::liftDish(int plate) {
+    if (!validItem(plate, "touch")) return;
+    m_voperateimg[static_cast<size_t>(plate)]->setVisible(false);
+    if (!m_rules.pickSound.empty()) MachineSounds::playOnce(m_rules.pickSound);
+}
+
+template <class Base>
+void PlateStation<Base>::restartPlate(int plate) {
+    if (!validItem(plate, "remove")) return;
+    if (getCombinationId(0, plate) == -1) {
+        Log::warn("Level", "plates %d: plate %d is locked, nothing to start again", this->m_nequipmentid,
+                  plate + 1);
+        return;
+    }
+    m_vfoodnode[static_cast<size_t>(plate)]->removeAllChildren();
+    ImageView* base = basePicture(plate);
+    RetainedNodes::replace(m_voperateimg, static_cast<size_t>(plate), base);
+    if (base->getTag() == -1) return;
+    base->setScale(kPopInScale);
+    base->runAction(EaseBackOut::create(ScaleTo::create(kPopInSeconds, plateScale(plate))));
+}
+
+template <class Base>
+void PlateStation<Base>::fallingToPlate(ImageView* dragged, int item) {
     if (!validItem(item, "fallingToPlate")) {
         // Nothing to fly back to; the picture must not stay on screen.
         dragged->removeFromParent();
         return;
     }
-    const size_t at = static_cast<size_t>(item);
-    const int plate = m_vplatedata[at].asMap().at("index").asInt();
-    ImageView* content = m_voperateimg[at];
-    FlyBack::start(dragged, m_vplateimg[plate], m_vfoodnodepos[plate], content, this,
-                   [content] { MachineParking::goHome(content, Vec2(0.0f, 0.0f)); });
+    const int plate = plateOf(item);
+    // What stands on the plate when the flight lands: a food put on it meanwhile has replaced the picture.
+    FlyBack::start(dragged, m_vfoodnode[static_cast<size_t>(plate)], Vec2(0.0f, 0.0f),
+                   m_voperateimg[static_cast<size_t>(item)], this, [this, plate] {
+                       ImageView* content = contentOn(plate);
+                       if (!content) return;
+                       if (plateIndexed())
+                           content->setVisible(true);
+                       else
+                           MachineParking::goHome(content, Vec2(0.0f, 0.0f));
+                   });
 }
 
-ImageView* PlateStation::contentPicture(int dishId) const {
-    ImageView* picture = DataManager::shareDataManager()->generateimgbyid(m_nshopid, dishId);
+template <class Base>
+ImageView* PlateStation<Base>::contentPicture(int dishId) const {
+    ImageView* picture = DataManager::shareDataManager()->generateimgbyid(this->m_nshopid, dishId);
     if (!picture) return nullptr;
     picture->setAnchorPoint(Vec2(0.5f, 0.0f));
     picture->setTag(dishId);
     return picture;
 }
+
+template class PlateStation<engine::Node>;
+template class PlateStation<BaseMachine>;

@@ -4,8 +4,7 @@
 #include <vector>
 
 #include "engine/base/Variant.h"
-#include "engine/base/Vec2.h"
-#include "level/BaseMachine.h"
+#include "engine/scene/Node.h"
 #include "level/machines/StationGuide.h"
 #include "level/machines/StationNode.h"
 
@@ -14,71 +13,135 @@ class ImageView;
 class Panel;
 }  // namespace engine
 
+// The sound of foods first to last (ids) landing on a plate.
+struct PlateSound {
+    int firstFood;
+    int lastFood;
+    std::string sound;
+};
+
 // What one set of plates states about itself.
 struct PlateRules {
     std::string layout;
     int plates = 4;
-    // Tutorial steps that a combination completes.
+    // Each plate's picture in the layout, which carries its food anchor; empty: the plates have none, and
+    // the anchors are looked up from the layout's root.
+    std::string plateImage = "Plate_Image%d";
+    bool smoothPlatePictures = false;
+    // Plates open at owned level L: the first openPerLevel x L + openAtLevelZero of them, all at most; with
+    // openPerLevel 0, the level's "num".
+    int openPerLevel = 0;
+    int openAtLevelZero = 0;
+
+    // The plate-indexed form: each plate's base food, on which it starts and starts again after a dish
+    // left. Without them the plates start empty and hold records of the bases routed to them.
+    std::vector<int> baseFoods;
+    // The dish picture's scale by plate; 1 when absent.
+    std::vector<float> scales;
+    // The hidden picture of a locked plate; empty: its base food's.
+    std::string lockedPicture;
+    // The debug prompt when a base food cannot be drawn; empty: none.
+    std::string baseError;
+    // The sound of a food put on a dish: the first range that holds it, else addSound; empty: silent.
+    std::vector<PlateSound> addSounds;
+    std::string addSound;
+    // Played when a dish is lifted off its plate; empty: silent.
+    std::string pickSound;
+
+    // The tutorial's hold on adding a food to a plate (items are plates).
+    GuideGate addGate;
+    // Tutorial steps that a combination completes, reported once the dish shows.
     std::vector<GuideStep> combineSteps;
 };
 
-// Plates on which dishes are put together: a base food sent to the station lands on the first free usable
-// plate, a food dropped on a plate joins what lies there when the shop's composition table knows the result
-// (in any order), and a plate's content leaves as one dish. One record per occupied plate in filling order,
-// with the content pictures and plate panels of the records in two parallel lists. Every content has a
-// composition row and a picture; a food that would break that is refused.
-class PlateStation : public StationNode<BaseMachine> {
+// Plates on which dishes are put together: a food dropped on a plate joins what lies there when the shop's
+// composition table knows the result (in any order), and a plate's content leaves as one dish. The content
+// of an item is the tag of its content picture. Two forms:
+// - records (no base foods): a base food sent to the station lands on the first free usable plate; one
+//   record per occupied plate in filling order, the item index being the record's;
+// - plates (base foods): every open plate always holds its base food or a dish made on it, the item index
+//   being the plate; a used dish makes way for the base food again.
+// The content pictures and hit panels of the items are two parallel lists. Every content has a composition
+// row and a picture; a food that would break that is refused.
+template <class Base>
+class PlateStation : public StationNode<Base> {
 public:
     ~PlateStation() override;
 
-    // The first free usable plate in plate order, -1 when none.
+    // The first free usable plate in plate order, -1 when none (records).
     int getfreeplateindex() const;
-    // The content id of record item, -1 for an item it does not hold. The first argument is not used.
+    // The content id of item, -1 for an item it does not hold or a locked plate. The first argument is not
+    // used.
     int getCombinationId(int unused, int item) const;
-    // Whether the food dropped on record item's plate makes a known dish.
+    // Whether the food dropped on item's plate makes a known dish.
     bool isUsefullMaterial(int shopId, int foodId, int item);
-    // Puts the food into record item's dish; true when the plate took it.
+    // Puts the food into item's dish; true when the plate took it.
     bool addOtherMaterial(int shopId, int foodId, int item);
+    // The tutorial's hold on putting the food on the plate; a step it completes is posted.
+    bool addmaterialGuideEvent(int plate, int foodId);
     void addguideMaterialEvent();
 
     std::vector<engine::ImageView*>& getOperateImgVec() { return m_voperateimg; }
     std::vector<engine::Panel*>& getCollisionPanelVec() { return m_voperatepanel; }
     const engine::VariantList& getPlateData() const { return m_vplatedata; }
 
-    // A drag of record item's content flies back here when dropped nowhere.
+    // A drag of item's content flies back here when dropped nowhere.
     void fallingToPlate(engine::ImageView* dragged, int item);
+
+    // The plates have nothing running.
+    void pauseMachine() {}
+    void resumeMachine() {}
 
 protected:
     explicit PlateStation(PlateRules rules);
 
+    // The layout's plates, locked or open by the owned level; the plate-indexed form also gets its base
+    // foods.
     bool initPlates(int shopId, int chapterId, int equipmentId);
-    // A base food (a bun) onto the first free usable plate; refused or lost as the data says.
+    // Every plate from its base food again (plates).
+    void initData();
+
+    // A base food (a bun) onto the first free usable plate; refused or lost as the data says (records).
     void addBase(int shopId, int foodId);
-    // A drag of record item's content begins: its picture is parked.
+    // A drag of record item's content begins: its picture is parked (records).
     void parkContent(int item);
-    // Record item's content was served or thrown away.
+    // Record item's content was served or thrown away (records).
     void removeContent(int item);
+
+    // A drag of the plate's dish begins: its picture is hidden (plates).
+    void liftDish(int plate);
+    // The plate's dish was served or thrown away: its base food pops in again (plates).
+    void restartPlate(int plate);
 
     int m_nplatenum = -1;
     std::vector<engine::ImageView*> m_vlockimg;
     std::vector<engine::ImageView*> m_vplateimg;
     std::vector<engine::Panel*> m_vplatepanel;
     std::vector<engine::Node*> m_vfoodnode;
-    std::vector<engine::Vec2> m_vfoodnodepos;
     engine::VariantList m_vplatedata;
     std::vector<engine::ImageView*> m_voperateimg;
     std::vector<engine::Panel*> m_voperatepanel;
 
 private:
+    bool plateIndexed() const { return !m_rules.baseFoods.empty(); }
     bool findPlateNodes(engine::Node* root);
-    // The dish that the food makes with record item's content, or -1.
+    // The plate that item stands on.
+    int plateOf(int item) const;
+    // The content picture standing on the plate now, or null.
+    engine::ImageView* contentOn(int plate) const;
+    // The dish that the food makes with item's content, or -1.
     int combinedDish(int shopId, int foodId, int item);
     bool validItem(int item, const char* operation) const {
-        return holdsItem(item, m_vplatedata.size(), operation);
+        return this->holdsItem(item, m_voperateimg.size(), operation);
     }
     // The content picture of a dish: tagged with its id, standing on its bottom middle; null (logged) when
     // the dish has no picture.
     engine::ImageView* contentPicture(int dishId) const;
+    float plateScale(int plate) const;
+    // The base food's picture of an open plate, or its locked plate's hidden one; a plate whose base cannot
+    // be drawn stays locked (reported), with a hidden stand-in outside the scene.
+    engine::ImageView* basePicture(int plate);
+    void lockPlate(int plate);
 
     PlateRules m_rules;
 };

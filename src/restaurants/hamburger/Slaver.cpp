@@ -8,6 +8,7 @@ PlateRules plateRules() {
     PlateRules rules;
     rules.layout = "Scene/HamburgerScene/Salver/Salver.csb";
     rules.plates = 4;
+    rules.smoothPlatePictures = true;
     rules.combineSteps = {{"Gt1_1_12", "Gt1_1_13"}, {"Gt1_9_2", "Gt1_9_3"}};
     return rules;
 }

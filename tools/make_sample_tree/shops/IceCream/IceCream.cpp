@@ -10,6 +10,7 @@ void describeIceCream(Shop& shop) {
     standInRows(shop);
     shop.music(90.0);
     describeIceCreamShelves(shop);
+    describeIceCreamPlates(shop);
 }
 
 }  // namespace sample_tree

@@ -6,5 +6,6 @@ class Shop;
 
 // The ice-cream restaurant's machines, one file each.
 void describeIceCreamShelves(Shop& shop);  // the topping shelf and the cream pots
+void describeIceCreamPlates(Shop& shop);   // the assembly plates
 
 }  // namespace sample_tree

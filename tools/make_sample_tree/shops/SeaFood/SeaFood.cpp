@@ -10,6 +10,7 @@ void describeSeaFood(Shop& shop) {
     standInRows(shop);
     shop.music(90.0);
     describeSeaFoodShelves(shop);
+    describeSeaFoodPlates(shop);
 }
 
 }  // namespace sample_tree

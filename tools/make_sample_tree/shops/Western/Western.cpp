@@ -10,6 +10,7 @@ void describeWestern(Shop& shop) {
     standInRows(shop);
     shop.music(90.0);
     describeWesternShelves(shop);
+    describeWesternPlates(shop);
 }
 
 }  // namespace sample_tree

@@ -6,5 +6,6 @@ class Shop;
 
 // The western restaurant's machines, one file each.
 void describeWesternShelves(Shop& shop);  // the ingredient shelf and the raw chicken
+void describeWesternPlates(Shop& shop);   // the assembly plates
 
 }  // namespace sample_tree

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <vector>
+
+#include "level/machines/PlateStation.h"
+
+namespace engine {
+class Panel;
+}
+
+// The seafood restaurant's three crab plates (equipment 2037): each open plate holds an empty base plate or
+// the dish made on it, and gets a new base plate once the dish has gone. The scene calls it by name.
+class CrabSlaver : public PlateStation<engine::Node> {
+public:
+    static CrabSlaver* create(int shopId, int chapterId, int equipmentId);
+
+    CrabSlaver();
+    virtual bool init(int shopId, int chapterId, int equipmentId);
+
+    void touchSlaver(int plate);
+    void removeCrabSlaver(int plate);
+    const std::vector<engine::Panel*>& getCollisionVec() { return getCollisionPanelVec(); }
+};

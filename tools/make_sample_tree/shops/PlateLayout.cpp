@@ -1,0 +1,78 @@
+#include "shops/PlateLayout.h"
+
+#include "Shop.h"
+
+namespace sample_tree {
+
+namespace {
+
+const double kColumn = 110.0;
+const double kHeight = 160.0;
+
+}  // namespace
+
+Layout plateLayout(const PlateRow& row) {
+    Layout layout;
+    layout.key = row.key;
+    auto column = [](int n) { return kColumn * (n - 1) + kColumn / 2; };
+    std::vector<LayoutNode> nodes;
+    for (LayoutNode& plate : slots(row.plates, [&](int n) {
+             LayoutNode anchor = node(slotName("FoodNode%d", n));
+             if (row.plateImage.empty()) return anchor.at(column(n), 30);
+             return image(slotName("Plate_Image%d", n), row.plateImage)
+                 .at(column(n), 30)
+                 .child(anchor.at(50, 14));
+         }))
+        nodes.push_back(plate);
+    for (LayoutNode& lock : slots(row.plates, [&](int n) {
+             return image(slotName("Lock_Image%d", n), row.lockImage).at(column(n), 30);
+         }))
+        nodes.push_back(lock);
+    for (LayoutNode& hit : slots(row.plates, [&](int n) {
+             return panel(slotName("Collision_Panel%d", n), kColumn - 10, kHeight - 10).at(column(n) - 50, 5);
+         }))
+        nodes.push_back(hit);
+    layout.root = node(row.rootName).size(kColumn * row.plates, kHeight).children(nodes);
+    return layout;
+}
+
+void plateStation(Shop& shop, int id, const std::string& name, int text, const std::string& chinese,
+                  const std::vector<int>& openByLevel) {
+    Json levels = Json::array();
+    for (size_t level = 0; level < openByLevel.size(); ++level) {
+        const int step = static_cast<int>(level);
+        levels.push(Json::object({{"time", 0},
+                                  {"num", openByLevel[level]},
+                                  {"sg", 800 * step},
+                                  {"sd", 3 * step},
+                                  {"exp", 20 * step}}));
+    }
+    shop.row("facility", Json::object({{"sid", shop.id()},
+                                       {"ID", id},
+                                       {"name", name},
+                                       {"key", "text" + std::to_string(text)},
+                                       {"plv", 1},
+                                       {"lv", levels}}));
+    shop.text(text, chinese, name);
+}
+
+void plateDish(Shop& shop, int dish, const std::vector<int>& foods) {
+    const std::string picture = "dish" + std::to_string(dish);
+    shop.picture("AllRes/Picture/Gameshop/" + std::to_string(shop.id()) + "/" + picture + ".png", 120, 100);
+    shop.row("confihecheng",
+             Json::object({{"sid", shop.id()}, {"psid", dish}, {"hecheng", Json::numbers(foods)}}));
+    // The first food carries the dish's one picture; the others are there to be owned.
+    Json items = Json::array();
+    for (size_t i = 0; i < foods.size(); ++i) {
+        Json item = Json::object({{"itemid", foods[i]}});
+        if (i == 0)
+            item.set("lv",
+                     Json::array({Json::object(
+                         {{"pic", Json::array({Json::object(
+                                      {{"pn", picture}, {"x", 0}, {"y", 0}, {"w", 120}, {"h", 100}})})}})}));
+        items.push(item);
+    }
+    shop.pictureLayout(Json::object({{"mid", dish}, {"mw", 120}, {"mh", 100}, {"items", items}}));
+}
+
+}  // namespace sample_tree

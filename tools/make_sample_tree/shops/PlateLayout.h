@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Layout.h"
+
+namespace sample_tree {
+
+class Shop;
+
+// The layout of a row of assembly plates: per plate a lock picture "Lock_Image%d", a food anchor
+// "FoodNode%d" and a hit panel "Collision_Panel%d"; with a plate picture, "Plate_Image%d" carries the anchor.
+struct PlateRow {
+    std::string key;
+    std::string rootName;
+    int plates = 0;
+    std::string plateImage;  // the plate picture's frame; empty: no plate pictures
+    std::string lockImage;
+};
+Layout plateLayout(const PlateRow& row);
+
+// The plates' machine row: "num" is the open plates of each owned level.
+void plateStation(Shop& shop, int id, const std::string& name, int text, const std::string& chinese,
+                  const std::vector<int>& openByLevel);
+
+// A dish made on a plate, of foods in the order they land, with its own picture "dish<id>.png" drawn
+// while the player owns each of them.
+void plateDish(Shop& shop, int dish, const std::vector<int>& foods);
+
+}  // namespace sample_tree
