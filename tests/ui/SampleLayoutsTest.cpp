@@ -1007,3 +1007,34 @@ TEST_F(SampleLayoutsTest, TheSupplyShelvesHoldTheNodesTheirCodeLooksUp) {
         }
     }
 }
+
+// The assembly plates' layouts of shops 2, 3 and 5: per plate its lock, food anchor and hit panel; the ice
+// plates' anchors sit on their plate pictures.
+TEST_F(SampleLayoutsTest, TheAssemblyPlatesHoldTheNodesTheirCodeLooksUp) {
+    FileUtils::getInstance()->addSearchPath("res/GameScene");
+    const struct {
+        const char* key;
+        int plates;
+        bool plateImages;
+    } cases[] = {
+        {"Scene/IceCream/IceSalver/IceSalver.csb", 6, true},
+        {"Scene/WesternFood/WesternSlaver/WesternSlaver.csb", 4, false},
+        {"Scene/SeaFood/CrabSlaver/CrabSlaver.csb", 3, false},
+        {"Scene/SeaFood/ShrimpSlaver/ShrimpSlaver.csb", 3, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        Node* root = LayoutLoader::createNode(c.key);
+        ASSERT_NE(root, nullptr);
+        for (int n = 1; n <= c.plates; ++n) {
+            const std::string number = std::to_string(n);
+            SCOPED_TRACE(n);
+            EXPECT_TRUE(has<ImageView>(root, "Lock_Image" + number));
+            EXPECT_TRUE(has<engine::Panel>(root, "Collision_Panel" + number));
+            Node* plate = UiManager::GetChildByName(root, "Plate_Image" + number);
+            EXPECT_EQ(dynamic_cast<ImageView*>(plate) != nullptr, c.plateImages);
+            EXPECT_TRUE(has<Node>(c.plateImages && plate ? plate : root, "FoodNode" + number));
+        }
+        EXPECT_FALSE(has<Node>(root, "Lock_Image" + std::to_string(c.plates + 1)));
+    }
+}
