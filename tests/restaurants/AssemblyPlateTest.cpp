@@ -561,8 +561,10 @@ TEST_F(AssemblyPlateTest, ADishDroppedNowhereFliesHomeInTheTimeItsDistanceTakesA
     }
     // A give-back for a plate the row does not have only takes the picture away.
     ImageView* stray = pickUp("AllRes/Picture/Gameshop/2/piece1030.png", Vec2(100.0f, 100.0f));
+    stray->retain();
     m_plates->fallingToPlate(stray, 4);
     EXPECT_EQ(stray->getParent(), nullptr);
+    stray->release();
 }
 
 // A food put on a plate while its dish is still flying home: the new dish shows, and the landing leaves it.
@@ -570,11 +572,13 @@ TEST_F(AssemblyPlateTest, AFoodPutOnAPlateWhoseDishIsFlyingHomeStaysWhenTheFligh
     build(Ice, 1);
     touch(0);
     ImageView* dragged = pickUp("AllRes/Picture/Gameshop/2/piece1030.png", Vec2(800.0f, 700.0f));
+    dragged->retain();
     m_plates->fallingToPlate(dragged, 0);
     stepSeconds(0.05f);
     ASSERT_TRUE(add(1030, 0));
     stepSeconds(1.0f);
     EXPECT_EQ(dragged->getParent(), nullptr);
+    dragged->release();
     EXPECT_EQ(dish(0)->getTag(), 4201);
     EXPECT_TRUE(dish(0)->isVisible());
     EXPECT_EQ(onAnchor(0), std::vector<Node*>{dish(0)});

@@ -61,16 +61,16 @@ void plateDish(Shop& shop, int dish, const std::vector<int>& foods) {
     shop.picture("AllRes/Picture/Gameshop/" + std::to_string(shop.id()) + "/" + picture + ".png", 120, 100);
     shop.row("confihecheng",
              Json::object({{"sid", shop.id()}, {"psid", dish}, {"hecheng", Json::numbers(foods)}}));
-    // The first food carries the dish's one picture; the others are there to be owned.
+    // The first food carries the dish's one picture; the others have no drawing of their own, they are
+    // there to be owned.
     Json items = Json::array();
     for (size_t i = 0; i < foods.size(); ++i) {
-        Json item = Json::object({{"itemid", foods[i]}});
+        Json drawings = Json::array();
         if (i == 0)
-            item.set("lv",
-                     Json::array({Json::object(
-                         {{"pic", Json::array({Json::object(
-                                      {{"pn", picture}, {"x", 0}, {"y", 0}, {"w", 120}, {"h", 100}})})}})}));
-        items.push(item);
+            drawings.push(Json::object(
+                {{"pic", Json::array({Json::object(
+                             {{"pn", picture}, {"x", 0}, {"y", 0}, {"w", 120}, {"h", 100}})})}}));
+        items.push(Json::object({{"itemid", foods[i]}, {"lv", drawings}}));
     }
     shop.pictureLayout(Json::object({{"mid", dish}, {"mw", 120}, {"mh", 100}, {"items", items}}));
 }
