@@ -1,22 +1,13 @@
 #include "restaurants/seafood/CrabSlaver.h"
 
 #include "engine/base/Ref.h"
+#include "restaurants/seafood/SeaSlaverRules.h"
 
 namespace {
 
 PlateRules plateRules() {
-    PlateRules rules;
-    rules.layout = "Scene/SeaFood/CrabSlaver/CrabSlaver.csb";
-    rules.plates = 3;
-    rules.plateImage.clear();
-    rules.openPerLevel = 1;
-    rules.openAtLevelZero = 1;
-    rules.baseFoods = {1090, 1090, 1090};
-    // Each plate stands a little further away than the one before.
-    rules.scales = {1.0f, 0.95f, 0.9025f};
+    PlateRules rules = seaSlaverRules("Scene/SeaFood/CrabSlaver/CrabSlaver.csb", 1090);
     rules.baseError = "CrabSlaver initdata Error";
-    rules.addSound = "voice/In_Plate";
-    rules.pickSound = "voice/TakeUp_Plate";
     rules.addGate = {{"Gt5_1_11", 0, 1093, "Gt5_1_12"}, {"Gt5_1_12", 0, 1087, "Gt5_1_13"}};
     return rules;
 }

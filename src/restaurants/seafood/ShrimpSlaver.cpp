@@ -1,22 +1,13 @@
 #include "restaurants/seafood/ShrimpSlaver.h"
 
 #include "engine/base/Ref.h"
+#include "restaurants/seafood/SeaSlaverRules.h"
 
 namespace {
 
 PlateRules plateRules() {
-    PlateRules rules;
-    rules.layout = "Scene/SeaFood/ShrimpSlaver/ShrimpSlaver.csb";
-    rules.plates = 3;
-    rules.plateImage.clear();
-    rules.openPerLevel = 1;
-    rules.openAtLevelZero = 1;
-    rules.baseFoods = {1089, 1089, 1089};
-    // Each plate stands a little further away than the one before.
-    rules.scales = {1.0f, 0.95f, 0.9025f};
+    PlateRules rules = seaSlaverRules("Scene/SeaFood/ShrimpSlaver/ShrimpSlaver.csb", 1089);
     rules.lockedPicture = "AllRes/Picture/Common/null.png";
-    rules.addSound = "voice/In_Plate";
-    rules.pickSound = "voice/TakeUp_Plate";
     rules.addGate = {{"Gt5_14_4", 0, 1097, "Gt5_14_5"}, {"Gt5_14_5", 0, 1087, "Gt5_14_6"}};
     return rules;
 }

@@ -12,7 +12,6 @@ PlateRules plateRules() {
     rules.openPerLevel = 1;
     rules.openAtLevelZero = 1;
     rules.baseFoods = {1065, 1065, 1065, 1065};
-    // The back plates stand further away.
     rules.scales = {1.0f, 1.0f, 0.9f, 0.9f};
     rules.baseError = "WesternSlaver initdata Error";
     rules.addSound = "voice/In_Plate";
