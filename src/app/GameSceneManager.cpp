@@ -26,7 +26,8 @@ Scene* GameSceneManager::getSceneById(SCENEID /*id*/) {
     switch (data->nextSceneId) {
         case kSceneRestaurant:
             if (Scene* level = getGameSceneById(data->curShopId)) return level;
-            // Better the map than a black screen: the level's row is missing or nothing is selected.
+            // Better the map than a black screen: the level's row or the shop's scene is missing, or
+            // nothing is selected.
             Log::error("Scene", "the level of shop %d chapter %d cannot be built; the main map instead",
                        data->curShopId, data->curChapterId);
             return MainScene::createScene();
@@ -65,7 +66,12 @@ Scene* GameSceneManager::getGameSceneById(int shopId) {
             return BbcScene::createSceneWithfile("Scene/BbcScene/BbcScene.csb");
         case 12:
             return IndiaScene::createSceneWithfile("Scene/India/IndiaScene.csb");
-        default:
+        case 1:
             return HamburgerScene::createSceneWithfile("Scene/HamburgerScene/HamburgerScene.csb");
+        default:
+            // Another restaurant's scene would miss this shop's rows part way through its set-up; the event
+            // restaurants are reached by their own scene ids.
+            Log::error("Scene", "restaurant %d has no level scene of its own", shopId);
+            return nullptr;
     }
 }

@@ -21,9 +21,10 @@ public:
     GameSceneManager() = delete;
 
     // The scene of the save store's nextSceneId; the argument is not read (callers pass the same value). A
-    // restaurant level that cannot be built (no row for the selection) gives the main map, logged.
+    // restaurant level that cannot be built (no row for the selection, no scene for the shop) gives the main
+    // map, logged.
     static engine::Scene* getSceneById(SCENEID id);
-    // The restaurant of a shop id, 1 to 12; any other id builds the hamburger restaurant. Null when the
-    // level cannot be built.
+    // The restaurant of a shop id, 1 to 12. Null when the level cannot be built, and for any other id
+    // (logged): no scene of one restaurant is built for another's level.
     static engine::Scene* getGameSceneById(int shopId);
 };

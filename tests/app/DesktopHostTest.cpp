@@ -403,6 +403,32 @@ TEST_F(DesktopHostTest, ALevelStartsOnlyAfterTheFirstLoadingAndOnlyForAChapterOf
     }
 }
 
+// The event restaurants' chapters have rows, but their scenes are entered by the calendar: as a level of a
+// list they lead to the main map, each named in the log, and nothing is spent on the way.
+TEST_F(DesktopHostTest, ALevelOfARestaurantWithoutItsOwnSceneLeadsToTheMapSpendingNothing) {
+    const std::string script = writeScript(
+        "wait 3.5\ntap Play_Button\nwait 8\nhost addgold\nwait 1\nlevel 13 1\nwait 8\nlevel 14 3\nwait 8\n");
+    ASSERT_EQ(runHostWithLog("--clock 1519898400 --script '" + script + "'"), 0) << m_err;
+    const std::string save = m_folder.file("data/Save.db");
+    auto value = [&save](const std::string& query) { return testing_support::queryFile(save, query); };
+    for (const char* level : {"script level 13 1", "script level 14 3"}) {
+        SCOPED_TRACE(level);
+        const size_t at = m_out.find(level);
+        ASSERT_NE(at, std::string::npos) << m_out;
+        const size_t loading = m_out.find("scene  Scene with LoadingScene", at);
+        ASSERT_NE(loading, std::string::npos) << m_out;
+        EXPECT_EQ(m_out.find("scene  Scene with ", loading + 1),
+                  m_out.find("scene  Scene with MainScene", loading))
+            << m_out;
+    }
+    for (const char* shop :
+         {"restaurant 13 has no level scene of its own", "restaurant 14 has no level scene of its own"})
+        EXPECT_EQ(countOf(m_log, shop), 1u) << shop << "\n" << m_log;
+    EXPECT_EQ(value("select glod from userdata"), "50000");
+    EXPECT_EQ(value("select ThanksGameLimitCount || ' ' || ChristmasGameLimitCount from activitydata"),
+              "0 0");
+}
+
 TEST_F(DesktopHostTest, TheLevelScriptShowsTheTargetPausesResumesBringsCustomersAndEnds) {
     ASSERT_EQ(runHostWithLog("--script '" SW_SOURCE_DIR "/scripts/level.script'"), 0) << m_err;
     EXPECT_EQ(missingFrames(), "");

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "StartTest.h"
 #include "app/GameSceneManager.h"
@@ -56,8 +58,8 @@ TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
     }
 }
 
-// The hamburger restaurant is a level: it is built for a selected level of the loaded tables, and it is also
-// the restaurant of shops without one of their own. A selection without a level row gives the main map.
+// The hamburger restaurant is a level: it is built for a selected level of the loaded tables. A selection
+// without a level row, or of a shop without a scene of its own, gives the main map.
 TEST_F(StartTest, TheHamburgerRestaurantIsBuiltForASelectedLevelElseTheMainMap) {
     firstStartInline();
     struct HamburgerCase {
@@ -85,6 +87,32 @@ TEST_F(StartTest, TheHamburgerRestaurantIsBuiltForASelectedLevelElseTheMainMap) 
         }
         EXPECT_EQ(Log::capturedContains("cannot be built; the main map instead"), !level);
         Log::stopCapture();
+    }
+}
+
+// The event restaurants' chapters have level rows, but their scenes are reached by their own scene ids: a
+// level selection of one, or of a shop the factory has no scene for, leads to the map, naming the shop.
+TEST_F(StartTest, ALevelOfAShopWithoutItsOwnSceneGivesTheMainMapNamingTheShop) {
+    firstStartInline();
+    const int cases[][2] = {{13, 1}, {14, 3}, {15, 1}, {0, 1}};
+    GlobalData* data = GlobalData::shareGlobalData();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c[0]) + " " + std::to_string(c[1]));
+        LevelEntry::selectLevel(c[0], c[1]);
+        Log::startCapture();
+        Scene* built = GameSceneManager::getSceneById(kSceneRestaurant);
+        const std::vector<std::string> log = Log::stopCapture();
+        ASSERT_NE(built, nullptr);
+        ASSERT_NE(built->getChildByName("rootlayer"), nullptr);
+        EXPECT_NE(dynamic_cast<MainScene*>(built->getChildByName("rootlayer")), nullptr);
+        const std::string named = "restaurant " + std::to_string(c[0]) + " has no level scene of its own";
+        EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                                [&named](const std::string& line) {
+                                    return line.find(named) != std::string::npos;
+                                }),
+                  1)
+            << ::testing::PrintToString(log);
+        EXPECT_EQ(data->nextSceneId, kSceneRestaurant) << "the selection is left as it was";
     }
 }
 
