@@ -11,6 +11,7 @@
 #include "meta/VideoTag.h"
 #include "state/AchieveType.h"
 #include "state/GlobalData.h"
+#include "state/SaveWriteGroup.h"
 #include "state/TaskType.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
@@ -66,6 +67,8 @@ void MainScene::Interstitialfinish() {
 
 void MainScene::grantAdGold(const char* goldKey) {
     GlobalData* data = GlobalData::shareGlobalData();
+    // The reward and what it counts land together.
+    SaveWriteGroup group;
     data->addupStatistics(kAchieveAdsWatched, 0, 1, -1);
     data->finishDailyTask(kTaskWatchVideo, 0, 0, 1);
     const int gold = configured("mainmenuvideo", goldKey);

@@ -11,6 +11,7 @@
 #include "menu/ShopRow.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
+#include "state/SaveWriteGroup.h"
 #include "state/ShopStatus.h"
 #include "state/StateEvents.h"
 #include "ui/UiManager.h"
@@ -129,6 +130,8 @@ bool UnLockShop::UnlockShop(int index) {
     const int diamonds = ConfigValue::require(shop, "diamond", "shops").asInt();
     const int experience = ConfigValue::require(shop, "xp", "shops").asInt();
     GlobalData* store = GlobalData::shareGlobalData();
+    // The price and the restaurant it opens land in one transaction.
+    SaveWriteGroup group;
     if (!store->updateUserData(-gold, -diamonds, experience)) return false;
     VariantMap* row = store->getShopDatabyid(id);
     if (!row) {

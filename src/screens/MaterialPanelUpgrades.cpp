@@ -7,6 +7,7 @@
 #include "screens/MaterialPanelOwner.h"
 #include "state/AchieveType.h"
 #include "state/GlobalData.h"
+#include "state/SaveWriteGroup.h"
 
 using namespace engine;
 
@@ -56,6 +57,8 @@ void MaterialPanel::bindDecorationFinish(int id, int diamonds) {
 void MaterialPanel::upgradeLevel(const MaterialKind& kind, int id, const Price& price) {
     const int shop = m_owner.materialShopId();
     if (kind.theme == 2) m_owner.materialMachineUpgrading();
+    // The price and the level it buys land in one transaction: a killed process keeps both or neither.
+    SaveWriteGroup group;
     if (!kind.saved(shop, id) || !pay(price)) return;
     play("voice/Ingredients_Lv_Up");
     // Looked up again: the payment may have levelled the player up and saved other rows.
@@ -71,6 +74,7 @@ void MaterialPanel::startDecorationUpgrade(int id, const Price& price) {
     GlobalData* store = GlobalData::shareGlobalData();
     if (!kind.saved(shop, id)) return;
     if (store->isGuideEvent(m_rules.decorationGuideAt)) m_owner.materialGuideKey(m_rules.decorationGuideNext);
+    SaveWriteGroup group;
     if (!pay(price)) return;
     play("voice/Decoration_Lv_Up");
     VariantMap& saved = *kind.saved(shop, id);
@@ -89,6 +93,7 @@ void MaterialPanel::finishDecorationUpgrade(int id, int diamonds) {
     const VariantMap* running = kind.saved(shop, id);
     // Finished in between (the button is drawn again when it is): never a second level.
     if (!running || ConfigValue::require(*running, "interiorrebate", kind.saveTable).asInt() == 0) return;
+    SaveWriteGroup group;
     if (!pay({0, diamonds, 0})) return;
     play("voice/Tap_Button");
     VariantMap& saved = *kind.saved(shop, id);

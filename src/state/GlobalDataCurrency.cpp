@@ -8,6 +8,7 @@
 #include "state/ComActTypes.h"
 #include "state/GlobalData.h"
 #include "state/MaterialLevels.h"
+#include "state/SaveWriteGroup.h"
 #include "state/ShopStatus.h"
 #include "state/StateEvents.h"
 
@@ -23,6 +24,8 @@ int experienceLevels() {
 }  // namespace
 
 bool GlobalData::updateUserData(int gold, int diamonds, int experience) {
+    // The balances and what they count (statistics, the level-up's rows) land in one transaction.
+    SaveWriteGroup group;
     VariantMap& player = getPlayerData();
     const int64_t glod = player.at("glod").asInt();
     const int64_t diamond = player.at("diamond").asInt();
@@ -61,6 +64,8 @@ bool GlobalData::updateUserData(int gold, int diamonds, int experience) {
 }
 
 void GlobalData::updateUserExpData() {
+    // The levels passed, the restaurants they open and their rewards land together.
+    SaveWriteGroup group;
     VariantMap& player = getPlayerData();
     DataManager* data = DataManager::shareDataManager();
     const int levels = experienceLevels();

@@ -59,12 +59,14 @@ const SaveRowUpdate& guideUpdate() {
 }  // namespace
 
 void GlobalData::submitWrite(SaveWrite write, bool async) {
-    if (!async) {
-        SaveWrites::runNow(write);
-        return;
-    }
+    // Inside a group a synchronous write joins it too: run at once, it would land before the group's
+    // earlier writes and outside their transaction.
     if (m_groupDepth > 0) {
         m_groupWrites.push_back(std::move(write));
+        return;
+    }
+    if (!async) {
+        SaveWrites::runNow(write);
         return;
     }
     TaskPool::getInstance()->enqueueIO([write = std::move(write)] { SaveWrites::run({write}, false); });

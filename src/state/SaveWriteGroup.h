@@ -5,7 +5,7 @@
 class GlobalData;
 
 // Makes the save writes of one whole change reach the file together or not at all. While a group is open,
-// every asynchronous save write (any row writer with async true) is held; when the outermost group closes,
+// every save write (any row writer, asynchronous or not) is held; when the outermost group closes,
 // the held writes go to the I/O queue as one task that runs them in one transaction, rolled back and logged
 // if a statement fails. Groups nest: an inner one joins the outer. A group left by an exception drops the
 // writes made inside it (logged): the change did not finish, so none of it is written.

@@ -77,6 +77,41 @@ TEST_F(WholeGrantTest, AStatementThatFailsRollsTheWholeGrantBackAndIsLogged) {
     EXPECT_EQ(onDisk("DiscountLimitCount2", "activitydata"), -1);
 }
 
+// Any change of the balances is a grant of its own: gold and its statistic go back together when a statement
+// fails. Inside a group even a synchronous write waits for the group's task, so it never lands before the
+// group's earlier writes of the same row, nor outside their transaction.
+TEST_F(WholeGrantTest, ABalanceAndItsStatisticAreOneTransactionAndASynchronousWriteJoinsAnOpenGroup) {
+    start();
+    drain();
+    const int gold = onDisk("glod");
+    const std::string earned = "select value from achievevalue where type = 2 and subtype = 0";
+    const std::string earnedBefore = saveValue(earned);
+    ASSERT_EQ(DBUtil::TestSqlData("create trigger refuse before update on achievevalue begin select "
+                                  "raise(abort, 'refused by the test'); end;"),
+              0);
+    ASSERT_TRUE(store()->updateUserData(500, 0, 0));
+    drain();
+    EXPECT_EQ(onDisk("glod"), gold) << "the gold went back with its refused statistic";
+    EXPECT_EQ(saveValue(earned), earnedBefore);
+    EXPECT_TRUE(logged("rolled back"));
+    ASSERT_EQ(DBUtil::TestSqlData("drop trigger refuse;"), 0);
+
+    TaskPool* pool = TaskPool::getInstance();
+    std::promise<void> release = holdTheWriter();
+    {
+        SaveWriteGroup group;
+        player()["glod"] = 7;
+        store()->FlushUserData(true);
+        player()["glod"] = 8;
+        store()->FlushUserData(false);
+    }
+    EXPECT_EQ(pool->pending(), 2u) << "the writer's hold and the group's one task";
+    EXPECT_EQ(onDisk("glod"), gold) << "nothing of the group before its task";
+    release.set_value();
+    drain();
+    EXPECT_EQ(onDisk("glod"), 8) << "the later write last";
+}
+
 TEST_F(WholeGrantTest, ARefusedCreditIsLoggedWithItsPayIndexAndBooksNoSpending) {
     setGroup("FailRechargePack", R"([{"money": 6, "diamond": -1000000}])");
     start();

@@ -26,6 +26,8 @@ public:
     // Its folders must then be reachable by others.
     void withoutPrivileges() { m_unprivileged = true; }
 
+    // The running program's process id (-1 when none), for a test that ends it itself.
+    int pid() const { return m_pid; }
     const std::string& out() const { return m_out; }
     const std::string& err() const { return m_err; }
     std::string outPath() const { return m_folder + "out"; }
