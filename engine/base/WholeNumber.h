@@ -18,4 +18,22 @@ Int truncateToWhole(double value) {
     return static_cast<Int>(value);
 }
 
+// A sum of two whole numbers that stays at the type's nearest end instead of wrapping (amounts, counters
+// and moments summed from data, saves and host texts).
+template <typename Int>
+Int addSaturated(Int a, Int b) {
+    static_assert(std::is_signed<Int>::value && std::is_integral<Int>::value, "a signed whole number type");
+    Int sum;
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+
+template <typename Int>
+Int subtractSaturated(Int a, Int b) {
+    static_assert(std::is_signed<Int>::value && std::is_integral<Int>::value, "a signed whole number type");
+    Int difference;
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<Int>::max() : std::numeric_limits<Int>::min();
+}
+
 }  // namespace engine

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,11 @@
 using namespace engine;
 
 namespace {
+
+// Prices summed in 64 bits, as the int range's nearest end when past it.
+int wholePrice(int64_t sum) {
+    return static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
+}
 
 int price(const VariantMap& level) {
     return ConfigValue::require(level, "sp", "food").asInt();
@@ -56,14 +63,14 @@ int DataManager::dishCost(int shopId, int id, bool owned, std::vector<int>& path
         return 0;
     }
     path.push_back(id);
-    int sum = 0;
+    int64_t sum = 0;
     for (const Variant& piece : ConfigValue::require(*dish, "hecheng", "confihecheng").asList()) {
         const int origin = getOriginMaterialId(shopId, piece.asInt());
         // A dish of one food may carry the food's own id: that is the food's price, not the dish again.
         sum += origin == id ? priceOf(id) : dishCost(shopId, origin, owned, path);
     }
     path.pop_back();
-    return sum;
+    return wholePrice(sum);
 }
 
 int DataManager::getMaterialCost(int shopId, int id) {
@@ -78,8 +85,8 @@ int DataManager::getMaterialOriginCost(int shopId, int id) {
 
 int DataManager::getMaterialCostWithVec(int shopId, const VariantList* foods) {
     if (!foods) return 0;
-    int sum = 0;
+    int64_t sum = 0;
     for (const Variant& food : *foods)
         sum += ownedPrice(this, shopId, getOriginMaterialId(shopId, food.asInt()));
-    return sum;
+    return wholePrice(sum);
 }

@@ -1,11 +1,14 @@
 #include "data/DateUtils.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
 
 #include "engine/base/DeviceClock.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 
 using namespace engine;
 
@@ -72,9 +75,15 @@ std::string DateUtils::getCurrentFormatTime(const std::string& format) {
 }
 
 int64_t DateUtils::GetStampTime(int year, int month, int day, int hour, int minute, int second) {
+    // Months past either end of the year carry into the year here, in 64 bits: the fields' own sums would
+    // pass the int range for the ends of it. A year the calendar cannot hold is mktime's failure, -1.
+    const int64_t months = static_cast<int64_t>(month) - 1;
+    const int64_t carried = months >= 0 ? months / 12 : -((-months + 11) / 12);
+    const int64_t years = static_cast<int64_t>(year) - 1900 + carried;
+    if (years < INT_MIN || years > INT_MAX) return -1;
     std::tm fields{};
-    fields.tm_year = year - 1900;
-    fields.tm_mon = month - 1;
+    fields.tm_year = static_cast<int>(years);
+    fields.tm_mon = static_cast<int>(months - carried * 12);
     fields.tm_mday = day;
     fields.tm_hour = hour;
     fields.tm_min = minute;
@@ -107,13 +116,15 @@ bool DateUtils::iscontinuousDay(int64_t earlier, int64_t later) {
 }
 
 int DateUtils::getLeftTime(int64_t start, int duration) {
-    return static_cast<int>(start + duration - getCurrentTime());
+    // A stored moment may lie anywhere in 64 bits: the sum stays at its nearest end, as does the int.
+    const int64_t left = subtractSaturated(addSaturated<int64_t>(start, duration), getCurrentTime());
+    return static_cast<int>(std::clamp<int64_t>(left, INT_MIN, INT_MAX));
 }
 
 std::string DateUtils::getLeftTimeFormat(int64_t start, int duration, const std::string& format) {
     // 32-bit arithmetic, as the stored periods are counted in.
-    const int left =
-        static_cast<int>(static_cast<int64_t>(static_cast<int32_t>(start - getCurrentTime())) + duration);
+    const int left = static_cast<int>(
+        static_cast<int64_t>(static_cast<int32_t>(subtractSaturated(start, getCurrentTime()))) + duration);
     return countdown(left, format.c_str());
 }
 

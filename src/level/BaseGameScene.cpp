@@ -1,6 +1,7 @@
 #include "level/BaseGameScene.h"
 
 #include <cstdio>
+#include <string>
 
 #include "app/AudioManager.h"
 #include "app/WatchTouches.h"
@@ -8,6 +9,7 @@
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/SingletonRegistry.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/ui/Button.h"
@@ -55,6 +57,18 @@ void setDigits(TextAtlas* label, const std::string& text) {
 }
 
 // A share of a total; a total of 0 gives 0 instead of a division by zero.
+// An order's bubble shows at most Customer::kMostOrderFoods foods: a wave that allows more is drawn with
+// that many (a wave's "mx" in the millions would build orders, and slow the level, without end).
+void warnOfLongOrders(const VariantList& waves, const std::string& rowName) {
+    for (size_t i = 0; i < waves.size(); ++i) {
+        const int most = ConfigValue::read(waves[i].asMap(), "mx").asInt();
+        if (most <= Customer::kMostOrderFoods) continue;
+        Log::warn("Data",
+                  "table \"level\", %s: wave %zu's \"mx\" %d is more foods than an order shows; %d serve",
+                  rowName.c_str(), i + 1, most, Customer::kMostOrderFoods);
+    }
+}
+
 float shareOf(int part, int total) {
     return total == 0 ? 0.0f : static_cast<float>(part) / static_cast<float>(total);
 }
@@ -189,7 +203,7 @@ bool BaseGameScene::setUpUIWithData() {
 
     setDigits(m_ptimerlabel, CalculateLeftTime(m_flefttime));
     setDigits(m_pnumlabel, std::to_string(m_nleftcustomer));
-    const int gold = m_npaynum + m_ntipnum;
+    const int gold = earnedGold();
     setDigits(m_pgoldlabel, std::to_string(gold));
     if (m_pgoldbar) m_pgoldbar->setPercent(shareOf(gold, m_ntargetgold) * 100.0f);
 
@@ -226,18 +240,22 @@ void BaseGameScene::readBonuses() {
 }
 
 void BaseGameScene::readLevelRow(const VariantMap& row) {
+    const std::string rowName =
+        "shop " + std::to_string(m_nshopid) + " chapter " + std::to_string(m_nchapterid);
     m_ntargetgold = ConfigValue::require(row, "gold", kLevelTable).asInt();
     m_flefttime = static_cast<float>(ConfigValue::require(row, "time", kLevelTable).asInt());
     m_npiggem = ConfigValue::require(row, "piggem", kLevelTable).asInt();
     m_ftotaltime = m_flefttime;
     if (row.contains("Filter") && row.at("Filter").asInt() == 1) m_bfilter = true;
 
-    const VariantList& waves = ConfigValue::require(row, "rules", kLevelTable).asList();
+    // A level without waves cannot run: an empty list is the list's range error.
+    const VariantList& waves = ConfigValue::requireList(row, "rules", kLevelTable, rowName, 1);
     m_vwavedata = &waves;
     for (const Variant& wave : waves)
-        m_ntotalcustomer += ConfigValue::require(wave.asMap(), "pn", "level rules").asInt();
-    // An empty wave list raises the list's range error here, as a level without waves cannot run.
+        m_ntotalcustomer =
+            addSaturated(m_ntotalcustomer, ConfigValue::require(wave.asMap(), "pn", "level rules").asInt());
     m_fcreatetime = ConfigValue::require(waves.at(0).asMap(), "wt", "level rules").asFloat();
+    warnOfLongOrders(waves, rowName);
     m_nleftcustomer = m_ntotalcustomer;
 
     if (row.contains("Tip")) m_ntipfoodid = row.at("Tip").asInt();
@@ -250,7 +268,9 @@ void BaseGameScene::readLevelRow(const VariantMap& row) {
             m_vroleid.push_back(ConfigValue::require(role.asMap(), "id", "role"));
     }
     m_vreqdata = &ConfigValue::require(row, "req", kLevelTable).asList();
-    if (row.contains("stargold")) m_vstargold = &row.at("stargold").asList();
+    // Fewer than three values are the list's range error.
+    if (row.contains("stargold"))
+        m_vstargold = &ConfigValue::requireList(row, "stargold", kLevelTable, rowName, 3);
 }
 
 void BaseGameScene::placeStars() {
@@ -308,7 +328,7 @@ std::string BaseGameScene::CalculateLeftTime(float seconds) {
     int minutes = 0;
     int rest = 0;
     if (seconds > 0.0f) {
-        const int whole = static_cast<int>(seconds);
+        const int whole = truncateToWhole<int>(seconds);
         minutes = whole / 60;
         rest = whole % 60;
     }

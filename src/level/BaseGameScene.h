@@ -113,6 +113,9 @@ public:
     virtual bool touchbegin(int foodId);
     virtual bool touchmoveTrash(int foodId);
     virtual bool touchToTrash(int foodId);
+    // Throwing a food away costs half its value, rounded down, taken from the bills and then the tips
+    // (neither goes below 0); the penalty. Written once for every restaurant's trash.
+    int chargeTrashPenalty(int foodId);
 
     // ---- Construction steps (the event restaurants call them from their own init, in this order) ----
     // Once per process: key input for the back key, and the random seed.
@@ -402,6 +405,10 @@ private:
     static bool takeSettlementAd();
     // The pile's money into the totals, the pile gone; the end of a collection.
     void collectMoney(engine::Node* panel);
+    // Bill and tip into the level's totals, each staying within the int range.
+    void bookMoney(int bill, int tip);
+    // The level's gold, bill plus tip: within the int range and never below 0, whatever the data says.
+    int earnedGold() const;
     // The current wave's record; past the last wave logged, then the list's range error.
     const engine::VariantMap& currentWave() const;
     // n foods of the group's entries (-1 every entry), each possibly with its companion.

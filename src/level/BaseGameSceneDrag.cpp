@@ -5,6 +5,7 @@
 #include "app/AudioManager.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/Touch.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -149,20 +150,25 @@ bool BaseGameScene::touchendcheckTrash(const Vec2& point, ImageView* image) {
     AudioManager::shareManager()->PlayVoiceEffect("voice/Trash", false);
     const int foodId = image->getTag();
     if (!touchToTrash(foodId)) return false;
-    const int penalty = static_cast<int>(
-        std::floor(DataManager::shareDataManager()->getMaterialCost(m_nshopid, foodId) * 0.5));
+    const int penalty = chargeTrashPenalty(foodId);
     const Node* lid = m_ptrashimg ? static_cast<const Node*>(m_ptrashimg) : m_ptrashpanel;
     CommonMethod::ShowWaveNumPrompt(std::to_string(-penalty), m_poperationpanel,
                                     CommonMethod::getWorldPoint(lid), kTrashPromptZ);
-    // What the bills cannot pay comes out of the tips; neither goes below 0.
-    m_npaynum -= penalty;
+    touchimgremove();
+    return true;
+}
+
+int BaseGameScene::chargeTrashPenalty(int foodId) {
+    const int penalty = static_cast<int>(
+        std::floor(DataManager::shareDataManager()->getMaterialCost(m_nshopid, foodId) * 0.5));
+    // What the bills cannot pay comes out of the tips; neither goes below 0 nor past the int range.
+    m_npaynum = subtractSaturated(m_npaynum, penalty);
     if (m_npaynum < 1) {
-        m_ntipnum += m_npaynum;
+        m_ntipnum = addSaturated(m_ntipnum, m_npaynum);
         m_npaynum = 0;
         if (m_ntipnum < 1) m_ntipnum = 0;
     }
-    touchimgremove();
-    return true;
+    return penalty;
 }
 
 bool BaseGameScene::touchendcheckChristmasMan(const Vec2& point, ImageView* /*image*/) {

@@ -48,7 +48,7 @@ void BaseGameScene::FinishStateUpdate(float /*dt*/) {
     if (m_psettlementview) return;
     GlobalData* data = store();
     const bool ad = SDKManager::hasNative();
-    const int gold = m_npaynum + m_ntipnum;
+    const int gold = earnedGold();
     bool collected = false;
     {
         // One result, one transaction: a killed process leaves all of it or none.
@@ -107,7 +107,7 @@ void BaseGameScene::StatisticComActData() {
                 amount = m_nservedfood;
                 return true;
             case kCountGold:
-                amount = m_npaynum + m_ntipnum;
+                amount = earnedGold();
                 return true;
             default:
                 return false;
@@ -115,12 +115,12 @@ void BaseGameScene::StatisticComActData() {
     };
     int amount = 0;
     if (counted(require(comact, "passlvtype", "comactdata"), amount))
-        comact["curpass"] = require(comact, "curpass", "comactdata") + amount;
+        comact["curpass"] = addSaturated(require(comact, "curpass", "comactdata"), amount);
     // The sprint counts a chapter's first win only ("starlv" still holds the result before this one).
     if (require(comact, "sprintopen", "comactdata") == 1 && m_nstar >= 1 &&
         require(levelSaveRow(), "starlv", "chapterdata") == 0 &&
         counted(require(comact, "sprinttype", "comactdata"), amount))
-        comact["sprintcur"] = require(comact, "sprintcur", "comactdata") + amount;
+        comact["sprintcur"] = addSaturated(require(comact, "sprintcur", "comactdata"), amount);
     data->FlushComActData(true);
 }
 
@@ -147,7 +147,7 @@ void BaseGameScene::unlockChapter(int stars) {
 }
 
 void BaseGameScene::StatisticsData() {
-    const int gold = m_npaynum + m_ntipnum;
+    const int gold = earnedGold();
     if (m_nstar < 1) {
         SDKManager::failLevel(m_nshopid, m_nchapterid);
         SDKManager::QZGameLost(gold);
@@ -164,7 +164,7 @@ bool BaseGameScene::bookCollectItem() {
     if (require(row, "comact", "chapterdata") != kCollectOpen || m_nstar < 1) return false;
     GlobalData* data = store();
     VariantMap& comact = data->getComActData();
-    comact["collectcur"] = require(comact, "collectcur", "comactdata") + 1;
+    comact["collectcur"] = addSaturated(require(comact, "collectcur", "comactdata"), 1);
     row["comact"] = kCollectGiven;
     data->FlushChapterData(m_nshopid, m_nchapterid, true);
     data->FlushComActData(true);

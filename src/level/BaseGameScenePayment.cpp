@@ -7,6 +7,7 @@
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -94,8 +95,7 @@ float BaseGameScene::customerPayCallBack(Customer* customer, int bill, int tip, 
         if (!generateMoney(customer, seat, bill, tip, originCost, maxTip)) {
             // Without a pile to tap the money would never arrive: it is counted at once.
             m_vmoneydata.pop_back();
-            m_npaynum += bill;
-            m_ntipnum += tip;
+            bookMoney(bill, tip);
         }
     }
     return 0.0f;
@@ -187,6 +187,16 @@ void BaseGameScene::moneyclicked(Node* panel) {
                                       CallFunc::create([this, panel] { collectMoney(panel); })));
 }
 
+void BaseGameScene::bookMoney(int bill, int tip) {
+    m_npaynum = addSaturated(m_npaynum, bill);
+    m_ntipnum = addSaturated(m_ntipnum, tip);
+}
+
+int BaseGameScene::earnedGold() const {
+    // A level pays what it earned; data that makes it negative never takes gold away.
+    return std::max(0, addSaturated(m_npaynum, m_ntipnum));
+}
+
 void BaseGameScene::collectMoney(Node* panel) {
     Node* pile = panel->getParent();
     if (!pile) return;
@@ -197,8 +207,8 @@ void BaseGameScene::collectMoney(Node* panel) {
     pile->autorelease();
     if (found != m_vmoneynode.end() && index < m_vmoneydata.size()) {
         const VariantMap& record = m_vmoneydata[index];
-        m_npaynum += ConfigValue::require(record, "paynum", "coin pile").asInt();
-        m_ntipnum += ConfigValue::require(record, "tipnum", "coin pile").asInt();
+        bookMoney(ConfigValue::require(record, "paynum", "coin pile").asInt(),
+                  ConfigValue::require(record, "tipnum", "coin pile").asInt());
         RetainedNodes::erase(m_vmoneynode, index);
         m_vmoneydata.erase(m_vmoneydata.begin() + static_cast<std::ptrdiff_t>(index));
     }

@@ -120,7 +120,7 @@ void BaseGameScene::loadGameData() {
 }
 
 void BaseGameScene::updategoldProcess(float /*dt*/, bool immediate) {
-    const int total = m_npaynum + m_ntipnum;
+    const int total = earnedGold();
     // Also a drop below the shown gold (a trash penalty) shows at once.
     if (!immediate && m_nshowgold < total - kGoldStep) {
         m_nshowgold += kGoldStep;
@@ -153,15 +153,15 @@ void BaseGameScene::updategoldProcess(float /*dt*/, bool immediate) {
 
 void BaseGameScene::calculateGameData(float dt) {
     for (size_t i = 0; i < m_vmoneydata.size() && i < m_vmoneynode.size(); ++i) {
-        m_npaynum += ConfigValue::require(m_vmoneydata[i], "paynum", kPileTable).asInt();
-        m_ntipnum += ConfigValue::require(m_vmoneydata[i], "tipnum", kPileTable).asInt();
+        bookMoney(ConfigValue::require(m_vmoneydata[i], "paynum", kPileTable).asInt(),
+                  ConfigValue::require(m_vmoneydata[i], "tipnum", kPileTable).asInt());
         m_vmoneynode[i]->removeFromParent();
     }
     m_vmoneydata.clear();
     RetainedNodes::releaseAll(m_vmoneynode);
     updategoldProcess(dt, true);
 
-    const float total = static_cast<float>(m_npaynum + m_ntipnum);
+    const float total = static_cast<float>(earnedGold());
     const float target = static_cast<float>(m_ntargetgold);
     // Fewer than three "stargold" values raise the list's range error.
     float thresholds[3];

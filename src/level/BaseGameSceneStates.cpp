@@ -174,8 +174,7 @@ void BaseGameScene::ChristmasPrizeStateUpdate(float /*dt*/) {
 
 void BaseGameScene::PauseStateUpdate(float /*dt*/) {
     if (m_ppauseview) return;
-    const ViewArgs values{Variant(SDKManager::hasNative() ? 1 : 0), Variant(true),
-                          Variant(m_npaynum + m_ntipnum)};
+    const ViewArgs values{Variant(SDKManager::hasNative() ? 1 : 0), Variant(true), Variant(earnedGold())};
     const bool shown = openStateView(kGameStatePause, values, m_ppauseview);
     SDKManager::QZGamePause();
     pauseGameUpdate();

@@ -171,8 +171,10 @@ void BaseGameScene::generateGuideFood(VariantList& order) {
 
 VariantList BaseGameScene::generateDemondFood() {
     const VariantMap& wave = currentWave();
-    // An order of no food would never be waited for, and its customer never leave.
-    const int most = std::max(1, ConfigValue::require(wave, "mx", kWaveTable).asInt());
+    // An order of no food would never be waited for, and its customer never leave; one of more foods than
+    // the bubble shows is cut to those (logged when the level was read).
+    const int most =
+        std::clamp(ConfigValue::require(wave, "mx", kWaveTable).asInt(), 1, Customer::kMostOrderFoods);
     const int n = CommonMethod::getRand(1, most);
     const int group = wave.contains("gp") ? wave.at("gp").asInt() : -1;
     return drawOrder(n, group);

@@ -10,6 +10,7 @@
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ProgressTimer.h"
@@ -270,7 +271,7 @@ void Customer::setUpOrderPictures() {
         m_pfoodpanel->addChild(picture.image);
         picture.image->retain();
         m_vfoodimg.push_back(picture);
-        m_norigincost += data->getMaterialOriginCost(m_nshopid, foodId);
+        m_norigincost = addSaturated(m_norigincost, data->getMaterialOriginCost(m_nshopid, foodId));
     }
 }
 
@@ -358,6 +359,10 @@ void Customer::startWaiting() {
     m_bwaiting = true;
 }
 
+int Customer::maxTip() const {
+    return addSaturated(m_nmaxtip, m_naddmaxtip);
+}
+
 void Customer::updateRoleStatus(float /*dt*/) {
     if (!m_bwaiting) return;
     m_felapsed += kTickSeconds;
@@ -366,7 +371,7 @@ void Customer::updateRoleStatus(float /*dt*/) {
     const float left = total - m_felapsed;
 
     if (m_ntip >= 1 && tipSeconds > 0.0f) {
-        m_ntip = static_cast<int>(
+        m_ntip = truncateToWhole<int>(
             std::ceil((tipSeconds - m_felapsed) / tipSeconds * static_cast<float>(maxTip())));
         if (m_ntip < 0) m_ntip = 0;
     } else {
@@ -458,7 +463,7 @@ bool Customer::receiveSpecialFood(int foodId) {
 
 void Customer::countServedFood(int foodId) {
     GlobalData::shareGlobalData()->addupStatistics(0, foodId, 1, -1);
-    m_nbill += DataManager::shareDataManager()->getMaterialCost(m_nshopid, foodId);
+    m_nbill = addSaturated(m_nbill, DataManager::shareDataManager()->getMaterialCost(m_nshopid, foodId));
     giveBackPatience(foodId);
 
     const float shown = patienceLeftPercent();

@@ -33,6 +33,7 @@ public:
     static constexpr float kTickSeconds = 0.1f;
     static constexpr float kFastTickSeconds = 0.02f;  // a tutorial step runs patience five times as fast
     static constexpr int kSpecialFood = 1079;         // every customer takes it, ordered or not
+    static constexpr int kMostOrderFoods = 3;         // the foods an order's bubble has places for
 
     // Autoreleased; null, logged, when the role has no row or its skeleton or the layout cannot be read. A
     // missing required key of the role row is fatal.
@@ -101,7 +102,7 @@ private:
 
     float totalPatience() const { return m_fwait + m_faddwait; }
     float tipTime() const { return m_ftiptime + m_faddtiptime; }
-    int maxTip() const { return m_nmaxtip + m_naddmaxtip; }
+    int maxTip() const;
     float walkSeconds(float fromX, float toX) const;
     // Share of patience left in percent; 0 when the role has no patience at all.
     float patienceLeftPercent() const;

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "app/AudioManager.h"
@@ -5,11 +7,13 @@
 #include "data/DataManager.h"
 #include "data/DateUtils.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "menu/ShopMenu.h"
 #include "state/GlobalData.h"
+#include "state/SaveWriteGroup.h"
 #include "ui/CommonMethod.h"
 
 using namespace engine;
@@ -34,6 +38,25 @@ int intOf(const VariantMap& row, const char* key, const char* table) {
     return ConfigValue::require(row, key, table).asInt();
 }
 
+constexpr int64_t kDay = 86400;
+
+// The start of the running waiting time. One more than a day ahead of the clock was stored while the clock
+// stood far ahead; back on the right time it would hold the profit for as long: it starts now instead.
+int64_t profitStart(int shopId, VariantMap& row) {
+    GlobalData* store = GlobalData::shareGlobalData();
+    const int64_t start = store->getStoredMoment(row, "profittime");
+    const int64_t now = DateUtils::getCurrentTime();
+    if (subtractSaturated(start, now) <= kDay) return start;
+    Log::warn(
+        "DB",
+        "shopdata: the idle profit of restaurant %d started at %lld, more than a day ahead of the clock "
+        "(%lld); it starts now",
+        shopId, static_cast<long long>(start), static_cast<long long>(now));
+    GlobalData::setStoredMoment(row, "profittime", now);
+    store->FlushShopData(shopId, true);
+    return now;
+}
+
 }  // namespace
 
 void ShopMenu::updateProfitUI() {
@@ -42,9 +65,9 @@ void ShopMenu::updateProfitUI() {
     if (m_pprofitnum) m_pprofitnum->setString(std::to_string(intOf(row, "profitgold", kTable)));
     const bool waiting = intOf(row, "profitrebate", kTable) != 0;
     if (waiting) {
-        const int64_t start = store->getStoredMoment(row, "profittime");
+        const int64_t start = profitStart(m_nshopid, row);
         const int duration = intOf(row, "profitduration", kTable);
-        if (start + duration - DateUtils::getCurrentTime() <= 0) {
+        if (DateUtils::getLeftTime(start, duration) <= 0) {
             row["profitrebate"] = 0;
             store->FlushShopData(m_nshopid, true);
             if (m_precfont) m_precfont->setVisible(true);
@@ -80,7 +103,10 @@ void ShopMenu::updateProfitData() {
         playTapSound();
         return;
     }
-    const int gold = intOf(row, "profitgold", kTable);
+    // A payment is never negative, whatever the row holds.
+    const int gold = std::max(0, intOf(row, "profitgold", kTable));
+    // The next cycle and its payment land together or not at all.
+    SaveWriteGroup group;
     row["profitrebate"] = 1;
     GlobalData::setStoredMoment(row, "profittime", DateUtils::getCurrentTime());
     calculateProfitDurationAndGoldNum();

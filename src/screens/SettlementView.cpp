@@ -1,5 +1,6 @@
 #include "screens/SettlementView.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/AudioManager.h"
@@ -7,6 +8,7 @@
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ParticleSystem.h"
@@ -299,7 +301,9 @@ float SettlementView::actionnumjumpaction() {
     // The balance is read now: the level has paid this level's gold already.
     const int balance =
         ConfigValue::require(GlobalData::shareGlobalData()->getPlayerData(), "glod", "userdata").asInt();
-    const int targets[kNumberCount] = {m_nservednum, m_ntipnum, m_npaynum, m_ntipnum + m_npaynum, balance};
+    // The total is what the level paid: the sum within the int range, never below 0.
+    const int earned = std::max(0, addSaturated(m_ntipnum, m_npaynum));
+    const int targets[kNumberCount] = {m_nservednum, m_ntipnum, m_npaynum, earned, balance};
     float delay = 0.0f;
     for (int i = 0; i < kNumberCount; ++i) {
         auto* counter = createAndInit<NumberCount>();

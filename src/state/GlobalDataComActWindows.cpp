@@ -87,6 +87,22 @@ int wholeKey(const rapidjson::Value& config, const Challenge& challenge, const c
     return kMissing;
 }
 
+// A date key within the calendar the game counts in: a year from 1970 to 9999, a month from 1 to 12, a
+// day from 1 to 31 (a day past its month's end carries into the next, as the calendar does). Anything
+// else reads as missing, as a key of another type does.
+int dateKey(const rapidjson::Value& config, const Challenge& challenge, int i) {
+    static const int kLowest[3] = {1970, 1, 1};
+    static const int kHighest[3] = {9999, 12, 31};
+    const char* key = challenge.dateKeys[i];
+    const int value = wholeKey(config, challenge, key);
+    if (value == kMissing) return kMissing;
+    const int field = i % 3;
+    if (value >= kLowest[field] && value <= kHighest[field]) return value;
+    Log::warn("ComAct", "the host's %s configuration: \"%s\" %d is outside %d to %d; read as missing",
+              challenge.what, key, value, kLowest[field], kHighest[field]);
+    return kMissing;
+}
+
 std::string textKey(const rapidjson::Value& config, const Challenge& challenge, const char* key) {
     const auto member = config.FindMember(key);
     if (member == config.MemberEnd()) return "";
@@ -109,7 +125,7 @@ bool readConfig(GlobalData& data, const Challenge& challenge, rapidjson::Documen
         return false;
     }
     int date[6];
-    for (int i = 0; i < 6; ++i) date[i] = wholeKey(config, challenge, challenge.dateKeys[i]);
+    for (int i = 0; i < 6; ++i) date[i] = dateKey(config, challenge, i);
     const int duration = wholeKey(config, challenge, challenge.durationKey);
     const int interval = wholeKey(config, challenge, challenge.intervalKey);
     const int type = challenge.typeKey ? wholeKey(config, challenge, challenge.typeKey) : kMissing;

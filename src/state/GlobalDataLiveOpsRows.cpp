@@ -1,4 +1,5 @@
 #include "data/DateUtils.h"
+#include "engine/base/WholeNumber.h"
 #include "state/GlobalData.h"
 #include "state/SaveRowUpdate.h"
 
@@ -31,6 +32,6 @@ void GlobalData::updateRegisterData() {
         setStoredMoment(times, "loginime", now);
         times["logincount"] = 0;
     }
-    times["logincount"] = times.at("logincount").asInt() + 1;
+    times["logincount"] = addSaturated(times.at("logincount").asInt(), 1);
     FlushCountDownData(true);
 }

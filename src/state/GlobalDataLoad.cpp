@@ -212,13 +212,15 @@ void GlobalData::readSaveTables() {
             typed.text = std::strcmp(column.type, "TEXT") == 0;
             typed.fallback =
                 typed.text ? Variant(column.defaultValue) : Variant(std::atoi(column.defaultValue));
-            // A balance outside 0..INT_MAX would make every later change of it fail its checks.
+            // A number past the int range reads as its nearest end, never as its low 32 bits (2^63 - 1
+            // would read as -1). A balance outside 0..INT_MAX would make every later change of it fail its
+            // checks.
+            typed.clamped = !typed.text;
+            typed.low = INT_MIN;
+            typed.high = INT_MAX;
             if (std::strcmp(table.name, "userdata") == 0 &&
-                (std::strcmp(column.name, "glod") == 0 || std::strcmp(column.name, "diamond") == 0)) {
-                typed.clamped = true;
+                (std::strcmp(column.name, "glod") == 0 || std::strcmp(column.name, "diamond") == 0))
                 typed.low = 0;
-                typed.high = INT_MAX;
-            }
             columns.push_back(std::move(typed));
         }
         std::vector<DBUtil::ColumnRepair> repairs;
@@ -228,8 +230,14 @@ void GlobalData::readSaveTables() {
         for (const DBUtil::ColumnRepair& repair : repairs) {
             const SaveColumnDescriptor* column = table.column(repair.column);
             if (repair.what == "out of range") {
-                Log::warn("DB", "%s.%s: %d stored value(s) out of range, read as the nearest of 0 and %d",
-                          table.name, repair.column.c_str(), repair.count, INT_MAX);
+                const auto rule = std::find_if(columns.begin(), columns.end(), [&repair](const auto& typed) {
+                    return typed.name == repair.column;
+                });
+                Log::warn("DB",
+                          "%s.%s: %d stored value(s) out of range, read as the nearest of %lld and %lld",
+                          table.name, repair.column.c_str(), repair.count,
+                          static_cast<long long>(rule == columns.end() ? INT_MIN : rule->low),
+                          static_cast<long long>(rule == columns.end() ? INT_MAX : rule->high));
             } else {
                 Log::warn("DB", "%s.%s: %d stored value(s) %s, read as the default %s", table.name,
                           repair.column.c_str(), repair.count,

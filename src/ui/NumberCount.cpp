@@ -18,7 +18,7 @@ constexpr float kStepInterval = 1.0f / 60.0f;
 
 // One step of a number towards its target: at most step units, the last step only the rest.
 // True when the number stepped.
-bool stepTowards(int& shown, int& remaining, int step, float& elapsed, float interval, float dt) {
+bool stepTowards(int& shown, int64_t& remaining, int step, float& elapsed, float interval, float dt) {
     elapsed += dt;
     if (elapsed < interval) return false;
     if (remaining >= 1) {
@@ -26,14 +26,14 @@ bool stepTowards(int& shown, int& remaining, int step, float& elapsed, float int
             shown += step;
             remaining -= step;
         } else {
-            shown += remaining;
+            shown += static_cast<int>(remaining);
             remaining = 0;
         }
     } else if (remaining + step < 0) {
         shown -= step;
         remaining += step;
     } else {
-        shown += remaining;
+        shown += static_cast<int>(remaining);
         remaining = 0;
     }
     return true;
@@ -81,8 +81,8 @@ void NumberCount::setTextAtlas(TextAtlas* atlas) {
 bool NumberCount::setNumber(int value, int maximum, bool animate) {
     if (!m_plabel && !m_patlas) return false;
     if (animate) {
-        m_nvalueRemaining = value - m_nvalue;
-        m_nmaxRemaining = maximum - m_nmax;
+        m_nvalueRemaining = static_cast<int64_t>(value) - m_nvalue;
+        m_nmaxRemaining = static_cast<int64_t>(maximum) - m_nmax;
     } else {
         m_nvalue = value;
         m_nmax = maximum;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -37,13 +39,13 @@ public:
     engine::TextAtlas* m_patlas = nullptr;
 
     int m_nvalue = 0;
-    int m_nvalueRemaining = 0;  // signed distance still to count
+    int64_t m_nvalueRemaining = 0;  // signed distance still to count (the int range's ends are 2^32 apart)
     int m_nvalueStep = 1;
     float m_fvalueInterval = 0.01f;  // seconds between steps
     float m_fvalueElapsed = 0.0f;
 
     int m_nmax = 0;
-    int m_nmaxRemaining = 0;
+    int64_t m_nmaxRemaining = 0;
     int m_nmaxStep = 1;
     float m_fmaxInterval = 0.01f;
     float m_fmaxElapsed = 0.0f;

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "rapidjson/document.h"
 #include "support/ChildProcess.h"
 #include "support/DesktopHostRun.h"
 #include "support/GameTables.h"
@@ -286,3 +288,121 @@ TEST_F(BadTableTest, AMalformedTableIsRefusedAndTheSavedProgressStays) {
 }
 
 }  // namespace
+
+namespace {
+
+using Rows = rapidjson::Document;
+
+// The hamburger restaurant's second level, as the level tests play it.
+rapidjson::Value& secondLevel(Rows& rows) {
+    for (auto& row : rows.GetArray())
+        if (row["sid"].GetInt() == 1 && row["lv"].GetInt() == 2) return row;
+    ADD_FAILURE() << "no level 1 2";
+    return rows[0];
+}
+
+void setEach(Rows& rows, const char* list, const char* key, double value) {
+    for (auto& row : rows.GetArray()) {
+        if (!row.HasMember(list)) continue;
+        for (auto& entry : row[list].GetArray()) entry[key].SetDouble(value);
+    }
+}
+
+struct LevelDataCase {
+    const char* name;
+    const char* table;
+    std::function<void(Rows&)> edit;
+    bool fatal;          // ends on the level's strict look-up, as specified
+    const char* logged;  // a fragment of the one line naming what was wrong; none when nothing is
+    int goldAfter;       // the player's gold on disk after the run (1000 before it)
+};
+
+}  // namespace
+
+// Level data past the int range, orders longer than a bubble shows and lists of the wrong kind, played
+// into the hamburger restaurant's second level and won with the developer key: nothing overflows or hangs,
+// no gold is taken away, and a strict look-up that ends the run names its table, row and key first.
+TEST_F(BadTableTest, ALevelOfOddDataPlaysToItsEndOrStopsNamingItsTableRowAndKey) {
+    const int won = 1000 + 2 * 540;  // the key pays the target as bill and again as tips
+    const LevelDataCase cases[] = {
+        {"target-at-int-max", "level", [](Rows& r) { secondLevel(r)["gold"].SetInt(INT_MAX); }, false,
+         nullptr, INT_MAX},
+        {"target-below-zero", "level", [](Rows& r) { secondLevel(r)["gold"].SetInt(-1); }, false, nullptr,
+         1000},
+        {"time-past-int", "level", [](Rows& r) { secondLevel(r)["time"].SetDouble(1e30); }, false, nullptr,
+         won},
+        {"customers-past-int", "level",
+         [](Rows& r) {
+             for (auto& wave : secondLevel(r)["rules"].GetArray()) wave["pn"].SetDouble(1e30);
+         },
+         false, nullptr, won},
+        {"tips-past-int", "role",
+         [](Rows& r) {
+             for (auto& role : r.GetArray()) role["maxTip"].SetDouble(1e30);
+         },
+         false, nullptr, won},
+        {"prices-past-int", "food", [](Rows& r) { setEach(r, "lv", "sp", 1e30); }, false, nullptr, won},
+        {"machine-times-past-int", "facility", [](Rows& r) { setEach(r, "lv", "time", 1e30); }, false,
+         nullptr, won},
+        {"orders-of-100000-foods", "level",
+         [](Rows& r) {
+             for (auto& wave : secondLevel(r)["rules"].GetArray()) wave["mx"].SetInt(100000);
+         },
+         false,
+         "Data: table \"level\", shop 1 chapter 2: wave 1's \"mx\" 100000 is more foods than an order shows; "
+         "3 "
+         "serve",
+         won},
+        {"orders-of-1e30-foods", "level",
+         [](Rows& r) {
+             for (auto& wave : secondLevel(r)["rules"].GetArray()) wave["mx"].SetDouble(1e30);
+         },
+         false, "wave 2's \"mx\" 2147483647 is more foods than an order shows", won},
+        {"star-gold-no-list", "level", [](Rows& r) { secondLevel(r)["stargold"].SetInt(5); }, true,
+         "Data: table \"level\", shop 1 chapter 2: \"stargold\" must be a list of at least 3 value(s); it is "
+         "no list",
+         1000},
+        {"star-gold-short", "level",
+         [](Rows& r) {
+             auto& stars = secondLevel(r)["stargold"];
+             stars.PopBack();
+             stars.PopBack();
+         },
+         true, "\"stargold\" must be a list of at least 3 value(s); it holds 1", 1000},
+        {"waves-no-list", "level", [](Rows& r) { secondLevel(r)["rules"].SetString("many"); }, true,
+         "shop 1 chapter 2: \"rules\" must be a list of at least 1 value(s); it is no list", 1000},
+        {"no-waves", "level", [](Rows& r) { secondLevel(r)["rules"].SetArray(); }, true,
+         "shop 1 chapter 2: \"rules\" must be a list of at least 1 value(s); it holds 0", 1000},
+        {"machine-levels-no-list", "facility",
+         [](Rows& r) {
+             for (auto& machine : r.GetArray())
+                 if (machine["sid"].GetInt() == 1) machine["lv"].SetNull();
+         },
+         true, "of restaurant 1: \"lv\" must be a list of at least 1 value(s); it is no list", 1000},
+    };
+    const std::string script =
+        "clock 2018-03-01 10:00:00\nwait 3.5\ntap Play_Button\nwait 8\nlevel 1 2\nwait 25\nkey F1\nwait 8\n"
+        "tap Next_Button\nwait 2\n";
+    for (const LevelDataCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        copyBase(c.name);
+        sqlOn(save(c.name), "update userdata set glod = 1000");
+        const std::string assets = copyAssets(c.name);
+        testing_support::GameTables::edit(assets + "/", c.table, c.edit);
+
+        const int code = play(c.name, script, assets);
+        if (c.fatal) {
+            EXPECT_NE(code, 0) << "fatal, as specified";
+        } else {
+            EXPECT_EQ(code, 0) << m_err;
+            EXPECT_EQ(m_err, "");
+            // Won with three stars; with a target below zero the key pays nothing and the level stays locked.
+            EXPECT_EQ(value(c.name, "select starlv from chapterdata where shopid = 1 and chapterid = 2"),
+                      c.goldAfter == 1000 ? "-1" : "3");
+        }
+        if (c.logged) {
+            EXPECT_EQ(logLines(c.name, c.logged).size(), 1u) << c.logged << "\n" << log(c.name);
+        }
+        EXPECT_EQ(value(c.name, "select glod from userdata"), std::to_string(c.goldAfter));
+    }
+}

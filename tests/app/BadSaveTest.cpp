@@ -42,7 +42,7 @@ using Query = std::function<std::string(const std::string& query)>;
 struct SaveCase {
     const char* name;
     std::function<void(const std::string& save)> edit;
-    const char* logged;                             // a fragment of the one line that says what was repaired
+    const char* logged;  // a fragment of the one line that says what was repaired; none when nothing is
     std::function<void(const Query& value)> check;  // asks the save on disk after the run
 };
 
@@ -97,6 +97,26 @@ TEST_F(BadSaveTest, AnEditedOrDamagedSaveStartsRepairedAndKeepsTheRunsProgress) 
          [](const Query& value) {
              EXPECT_EQ(value("select glod || '/' || diamond from userdata"), "2147483647/50000");
          }},
+        {"profit-at-64-bit-max",
+         [](const std::string& s) { sqlOn(s, "update shopdata set profitgold = 9223372036854775807"); },
+         "DB: shopdata.profitgold: 14 stored value(s) out of range, read as the nearest of -2147483648 and "
+         "2147483647",
+         diamondsAre("select diamond from userdata")},
+        {"logins-at-int-max",
+         [](const std::string& s) {
+             sqlOn(s, "update timedata set logincount = 2147483647, loginime = strftime('%s', 'now')");
+         },
+         nullptr,
+         [](const Query& value) { EXPECT_EQ(value("select logincount from timedata"), "2147483647"); }},
+        {"two-common-activity-rows",
+         [](const std::string& s) { sqlOn(s, "insert into comactdata (curvideo) values (7)"); },
+         "DB: comactdata holds 2 rows; the game keeps the first (id 1), the others (id 2) stay in the file "
+         "unused",
+         [](const Query& value) {
+             EXPECT_EQ(value("select curvideo || '/' || dailytime from comactdata where id = 2"), "7/0");
+             EXPECT_NE(value("select dailytime from comactdata where id = 1"), "0")
+                 << "the kept row is written";
+         }},
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -104,7 +124,9 @@ TEST_F(BadSaveTest, AnEditedOrDamagedSaveStartsRepairedAndKeepsTheRunsProgress) 
         c.edit(save(c.name));
         ASSERT_EQ(play(c.name, kPlayAndGrant), 0) << m_err;
         EXPECT_EQ(m_err, "");
-        EXPECT_EQ(logLines(c.name, c.logged).size(), 1u) << log(c.name);
+        if (c.logged) {
+            EXPECT_EQ(logLines(c.name, c.logged).size(), 1u) << log(c.name);
+        }
         c.check([&](const std::string& query) { return value(c.name, query); });
         EXPECT_EQ(value(c.name, "select count(*) from fooddata"),
                   value("base", "select count(*) from fooddata"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -53,6 +55,27 @@ TEST_F(DateUtilsTest, StampsOfLocalDatesCarryOverAndCountLeapDays) {
     EXPECT_EQ(DateUtils::GetStampTime(2026, 1, 2, 9, 5, 3), utc(2026, 1, 2, 9, 5, 3));
     useZone("Asia/Shanghai");
     EXPECT_EQ(DateUtils::GetStampTime(2026, 1, 2, 9, 5, 3), utc(2026, 1, 2, 9, 5, 3) - kShanghai);
+}
+
+// Fields at the int range's ends carry over in 64 bits: months into years, and a year the calendar cannot
+// hold is the C library's failure, -1.
+TEST_F(DateUtilsTest, StampsOfFieldsAtTheIntRangesEndsCarryOverOrFail) {
+    useZone("UTC");
+    EXPECT_EQ(DateUtils::GetStampTime(2024, 0, 1, 0, 0, 0), utc(2023, 12, 1));
+    EXPECT_EQ(DateUtils::GetStampTime(2024, -11, 1, 0, 0, 0), utc(2023, 1, 1));
+    EXPECT_EQ(DateUtils::GetStampTime(2024, -12, 1, 0, 0, 0), utc(2022, 12, 1));
+    // Month INT_MIN is INT_MIN - 1 months after January: 178956971 years back, then 3 months on.
+    EXPECT_EQ(DateUtils::GetStampTime(2026, INT_MIN, 1, 0, 0, 0),
+              DateUtils::GetStampTime(2026 - 178956971, 4, 1, 0, 0, 0));
+    EXPECT_EQ(DateUtils::GetStampTime(INT_MAX, 13, 1, 0, 0, 0),
+              DateUtils::GetStampTime(INT_MAX, 12, 1, 0, 0, 0) + 31 * 86400);
+    EXPECT_EQ(DateUtils::GetStampTime(INT_MIN, 2, 1, 0, 0, 0), -1);
+    EXPECT_EQ(DateUtils::GetStampTime(INT_MIN + 1899, 1, 1, 0, 0, 0), -1);
+    // A stored moment anywhere in 64 bits: the time left stays at the int range's nearest end.
+    DeviceClock::setFixed(utc(2026, 3, 1));
+    EXPECT_EQ(DateUtils::getLeftTime(INT64_MAX - 10, 3600), INT_MAX);
+    EXPECT_EQ(DateUtils::getLeftTime(INT64_MIN + 10, -3600), INT_MIN);
+    EXPECT_EQ(DateUtils::getLeftTimeFormat(INT64_MIN + 10, 3600, "%02d:%02d:%02d"), "01:00:00");
 }
 
 TEST_F(DateUtilsTest, DaysInMonth) {

@@ -46,6 +46,10 @@ const char* const kLevels[] = {
     R"({"sid": 1, "lv": 12, "id": 112, "time": 90, "gold": 1000, "piggem": 1, "role": [1],
         "rules": [{"pn": 1, "wt": 0.5, "ti": 1.0, "stp": 1, "op": 0, "mx": 1, "gp": 7}],
         "req": [{"id": 4002, "gp": 1}]})",
+    R"({"sid": 1, "lv": 13, "id": 113, "time": 90, "gold": 1000, "piggem": 1, "role": [1],
+        "rules": [{"pn": 1, "wt": 500.0, "ti": 1.0, "stp": 1, "op": 0, "mx": 100000},
+                  {"pn": 1, "wt": 1.0, "ti": 1.0, "stp": 1, "op": 0, "mx": 3}],
+        "req": [{"id": 4002}]})",
 };
 
 const char* const kSounds[] = {"Enter_Npc", "Time_Over", "ArriveStar"};

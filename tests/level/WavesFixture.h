@@ -14,7 +14,8 @@
 //   7 waves: [2 customers, wt 1, ti 2, stp 1, op 3], [1, wt 1.5, ti 0.5, stp 3], [1, wt 0.5, ti 1, stp 1];
 //   8 a full room: 8 customers, wt and ti 0.1, stp 4;
 //   9 quiet, 90 s: its customers come after 500 s (never in a test);
-//   10 "role" [] ; 11 role 4, who cannot be made; 12 a wave of group 7, which no entry has;
+//   10 "role" [] ; 11 role 4, who cannot be made; 12 a wave of group 7, which no entry has; 13 a wave of
+//     orders of up to 100000 foods, then one of up to 3; its one entry 4002;
 // - "ChristmasMan": showpercent 30, LimitNum 3, duration 3 s;
 // - the sounds of the spawner, the timer and the stars.
 class WavesFixture : public CustomerFixture {
@@ -27,7 +28,8 @@ protected:
         kQuiet = 9,
         kEmptyRoles = 10,
         kUnmakeable = 11,
-        kNoGroupEntry = 12
+        kNoGroupEntry = 12,
+        kLongOrders = 13
     };
     enum ChangeRole { kChoosy = 6, kChoosyToo = 7 };
 

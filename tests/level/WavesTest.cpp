@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <string>
@@ -286,6 +287,35 @@ TEST_F(WavesTest, OrdersAreDrawnByTheirSizeGroupChanceAndCompanions) {
         level->m_nwaveindex = c.wave;
         script(c.draws);
         EXPECT_EQ(ids(level->generateDemondFood()), c.order);
+        EXPECT_EQ(RandomSource::scriptedLeft(), 0u);
+        RandomSource::reset();
+    }
+}
+
+// An order's bubble shows three foods: a wave that allows more draws orders of at most three, said once per
+// wave when the level is read.
+TEST_F(WavesTest, AWaveOfOrdersLongerThanABubbleShowsDrawsThreeFoodsAtMostLoggedOnce) {
+    Log::startCapture();
+    TestLevelScene* level = enterHeld(kLongOrders);
+    ASSERT_NE(level, nullptr);
+    const std::vector<std::string> log = Log::stopCapture();
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) {
+                                return line.find(
+                                           "table \"level\", shop 1 chapter 13: wave 1's \"mx\" 100000 is "
+                                           "more foods than an order shows; 3 serve") != std::string::npos;
+                            }),
+              1)
+        << ::testing::PrintToString(log);
+    EXPECT_EQ(std::count_if(log.begin(), log.end(),
+                            [](const std::string& line) { return line.find("\"mx\"") != std::string::npos; }),
+              1)
+        << "a wave within the bubble is not named";
+    for (int wave : {0, 1}) {
+        SCOPED_TRACE(wave);
+        level->m_nwaveindex = wave;
+        script({{3, 1, 3}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}});
+        EXPECT_EQ(ids(level->generateDemondFood()), std::vector<int>({4002, 4002, 4002}));
         EXPECT_EQ(RandomSource::scriptedLeft(), 0u);
         RandomSource::reset();
     }

@@ -1,6 +1,7 @@
 // The collect and sprint challenges: the host's configuration texts, the occurrences of a date range, what
 // an opening resets, the collect marks on chapters and their top-up.
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -146,6 +147,11 @@ TEST_F(CollectSprintTest, OnlyAnObjectWithSixWholeDateNumbersAndNewDatesIsStored
          "{\"colstartyear\": 2026, \"colstartmonth\": 2, \"colstartday\": 1, \"colendyear\": 2147483648, "
          "\"colendmonth\": 2, \"colendday\": 28}",
          stored},
+        {"a year at the int range's end", rangeText(0, {INT_MIN, 2, 1}, feb28, ""), stored},
+        {"a month at the int range's end", rangeText(0, feb1, {2026, INT_MIN, 28}, ""), stored},
+        {"a year past 9999", rangeText(0, feb1, {10000, 2, 28}, ""), stored},
+        {"a month 13", rangeText(0, {2026, 13, 1}, feb28, ""), stored},
+        {"a day 0", rangeText(0, {2026, 2, 0}, feb28, ""), stored},
         {"a real length, a number as the title",
          febWith("\"coldur\": 3.5, \"colinterval\": 2, \"coltype\": 2, \"title\": 5"), february + " -1 2 2 "},
         {"an interval past int, a bool type",
@@ -178,6 +184,11 @@ TEST_F(CollectSprintTest, OnlyAnObjectWithSixWholeDateNumbersAndNewDatesIsStored
     }
     EXPECT_TRUE(logged("the host's collect configuration: \"coldur\" is no whole number of the int range"));
     EXPECT_TRUE(logged("the host's collect configuration is no JSON object"));
+    EXPECT_TRUE(
+        logged("the host's collect configuration: \"colstartyear\" -2147483648 is outside 1970 to 9999; "
+               "read as missing"));
+    EXPECT_TRUE(logged("\"colendmonth\" -2147483648 is outside 1 to 12"));
+    EXPECT_TRUE(logged("\"colstartday\" 0 is outside 1 to 31"));
 
     // The sprint reads its own keys into its own columns, and no type or title.
     hostSays(1, rangeText(1, feb1, feb28, "\"sprdur\": \"2\", \"sprinterval\": 1, \"coltype\": 4"));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "ShopMenuFixture.h"
@@ -138,6 +140,63 @@ TEST_F(IdleProfitTest, ReopeningAfterTheWaitShowsTheProfitReadyAndSavesIt) {
     EXPECT_TRUE(readyShown());
     EXPECT_EQ(shownGold(), "100");
     EXPECT_EQ(saved("profitrebate"), "0");
+}
+
+// A clock once set far ahead left the waiting time's start in the future: more than a day ahead of the clock
+// it starts now (logged, written), so the profit is not held for as long; up to a day ahead it stays. Starts
+// at the ends of 64 bits neither wrap nor end the wait early.
+TEST_F(IdleProfitTest, AStartMoreThanADayAheadOfTheClockStartsNowAndStartsAtTheEndsOfSixtyFourBitsHold) {
+    tapNode(collect());  // a cycle of 3600 s runs
+    struct Case {
+        const char* what;
+        std::function<int64_t(int64_t now)> start;
+        bool startsNow;
+        const char* countdown;  // none: over
+    };
+    const Case cases[] = {
+        {"a day ahead", [](int64_t now) { return now + 86400; }, false, "25:00:00"},
+        {"a day and a second ahead", [](int64_t now) { return now + 86401; }, true, "01:00:00"},
+        {"a thousand years ahead", [](int64_t now) { return now + 1000LL * 365 * 86400; }, true, "01:00:00"},
+        {"the last second of 64 bits", [](int64_t) { return INT64_MAX; }, true, "01:00:00"},
+        {"the first second of 64 bits", [](int64_t) { return INT64_MIN; }, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int64_t now = LocalClock::now() + 1;  // the clock at the next tick
+        const int64_t start = c.start(now);
+        GlobalData::setStoredMoment(row(), "profittime", start);
+        row()["profitrebate"] = 1;
+        const int logged = loggedLines("more than a day ahead of the clock");
+        tick();
+        EXPECT_EQ(loggedLines("more than a day ahead of the clock"), logged + (c.startsNow ? 1 : 0));
+        if (c.startsNow) {
+            EXPECT_EQ(store()->getStoredMoment(row(), "profittime"), now);
+            EXPECT_EQ(saved("profittime"), std::to_string(now));
+        } else {
+            EXPECT_EQ(store()->getStoredMoment(row(), "profittime"), start);
+        }
+        if (c.countdown) {
+            EXPECT_TRUE(waitingShown());
+            EXPECT_EQ(countdown(), c.countdown);
+        } else {
+            EXPECT_TRUE(readyShown()) << "long over";
+        }
+    }
+    EXPECT_TRUE(
+        logged("shopdata: the idle profit of restaurant 1 started at 9223372036854775807, more than a day "
+               "ahead of the clock"));
+}
+
+// A payment is never negative: a stored profit below zero pays nothing, and the next cycle starts as always.
+TEST_F(IdleProfitTest, AProfitBelowZeroPaysNothingAndTheCycleLandsWithItsPayment) {
+    row()["profitgold"] = -1;
+    const int before = gold();
+    tapNode(collect());
+    EXPECT_EQ(gold(), before);
+    EXPECT_EQ(row().at("profitgold").asInt(), 100) << "the next cycle as always";
+    drain();
+    EXPECT_EQ(saveValue("select glod from userdata"), std::to_string(before));
+    EXPECT_EQ(saved("profitrebate"), "1");
 }
 
 }  // namespace

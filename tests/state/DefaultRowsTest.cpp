@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <functional>
 #include <set>
@@ -149,13 +150,12 @@ TEST_F(DefaultRowsTest, ASaveFromAnOlderBuildLoadsWithEveryValue) {
                     continue;
                 }
                 const std::string text = row[2 * j] == "null" ? "" : row[2 * j + 1];
-                // Balances read within 0..INT_MAX.
+                // Whole numbers read within the int range, balances within 0..INT_MAX.
                 const bool balance =
                     std::string(table) == "userdata" && (names[j] == "glod" || names[j] == "diamond");
-                if (kinds[j] == "integer" && balance)
-                    map.emplace(names[j], Variant(std::max(0, std::atoi(text.c_str()))));
-                else if (kinds[j] == "integer")
-                    map.emplace(names[j], Variant(std::atoi(text.c_str())));
+                const long long number = std::clamp<long long>(std::strtoll(text.c_str(), nullptr, 10),
+                                                               balance ? 0 : INT_MIN, INT_MAX);
+                if (kinds[j] == "integer") map.emplace(names[j], Variant(static_cast<int>(number)));
                 if (kinds[j] == "real") map.emplace(names[j], Variant(std::atof(text.c_str())));
                 if (kinds[j] == "text") map.emplace(names[j], Variant(text));
             }
@@ -176,7 +176,7 @@ TEST_F(DefaultRowsTest, ASaveFromAnOlderBuildLoadsWithEveryValue) {
         EXPECT_EQ(*loaded[t], before[t]) << Variant(*loaded[t]).describe() << "\n"
                                          << Variant(before[t]).describe();
     }
-    EXPECT_EQ(store->chapterRows[4].asMap().at("starlv").asInt(), -1294967296);  // the low 32 bits
+    EXPECT_EQ(store->chapterRows[4].asMap().at("starlv").asInt(), INT_MAX);  // the nearest end
     EXPECT_EQ(store->chapterRows[3].asMap().at("comact").asInt(), -1);           // null: the default
     EXPECT_EQ(column("select count(*) from sqlite_master where type = 'index'"), Column{"3"});
 }

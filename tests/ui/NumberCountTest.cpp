@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,26 @@ TEST_F(NumberCountTest, ARollPacedByItsTargetTakesAboutASecondAndAZeroTargetNeve
             EXPECT_EQ(reached - shown.begin() + 1, c.target == 0 ? 1 : c.framesToTarget);
             EXPECT_TRUE(std::all_of(reached, shown.end(),
                                     [&c](const std::string& s) { return s == std::to_string(c.target); }));
+        }
+        scene()->removeAllChildren();
+    }
+}
+
+// A counter fed the int range's ends (a balance read at its end, a total clamped to it) counts the 2^32
+// between them without wrapping and stops on its target.
+TEST_F(NumberCountTest, ARollBetweenTheIntRangesEndsArrivesWithoutWrapping) {
+    const int ends[][2] = {{INT_MAX, INT_MIN}, {INT_MIN, INT_MAX}, {5, INT_MIN}};
+    for (const auto& e : ends) {
+        SCOPED_TRACE(std::to_string(e[0]) + " to " + std::to_string(e[1]));
+        NumberCount* counter = makeCounter();
+        counter->setNumber(e[0], 0, false);
+        counter->rollTo(e[1], 0);
+        // Paced by a distance capped at INT_MAX: about two seconds for the whole range.
+        const std::vector<std::string> shown = shownOver(130);
+        EXPECT_EQ(shown.back(), std::to_string(e[1]));
+        for (size_t i = 1; i < shown.size(); ++i) {
+            const long long before = std::stoll(shown[i - 1]), now = std::stoll(shown[i]);
+            EXPECT_TRUE(e[1] < e[0] ? now <= before : now >= before) << shown[i - 1] << " then " << shown[i];
         }
         scene()->removeAllChildren();
     }

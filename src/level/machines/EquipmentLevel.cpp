@@ -1,10 +1,12 @@
 #include "level/machines/EquipmentLevel.h"
 
 #include <algorithm>
+#include <string>
 
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "state/GlobalData.h"
 
 using namespace engine;
@@ -19,17 +21,24 @@ EquipmentLevel EquipmentLevel::read(int shopId, int equipmentId) {
     }
     EquipmentLevel out;
     out.level = ConfigValue::require(*saved, "materiallv", "equipmentdata").asInt();
-    const VariantList& levels = ConfigValue::require(*config, "lv", "facility").asList();
+    static_cast<void>(ConfigValue::require(*config, "lv", "facility"));
     if (!out.owned()) return out;
+    // An empty list has no entry to fall back on: that stays the fatal range error.
+    const VariantList& levels = ConfigValue::requireList(
+        *config, "lv", "facility",
+        "equipment " + std::to_string(equipmentId) + " of restaurant " + std::to_string(shopId), 1);
     if (static_cast<size_t>(out.level) >= levels.size()) {
         Log::warn("Data",
                   "equipment %d of restaurant %d: level %d is past its %zu \"lv\" entries, the last serves",
                   equipmentId, shopId, out.level, levels.size());
     }
-    // An empty list has no entry to fall back on: that stays the fatal range error.
-    const size_t at = levels.empty() ? 0 : std::min(static_cast<size_t>(out.level), levels.size() - 1);
+    const size_t at = std::min(static_cast<size_t>(out.level), levels.size() - 1);
     const VariantMap& entry = levels.at(at).asMap();
     out.time = ConfigValue::require(entry, "time", "facility").asFloat();
     out.num = ConfigValue::require(entry, "num", "facility").asInt();
     return out;
+}
+
+int EquipmentLevel::seconds() const {
+    return truncateToWhole<int>(time);
 }

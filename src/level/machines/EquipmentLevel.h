@@ -9,6 +9,8 @@ struct EquipmentLevel {
     int num = -1;
 
     bool owned() const { return level >= 0; }
+    // "time" as whole seconds, for the stations that count whole seconds (the int range's end past it).
+    int seconds() const;
 
     // The save row and the configuration row must exist and hold the keys: a missing one is the fatal
     // missing-key error. A level past the end of "lv" takes the last entry.

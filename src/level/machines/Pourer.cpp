@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
@@ -77,7 +78,7 @@ bool Pourer::initPourer(int shopId, int equipmentId) {
     m_pcup->setEndListener([this](TrackEntry* entry) { FinishFlow(m_pcup, entry); });
     m_pcup->setCompleteListener([this](TrackEntry* entry) { CompleteFlow(m_pcup, entry); });
 
-    m_ntime = level.owned() ? static_cast<int>(level.time) : 0;
+    m_ntime = level.owned() ? level.seconds() : 0;
     initData();
     return true;
 }
@@ -86,7 +87,8 @@ void Pourer::initData() {
     const VariantMap& food = StationFood::require(m_nshopid, m_rules.foodId);
     int wait = 0;
     auto wt = food.find("wt");
-    if (wt != food.end()) wait = wt->second.asInt() == -1 ? m_ntime : wt->second.asInt() - m_ntime;
+    if (wt != food.end())
+        wait = wt->second.asInt() == -1 ? m_ntime : subtractSaturated(wt->second.asInt(), m_ntime);
 
     m_nfullid = -1;
     const TrackEntry* pour = m_pcup->getCurrent(0);

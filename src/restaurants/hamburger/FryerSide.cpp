@@ -3,6 +3,7 @@
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ParticleSystem.h"
@@ -37,7 +38,7 @@ void FryerSide::readLevel(int shopId, int equipmentId) {
     m_nequipid = equipmentId;
     const EquipmentLevel level = EquipmentLevel::read(shopId, equipmentId);
     m_nlv = level.level;
-    m_ntime = level.owned() ? static_cast<int>(level.time) : -1;
+    m_ntime = level.owned() ? level.seconds() : -1;
     m_nnum = level.num;
 }
 
@@ -90,7 +91,7 @@ int FryerSide::freeTrayPlace() const {
 
 int FryerSide::waitOf(const VariantMap& row) const {
     const int wt = ConfigValue::require(row, "wt", "food").asInt();
-    return wt == -1 ? m_ntime : wt - m_ntime;
+    return wt == -1 ? m_ntime : subtractSaturated(wt, m_ntime);
 }
 
 void FryerSide::showFoodPicture(ImageView* picture, int shopId, int foodId, const VariantMap& row,

@@ -1,8 +1,6 @@
-#include <cmath>
 #include <string>
 
 #include "app/AudioManager.h"
-#include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/events/Touch.h"
 #include "engine/ui/ImageView.h"
@@ -124,19 +122,11 @@ bool HamburgerScene::touchendcheckTrash(const Vec2& point, ImageView* image) {
     AudioManager::shareManager()->PlayVoiceEffect("voice/Delete_all", false);
     const int foodId = image->getTag();
     if (!touchToTrash(foodId)) return false;
-    const int penalty = static_cast<int>(
-        std::floor(DataManager::shareDataManager()->getMaterialCost(m_nshopid, foodId) * 0.5));
+    const int penalty = chargeTrashPenalty(foodId);
     const Size& size = m_ptrashpanel->getContentSize();
     CommonMethod::ShowWaveNumPrompt(
         std::to_string(-penalty), m_poperationpanel,
         CommonMethod::getWorldPoint(m_ptrashpanel) + Vec2(size.width * 0.5f, size.height * 0.5f), 0);
-    // What the bills cannot pay comes out of the tips; neither goes below 0.
-    m_npaynum -= penalty;
-    if (m_npaynum <= 0) {
-        m_ntipnum += m_npaynum;
-        m_npaynum = 0;
-        if (m_ntipnum <= 0) m_ntipnum = 0;
-    }
     touchimgremove();
     return true;
 }
