@@ -56,7 +56,6 @@ void setDigits(TextAtlas* label, const std::string& text) {
     if (label) label->setString(text);
 }
 
-// A share of a total; a total of 0 gives 0 instead of a division by zero.
 // An order's bubble shows at most Customer::kMostOrderFoods foods: a wave that allows more is drawn with
 // that many (a wave's "mx" in the millions would build orders, and slow the level, without end).
 void warnOfLongOrders(const VariantList& waves, const std::string& rowName) {
@@ -69,6 +68,7 @@ void warnOfLongOrders(const VariantList& waves, const std::string& rowName) {
     }
 }
 
+// A share of a total; a total of 0 gives 0 instead of a division by zero.
 float shareOf(int part, int total) {
     return total == 0 ? 0.0f : static_cast<float>(part) / static_cast<float>(total);
 }
@@ -276,7 +276,7 @@ void BaseGameScene::readLevelRow(const VariantMap& row) {
 void BaseGameScene::placeStars() {
     m_strstarempty = kStarEmpty;
     m_strstarfull = kStarFull;
-    // Fewer than three "stargold" values raise the list's range error.
+    // "stargold", when there, holds three values at least: reading the level made sure of it.
     const float ratios[3] = {starRatio(0), starRatio(1), starRatio(2)};
     if (m_vstarimage.empty()) return;
     const Node* bar = m_vstarimage.front()->getParent();

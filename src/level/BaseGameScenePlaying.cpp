@@ -163,7 +163,7 @@ void BaseGameScene::calculateGameData(float dt) {
 
     const float total = static_cast<float>(earnedGold());
     const float target = static_cast<float>(m_ntargetgold);
-    // Fewer than three "stargold" values raise the list's range error.
+    // "stargold", when there, holds three values at least: reading the level made sure of it.
     float thresholds[3];
     for (size_t i = 0; i < 3; ++i)
         thresholds[i] = m_vstargold ? static_cast<float>(m_vstargold->at(i).asInt()) : starRatio(i) * target;

@@ -106,10 +106,9 @@ TEST_F(StartTest, ALevelOfAShopWithoutItsOwnSceneGivesTheMainMapNamingTheShop) {
         ASSERT_NE(built->getChildByName("rootlayer"), nullptr);
         EXPECT_NE(dynamic_cast<MainScene*>(built->getChildByName("rootlayer")), nullptr);
         const std::string named = "restaurant " + std::to_string(c[0]) + " has no level scene of its own";
-        EXPECT_EQ(std::count_if(log.begin(), log.end(),
-                                [&named](const std::string& line) {
-                                    return line.find(named) != std::string::npos;
-                                }),
+        EXPECT_EQ(std::count_if(
+                      log.begin(), log.end(),
+                      [&named](const std::string& line) { return line.find(named) != std::string::npos; }),
                   1)
             << ::testing::PrintToString(log);
         EXPECT_EQ(data->nextSceneId, kSceneRestaurant) << "the selection is left as it was";

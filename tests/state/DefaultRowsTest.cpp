@@ -177,7 +177,7 @@ TEST_F(DefaultRowsTest, ASaveFromAnOlderBuildLoadsWithEveryValue) {
                                          << Variant(before[t]).describe();
     }
     EXPECT_EQ(store->chapterRows[4].asMap().at("starlv").asInt(), INT_MAX);  // the nearest end
-    EXPECT_EQ(store->chapterRows[3].asMap().at("comact").asInt(), -1);           // null: the default
+    EXPECT_EQ(store->chapterRows[3].asMap().at("comact").asInt(), -1);       // null: the default
     EXPECT_EQ(column("select count(*) from sqlite_master where type = 'index'"), Column{"3"});
 }
 
