@@ -948,6 +948,12 @@ TEST_F(SampleLayoutsTest, TheSupplyShelvesHoldTheNodesTheirCodeLooksUp) {
          "Cover_Panel",
          {"Material_Image1", "Material_Image2", "Material_Image3"},
          3},
+        {"Scene/SuShi/SuShiAccessories/SuShiAccessories.csb",
+         "OriginalMaterial_Panel",
+         "Cover_Panel",
+         {"Material_Image1", "Material_Image2", "Material_Node3", "Material_Image4", "Material_Image5",
+          "Material_Node6", "Material_Image7", "Material_Image8", "Material_Image9"},
+         9},
     };
     auto numbered = [](std::string pattern, int n) {
         const size_t at = pattern.find("%d");
@@ -995,7 +1001,8 @@ TEST_F(SampleLayoutsTest, TheSupplyShelvesHoldTheNodesTheirCodeLooksUp) {
             EXPECT_TRUE(has<ImageView>(pot, "Spoon_Image"));
         }
     }
-    for (const char* item : {"WesternFood/WestAccessories/1052", "SeaFood/SeaAccessoriesL/1085"}) {
+    for (const char* item : {"WesternFood/WestAccessories/1052", "SeaFood/SeaAccessoriesL/1085",
+                             "SuShi/SuShiAccessories/1078", "SuShi/SuShiAccessories/1070"}) {
         for (int level = 1; level <= 3; ++level) {
             const std::string key =
                 std::string("GameScene/Scene/") + item + "/" + std::to_string(level) + ".csb";
@@ -1036,5 +1043,47 @@ TEST_F(SampleLayoutsTest, TheAssemblyPlatesHoldTheNodesTheirCodeLooksUp) {
             EXPECT_TRUE(has<Node>(c.plateImages && plate ? plate : root, "FoodNode" + number));
         }
         EXPECT_FALSE(has<Node>(root, "Lock_Image" + std::to_string(c.plates + 1)));
+    }
+}
+
+// The sushi stations' layouts hold what their code looks up, each below the node it is looked up in, and
+// their making animations the three named animations; each dessert layout holds its level's desserts.
+TEST_F(SampleLayoutsTest, TheSushiStationsAndDessertShelfHoldTheNodesTheirCodeLooksUp) {
+    FileUtils::getInstance()->addSearchPath("res/GameScene");
+    for (int n = 1; n <= 3; ++n) {
+        const std::string key = "Scene/SuShi/SuShiSlaver/SuShiSlaver" + std::to_string(n) + ".csb";
+        SCOPED_TRACE(key);
+        Node* root = LayoutLoader::createNode(key);
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(has<Button>(root, "Make_Button"));
+        EXPECT_TRUE(has<ImageView>(root, "Circle_Image"));
+        EXPECT_TRUE(has<ImageView>(root, "Lock_Image"));
+        EXPECT_TRUE(has<Node>(root, "Process_TimerNode"));
+        EXPECT_TRUE(has<Node>(root, "Effect_Node"));
+        Node* cut = UiManager::GetChildByName(root, "Cut_Panel");
+        ASSERT_NE(dynamic_cast<engine::Panel*>(cut), nullptr);
+        EXPECT_TRUE(has<engine::Panel>(cut, "Collision_Panel"));
+        EXPECT_TRUE(has<Node>(cut, "Food_Node"));
+        Node* materials = UiManager::GetChildByName(cut, "Material_Panel");
+        ASSERT_NE(materials, nullptr);
+        for (int position = 1; position <= 9; ++position)
+            EXPECT_TRUE(has<ImageView>(materials, "Material_Image" + std::to_string(position))) << position;
+        const std::string animation =
+            "Scene/SuShi/SuShiSlaver/Animation/SuShiAni" + std::to_string(n) + ".csb";
+        ActionTimeline* timeline = LayoutLoader::createTimeline(animation);
+        ASSERT_NE(timeline, nullptr);
+        EXPECT_TRUE(timeline->isAnimationInfoExists("stopstaus"));
+        EXPECT_FLOAT_EQ(timeline->getAnimationDuration("Make"), 1.0f);
+        EXPECT_FLOAT_EQ(timeline->getAnimationDuration("remake"), 1.0f);
+    }
+    const int desserts[] = {0, 2, 3, 4};
+    for (int number = 0; number <= 3; ++number) {
+        const std::string key = "Scene/SuShi/Dessert/Dessert" + std::to_string(number) + ".csb";
+        SCOPED_TRACE(key);
+        Node* root = LayoutLoader::createNode(key);
+        ASSERT_NE(root, nullptr);
+        EXPECT_TRUE(has<engine::Panel>(root, "Collision_Panel"));
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_EQ(has<ImageView>(root, "DessertImage" + std::to_string(n)), n <= desserts[number]) << n;
     }
 }

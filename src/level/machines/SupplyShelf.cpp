@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ImageView.h"
 #include "level/BaseMachine.h"
+#include "level/machines/EquipmentLevel.h"
 #include "level/machines/FlyBack.h"
 #include "level/machines/FoodPicture.h"
+#include "level/machines/MachineParking.h"
 #include "level/machines/MachineSounds.h"
 #include "level/machines/RetainedNodes.h"
 #include "level/machines/StationLayout.h"
@@ -41,6 +44,7 @@ SupplyShelf<Base>::SupplyShelf(ShelfRules rules) : m_rules(std::move(rules)) {}
 template <class Base>
 SupplyShelf<Base>::~SupplyShelf() {
     RetainedNodes::releaseAll(m_vmaterialimage, m_vcollision, m_vcoverimage);
+    if (m_pcollision) m_pcollision->release();
 }
 
 template <class Base>
@@ -52,6 +56,33 @@ bool SupplyShelf<Base>::initShelf(int shopId, int chapterId) {
                        ? findBelow<Node>(root, m_rules.coverPanel)
                        : root;
     for (int item = 0; item < static_cast<int>(m_rules.items.size()); ++item) buildItem(items, covers, item);
+    return true;
+}
+
+template <class Base>
+bool SupplyShelf<Base>::initStock(int shopId, int chapterId, int equipmentId) {
+    const ShelfStock& stock = m_rules.stock;
+    const EquipmentLevel level = EquipmentLevel::read(shopId, equipmentId);
+    Node* root = nullptr;
+    // An equipment not owned (level -1) has the layout of number 0, a shelf without portions.
+    if (!this->setUpNode(shopId, chapterId, StationLayout::slotName(stock.layout.c_str(), level.level), root))
+        return false;
+    this->m_nequipmentid = equipmentId;
+    this->m_nmateriallv = level.level;
+    m_ntime = truncateToWhole<int>(level.time);
+    m_nnum = level.num;
+    for (int item = 0; item < m_nnum; ++item) {
+        Node* portion = findBelow<Node>(root, StationLayout::slotName(stock.item.c_str(), item));
+        if (portion)
+            portion->setTag(stock.foodId);
+        else
+            portion = standIn();
+        RetainedNodes::append(m_vmaterialimage, portion);
+    }
+    m_pcollision = findBelow<Node>(root, stock.collision);
+    if (!m_pcollision) m_pcollision = standIn();
+    m_pcollision->retain();
+    m_collisionpos = m_pcollision->getPosition();
     return true;
 }
 
@@ -157,6 +188,38 @@ template <class Base>
 void SupplyShelf<Base>::flyBackToItem(Node* dragged, int item) {
     if (this->holdsItem(item, m_vmaterialimage.size(), "a give-back"))
         flyBackTo(dragged, m_vmaterialimage[static_cast<size_t>(item)]);
+}
+
+template <class Base>
+void SupplyShelf<Base>::liftPortion(int item) {
+    if (!this->holdsItem(item, m_vmaterialimage.size(), "a lift")) return;
+    m_vmaterialimage[static_cast<size_t>(item)]->setVisible(false);
+    MachineParking::park(m_pcollision);
+    if (!m_rules.stock.pickSound.empty()) MachineSounds::playOnce(m_rules.stock.pickSound);
+}
+
+template <class Base>
+void SupplyShelf<Base>::usePortion(int item) {
+    if (!this->holdsItem(item, m_vmaterialimage.size(), "a use")) return;
+    Node* portion = m_vmaterialimage[static_cast<size_t>(item)];
+    portion->setVisible(false);
+    portion->setTag(-1);
+    MachineParking::goHome(m_pcollision, m_collisionpos);
+}
+
+template <class Base>
+void SupplyShelf<Base>::returnPortion(Node* dragged, int item) {
+    if (!this->holdsItem(item, m_vmaterialimage.size(), "a give-back")) {
+        // Nothing to fly back to: the picture must not stay on screen, nor the shelf stay closed.
+        dragged->removeFromParent();
+        MachineParking::goHome(m_pcollision, m_collisionpos);
+        return;
+    }
+    Node* portion = m_vmaterialimage[static_cast<size_t>(item)];
+    flyBackTo(dragged, portion, [this, portion] {
+        portion->setVisible(true);
+        MachineParking::goHome(m_pcollision, m_collisionpos);
+    });
 }
 
 template <class Base>

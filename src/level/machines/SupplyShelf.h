@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "level/machines/StationNode.h"
 
@@ -17,6 +18,16 @@ struct ShelfItem {
     std::vector<float> scales;
     bool layoutLooks = false;
     std::string pickSound;  // played by a pick; empty: silent
+};
+
+// A shelf that keeps a stock of ready portions of one food instead of endless ingredients: as many as the
+// "num" of its equipment's owned level, in the layout of that level.
+struct ShelfStock {
+    std::string layout;  // "%d": the owned level + 1, 0 when the equipment is not owned
+    std::string item;    // "%d": the portion's number from 1, below the layout's root
+    int foodId = -1;
+    std::string collision = "Collision_Panel";  // one hit panel for every portion
+    std::string pickSound;
 };
 
 // What one shelf states about itself; the building, offering and giving back are the same for all.
@@ -33,12 +44,17 @@ struct ShelfRules {
     std::string picture;
     std::string emptyNode;
     std::vector<ShelfItem> items;
+    // A stock-keeping shelf states its stock instead of items and layout.
+    ShelfStock stock;
 };
 
 // An endless source of ingredients: each item shows its food when the player owns it, in the picture of
 // the owned level, else it is covered and never offered. Picking, serving and a fly-back never change the
 // shelf; there is no tick and pausing does nothing. A member states its rules and keeps beside them what
 // is its own (the pots' spoons).
+// A stock-keeping shelf (the desserts) is the one exception: a portion that was used is gone for the
+// level (hidden, tagged -1), and while a portion is carried the shelf's one hit panel is parked, so that no
+// second one can be picked before the first is used or back.
 template <class Base>
 class SupplyShelf : public StationNode<Base> {
 public:
@@ -58,6 +74,8 @@ protected:
     explicit SupplyShelf(ShelfRules rules);
 
     bool initShelf(int shopId, int chapterId);
+    // The stock form: the equipment's level, its layout and as many portions as its "num".
+    bool initStock(int shopId, int chapterId, int equipmentId);
     // A pick: false when the item is not shown (silent); otherwise its pick sound, true.
     bool pickItem(int item);
     // A dropped picture of the item flies back to it; an item the shelf does not hold is logged.
@@ -65,11 +83,22 @@ protected:
     // The dragged picture flies to target (an item's node or a part of it), ends at its width and goes.
     void flyBackTo(engine::Node* dragged, engine::Node* target, std::function<void()> landed = {});
 
+    // A portion is lifted (hidden, the hit panel parked, the pick sound), used up for the level (hidden,
+    // tagged -1, the panel home) or given back (it flies home, shows again and the panel comes home).
+    void liftPortion(int item);
+    void usePortion(int item);
+    void returnPortion(engine::Node* dragged, int item);
+
     const ShelfRules& rules() const { return m_rules; }
 
     std::vector<engine::Node*> m_vmaterialimage;
     std::vector<engine::Node*> m_vcollision;
     std::vector<engine::Node*> m_vcoverimage;
+    // The stock form's equipment level ("time" is read, not used) and its one hit panel.
+    int m_ntime = -1;
+    int m_nnum = -1;
+    engine::Node* m_pcollision = nullptr;
+    engine::Vec2 m_collisionpos;
 
 private:
     void buildItem(engine::Node* items, engine::Node* covers, int item);

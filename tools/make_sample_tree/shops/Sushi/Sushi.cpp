@@ -1,6 +1,7 @@
 #include "Shop.h"
 #include "shops/Shops.h"
 #include "shops/StandIn.h"
+#include "shops/Sushi/SushiParts.h"
 
 namespace sample_tree {
 
@@ -8,6 +9,8 @@ void describeSushi(Shop& shop) {
     standInScene(shop, "Scene/SuShi/SuShiScene.csb", "SuShiScene");
     standInRows(shop);
     shop.music(90.0);
+    describeSushiShelves(shop);
+    describeSushiStations(shop);
 }
 
 }  // namespace sample_tree

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace sample_tree {
+
+class Shop;
+
+// The sushi restaurant's machines, one file each.
+void describeSushiShelves(Shop& shop);   // the ingredient shelf and the dessert shelf
+void describeSushiStations(Shop& shop);  // the three making stations, their dishes and the failed dish
+
+}  // namespace sample_tree
