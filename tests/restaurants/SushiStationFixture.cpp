@@ -3,6 +3,10 @@
 #include <sstream>
 #include <vector>
 
+#include "state/GlobalData.h"
+
+using namespace engine;
+
 namespace {
 
 const int kIngredients[] = {1070, 1071, 1072, 1073, 1074, 1075, 1076, 1077, 1078};
@@ -80,4 +84,16 @@ StationTables SushiStationTest::tables() const {
     tables.foods = std::vector<int>(std::begin(kIngredients), std::end(kIngredients));
     tables.foods.push_back(1079);
     return tables;
+}
+
+void SushiStationTest::runTutorial(const std::string& key) {
+    GlobalData* store = GlobalData::shareGlobalData();
+    if (VariantMap* row = store->getGuideDataById(kSushi, kChapter)) {
+        (*row)["status"] = 0;
+    } else {
+        store->guideRows.emplace_back(VariantMap{{"shopid", kSushi}, {"chapterid", kChapter}, {"status", 0}});
+        store->guideDataIndex.clear();
+        store->initDBGuideKeyData();
+    }
+    setGuide(key);
 }

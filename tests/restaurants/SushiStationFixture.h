@@ -19,4 +19,7 @@ protected:
     StationTables tables() const override;
     // The composition table's rows (a JSON list), which a suite may change.
     virtual std::string composeRows() const;
+
+    // The level (shop 4, chapter 1) has a tutorial not yet done, which runs at the key.
+    void runTutorial(const std::string& key);
 };
