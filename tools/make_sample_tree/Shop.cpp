@@ -93,4 +93,21 @@ void Shop::ingredient(const Ingredient& food) {
                       {"items", Json::array({Json::object({{"itemid", food.id}, {"lv", pieces}})})}}));
 }
 
+void Shop::equipment(const Equipment& machine) {
+    Json levels = Json::array();
+    for (const Equipment::Level& level : machine.levels)
+        levels.push(Json::object({{"time", level.time},
+                                  {"num", level.num},
+                                  {"sg", level.gold},
+                                  {"sd", level.diamonds},
+                                  {"exp", level.exp}}));
+    row("facility", Json::object({{"sid", m_id},
+                                  {"ID", machine.id},
+                                  {"name", machine.name},
+                                  {"key", "text" + std::to_string(machine.text)},
+                                  {"plv", machine.unlockLevel},
+                                  {"lv", levels}}));
+    text(machine.text, machine.chinese, machine.name);
+}
+
 }  // namespace sample_tree

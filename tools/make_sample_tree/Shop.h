@@ -62,6 +62,25 @@ public:
     };
     void ingredient(const Ingredient& ingredient);
 
+    // A machine of the restaurant: its facility row (name, text, unlock level, an "lv" entry per owned
+    // level) and the language row of its name.
+    struct Equipment {
+        int id = 0;
+        std::string name;
+        int text = 0;  // the number of its name's text
+        std::string chinese;
+        struct Level {
+            int time = 0;
+            int num = 0;
+            int gold = 0;      // "sg"
+            int diamonds = 0;  // "sd"
+            int exp = 0;
+        };
+        std::vector<Level> levels;
+        int unlockLevel = 1;  // "plv"
+    };
+    void equipment(const Equipment& equipment);
+
     const std::vector<Layout>& allLayouts() const { return m_layouts; }
     const std::vector<Skeleton>& allSkeletons() const { return m_skeletons; }
     const std::map<std::string, double>& sounds() const { return m_sounds; }

@@ -117,21 +117,12 @@ void dessertShelf(Shop& shop) {
     shop.layouts(variantsByLevel("Scene/SuShi/Dessert/Dessert%d.csb", desserts,
                                  [](int level, int count) { return dessertLayout(level + 1, count); }));
     shop.picture(std::string(kGameshop) + "DessertShelf.png", 320, 100);
-    Json levels = Json::array();
-    for (size_t level = 0; level < desserts.size(); ++level)
-        levels.push(Json::object({{"time", 0},
-                                  {"num", desserts[level]},
-                                  {"sg", 600 * static_cast<int>(level)},
-                                  {"sd", 3 * static_cast<int>(level)},
-                                  {"exp", 20 * static_cast<int>(level)}}));
-    const int text = shop.textBlock() + 68;
-    shop.row("facility", Json::object({{"sid", shop.id()},
-                                       {"ID", kDessertShelf},
-                                       {"name", "Dessert shelf"},
-                                       {"key", "text" + std::to_string(text)},
-                                       {"plv", 1},
-                                       {"lv", levels}}));
-    shop.text(text, "甜品架", "Dessert shelf");
+    Shop::Equipment shelf{kDessertShelf, "Dessert shelf", shop.textBlock() + 68, "甜品架", {}};
+    for (size_t level = 0; level < desserts.size(); ++level) {
+        const int step = static_cast<int>(level);
+        shelf.levels.push_back({0, desserts[level], 600 * step, 3 * step, 20 * step});
+    }
+    shop.equipment(shelf);
     shop.ingredient({kDessert,
                      "Dessert",
                      shop.textBlock() + 59,

@@ -105,18 +105,11 @@ void dish(Shop& shop, int id, const std::string& name, int text, const std::stri
 
 void stationRows(Shop& shop) {
     const int text = shop.textBlock() + 60;
-    Json levels = Json::array();
-    const int steps[][5] = {{10, 1, 0, 0, 0}, {9, 2, 900, 4, 20}, {8, 3, 1800, 8, 40}};
-    for (const auto& step : steps)
-        levels.push(Json::object(
-            {{"time", step[0]}, {"num", step[1]}, {"sg", step[2]}, {"sd", step[3]}, {"exp", step[4]}}));
-    shop.row("facility", Json::object({{"sid", shop.id()},
-                                       {"ID", kStations},
-                                       {"name", "Sushi stations"},
-                                       {"key", "text" + std::to_string(text)},
-                                       {"plv", 1},
-                                       {"lv", levels}}));
-    shop.text(text, "寿司台", "Sushi stations");
+    shop.equipment({kStations,
+                    "Sushi stations",
+                    text,
+                    "寿司台",
+                    {{10, 1, 0, 0, 0}, {9, 2, 900, 4, 20}, {8, 3, 1800, 8, 40}}});
 
     for (const char* piece : {"ssf_rice.png", "ssf_tuna.png", "ssf_salmon.png", "ssf_cucumber.png"})
         shop.picture(gameshop(piece), 110, 40);
