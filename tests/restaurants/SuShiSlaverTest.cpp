@@ -210,6 +210,7 @@ TEST_F(SuShiSlaverTest, AMakeRollsForOneSecondCountsDownTheRestOfTheTimeAndUnrol
     EXPECT_EQ(hitPanel(0)->getPosition(), MachineParking::parkingPoint());
     EXPECT_EQ(dish(0)->getTag(), 4418);
     EXPECT_FALSE(dish(0)->isVisible());
+    EXPECT_EQ(dish(0)->getChildrenCount(), 1u);  // the dish's drawing: one piece
     EXPECT_EQ(dish(0)->getParent(), findNode("Food_Node", root(0)));
     EXPECT_EQ(timesPlayed("voice/Make_Click"), 1);
 
@@ -490,8 +491,33 @@ TEST_F(SuShiSlaverTest, ADishWithoutAPictureShowsTheEmptyOneAndSaysSo) {
     EXPECT_EQ(status(0), 1);
     EXPECT_EQ(dish(0)->getTag(), 4419);
     EXPECT_EQ(dish(0)->getPictureName(), "AllRes/Picture/Common/null.png");
+    EXPECT_EQ(dish(0)->getChildrenCount(), 0u);
     EXPECT_EQ(linesWith(lines, "dish 4419 has no picture"), 1);
     ticks(1 + 10 + 81 + 10);
     EXPECT_EQ(status(0), 4);
     EXPECT_EQ(content(0), 4419);
+}
+
+// The base without a composition row: what is laid on it is unknown to the table from the first.
+class SuShiSlaverWithoutBaseRowTest : public SuShiSlaverTest {
+protected:
+    std::string composeRows() const override {
+        std::string rows = SushiStationTest::composeRows();
+        const std::string base = R"({"sid": 4, "psid": 1072, "hecheng": [1072]},)";
+        rows.erase(rows.find(base), base.size());
+        return rows;
+    }
+};
+
+TEST_F(SuShiSlaverWithoutBaseRowTest, TheNextIngredientMakesTheFailedDish) {
+    makeStations();
+    lay(0, {1072});
+    EXPECT_EQ(content(0), 1072);
+    lay(0, {1075});
+    EXPECT_EQ(content(0), -1);
+    EXPECT_EQ(madeDish(0), 4425);
+    EXPECT_TRUE(make(0)->isEnabled());
+    tapMake(0);
+    EXPECT_EQ(dish(0)->getTag(), 4425);
+    EXPECT_EQ(dish(0)->getChildrenCount(), 1u);  // the failed dish's drawing
 }

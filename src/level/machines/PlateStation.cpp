@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
@@ -206,12 +205,7 @@ int PlateStation<Base>::combinedDish(int shopId, int foodId, int item) {
     }
     const int current = getCombinationId(0, item);
     if (current == -1) return -1;
-    // A content the table does not know cannot grow into a dish the table knows.
-    const VariantMap* row = data->getComposeData(shopId, current);
-    if (!row) return -1;
-    VariantList candidate = ConfigValue::read(*row, "hecheng").asList();
-    candidate.emplace_back(foodId);
-    return data->getComposeId(shopId, candidate);
+    return StationFood::composedWith(shopId, current, foodId);
 }
 
 template <class Base>

@@ -1,5 +1,6 @@
 #include "level/machines/StationFood.h"
 
+#include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
@@ -34,6 +35,15 @@ const VariantMap& StationFood::require(int shopId, int foodId) {
         throw KeyNotFound();
     }
     return *row;
+}
+
+int StationFood::composedWith(int shopId, int content, int foodId) {
+    DataManager* data = DataManager::shareDataManager();
+    const VariantMap* row = data->getComposeData(shopId, content);
+    if (!row) return -1;
+    VariantList candidate = ConfigValue::require(*row, "hecheng", "confihecheng").asList();
+    candidate.emplace_back(foodId);
+    return data->getComposeId(shopId, candidate);
 }
 
 void StationFood::postFoodJump(int foodId) {

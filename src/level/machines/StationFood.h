@@ -15,6 +15,11 @@ public:
     // A row the data must have (a stage named by "upid"): a missing one is the fatal missing-key error.
     static const engine::VariantMap& require(int shopId, int foodId);
 
+    // The dish that a content (a composition id) makes with one more food: the content's "hecheng" list
+    // (required) and the food, in any order; -1 when the list is no dish, or the content has no composition
+    // row, since a content the table does not know cannot grow into a dish the table knows.
+    static int composedWith(int shopId, int content, int foodId);
+
     // "Event_FinishFoodJump": the food is done here and its next stage goes on to its own station. Every
     // listener has run when it returns.
     static void postFoodJump(int foodId);

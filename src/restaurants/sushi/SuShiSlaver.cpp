@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -19,6 +18,7 @@
 #include "level/machines/MachineParking.h"
 #include "level/machines/MachineSounds.h"
 #include "level/machines/RetainedNodes.h"
+#include "level/machines/StationFood.h"
 #include "level/machines/StationGuide.h"
 #include "level/machines/StationLayout.h"
 #include "state/GlobalData.h"
@@ -262,31 +262,18 @@ bool SuShiSlaver::addMaterial(int foodId, int station) {
         record["materialid"] = foodId;
         record["jumpid"] = m_nfaileddishid;
     } else if (content != -1) {
-        const int made = composedWith(content, foodId);
+        // A list the table does not know stays unknown: the station makes the failed dish.
+        const int made = StationFood::composedWith(m_nshopid, content, foodId);
         record["materialid"] = made;
         int dish = m_nfaileddishid;
         if (made != -1) {
-            const VariantMap* row = DataManager::shareDataManager()->getFoodData(m_nshopid, made);
-            if (!row) {
-                Log::error("Data", "food: restaurant %d has no food %d, which its composition table names",
-                           m_nshopid, made);
-                throw KeyNotFound();
-            }
-            auto next = row->find("upid");
-            if (next != row->end()) dish = next->second.asInt();
+            const VariantMap& row = StationFood::require(m_nshopid, made);
+            auto next = row.find("upid");
+            if (next != row.end()) dish = next->second.asInt();
         }
         record["jumpid"] = dish;
     }
     return true;
-}
-
-int SuShiSlaver::composedWith(int content, int foodId) const {
-    DataManager* data = DataManager::shareDataManager();
-    const VariantMap* row = data->getComposeData(m_nshopid, content);
-    if (!row) return -1;
-    VariantList candidate = ConfigValue::require(*row, "hecheng", "confihecheng").asList();
-    candidate.emplace_back(foodId);
-    return data->getComposeId(m_nshopid, candidate);
 }
 
 bool SuShiSlaver::addmaterialGuideEvent(int station, int foodId) {

@@ -69,8 +69,6 @@ private:
     }
     // The station's making animation, loaded anew and played once on its effect node.
     void playEffect(int station, const char* animation);
-    // The dish the content makes with one more ingredient, or -1.
-    int composedWith(int content, int foodId) const;
     // The picture becomes the station's dish, alone under its food node.
     void putDishPicture(int station, engine::ImageView* picture);
     // The countdown's whole length, "time" less the two animations, and the share of it left.
