@@ -34,6 +34,7 @@ EquipmentLevel EquipmentLevel::read(int shopId, int equipmentId) {
     }
     const size_t at = std::min(static_cast<size_t>(out.level), levels.size() - 1);
     const VariantMap& entry = levels.at(at).asMap();
+    out.entry = static_cast<int>(at);
     out.time = ConfigValue::require(entry, "time", "facility").asFloat();
     out.num = ConfigValue::require(entry, "num", "facility").asInt();
     return out;

@@ -1,10 +1,11 @@
 #pragma once
 
 // What the player's level of a station gives it, read once when the station is built: the level
-// ("materiallv" of the save row, below 0 not owned) and the "time" and "num" of that level's entry in the
-// equipment's "lv" list; both -1 when not owned.
+// ("materiallv" of the save row, below 0 not owned), the index of the equipment's "lv" entry that serves it
+// and that entry's "time" and "num"; all -1 when not owned.
 struct EquipmentLevel {
     int level = -1;
+    int entry = -1;
     float time = -1.0f;
     int num = -1;
 

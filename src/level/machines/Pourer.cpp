@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/base/WholeNumber.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
@@ -29,6 +30,12 @@ bool isPour(const TrackEntry* entry) {
     return entry && entry->getAnimationName() == kPour;
 }
 
+std::string numbered(const std::string& pattern, int number) {
+    char text[160];
+    std::snprintf(text, sizeof(text), pattern.c_str(), number);
+    return text;
+}
+
 }  // namespace
 
 Pourer::Pourer(PourRules rules) : m_rules(std::move(rules)) {}
@@ -43,21 +50,24 @@ Pourer::~Pourer() {
     if (m_naudioid != -1) AudioEngine::setFinishCallback(m_naudioid, nullptr);
 }
 
-bool Pourer::initPourer(int shopId, int equipmentId) {
+bool Pourer::initPourer(int shopId, int equipmentId, int cupNumber) {
     EquipmentLevel level;
-    Node* root = setUpStation(shopId, 0, equipmentId, m_rules.layout, level);
+    Node* root = setUpStationByLevel(
+        shopId, 0, equipmentId, [&](const EquipmentLevel& owned) { return layoutOf(owned, cupNumber); },
+        level);
     if (!root) return false;
-    Node* cupNode = StationLayout::find<Node>(root, "Cup_Node");
+    Node* cupNode = StationLayout::find<Node>(root, m_rules.cupNode);
     Node* flowNode = StationLayout::find<Node>(root, "Flow_Node");
     m_pdotimg = StationLayout::find<ImageView>(root, "Dot_Image");
     m_pcollisionpanel = StationLayout::find<Panel>(root, "Collision_Panel");
-    if (!cupNode || !flowNode || !m_pdotimg || !m_pcollisionpanel) return false;
-    m_pdotimg->setVisible(false);
+    if (!m_rules.smoke.empty()) m_psmoke = StationLayout::find<ParticleSystem>(root, m_rules.smoke);
+    if (!cupNode || !flowNode || !m_pdotimg || !m_pcollisionpanel || (!m_rules.smoke.empty() && !m_psmoke))
+        return false;
+    showLamp(true);
+    showSmoke(false);
 
-    char name[128];
-    std::snprintf(name, sizeof(name), m_rules.skeleton.c_str(),
-                  FoodPicture::foodLevel(shopId, m_rules.foodId) + 1);
-    const std::string skeleton = name;
+    const std::string skeleton =
+        numbered(m_rules.skeleton, FoodPicture::foodLevel(shopId, m_rules.foodId) + 1);
     m_pcup = SkeletonAnimation::createWithJsonFile(skeleton + ".json", skeleton + ".atlas", 1.0f);
     SkeletonAnimation* flow =
         m_pcup ? SkeletonAnimation::createWithJsonFile(skeleton + ".json", skeleton + ".atlas", 1.0f)
@@ -81,6 +91,18 @@ bool Pourer::initPourer(int shopId, int equipmentId) {
     m_ntime = level.owned() ? level.seconds() : 0;
     initData();
     return true;
+}
+
+std::string Pourer::layoutOf(const EquipmentLevel& level, int cupNumber) const {
+    switch (m_rules.layoutNumber) {
+        case PourRules::LayoutNumber::Given:
+            return numbered(m_rules.layout, cupNumber);
+        case PourRules::LayoutNumber::OwnedLevel:
+            return level.owned() ? numbered(m_rules.layout, level.entry + 1) : std::string();
+        case PourRules::LayoutNumber::None:
+            break;
+    }
+    return m_rules.layout;
 }
 
 void Pourer::initData() {
@@ -119,11 +141,14 @@ void Pourer::startFlow(SkeletonAnimation*, TrackEntry* entry) {
         !m_rules.guideKey.empty() && GlobalData::shareGlobalData()->isGuideEvent(m_rules.guideKey);
     m_pcup->setTimeScale(guided && m_fplayduration > 0.0f ? m_fplayduration * m_rules.guideSpeed
                                                           : pourScale());
+    showLamp(true);
     showPouring();
     m_pcup->setTag(m_rules.foodId);
     m_pcup->setVisible(true);
     m_pflow->setVisible(true);
-    m_naudioid = MachineSounds::playOnce(m_rules.pourSound);
+    showSmoke(true);
+    m_naudioid = m_rules.pourSoundLoops ? MachineSounds::startLoop(m_rules.pourSound)
+                                        : MachineSounds::playOnce(m_rules.pourSound);
     if (m_naudioid != -1) {
         AudioEngine::setFinishCallback(
             m_naudioid, [this](int audioId, const std::string& path) { voiceEndCallback(audioId, path); });
@@ -137,8 +162,12 @@ void Pourer::CompleteFlow(SkeletonAnimation*, TrackEntry* entry) {
     stopPouringSound();
     MachineSounds::playOnce(m_rules.fullSound);
     m_pcup->setAnimation(0, kFull, true);
-    if (m_nfullid != -1) m_pcup->setTag(m_nfullid);
+    if (m_nfullid != -1) {
+        m_pcup->setTag(m_nfullid);
+        m_cupsize = m_pcup->getBoundingBox().size;
+    }
     m_pflow->setVisible(false);
+    showLamp(false);
     showFull();
 }
 
@@ -155,24 +184,54 @@ SkeletonAnimation* Pourer::fullCup() const {
     return m_pcup->getTag() != m_rules.foodId ? m_pcup : nullptr;
 }
 
+void Pourer::showLamp(bool pouring) {
+    const std::string& frame = pouring ? m_rules.lampPouring : m_rules.lampFull;
+    if (m_rules.lampPouring.empty()) {
+        m_pdotimg->setVisible(!pouring);
+        return;
+    }
+    m_pdotimg->loadTexture(numbered(frame, m_nshopid));
+    m_pdotimg->setVisible(true);
+}
+
+void Pourer::showSmoke(bool shown) {
+    if (!m_psmoke) return;
+    m_psmoke->setVisible(shown);
+    if (shown)
+        m_psmoke->resetSystem();
+    else
+        m_psmoke->stopSystem();
+}
+
 void Pourer::touchMaterial() {
-    MachineParking::park(m_pcup);
+    if (m_rules.parkOnPick)
+        MachineParking::park(m_pcup);
+    else
+        m_pcup->setVisible(false);
+    showSmoke(false);
 }
 
 void Pourer::useCup() {
-    MachineParking::goHome(m_pcup, m_cuppos);
+    if (m_rules.parkOnPick) MachineParking::goHome(m_pcup, m_cuppos);
+    showSmoke(false);
     m_pcup->setAnimation(0, kPour, false);
 }
 
 void Pourer::flyBack(ImageView* dragged) {
     auto landed = [this] {
-        MachineParking::goHome(m_pcup, m_cuppos);
+        if (m_rules.parkOnPick)
+            MachineParking::goHome(m_pcup, m_cuppos);
+        else
+            m_pcup->setVisible(true);
         m_pcup->setTag(m_nfullid);
+        showSmoke(true);
     };
     const Node* space = m_pcup->getParent();
     if (m_rules.flyBackTo)
         FlyBack::startToWidth(dragged, space, m_rules.flyBackTo->point, m_rules.flyBackTo->width, this,
                               landed);
+    else if (m_rules.widthWhenFilled)
+        FlyBack::startToWidth(dragged, space, m_cuppos, m_cupsize.width, this, landed);
     else
         FlyBack::start(dragged, space, m_cuppos, m_pcup, this, landed);
 }

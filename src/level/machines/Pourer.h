@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/base/Size.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "level/machines/StationNode.h"
@@ -10,20 +11,41 @@
 namespace engine {
 class ImageView;
 class Panel;
+class ParticleSystem;
 class SkeletonAnimation;
 class TrackEntry;
 }  // namespace engine
 
 // What one single-cup pourer states about itself; the pour cycle is the same for all of them.
 struct PourRules {
+    // The layout's key; "%d" takes the number that layoutNumber names.
     std::string layout;
+    enum class LayoutNumber {
+        None,        // one layout for every pourer of the kind
+        Given,       // the number the pourer is created with (its place among its twins, from 1)
+        OwnedLevel,  // the equipment's "lv" entry + 1; an unowned pourer has no layout and is not built
+    };
+    LayoutNumber layoutNumber = LayoutNumber::None;
+    // The node of the layout that holds the cup.
+    std::string cupNode = "Cup_Node";
     // The food poured: its row gives the pour's wait and the full cup's food ("upid"); the cup carries its
     // id while it pours.
     int foodId = -1;
     // The skeleton's name before ".json" and ".atlas", "%d" taking the player's level of the food + 1.
     std::string skeleton;
     std::string pourSound;
+    // A looped pouring sound runs until the cup is full; a single one may end first.
+    bool pourSoundLoops = false;
     std::string fullSound = "voice/Add_Cola_Over";
+    // The lamp "Dot_Image" shows these frames ("%d" the shop) while pouring, from the build on, and once
+    // full. Without them it is hidden while pouring and shown only while a full cup waits.
+    std::string lampPouring;
+    std::string lampFull;
+    // Steam over the cup (a particle of the layout): shown and restarted when a pour starts and when a cup
+    // has flown back, hidden and stopped when the cup is picked or used. Empty: none.
+    std::string smoke;
+    // A pick moves the cup off screen, where a fly-back fetches it, instead of hiding it.
+    bool parkOnPick = false;
     // While the tutorial stands at this key, a pour lasts 1 / guideSpeed of a second.
     std::string guideKey;
     float guideSpeed = 1.0f;
@@ -34,6 +56,8 @@ struct PourRules {
         float width;
     };
     std::optional<FlyBackTarget> flyBackTo;
+    // The width a cup flies back to is the one its box had when the last pour filled it.
+    bool widthWhenFilled = false;
 };
 
 // A pourer fills one cup by itself, again and again: a skeletal animation "play" pours while a stream
@@ -58,7 +82,7 @@ public:
     void voiceEndCallback(int audioId, const std::string& path);
 
     engine::Panel* getCollisionPanel() const { return m_pcollisionpanel; }
-    // A drag of the full cup begins: the cup is parked off screen.
+    // A drag of the full cup begins: the cup leaves its place.
     void touchMaterial();
 
     float getPourTime() const { return m_fpourtime; }
@@ -66,7 +90,8 @@ public:
 protected:
     explicit Pourer(PourRules rules);
 
-    bool initPourer(int shopId, int equipmentId);
+    // cupNumber names the layout of a pourer whose layout goes by its number.
+    bool initPourer(int shopId, int equipmentId, int cupNumber = 0);
     // The cup when it is full, else null.
     engine::SkeletonAnimation* fullCup() const;
     // The full cup was used: the next pour starts.
@@ -76,8 +101,7 @@ protected:
     void pauseCup();
     void resumeCup();
 
-    // What a member shows besides the cup and the stream ("Dot_Image", ...) when a pour starts and when the
-    // cup is full.
+    // What a member shows besides what its rules say when a pour starts and when the cup is full.
     virtual void showPouring() {}
     virtual void showFull() {}
 
@@ -85,17 +109,22 @@ protected:
     engine::SkeletonAnimation* m_pcup = nullptr;
     engine::SkeletonAnimation* m_pflow = nullptr;
     engine::ImageView* m_pdotimg = nullptr;
+    engine::ParticleSystem* m_psmoke = nullptr;
     engine::Panel* m_pcollisionpanel = nullptr;
     int m_nfullid = -1;
     int m_ntime = 0;
     float m_fpourtime = 0.0f;
     int m_naudioid = -1;
     float m_fplayduration = 0.0f;
+    engine::Size m_cupsize;
 
 private:
+    std::string layoutOf(const EquipmentLevel& level, int cupNumber) const;
     // One "play" in the pour's time; an animation without length plays at its own pace.
     float pourScale() const;
     void stopPouringSound();
+    void showLamp(bool pouring);
+    void showSmoke(bool shown);
 
     PourRules m_rules;
 };

@@ -8,13 +8,22 @@
 template <class Base>
 engine::Node* StationNode<Base>::setUpStation(int shopId, int chapterId, int equipmentId,
                                               const std::string& layout, EquipmentLevel& level) {
+    return setUpStationByLevel(
+        shopId, chapterId, equipmentId, [&layout](const EquipmentLevel&) { return layout; }, level);
+}
+
+template <class Base>
+engine::Node* StationNode<Base>::setUpStationByLevel(
+    int shopId, int chapterId, int equipmentId,
+    const std::function<std::string(const EquipmentLevel&)>& layoutOf, EquipmentLevel& level) {
     if (!Base::init()) return nullptr;
     m_nshopid = shopId;
     m_nchapterid = chapterId;
     m_nequipmentid = equipmentId;
     level = EquipmentLevel::read(shopId, equipmentId);
     m_nmateriallv = level.level;
-    return StationLayout::load(this, layout);
+    const std::string layout = layoutOf(level);
+    return layout.empty() ? nullptr : StationLayout::load(this, layout);
 }
 
 template <class Base>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "level/machines/EquipmentLevel.h"
@@ -19,6 +20,11 @@ protected:
     // or null when the station cannot run.
     engine::Node* setUpStation(int shopId, int chapterId, int equipmentId, const std::string& layout,
                                EquipmentLevel& level);
+    // The same with the layout named by the equipment's level; an empty name leaves the station unbuilt
+    // (null, nothing loaded).
+    engine::Node* setUpStationByLevel(int shopId, int chapterId, int equipmentId,
+                                      const std::function<std::string(const EquipmentLevel&)>& layoutOf,
+                                      EquipmentLevel& level);
     // The same for a station of no equipment (a supply shelf): the node's own init and the ids, then the
     // layout's root, or null when the layout cannot be loaded (logged). False when the node cannot init.
     bool setUpNode(int shopId, int chapterId, const std::string& layout, engine::Node*& root);

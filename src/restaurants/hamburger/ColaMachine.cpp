@@ -1,7 +1,6 @@
 #include "restaurants/hamburger/ColaMachine.h"
 
 #include "engine/base/Ref.h"
-#include "engine/ui/ImageView.h"
 
 namespace {
 
@@ -14,6 +13,7 @@ PourRules colaRules() {
     rules.fullSound = "voice/Add_Cola_Over";
     rules.guideKey = "Gt1_1_1";
     rules.guideSpeed = 1.0f;
+    rules.parkOnPick = true;
     // The same landing point and width whatever the cola level's skeleton.
     rules.flyBackTo = PourRules::FlyBackTarget{engine::Vec2(61.0f, 16.0f), 30.8f};
     return rules;
@@ -46,12 +46,4 @@ void ColaMachine::pauseColaMachine() {
 
 void ColaMachine::resumeColaMachine() {
     resumeCup();
-}
-
-void ColaMachine::showPouring() {
-    m_pdotimg->setVisible(false);
-}
-
-void ColaMachine::showFull() {
-    m_pdotimg->setVisible(true);
 }

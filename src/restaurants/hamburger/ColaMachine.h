@@ -19,8 +19,4 @@ public:
     void fallingToColaMachine(engine::ImageView* dragged);
     void pauseColaMachine();
     void resumeColaMachine();
-
-protected:
-    void showPouring() override;
-    void showFull() override;
 };
