@@ -11,6 +11,7 @@ void describeIceCream(Shop& shop) {
     shop.music(90.0);
     describeIceCreamShelves(shop);
     describeIceCreamPlates(shop);
+    describeIceCreamPourers(shop);
 }
 
 }  // namespace sample_tree

@@ -11,6 +11,7 @@ void describeWestern(Shop& shop) {
     shop.music(90.0);
     describeWesternShelves(shop);
     describeWesternPlates(shop);
+    describeWesternRedWine(shop);
 }
 
 }  // namespace sample_tree

@@ -7,5 +7,6 @@ class Shop;
 // The western restaurant's machines, one file each.
 void describeWesternShelves(Shop& shop);  // the ingredient shelf and the raw chicken
 void describeWesternPlates(Shop& shop);   // the assembly plates
+void describeWesternRedWine(Shop& shop);  // the red-wine pourer
 
 }  // namespace sample_tree

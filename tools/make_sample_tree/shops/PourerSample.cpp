@@ -1,0 +1,85 @@
+#include "shops/PourerSample.h"
+
+#include "Shop.h"
+
+namespace sample_tree {
+
+namespace {
+
+Layout pourerLayout(const std::string& key, const PourerSample& pourer, const std::string& gameshop,
+                    const std::string& material) {
+    Layout layout;
+    layout.key = key;
+    LayoutNode root = node(pourer.rootName).size(130, 170);
+    root.child(image("Machine_Image", gameshop + pourer.machinePicture).size(130, 170).at(65, 85));
+    root.child(node("Flow_Node").at(55, 150));
+    root.child(node(pourer.cupNode).at(55, 10));
+    root.child(image("Dot_Image", material + pourer.lampPouring).at(112, 20));
+    if (pourer.smoke)
+        root.child(
+            particle("Smoke_Particle", "Particle/MilkTeaSmoke.plist", -1).set("active", false).at(55, 120));
+    root.child(panel("Collision_Panel", 80, 130).at(15, 10));
+    layout.root = root;
+    return layout;
+}
+
+}  // namespace
+
+void describePourer(Shop& shop, const PourerSample& pourer) {
+    const std::string s = std::to_string(shop.id());
+    const std::string gameshop = "AllRes/Picture/Gameshop/" + s + "/";
+    const std::string material = "AllRes/Picture/Material/" + s + "/";
+    for (const std::string& key : pourer.layouts) shop.layout(pourerLayout(key, pourer, gameshop, material));
+    shop.picture(gameshop + pourer.machinePicture, 130, 170);
+    shop.picture(material + pourer.lampPouring, 24, 24);
+    shop.picture(material + pourer.lampFull, 24, 24);
+
+    for (int level = 1; level <= 3; ++level) {
+        Shop::Skeleton cup;
+        cup.file = "AllRes/Spine/" + slotName(pourer.skeleton, level) + ".json";
+        for (int i = 0; i < 4; ++i) cup.bounds[i] = pourer.bounds[i];
+        cup.animations = {{"play", pourer.pourSeconds}, {"daiji", 1.0}, {"play1", 0.5}};
+        shop.skeleton(cup);
+    }
+    shop.sound(pourer.pourSound, pourer.pourSoundSeconds);
+    if (!pourer.fullSound.empty()) shop.sound(pourer.fullSound, pourer.fullSoundSeconds);
+
+    Json levels = Json::array();
+    const int steps[][5] = {{0, 1, 0, 0, 0}, {1, 2, 800, 3, 20}, {2, 3, 1600, 6, 40}};
+    for (const auto& step : steps)
+        levels.push(Json::object(
+            {{"time", step[0]}, {"num", step[1]}, {"sg", step[2]}, {"sd", step[3]}, {"exp", step[4]}}));
+    shop.row("facility", Json::object({{"sid", shop.id()},
+                                       {"ID", pourer.equipment},
+                                       {"name", pourer.equipmentName},
+                                       {"key", "text" + std::to_string(pourer.equipmentText)},
+                                       {"plv", 1},
+                                       {"lv", levels}}));
+    shop.text(pourer.equipmentText, pourer.equipmentChinese, pourer.equipmentName);
+
+    // The poured food is what the player upgrades: its level picks the cup's skeleton, its prices are the
+    // drink's.
+    Json img = Json::array();
+    Json prices = Json::array();
+    for (const std::string& picture : pourer.drinkPictures) img.push(Json::object({{"pic", picture}}));
+    for (size_t level = 0; level < pourer.prices.size(); ++level) {
+        const int step = static_cast<int>(level);
+        prices.push(Json::object(
+            {{"sg", 50 * step}, {"sd", 2 * step}, {"exp", 10 * step}, {"sp", pourer.prices[level]}}));
+    }
+    shop.row("food", Json::object({{"sid", shop.id()},
+                                   {"ID", pourer.food},
+                                   {"name", pourer.drinkName + " poured"},
+                                   {"key", "text" + std::to_string(pourer.drinkText)},
+                                   {"plv", 1},
+                                   {"did", pourer.equipment},
+                                   {"ct", 0},
+                                   {"wt", pourer.wait},
+                                   {"img", img},
+                                   {"lv", prices},
+                                   {"upid", pourer.drink}}));
+    shop.ingredient({pourer.drink, pourer.drinkName, pourer.drinkText, pourer.drinkChinese, pourer.equipment,
+                     2, pourer.drinkPictures, pourer.prices, 60, 90});
+}
+
+}  // namespace sample_tree

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace sample_tree {
+
+class Shop;
+
+// A single-cup pourer as a restaurant's levels load it: its layouts (one, or one per cup number or owned
+// level) with the machine picture, stream and cup nodes, lamp, optional steam and hit panel; the cup's
+// skeleton per level of the poured food; its sounds; its equipment row; the poured food's row and the
+// full cup's food, which a drag carries.
+struct PourerSample {
+    std::vector<std::string> layouts;  // keys
+    std::string rootName;
+    std::string cupNode = "Cup_Node";
+    std::string machinePicture;  // in Gameshop/<shop>/
+    std::string lampPouring;     // in Material/<shop>/, the frame the layout shows
+    std::string lampFull;
+    bool smoke = false;
+    std::string skeleton;  // "milktea/naichabei%d", three levels
+    double bounds[4] = {0, 0, 0, 0};
+    double pourSeconds = 2.0;  // "play" at time scale 1
+    std::string pourSound;
+    double pourSoundSeconds = 1.0;
+    std::string fullSound;  // empty: a sound another restaurant's files already hold
+    double fullSoundSeconds = 1.0;
+
+    int equipment = 0;
+    std::string equipmentName;
+    std::string equipmentChinese;
+    int equipmentText = 0;
+    int food = 0;  // poured: "wt" and "upid"
+    int wait = 0;
+    int drink = 0;  // the full cup
+    std::string drinkName;
+    std::string drinkChinese;
+    int drinkText = 0;
+    std::vector<std::string> drinkPictures;  // in Gameshop/<shop>/, by level
+    std::vector<int> prices;
+};
+
+void describePourer(Shop& shop, const PourerSample& pourer);
+
+}  // namespace sample_tree
