@@ -534,6 +534,52 @@ TEST_F(SampleLayoutsTest, TheFryerAndTheColaPourerHoldTheNodesTheirCodeLooksUp) 
     }
 }
 
+// Every layout of the single-cup pourers of shops 2 and 3 holds the nodes their code looks up, and each
+// level's cup skeleton has the three animations of the pour cycle.
+TEST_F(SampleLayoutsTest, TheSingleCupPourersHoldTheNodesAndSkeletonsTheirCodeLooksUp) {
+    FileUtils::getInstance()->addSearchPath("res/GameScene");
+    FileUtils::getInstance()->addSearchPath("res/AllRes/Spine");
+    const struct {
+        std::vector<const char*> layouts;
+        const char* cupNode;
+        bool smoke;
+        const char* skeleton;
+    } pourers[] = {
+        {{"IceCream/MilkTea/MilkTea1", "IceCream/MilkTea/MilkTea2", "IceCream/MilkTea/MilkTea3"},
+         "Cup_Node",
+         true,
+         "milktea/naichabei"},
+        {{"IceCream/Cone/Cone"}, "Cone_Node", false, "cone/tiantong"},
+        {{"WesternFood/RedWineMachine/RedWineMachine1", "WesternFood/RedWineMachine/RedWineMachine2",
+          "WesternFood/RedWineMachine/RedWineMachine3"},
+         "Cup_Node",
+         false,
+         "RedWine/hongjiu"},
+    };
+    for (const auto& pourer : pourers) {
+        for (const char* layout : pourer.layouts) {
+            const std::string key = std::string("Scene/") + layout + ".csb";
+            SCOPED_TRACE(key);
+            Node* root = LayoutLoader::createNode(key);
+            ASSERT_NE(root, nullptr);
+            EXPECT_TRUE(has<Node>(root, pourer.cupNode));
+            EXPECT_TRUE(has<Node>(root, "Flow_Node"));
+            EXPECT_TRUE(has<ImageView>(root, "Dot_Image"));
+            EXPECT_TRUE(has<engine::Panel>(root, "Collision_Panel"));
+            EXPECT_EQ(has<ParticleSystem>(root, "Smoke_Particle"), pourer.smoke);
+        }
+        for (int level = 1; level <= 3; ++level) {
+            const std::string name = pourer.skeleton + std::to_string(level);
+            SCOPED_TRACE(name);
+            SkeletonAnimation* cup = SkeletonAnimation::createWithJsonFile(name + ".json", name + ".atlas");
+            ASSERT_NE(cup, nullptr);
+            for (const char* animation : {"play", "daiji", "play1"})
+                EXPECT_GT(cup->getAnimationDuration(animation), 0.0f);
+            EXPECT_GT(cup->getSkeletonBounds().size.width, 0.0f);
+        }
+    }
+}
+
 TEST_F(SampleLayoutsTest, TheHamburgerSceneHoldsItsRawStockTrashAndPourerPanelWithItsPictures) {
     FileUtils::getInstance()->addSearchPath("res/GameScene");
     FileUtils::getInstance()->addSearchPath("res/AllRes/Picture");

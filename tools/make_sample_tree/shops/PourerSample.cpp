@@ -6,12 +6,13 @@ namespace sample_tree {
 
 namespace {
 
-Layout pourerLayout(const std::string& key, const PourerSample& pourer, const std::string& gameshop,
-                    const std::string& material) {
+Layout pourerLayout(const std::string& key, int number, const PourerSample& pourer,
+                    const std::string& gameshop, const std::string& material) {
     Layout layout;
     layout.key = key;
     LayoutNode root = node(pourer.rootName).size(130, 170);
-    root.child(image("Machine_Image", gameshop + pourer.machinePicture).size(130, 170).at(65, 85));
+    root.child(
+        image("Machine_Image", gameshop + slotName(pourer.machinePicture, number)).size(130, 170).at(65, 85));
     root.child(node("Flow_Node").at(55, 150));
     root.child(node(pourer.cupNode).at(55, 10));
     root.child(image("Dot_Image", material + pourer.lampPouring).at(112, 20));
@@ -29,8 +30,11 @@ void describePourer(Shop& shop, const PourerSample& pourer) {
     const std::string s = std::to_string(shop.id());
     const std::string gameshop = "AllRes/Picture/Gameshop/" + s + "/";
     const std::string material = "AllRes/Picture/Material/" + s + "/";
-    for (const std::string& key : pourer.layouts) shop.layout(pourerLayout(key, pourer, gameshop, material));
-    shop.picture(gameshop + pourer.machinePicture, 130, 170);
+    for (size_t n = 1; n <= pourer.layouts.size(); ++n) {
+        const int number = static_cast<int>(n);
+        shop.layout(pourerLayout(pourer.layouts[n - 1], number, pourer, gameshop, material));
+        shop.picture(gameshop + slotName(pourer.machinePicture, number), 130, 170);
+    }
     shop.picture(material + pourer.lampPouring, 24, 24);
     shop.picture(material + pourer.lampFull, 24, 24);
 
@@ -38,7 +42,7 @@ void describePourer(Shop& shop, const PourerSample& pourer) {
         Shop::Skeleton cup;
         cup.file = "AllRes/Spine/" + slotName(pourer.skeleton, level) + ".json";
         for (int i = 0; i < 4; ++i) cup.bounds[i] = pourer.bounds[i];
-        cup.animations = {{"play", pourer.pourSeconds}, {"daiji", 1.0}, {"play1", 0.5}};
+        cup.animations = {{"play", pourer.pourSeconds + 0.5 * (level - 1)}, {"daiji", 1.0}, {"play1", 0.5}};
         shop.skeleton(cup);
     }
     shop.sound(pourer.pourSound, pourer.pourSoundSeconds);

@@ -15,13 +15,13 @@ struct PourerSample {
     std::vector<std::string> layouts;  // keys
     std::string rootName;
     std::string cupNode = "Cup_Node";
-    std::string machinePicture;  // in Gameshop/<shop>/
+    std::string machinePicture;  // in Gameshop/<shop>/, "%d" the layout's number from 1
     std::string lampPouring;     // in Material/<shop>/, the frame the layout shows
     std::string lampFull;
     bool smoke = false;
     std::string skeleton;  // "milktea/naichabei%d", three levels
     double bounds[4] = {0, 0, 0, 0};
-    double pourSeconds = 2.0;  // "play" at time scale 1
+    double pourSeconds = 2.5;  // "play" of the first level at time scale 1, half a second more a level
     std::string pourSound;
     double pourSoundSeconds = 1.0;
     std::string fullSound;  // empty: a sound another restaurant's files already hold

@@ -9,7 +9,7 @@ void describeIceCreamPourers(Shop& shop) {
     tea.layouts = {"Scene/IceCream/MilkTea/MilkTea1.csb", "Scene/IceCream/MilkTea/MilkTea2.csb",
                    "Scene/IceCream/MilkTea/MilkTea3.csb"};
     tea.rootName = "MilkTea";
-    tea.machinePicture = "MilkTeaMachine.png";
+    tea.machinePicture = "MilkTeaMachine%d.png";
     tea.lampPouring = "ic9.png";
     tea.lampFull = "ic8.png";
     tea.smoke = true;

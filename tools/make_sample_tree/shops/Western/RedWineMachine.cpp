@@ -10,7 +10,7 @@ void describeWesternRedWine(Shop& shop) {
                     "Scene/WesternFood/RedWineMachine/RedWineMachine2.csb",
                     "Scene/WesternFood/RedWineMachine/RedWineMachine3.csb"};
     wine.rootName = "RedWineMachine";
-    wine.machinePicture = "RedWineMachine.png";
+    wine.machinePicture = "RedWineMachine%d.png";
     wine.lampPouring = "wf7.png";
     wine.lampFull = "wf8.png";
     wine.skeleton = "RedWine/hongjiu%d";
