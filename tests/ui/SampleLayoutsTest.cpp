@@ -58,6 +58,19 @@ bool has(Node* root, const std::string& name) {
     return dynamic_cast<T*>(UiManager::GetChildByName(root, name)) != nullptr;
 }
 
+// A pourer's cup skeleton of each level (name + "1" to "3") has a box and the pour cycle's three animations.
+void expectCupSkeletons(const std::string& name) {
+    for (int level = 1; level <= 3; ++level) {
+        const std::string file = name + std::to_string(level);
+        SCOPED_TRACE(file);
+        SkeletonAnimation* cup = SkeletonAnimation::createWithJsonFile(file + ".json", file + ".atlas");
+        ASSERT_NE(cup, nullptr);
+        for (const char* animation : {"play", "daiji", "play1"})
+            EXPECT_GT(cup->getAnimationDuration(animation), 0.0f);
+        EXPECT_GT(cup->getSkeletonBounds().size.width, 0.0f);
+    }
+}
+
 TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
     struct Named {
         const char* name;
@@ -522,16 +535,7 @@ TEST_F(SampleLayoutsTest, TheFryerAndTheColaPourerHoldTheNodesTheirCodeLooksUp) 
     EXPECT_TRUE(has<Node>(pourer, "Flow_Node"));
     EXPECT_TRUE(has<ImageView>(pourer, "Dot_Image"));
     EXPECT_TRUE(has<engine::Panel>(pourer, "Collision_Panel"));
-
-    for (int level = 1; level <= 3; ++level) {
-        const std::string name = "cola/" + std::to_string(level);
-        SCOPED_TRACE(name);
-        SkeletonAnimation* cup = SkeletonAnimation::createWithJsonFile(name + ".json", name + ".atlas");
-        ASSERT_NE(cup, nullptr);
-        for (const char* animation : {"play", "daiji", "play1"})
-            EXPECT_GT(cup->getAnimationDuration(animation), 0.0f);
-        EXPECT_GT(cup->getSkeletonBounds().size.width, 0.0f);
-    }
+    expectCupSkeletons("cola/");
 }
 
 // Every layout of the single-cup pourers of shops 2 and 3 holds the nodes their code looks up, and each
@@ -568,15 +572,7 @@ TEST_F(SampleLayoutsTest, TheSingleCupPourersHoldTheNodesAndSkeletonsTheirCodeLo
             EXPECT_TRUE(has<engine::Panel>(root, "Collision_Panel"));
             EXPECT_EQ(has<ParticleSystem>(root, "Smoke_Particle"), pourer.smoke);
         }
-        for (int level = 1; level <= 3; ++level) {
-            const std::string name = pourer.skeleton + std::to_string(level);
-            SCOPED_TRACE(name);
-            SkeletonAnimation* cup = SkeletonAnimation::createWithJsonFile(name + ".json", name + ".atlas");
-            ASSERT_NE(cup, nullptr);
-            for (const char* animation : {"play", "daiji", "play1"})
-                EXPECT_GT(cup->getAnimationDuration(animation), 0.0f);
-            EXPECT_GT(cup->getSkeletonBounds().size.width, 0.0f);
-        }
+        expectCupSkeletons(pourer.skeleton);
     }
 }
 
