@@ -48,18 +48,11 @@ void describePourer(Shop& shop, const PourerSample& pourer) {
     shop.sound(pourer.pourSound, pourer.pourSoundSeconds);
     if (!pourer.fullSound.empty()) shop.sound(pourer.fullSound, pourer.fullSoundSeconds);
 
-    Json levels = Json::array();
-    const int steps[][5] = {{0, 1, 0, 0, 0}, {1, 2, 800, 3, 20}, {2, 3, 1600, 6, 40}};
-    for (const auto& step : steps)
-        levels.push(Json::object(
-            {{"time", step[0]}, {"num", step[1]}, {"sg", step[2]}, {"sd", step[3]}, {"exp", step[4]}}));
-    shop.row("facility", Json::object({{"sid", shop.id()},
-                                       {"ID", pourer.equipment},
-                                       {"name", pourer.equipmentName},
-                                       {"key", "text" + std::to_string(pourer.equipmentText)},
-                                       {"plv", 1},
-                                       {"lv", levels}}));
-    shop.text(pourer.equipmentText, pourer.equipmentChinese, pourer.equipmentName);
+    shop.equipment({pourer.equipment,
+                    pourer.equipmentName,
+                    pourer.equipmentText,
+                    pourer.equipmentChinese,
+                    {{0, 1, 0, 0, 0}, {1, 2, 800, 3, 20}, {2, 3, 1600, 6, 40}}});
 
     // The poured food is what the player upgrades: its level picks the cup's skeleton, its prices are the
     // drink's.
