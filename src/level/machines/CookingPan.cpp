@@ -1,7 +1,6 @@
 #include "level/machines/CookingPan.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "data/ConfigValue.h"
 #include "engine/base/Log.h"
@@ -10,6 +9,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Panel.h"
@@ -43,56 +43,70 @@ void showParticle(ParticleSystem* particle, bool shown) {
         particle->stopSystem();
 }
 
-std::string withShop(const std::string& format, int shopId) {
-    char text[160];
-    std::snprintf(text, sizeof(text), format.c_str(), shopId);
-    return text;
+float factorAt(const std::vector<float>& factors, int slot) {
+    return static_cast<size_t>(slot) < factors.size() ? factors[static_cast<size_t>(slot)] : 1.0f;
+}
+
+float percentOf(float total, float left) {
+    return total == 0.0f ? 0.0f : (total - left) * 100.0f / total;
 }
 
 }  // namespace
 
-CookingPan::CookingPan(PanRules rules) : m_rules(std::move(rules)) {}
+template <class Look>
+CookingPanOf<Look>::CookingPanOf(PanRules rules, Look look)
+    : m_look(std::move(look)), m_rules(std::move(rules)) {}
 
-CookingPan::~CookingPan() {
-    RetainedNodes::releaseAll(m_vloadingbar, m_veffectnode, m_vmeatimg, m_vcollisionpanel, m_vparticle,
-                              m_vsmoke, m_vlockimg, m_voperateimg, m_voperatepanel);
+template <class Look>
+CookingPanOf<Look>::~CookingPanOf() {
+    RetainedNodes::releaseAll(m_vloadingbar, m_vcollisionpanel, m_vsmoke, m_vlockimg, m_voperateimg,
+                              m_voperatepanel);
 }
 
-bool CookingPan::initPan(int shopId, int chapterId, int equipmentId) {
+template <class Look>
+bool CookingPanOf<Look>::initPan(int shopId, int chapterId, int equipmentId) {
     EquipmentLevel level;
-    Node* root = setUpStation(shopId, chapterId, equipmentId, m_rules.layout, level);
+    // A pan heated by a companion reads only its slot count from its own level, or its "time" as well.
+    Node* root = setUpStation(shopId, chapterId, equipmentId, m_rules.layout, level,
+                              m_rules.timeEquipment == 0 || m_rules.ownTime ? EquipmentLevel::Keys::TimeAndNum
+                                                                            : EquipmentLevel::Keys::Num);
     m_ftime = level.time;
     m_nslotnum = level.num;
+    PanLookContext context{shopId, level.level};
+    int openSlots = m_nslotnum;
+    if (m_rules.timeEquipment != 0) {
+        const EquipmentLevel heat =
+            EquipmentLevel::read(shopId, m_rules.timeEquipment, EquipmentLevel::Keys::Time);
+        context.panLevel = heat.level;
+        if (heat.owned())
+            m_ftime = heat.time;
+        else
+            openSlots = 0;  // nothing heats the slots
+    }
     m_ndragmeat = -1;
-    if (!findSlotNodes(root)) return false;
+    if (!findSlotNodes(root, context, openSlots)) return false;
     m_vmeatdata.clear();
     m_bpause = false;
     scheduleTick();
     return true;
 }
 
-bool CookingPan::findSlotNodes(Node* root) {
+template <class Look>
+bool CookingPanOf<Look>::findSlotNodes(Node* root, const PanLookContext& context, int openSlots) {
     if (!root) return false;
     Node* bars = StationLayout::find<Node>(root, "LoadingBar_Panel");
-    Node* effects = StationLayout::find<Node>(root, "Effect_Panel");
-    Node* pictures = StationLayout::find<Node>(root, "Meat_Panel");
     Node* panels = StationLayout::find<Node>(root, "Collision_Panel");
     Node* smokes = StationLayout::find<Node>(root, "Paste_Panel");
     Node* locks = StationLayout::find<Node>(root, "Lock_Panel");
-    if (!bars || !effects || !pictures || !panels || !smokes || !locks) return false;
+    if (!bars || !panels || !smokes || !locks) return false;
     for (int slot = 0; slot < m_rules.slots; ++slot) {
         auto* bar =
             StationLayout::find<LoadingBar>(bars, StationLayout::slotName("Cooked_LoadingBar%d", slot));
-        auto* effect = StationLayout::find<Node>(effects, StationLayout::slotName("MeatEffect%d", slot));
-        auto* picture =
-            StationLayout::find<ImageView>(pictures, StationLayout::slotName("Meat_Image%d", slot));
         auto* panel = StationLayout::find<Panel>(panels, StationLayout::slotName("Collision_Panel%d", slot));
-        auto* particle =
-            StationLayout::find<ParticleSystem>(picture, StationLayout::slotName("Particle_%d", slot));
         auto* smoke =
             StationLayout::find<ParticleSystem>(smokes, StationLayout::slotName("Smoke_Particle%d", slot));
         auto* lock = StationLayout::find<ImageView>(locks, StationLayout::slotName("Lock_Image%d", slot));
-        if (!bar || !effect || !picture || !panel || !particle || !smoke || !lock) return false;
+        if (!bar || !panel || !smoke || !lock || !m_look.build(root, slot, context)) return false;
         if (auto* sprite = dynamic_cast<Sprite*>(bar->getVirtualRenderer())) {
             if (Texture2D* texture = sprite->getTexture()) {
                 if (m_rules.smoothBars)
@@ -102,42 +116,42 @@ bool CookingPan::findSlotNodes(Node* root) {
             }
         }
         RetainedNodes::append(m_vloadingbar, bar);
-        RetainedNodes::append(m_veffectnode, effect);
-        RetainedNodes::append(m_vmeatimg, picture);
         RetainedNodes::append(m_vcollisionpanel, panel);
-        RetainedNodes::append(m_vparticle, particle);
         RetainedNodes::append(m_vsmoke, smoke);
         RetainedNodes::append(m_vlockimg, lock);
-        m_vmeatpos.push_back(picture->getPosition());
+        Food* food = m_look.food(slot);
+        m_vmeatpos.push_back(food->getPosition());
         m_vcollisionpos.push_back(panel->getPosition());
-        particle->stopSystem();
-        smoke->stopSystem();
+        hideEffects(slot);
+        bar->setPercent(0.0f);
         bar->setVisible(false);
-        particle->setVisible(false);
-        smoke->setVisible(false);
-        effect->setVisible(false);
-        picture->setVisible(false);
+        food->setVisible(false);
+        food->setTag(-1);
         lock->setVisible(true);
-        if (slot < m_nslotnum) {
+        if (slot < openSlots) {
             bar->setVisible(true);
             lock->setVisible(false);
+            m_look.open(slot);
         }
     }
     return true;
 }
 
-void CookingPan::scheduleTick() {
+template <class Look>
+void CookingPanOf<Look>::scheduleTick() {
     schedule([this](float dt) { updateProcess(dt); }, kTickInterval, kTickKey);
 }
 
-int CookingPan::getfreefrypanindex() const {
-    for (int slot = 0; slot < static_cast<int>(m_vmeatimg.size()); ++slot) {
-        if (!m_vlockimg[slot]->isVisible() && !m_vmeatimg[slot]->isVisible()) return slot;
+template <class Look>
+int CookingPanOf<Look>::getfreefrypanindex() const {
+    for (int slot = 0; slot < static_cast<int>(m_vlockimg.size()); ++slot) {
+        if (!m_vlockimg[slot]->isVisible() && !m_look.food(slot)->isVisible()) return slot;
     }
     return -1;
 }
 
-void CookingPan::addSlicedMeat(int shopId, int foodId) {
+template <class Look>
+void CookingPanOf<Look>::addSlicedMeat(int shopId, int foodId) {
     if (m_nmateriallv < 0) return;
     const VariantMap* row = StationFood::accept(shopId, foodId, m_nshopid, m_nequipmentid);
     if (!row) return;
@@ -152,17 +166,12 @@ void CookingPan::addSlicedMeat(int shopId, int foodId) {
     const float wt = waitKey->second.asFloat();
     float wait = wt == -1.0f ? m_ftime : wt - m_ftime;
 
-    ImageView* picture = m_vmeatimg[slot];
-    auto entries = row->find("img");
-    if (entries != row->end()) {
-        const int level = FoodPicture::ingredientLevel(shopId, foodId);
-        // Past the list the slot keeps the picture it had.
-        if (const VariantMap* entry = FoodPicture::entryAt(entries->second.asList(), level))
-            FoodPicture::show(picture, m_nshopid, *entry);
-    }
+    showPicture(slot, foodId, *row, false);
     setBar(slot, m_rules.firstStageBar);
-    picture->setVisible(true);
-    picture->setTag(foodId);
+    Food* food = m_look.food(slot);
+    food->setVisible(true);
+    food->setTag(foodId);
+    m_look.filled(slot);
     const int audioId = MachineSounds::startLoop(m_rules.heatingLoop);
     if (StationGuide::standsAtAny(m_rules.quickAddKeys)) wait = kGuideWait;
 
@@ -172,47 +181,87 @@ void CookingPan::addSlicedMeat(int shopId, int foodId) {
                                         {"waittime", wait},
                                         {"Meatstatus", static_cast<int>(kCooking)},
                                         {"audioid", audioId}});
-    RetainedNodes::append(m_voperateimg, picture);
+    RetainedNodes::append(m_voperateimg, food);
     RetainedNodes::append(m_voperatepanel, m_vcollisionpanel[slot]);
+    if (!m_rules.everyTickLook) updateEffect(static_cast<int>(m_vmeatdata.size()) - 1);
 }
 
-void CookingPan::updateProcess(float dt) {
+template <class Look>
+void CookingPanOf<Look>::showPicture(int slot, int foodId, const VariantMap& row, bool stageChange) {
+    if constexpr (Look::kFoodPictures) {
+        auto entries = row.find("img");
+        if (entries == row.end()) return;
+        const VariantList& list = entries->second.asList();
+        const VariantMap* entry = FoodPicture::entryAt(list, FoodPicture::ingredientLevel(m_nshopid, foodId));
+        float factor = factorAt(stageChange ? m_rules.stageScales : m_rules.addScales, slot);
+        if (!entry && stageChange && !list.empty()) {
+            entry = &list.front().asMap();
+            factor = factorAt(m_rules.addScales, slot);
+        }
+        // Past the list a new food keeps the picture the slot has, and so does a stage without pictures.
+        if (!entry) return;
+        ImageView* picture = m_look.food(slot);
+        picture->setUnifySizeEnabled(true);
+        FoodPicture::show(picture, m_nshopid, *entry);
+        picture->setScale(picture->getScale() * factor);
+    }
+}
+
+template <class Look>
+void CookingPanOf<Look>::updateProcess(float dt) {
     updateMeatprocess(dt);
 }
 
-void CookingPan::updateMeatprocess(float dt) {
+template <class Look>
+void CookingPanOf<Look>::updateMeatprocess(float dt) {
     for (size_t i = 0; i < m_vmeatdata.size(); ++i) {
         const int item = static_cast<int>(i);
         // A dragged food's wait stands still.
         if (item == m_ndragmeat) continue;
         VariantMap& record = m_vmeatdata[i].asMap();
+        const int status = record.at("Meatstatus").asInt();
+        if (m_rules.statusFromOldStatus && status >= kBurnt) continue;
         const float total = record.at("totalwaittime").asFloat();
         const float left = record.at("waittime").asFloat() - dt;
         const float stored = std::max(left, 0.0f);
         record["waittime"] = stored;
         const int slot = record.at("index").asInt();
-        m_vloadingbar[slot]->setPercent(total == 0.0f ? 0.0f : (total - stored) * 100.0f / total);
-        updateEffect(item);
-        if (left > 0.0f) continue;
+        LoadingBar* bar = m_vloadingbar[slot];
+        if (m_rules.everyTickLook) {
+            bar->setPercent(percentOf(total, stored));
+            updateEffect(item);
+        }
+        if (left > 0.0f) {
+            if (!m_rules.everyTickLook) bar->setPercent(percentOf(total, stored));
+            continue;
+        }
 
         const VariantMap& food = StationFood::require(m_nshopid, record.at("meatid").asInt());
         auto next = food.find("upid");
         // A final stage stays until the food is taken.
-        if (next == food.end()) continue;
+        if (next == food.end()) {
+            if (!m_rules.everyTickLook) bar->setPercent(0.0f);
+            continue;
+        }
+        const bool endsTick = m_rules.endTickAfterRawStage && status == kCooking;
         const int nextId = next->second.asInt();
         const int nextStation =
             ConfigValue::require(StationFood::require(m_nshopid, nextId), "did", "food").asInt();
         if (nextStation == ConfigValue::require(food, "did", "food").asInt()) {
             updatemeatstatus(item, nextId);
+            if (endsTick) return;
+            // The stage that was due is full: a new stage's bar starts empty.
+            if (!m_rules.everyTickLook) bar->setPercent(0.0f);
             continue;
         }
         handOn(item);
-        if (m_rules.endTickAfterHandOn) return;
+        if (m_rules.endTickAfterHandOn || endsTick) return;
         // Going on: the record that moved into this position waits for the next tick.
     }
 }
 
-void CookingPan::handOn(int item) {
+template <class Look>
+void CookingPanOf<Look>::handOn(int item) {
     const VariantMap& record = m_vmeatdata[static_cast<size_t>(item)].asMap();
     const int foodId = record.at("meatid").asInt();
     resetSlot(record.at("index").asInt(), record.at("audioid").asInt());
@@ -223,7 +272,8 @@ void CookingPan::handOn(int item) {
     StationFood::postFoodJump(foodId);
 }
 
-void CookingPan::updatemeatstatus(int item, int nextFoodId) {
+template <class Look>
+void CookingPanOf<Look>::updatemeatstatus(int item, int nextFoodId) {
     VariantMap& record = m_vmeatdata.at(static_cast<size_t>(item)).asMap();
     const int slot = record.at("index").asInt();
     const VariantMap& next = StationFood::require(m_nshopid, nextFoodId);
@@ -235,79 +285,83 @@ void CookingPan::updatemeatstatus(int item, int nextFoodId) {
         const float wt = waitKey->second.asFloat();
         wait = m_rules.minusOneWaitAtStageChange && wt == -1.0f ? m_ftime : wt - m_ftime;
     }
-    ImageView* picture = m_vmeatimg[slot];
-    auto entries = next.find("img");
-    if (entries != next.end()) {
-        const VariantList& list = entries->second.asList();
-        const int level = FoodPicture::ingredientLevel(m_nshopid, nextFoodId);
-        const VariantMap* entry = FoodPicture::entryAt(list, level);
-        if (!entry && !list.empty()) entry = &list.front().asMap();
-        // An empty list keeps the picture the slot has.
-        if (entry) FoodPicture::show(picture, m_nshopid, *entry);
-    }
-    picture->setTag(nextFoodId);
-    setBar(slot, m_rules.laterStageBar);
+    showPicture(slot, nextFoodId, next, true);
+    m_look.food(slot)->setTag(nextFoodId);
     if (wait != 0.0f && StationGuide::standsAtAny(m_rules.quickStageKeys)) wait = kGuideWait;
 
     const int oldStatus = record.at("Meatstatus").asInt();
-    const int status = m_rules.statusFromOldStatus ? oldStatus + 1 : (wait != 0.0f ? kCooked : kBurnt);
+    const int status = m_rules.statusFromOldStatus ? std::min(oldStatus + 1, static_cast<int>(kBurnt))
+                                                   : (wait != 0.0f ? kCooked : kBurnt);
+    const std::string& bar =
+        status == kBurnt && !m_rules.burntStageBar.empty() ? m_rules.burntStageBar : m_rules.laterStageBar;
+    setBar(slot, bar);
     record["meatid"] = nextFoodId;
     record["totalwaittime"] = wait;
     record["waittime"] = wait;
     record["Meatstatus"] = status;
+    m_look.staged(slot, status);
 
+    const std::vector<GuideStep>* steps = &m_rules.cookedSteps;
     if (status == kCooked) {
-        // The heating loop goes on.
         MachineSounds::playOnce(m_rules.cookedTip);
-        if (const GuideStep* step = StationGuide::current(m_rules.cookedSteps)) {
-            updateEffect(item);
-            StationGuide::post(step->posts);
+        if (!m_rules.cookedLoop.empty()) {
+            MachineSounds::stop(record.at("audioid").asInt());
+            record["audioid"] = MachineSounds::startLoop(m_rules.cookedLoop);
         }
-        return;
+    } else {
+        steps = &m_rules.burntSteps;
+        MachineSounds::playOnce(m_rules.burntTip);
+        if (!m_rules.burntLoop.empty()) MachineSounds::stop(record.at("audioid").asInt());
     }
-    MachineSounds::playOnce(m_rules.burntTip);
-    MachineSounds::stop(record.at("audioid").asInt());
-    if (const GuideStep* step = StationGuide::current(m_rules.burntSteps)) {
+    const GuideStep* step = StationGuide::current(*steps);
+    if (step) {
+        // The tutorial's next overlay shows the food's new effects.
         updateEffect(item);
         StationGuide::post(step->posts);
-        return;
     }
-    record["audioid"] = MachineSounds::startLoop(m_rules.burntLoop);
+    if (status == kBurnt && !step && !m_rules.burntLoop.empty())
+        record["audioid"] = MachineSounds::startLoop(m_rules.burntLoop);
+    if (!m_rules.everyTickLook) updateEffect(item);
 }
 
-void CookingPan::updateEffect(int item) {
+template <class Look>
+void CookingPanOf<Look>::updateEffect(int item) {
     if (!validItem(item, "updateEffect")) return;
     const VariantMap& record = m_vmeatdata[static_cast<size_t>(item)].asMap();
     const int slot = record.at("index").asInt();
     const int status = record.at("Meatstatus").asInt();
-    Node* effect = m_veffectnode[slot];
-    const bool frying = status != kBurnt;
-    if (frying && !effect->isVisible()) {
-        effect->setVisible(true);
-        if (ActionTimeline* timeline = LayoutLoader::createTimeline(m_rules.fryTimeline)) {
-            effect->runAction(timeline);
-            timeline->play(m_rules.fryAnimation, true);
+    if (Node* effect = m_look.fryEffect(slot)) {
+        const bool frying = status != kBurnt;
+        if (frying && !effect->isVisible()) {
+            effect->setVisible(true);
+            if (ActionTimeline* timeline = LayoutLoader::createTimeline(m_rules.fryTimeline)) {
+                effect->runAction(timeline);
+                timeline->play(m_rules.fryAnimation, true);
+            }
+        } else if (!frying && effect->isVisible()) {
+            effect->setVisible(false);
+            effect->stopAllActions();
         }
-    } else if (!frying && effect->isVisible()) {
-        effect->setVisible(false);
-        effect->stopAllActions();
     }
-    showParticle(m_vparticle[slot], status == kCooked);
+    showParticle(m_look.steam(slot), status == kCooked);
     showParticle(m_vsmoke[slot], status == kBurnt);
+    m_look.showStatus(slot, status);
 }
 
-void CookingPan::dragfromFrypan(int item) {
+template <class Look>
+void CookingPanOf<Look>::dragfromFrypan(int item) {
     if (!validItem(item, "dragfromFrypan")) return;
     m_ndragmeat = item;
     const VariantMap& record = m_vmeatdata[static_cast<size_t>(item)].asMap();
     const int slot = record.at("index").asInt();
-    MachineParking::park(m_vmeatimg[slot]);
+    m_look.lifted(slot, record.at("Meatstatus").asInt());
     MachineParking::park(m_vcollisionpanel[slot]);
     MachineSounds::pause(record.at("audioid").asInt());
     hideEffects(slot);
 }
 
-void CookingPan::removeSlicedMeat(int item) {
+template <class Look>
+void CookingPanOf<Look>::removeSlicedMeat(int item) {
     const int at = namedItem(item, "removeSlicedMeat");
     m_ndragmeat = -1;
     if (at < 0) return;
@@ -316,7 +370,8 @@ void CookingPan::removeSlicedMeat(int item) {
     eraseRecord(at);
 }
 
-void CookingPan::fallingToFrypan(ImageView* dragged, int item) {
+template <class Look>
+void CookingPanOf<Look>::fallingToFrypan(ImageView* dragged, int item) {
     const int at = namedItem(item, "fallingToFrypan");
     if (at < 0) {
         // Nothing to fly back to; the picture must not stay on screen.
@@ -325,67 +380,83 @@ void CookingPan::fallingToFrypan(ImageView* dragged, int item) {
         return;
     }
     const int slot = m_vmeatdata[static_cast<size_t>(at)].asMap().at("index").asInt();
-    ImageView* picture = m_vmeatimg[slot];
+    Food* food = m_look.food(slot);
     m_ndragmeat = at;
-    FlyBack::start(dragged, picture->getParent(), m_vmeatpos[slot], picture, this, [this, slot] {
-        MachineParking::goHome(m_vmeatimg[slot], m_vmeatpos[slot]);
+    FlyBack::start(dragged, food->getParent(), m_vmeatpos[slot], food, this, [this, slot] {
+        MachineParking::goHome(m_look.food(slot), m_vmeatpos[slot]);
         MachineParking::goHome(m_vcollisionpanel[slot], m_vcollisionpos[slot]);
         // Earlier records may have left during the flight: the dragged one is wherever m_ndragmeat says.
         const int landed = m_ndragmeat;
         m_ndragmeat = -1;
         if (landed < 0 || landed >= static_cast<int>(m_vmeatdata.size())) return;
+        const VariantMap& record = m_vmeatdata[static_cast<size_t>(landed)].asMap();
+        m_look.landed(slot, record.at("Meatstatus").asInt());
         updateEffect(landed);
-        if (!m_bpause)
-            MachineSounds::resume(m_vmeatdata[static_cast<size_t>(landed)].asMap().at("audioid").asInt());
+        if (!m_bpause) MachineSounds::resume(record.at("audioid").asInt());
     });
 }
 
-void CookingPan::pausePan() {
+template <class Look>
+void CookingPanOf<Look>::pausePan() {
     m_bpause = true;
     unschedule(kTickKey);
     MachineSounds::pauseEach(m_vmeatdata);
 }
 
-void CookingPan::resumePan() {
+template <class Look>
+void CookingPanOf<Look>::resumePan() {
     m_bpause = false;
     scheduleTick();
     MachineSounds::resumeEach(m_vmeatdata);
 }
 
-int CookingPan::namedItem(int item, const char* operation) const {
+template <class Look>
+int CookingPanOf<Look>::namedItem(int item, const char* operation) const {
     const int at = m_ndragmeat >= 0 ? m_ndragmeat : item;
     return validItem(at, operation) ? at : -1;
 }
 
-void CookingPan::setBar(int slot, const std::string& pictureFormat) {
+template <class Look>
+void CookingPanOf<Look>::setBar(int slot, const std::string& pictureFormat) {
     LoadingBar* bar = m_vloadingbar[slot];
-    bar->loadTexture(withShop(pictureFormat, m_nshopid));
+    bar->loadTexture(PanLook::withShop(pictureFormat, m_nshopid));
     bar->setPercent(0.0f);
 }
 
-void CookingPan::hideEffects(int slot) {
-    m_veffectnode[slot]->setVisible(false);
-    m_veffectnode[slot]->stopAllActions();
-    m_vparticle[slot]->setVisible(false);
-    m_vparticle[slot]->stopSystem();
+template <class Look>
+void CookingPanOf<Look>::hideEffects(int slot) {
+    if (Node* effect = m_look.fryEffect(slot)) {
+        effect->setVisible(false);
+        effect->stopAllActions();
+    }
+    ParticleSystem* steam = m_look.steam(slot);
+    steam->setVisible(false);
+    steam->stopSystem();
     m_vsmoke[slot]->setVisible(false);
     m_vsmoke[slot]->stopSystem();
 }
 
-void CookingPan::resetSlot(int slot, int audioId) {
-    ImageView* picture = m_vmeatimg[slot];
-    MachineParking::goHome(picture, m_vmeatpos[slot]);
-    picture->setVisible(false);
-    picture->setTag(-1);
+template <class Look>
+void CookingPanOf<Look>::resetSlot(int slot, int audioId) {
+    Food* food = m_look.food(slot);
+    MachineParking::goHome(food, m_vmeatpos[slot]);
+    food->setVisible(false);
+    food->setTag(-1);
     MachineParking::goHome(m_vcollisionpanel[slot], m_vcollisionpos[slot]);
     m_vloadingbar[slot]->setPercent(0.0f);
     hideEffects(slot);
+    m_look.emptied(slot);
     MachineSounds::stop(audioId);
 }
 
-void CookingPan::eraseRecord(int item) {
+template <class Look>
+void CookingPanOf<Look>::eraseRecord(int item) {
     const size_t at = static_cast<size_t>(item);
     m_vmeatdata.erase(m_vmeatdata.begin() + item);
     RetainedNodes::erase(m_voperateimg, at);
     RetainedNodes::erase(m_voperatepanel, at);
 }
+
+template class CookingPanOf<ImageSlotLook>;
+template class CookingPanOf<OilPlaceLook>;
+template class CookingPanOf<SkeletonPotLook>;

@@ -6,6 +6,9 @@
 #include "engine/base/Variant.h"
 #include "engine/base/Vec2.h"
 #include "level/BaseMachine.h"
+#include "level/machines/ImageSlotLook.h"
+#include "level/machines/OilPlaceLook.h"
+#include "level/machines/SkeletonPotLook.h"
 #include "level/machines/StationGuide.h"
 #include "level/machines/StationNode.h"
 
@@ -22,19 +25,35 @@ struct PanRules {
     // The fry effect's timeline and its looped animation.
     std::string fryTimeline = "Scene/HamburgerScene/FryingPan/MeatFry/MeatFry.csb";
     std::string fryAnimation = "MeatFry";
-    // Bar pictures of the first stage and of the later ones; "%d" takes the shop id.
+    // Bar pictures of the first stage, of the later ones and of a burnt food (empty: the later stages');
+    // "%d" takes the shop id.
     std::string firstStageBar;
     std::string laterStageBar;
+    std::string burntStageBar;
     bool smoothBars = false;
     int slots = 4;
 
+    // The equipment whose level gives "time" and the slots' pan pictures (0: the pan's own). While the
+    // player does not own it every slot stays locked. ownTime: the pan's own level entry has a "time",
+    // which serves until the companion is owned.
+    int timeEquipment = 0;
+    bool ownTime = true;
+
+    // The loop of a heating food; the loop from cooked on (empty: the heating one goes on); the loop from
+    // burnt on (empty: the one before goes on).
     std::string heatingLoop = "voice/Steak_Heating";
+    std::string cookedLoop;
     std::string cookedTip = "voice/Steak_Tips";
     std::string burntTip = "voice/Steak_Fail_Tips";
     std::string burntLoop = "voice/Steak_Heating_Fail";
 
+    // Factors on a food picture's scale by slot, when the food is added and at a stage change (empty: 1).
+    // A stage whose ingredient level has no picture shows the first one at the add's factor.
+    std::vector<float> addScales;
+    std::vector<float> stageScales;
+
     // Tutorial: keys at which a new food, or a later stage with a wait, takes 1 s; the keys a food turning
-    // cooked or burnt completes (a completed burnt step keeps the pan quiet afterwards).
+    // cooked or burnt completes (a completed burnt step keeps the pan from starting its burnt loop).
     std::vector<std::string> quickAddKeys;
     std::vector<std::string> quickStageKeys;
     std::vector<GuideStep> cookedSteps;
@@ -43,19 +62,47 @@ struct PanRules {
     // A "wt" of -1 at a stage change waits "time", as it does when a food is added.
     bool minusOneWaitAtStageChange = false;
     // A stage change raises the status by one (raw, cooked, burnt) instead of reading it from the next
-    // stage's wait (a wait of 0 burns).
+    // stage's wait (a wait of 0 burns); the tick then leaves burnt foods alone.
     bool statusFromOldStatus = false;
     // A food handed on to another station ends the tick; the records after it count down next tick.
     bool endTickAfterHandOn = true;
+    // A raw food's stage change ends the tick as well.
+    bool endTickAfterRawStage = false;
+    // The bar shows the stored wait and the effects follow the status on every tick (a change shows from
+    // the next tick); otherwise the bar shows 0 % once a stage is due and the effects change with the food.
+    bool everyTickLook = true;
 };
 
 // A cooking pan: foods wait in slots through the stages of their "upid" chain, one record per occupied
-// slot in filling order, with the slot pictures and hit panels of the records in two parallel lists. The
-// position in these lists is the item index by which the scene names a pan item. A stage that belongs to
-// another station ("did") hands the food on. Members state their rules and name their operations.
-class CookingPan : public StationNode<BaseMachine> {
+// slot in filling order, with the slots' food nodes and hit panels of the records in two parallel lists.
+// The position in these lists is the item index by which the scene names a pan item. A stage that belongs
+// to another station ("did") hands the food on. Members state their rules and name their operations.
+//
+// The algorithm is the family's; what a slot shows is its Look, which the member picks:
+// - ImageSlotLook: the food as a picture over a fry effect (patty, steak);
+// - OilPlaceLook: the food as a picture in oil, on a pan picture of the companion's level (shrimp, corn);
+// - SkeletonPotLook: the food as a skeleton in a pot under a lid (crab).
+// Every slot has a bar, a lock, a hit panel and a smoke particle, which the family finds and drives, with
+// the steam particle and fry effect the look finds. A look keeps its own nodes and supplies:
+//   using Food = ...;                      the node offered for a drag: shown while the slot is occupied,
+//                                          tagged with the food, -1 when empty; a free slot hides it
+//   static constexpr bool kFoodPictures;   the family shows the food's "img" entry on Food (an ImageView)
+//   bool build(Node* root, int slot, const PanLookContext&)   its nodes, hidden; false when one is missing
+//   void open(int slot);                   the look of an open slot (a pan picture)
+//   Food* food(int slot); engine::ParticleSystem* steam(int slot);
+//   engine::Node* fryEffect(int slot);     the fry effect's node, null when the look has none
+//   void filled(int slot);                 a food arrived
+//   void staged(int slot, int status);     the food reached a new stage
+//   void showStatus(int slot, int status); with the effects: what shows the status (the oil picture)
+//   void lifted(int slot, int status);     a drag began: the food is parked or shown lifted
+//   void landed(int slot, int status);     the food is back after a drag
+//   void emptied(int slot);                the slot is free again
+template <class Look>
+class CookingPanOf : public StationNode<BaseMachine> {
 public:
-    ~CookingPan() override;
+    using Food = typename Look::Food;
+
+    ~CookingPanOf() override;
 
     // Into the first free usable slot; refused or lost as the data says.
     void addSlicedMeat(int shopId, int foodId);
@@ -68,7 +115,7 @@ public:
     void updatemeatstatus(int item, int nextFoodId);
     void updateEffect(int item);
 
-    std::vector<engine::ImageView*>& getOperateImgVec() { return m_voperateimg; }
+    std::vector<Food*>& getOperateImgVec() { return m_voperateimg; }
     std::vector<engine::Panel*>& getOperColVec() { return m_voperatepanel; }
     const engine::VariantList& getMeatData() const { return m_vmeatdata; }
 
@@ -80,7 +127,7 @@ public:
     void fallingToFrypan(engine::ImageView* dragged, int item);
 
 protected:
-    explicit CookingPan(PanRules rules);
+    explicit CookingPanOf(PanRules rules, Look look = Look());
 
     bool initPan(int shopId, int chapterId, int equipmentId);
     void pausePan();
@@ -91,29 +138,29 @@ protected:
     bool m_bpause = false;
     int m_ndragmeat = -1;
     std::vector<engine::LoadingBar*> m_vloadingbar;
-    std::vector<engine::Node*> m_veffectnode;
-    std::vector<engine::ImageView*> m_vmeatimg;
     std::vector<engine::Panel*> m_vcollisionpanel;
-    std::vector<engine::ParticleSystem*> m_vparticle;
     std::vector<engine::ParticleSystem*> m_vsmoke;
     std::vector<engine::ImageView*> m_vlockimg;
     std::vector<engine::Vec2> m_vmeatpos;
     std::vector<engine::Vec2> m_vcollisionpos;
     engine::VariantList m_vmeatdata;
-    std::vector<engine::ImageView*> m_voperateimg;
+    std::vector<Food*> m_voperateimg;
     std::vector<engine::Panel*> m_voperatepanel;
+    Look m_look;
 
 private:
-    bool findSlotNodes(engine::Node* root);
+    bool findSlotNodes(engine::Node* root, const PanLookContext& context, int openSlots);
     void scheduleTick();
     // The record the scene means: while a drag runs, the dragged one, wherever it has moved since.
     int namedItem(int item, const char* operation) const;
     bool validItem(int item, const char* operation) const {
         return holdsItem(item, m_vmeatdata.size(), operation);
     }
+    // The food's picture for its ingredient level, when the look shows pictures and the row has them.
+    void showPicture(int slot, int foodId, const engine::VariantMap& row, bool stageChange);
     void setBar(int slot, const std::string& pictureFormat);
     void hideEffects(int slot);
-    // The slot free again: picture and panel home, picture hidden and untagged, bar empty, effects and
+    // The slot free again: food node and panel home, food hidden and untagged, bar empty, effects and
     // sound off.
     void resetSlot(int slot, int audioId);
     void eraseRecord(int item);
@@ -121,3 +168,10 @@ private:
 
     PanRules m_rules;
 };
+
+// The pans whose slots show the food as a picture over a fry effect.
+using CookingPan = CookingPanOf<ImageSlotLook>;
+// The pans whose places fry the food in oil.
+using OilPan = CookingPanOf<OilPlaceLook>;
+// The pans whose pots boil the food under a lid.
+using PotPan = CookingPanOf<SkeletonPotLook>;

@@ -11,7 +11,7 @@
 
 using namespace engine;
 
-EquipmentLevel EquipmentLevel::read(int shopId, int equipmentId) {
+EquipmentLevel EquipmentLevel::read(int shopId, int equipmentId, Keys keys) {
     const VariantMap* saved = GlobalData::shareGlobalData()->getEquipmentDatabyid(shopId, equipmentId);
     const VariantMap* config = DataManager::shareDataManager()->getEquipmentData(shopId, equipmentId);
     if (!saved || !config) {
@@ -35,8 +35,8 @@ EquipmentLevel EquipmentLevel::read(int shopId, int equipmentId) {
     const size_t at = std::min(static_cast<size_t>(out.level), levels.size() - 1);
     const VariantMap& entry = levels.at(at).asMap();
     out.entry = static_cast<int>(at);
-    out.time = ConfigValue::require(entry, "time", "facility").asFloat();
-    out.num = ConfigValue::require(entry, "num", "facility").asInt();
+    if (keys != Keys::Num) out.time = ConfigValue::require(entry, "time", "facility").asFloat();
+    if (keys != Keys::Time) out.num = ConfigValue::require(entry, "num", "facility").asInt();
     return out;
 }
 

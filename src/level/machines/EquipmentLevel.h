@@ -4,6 +4,9 @@
 // ("materiallv" of the save row, below 0 not owned), the index of the equipment's "lv" entry that serves it
 // and that entry's "time" and "num"; all -1 when not owned.
 struct EquipmentLevel {
+    // The keys of the entry a station reads; a key it reads must be there, the other stays -1.
+    enum class Keys { TimeAndNum, Time, Num };
+
     int level = -1;
     int entry = -1;
     float time = -1.0f;
@@ -15,5 +18,5 @@ struct EquipmentLevel {
 
     // The save row and the configuration row must exist and hold the keys: a missing one is the fatal
     // missing-key error. A level past the end of "lv" takes the last entry.
-    static EquipmentLevel read(int shopId, int equipmentId);
+    static EquipmentLevel read(int shopId, int equipmentId, Keys keys = Keys::TimeAndNum);
 };

@@ -7,20 +7,22 @@
 
 template <class Base>
 engine::Node* StationNode<Base>::setUpStation(int shopId, int chapterId, int equipmentId,
-                                              const std::string& layout, EquipmentLevel& level) {
+                                              const std::string& layout, EquipmentLevel& level,
+                                              EquipmentLevel::Keys keys) {
     return setUpStationByLevel(
-        shopId, chapterId, equipmentId, [&layout](const EquipmentLevel&) { return layout; }, level);
+        shopId, chapterId, equipmentId, [&layout](const EquipmentLevel&) { return layout; }, level, keys);
 }
 
 template <class Base>
 engine::Node* StationNode<Base>::setUpStationByLevel(
     int shopId, int chapterId, int equipmentId,
-    const std::function<std::string(const EquipmentLevel&)>& layoutOf, EquipmentLevel& level) {
+    const std::function<std::string(const EquipmentLevel&)>& layoutOf, EquipmentLevel& level,
+    EquipmentLevel::Keys keys) {
     if (!Base::init()) return nullptr;
     m_nshopid = shopId;
     m_nchapterid = chapterId;
     m_nequipmentid = equipmentId;
-    level = EquipmentLevel::read(shopId, equipmentId);
+    level = EquipmentLevel::read(shopId, equipmentId, keys);
     m_nmateriallv = level.level;
     const std::string layout = layoutOf(level);
     return layout.empty() ? nullptr : StationLayout::load(this, layout);

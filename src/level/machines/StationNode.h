@@ -16,15 +16,17 @@ class Node;
 template <class Base>
 class StationNode : public Base {
 protected:
-    // The node's own init, the ids and the equipment's level, then the layout added as a child: its root,
-    // or null when the station cannot run.
+    // The node's own init, the ids and the equipment's level (the keys of its entry that the station
+    // reads), then the layout added as a child: its root, or null when the station cannot run.
     engine::Node* setUpStation(int shopId, int chapterId, int equipmentId, const std::string& layout,
-                               EquipmentLevel& level);
+                               EquipmentLevel& level,
+                               EquipmentLevel::Keys keys = EquipmentLevel::Keys::TimeAndNum);
     // The same with the layout named by the equipment's level; an empty name leaves the station unbuilt
     // (null, nothing loaded).
     engine::Node* setUpStationByLevel(int shopId, int chapterId, int equipmentId,
                                       const std::function<std::string(const EquipmentLevel&)>& layoutOf,
-                                      EquipmentLevel& level);
+                                      EquipmentLevel& level,
+                                      EquipmentLevel::Keys keys = EquipmentLevel::Keys::TimeAndNum);
     // The same for a station of no equipment (a supply shelf): the node's own init and the ids, then the
     // layout's root, or null when the layout cannot be loaded (logged). False when the node cannot init.
     bool setUpNode(int shopId, int chapterId, const std::string& layout, engine::Node*& root);
