@@ -11,6 +11,8 @@ void describeSeaFood(Shop& shop) {
     shop.music(90.0);
     describeSeaFoodShelves(shop);
     describeSeaFoodPlates(shop);
+    describeCrabPots(shop);
+    describeOilPans(shop);
 }
 
 }  // namespace sample_tree

@@ -7,5 +7,7 @@ class Shop;
 // The seafood restaurant's machines, one file each.
 void describeSeaFoodShelves(Shop& shop);  // the left and right supply shelves
 void describeSeaFoodPlates(Shop& shop);   // the assembly plates
+void describeCrabPots(Shop& shop);        // the crab pots, their crabs, skeletons and sounds
+void describeOilPans(Shop& shop);         // the shrimp and corn pans, their foods and sounds
 
 }  // namespace sample_tree

@@ -12,6 +12,7 @@ void describeWestern(Shop& shop) {
     describeWesternShelves(shop);
     describeWesternPlates(shop);
     describeWesternRedWine(shop);
+    describeSteakPan(shop);
 }
 
 }  // namespace sample_tree

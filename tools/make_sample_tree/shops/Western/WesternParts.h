@@ -8,5 +8,6 @@ class Shop;
 void describeWesternShelves(Shop& shop);  // the ingredient shelf and the raw chicken
 void describeWesternPlates(Shop& shop);   // the assembly plates
 void describeWesternRedWine(Shop& shop);  // the red-wine pourer
+void describeSteakPan(Shop& shop);        // the steak pan, its steaks and sounds
 
 }  // namespace sample_tree

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "level/machines/CookingPan.h"
+
+// A cooking pan whose operations the scene names by material (the seafood pans), over any slot look.
+template <class Look>
+class MaterialPan : public CookingPanOf<Look> {
+public:
+    void addMaterial(int shopId, int foodId) { this->addSlicedMeat(shopId, foodId); }
+    std::vector<typename Look::Food*>& getOperateVec() { return this->getOperateImgVec(); }
+    void removeMaterial(int item) override { this->removeSlicedMeat(item); }
+    void pauseMachine() override { this->pausePan(); }
+    void resumeMachine() override { this->resumePan(); }
+
+protected:
+    using CookingPanOf<Look>::CookingPanOf;
+};
