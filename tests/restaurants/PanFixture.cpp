@@ -96,7 +96,11 @@ StationTables PanTest::panTables(int shop, const std::vector<PanFoods>& foods, c
 
 std::vector<int> PanTest::foodsOf(const VariantList& records) {
     std::vector<int> foods;
-    for (const Variant& r : records) foods.push_back(r.asMap().at("meatid").asInt());
+    for (const Variant& r : records) {
+        // The seafood pans name their food a material.
+        const VariantMap& record = r.asMap();
+        foods.push_back((record.contains("meatid") ? record.at("meatid") : record.at("materialid")).asInt());
+    }
     return foods;
 }
 

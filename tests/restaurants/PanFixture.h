@@ -60,6 +60,7 @@ protected:
     static float recordFloat(const engine::VariantList& records, int item, const char* key) {
         return record(records, item).at(key).asFloat();
     }
+    // The food of each record ("meatid" or "materialid"), in item order.
     static std::vector<int> foodsOf(const engine::VariantList& records);
 
     // Frame by frame until done holds, for at most seconds; whether it came to hold.

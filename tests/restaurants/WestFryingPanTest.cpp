@@ -30,11 +30,11 @@ const PanFoods kSteaks{1100, kSteakPan, 2021, 20.0f, 15.0f, 6.0f};
 class WestFryingPanTest : public PanTest {
 protected:
     StationTables tables() const override {
-        return panTables(kWestern, {kSteaks},
-                         R"([{"sid": 3, "ID": 2020, "name": "Steak pan", "lv": [{"time": 5, "num": 2}, {"time": 5, "num": 4}]},
+        return panTables(
+            kWestern, {kSteaks},
+            R"([{"sid": 3, "ID": 2020, "name": "Steak pan", "lv": [{"time": 5, "num": 2}, {"time": 5, "num": 4}]},
                              {"sid": 3, "ID": 2021, "name": "Oven", "lv": [{"time": 0, "num": 1}]}])",
-                         {"res/GameScene/Scene/WesternFood/WestFryingPan/WestFryingPan.csb.json"},
-                         {kSteakPan, 2021});
+            {"res/GameScene/Scene/WesternFood/WestFryingPan/WestFryingPan.csb.json"}, {kSteakPan, 2021});
     }
 
     WestFryingPan* makePan() { return place(WestFryingPan::create(kWestern, kChapter, kSteakPan)); }

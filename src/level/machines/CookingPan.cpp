@@ -176,10 +176,10 @@ void CookingPanOf<Look>::addSlicedMeat(int shopId, int foodId) {
     if (StationGuide::standsAtAny(m_rules.quickAddKeys)) wait = kGuideWait;
 
     m_vmeatdata.emplace_back(VariantMap{{"index", slot},
-                                        {"meatid", foodId},
+                                        {m_rules.foodKey, foodId},
                                         {"totalwaittime", wait},
                                         {"waittime", wait},
-                                        {"Meatstatus", static_cast<int>(kCooking)},
+                                        {m_rules.statusKey, static_cast<int>(kCooking)},
                                         {"audioid", audioId}});
     RetainedNodes::append(m_voperateimg, food);
     RetainedNodes::append(m_voperatepanel, m_vcollisionpanel[slot]);
@@ -219,7 +219,7 @@ void CookingPanOf<Look>::updateMeatprocess(float dt) {
         // A dragged food's wait stands still.
         if (item == m_ndragmeat) continue;
         VariantMap& record = m_vmeatdata[i].asMap();
-        const int status = record.at("Meatstatus").asInt();
+        const int status = record.at(m_rules.statusKey).asInt();
         if (m_rules.statusFromOldStatus && status >= kBurnt) continue;
         const float total = record.at("totalwaittime").asFloat();
         const float left = record.at("waittime").asFloat() - dt;
@@ -236,7 +236,7 @@ void CookingPanOf<Look>::updateMeatprocess(float dt) {
             continue;
         }
 
-        const VariantMap& food = StationFood::require(m_nshopid, record.at("meatid").asInt());
+        const VariantMap& food = StationFood::require(m_nshopid, record.at(m_rules.foodKey).asInt());
         auto next = food.find("upid");
         // A final stage stays until the food is taken.
         if (next == food.end()) {
@@ -263,7 +263,7 @@ void CookingPanOf<Look>::updateMeatprocess(float dt) {
 template <class Look>
 void CookingPanOf<Look>::handOn(int item) {
     const VariantMap& record = m_vmeatdata[static_cast<size_t>(item)].asMap();
-    const int foodId = record.at("meatid").asInt();
+    const int foodId = record.at(m_rules.foodKey).asInt();
     resetSlot(record.at("index").asInt(), record.at("audioid").asInt());
     eraseRecord(item);
     // The dragged record moved down with the others.
@@ -289,16 +289,16 @@ void CookingPanOf<Look>::updatemeatstatus(int item, int nextFoodId) {
     m_look.food(slot)->setTag(nextFoodId);
     if (wait != 0.0f && StationGuide::standsAtAny(m_rules.quickStageKeys)) wait = kGuideWait;
 
-    const int oldStatus = record.at("Meatstatus").asInt();
+    const int oldStatus = record.at(m_rules.statusKey).asInt();
     const int status = m_rules.statusFromOldStatus ? std::min(oldStatus + 1, static_cast<int>(kBurnt))
                                                    : (wait != 0.0f ? kCooked : kBurnt);
     const std::string& bar =
         status == kBurnt && !m_rules.burntStageBar.empty() ? m_rules.burntStageBar : m_rules.laterStageBar;
     setBar(slot, bar);
-    record["meatid"] = nextFoodId;
+    record[m_rules.foodKey] = nextFoodId;
     record["totalwaittime"] = wait;
     record["waittime"] = wait;
-    record["Meatstatus"] = status;
+    record[m_rules.statusKey] = status;
     m_look.staged(slot, status);
 
     const std::vector<GuideStep>* steps = &m_rules.cookedSteps;
@@ -329,7 +329,7 @@ void CookingPanOf<Look>::updateEffect(int item) {
     if (!validItem(item, "updateEffect")) return;
     const VariantMap& record = m_vmeatdata[static_cast<size_t>(item)].asMap();
     const int slot = record.at("index").asInt();
-    const int status = record.at("Meatstatus").asInt();
+    const int status = record.at(m_rules.statusKey).asInt();
     if (Node* effect = m_look.fryEffect(slot)) {
         const bool frying = status != kBurnt;
         if (frying && !effect->isVisible()) {
@@ -354,7 +354,7 @@ void CookingPanOf<Look>::dragfromFrypan(int item) {
     m_ndragmeat = item;
     const VariantMap& record = m_vmeatdata[static_cast<size_t>(item)].asMap();
     const int slot = record.at("index").asInt();
-    m_look.lifted(slot, record.at("Meatstatus").asInt());
+    m_look.lifted(slot, record.at(m_rules.statusKey).asInt());
     MachineParking::park(m_vcollisionpanel[slot]);
     MachineSounds::pause(record.at("audioid").asInt());
     hideEffects(slot);
@@ -390,7 +390,7 @@ void CookingPanOf<Look>::fallingToFrypan(ImageView* dragged, int item) {
         m_ndragmeat = -1;
         if (landed < 0 || landed >= static_cast<int>(m_vmeatdata.size())) return;
         const VariantMap& record = m_vmeatdata[static_cast<size_t>(landed)].asMap();
-        m_look.landed(slot, record.at("Meatstatus").asInt());
+        m_look.landed(slot, record.at(m_rules.statusKey).asInt());
         updateEffect(landed);
         if (!m_bpause) MachineSounds::resume(record.at("audioid").asInt());
     });

@@ -32,6 +32,9 @@ struct PanRules {
     std::string burntStageBar;
     bool smoothBars = false;
     int slots = 4;
+    // A slot record's keys of the food in the slot and of its status.
+    std::string foodKey = "meatid";
+    std::string statusKey = "Meatstatus";
 
     // The equipment whose level gives "time" and the slots' pan pictures (0: the pan's own). While the
     // player does not own it every slot stays locked. ownTime: the pan's own level entry has a "time",

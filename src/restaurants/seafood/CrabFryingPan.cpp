@@ -12,6 +12,8 @@ PanRules crabPotRules() {
     rules.burntStageBar = rules.firstStageBar;
     rules.smoothBars = true;
     rules.slots = 3;
+    rules.foodKey = "materialid";
+    rules.statusKey = "Materialstatus";
     rules.timeEquipment = 2042;
     rules.ownTime = false;
     rules.heatingLoop = "voice/boil_seafood";

@@ -10,6 +10,8 @@ PanRules ShrimpFryingPan::shrimpPanRules() {
     rules.burntStageBar = rules.firstStageBar;
     rules.smoothBars = true;
     rules.slots = 3;
+    rules.foodKey = "materialid";
+    rules.statusKey = "Materialstatus";
     rules.timeEquipment = 2043;
     rules.ownTime = false;
     rules.addScales = {1.0f, 1.0f, 0.9f};
