@@ -339,3 +339,16 @@ TEST_F(CrabFryingPanTest, TheLiftedCrabIsReachedAfterAnEarlierOneHandsOn) {
         pots->removeFromParent();
     }
 }
+
+// The status goes up one stage at a time: a stage without wait after the raw one is cooked, and burns on the
+// next tick.
+TEST_F(CrabFryingPanTest, AStageWithoutWaitAfterTheRawOneIsCookedAndBurnsNext) {
+    CrabFryingPan* pots = makePots();
+    pots->addMaterial(kSeafood, 1113);
+    ASSERT_TRUE(stepUntil([&] { return food(pots, 0) == 1114; }, 1.2f));
+    EXPECT_EQ(status(pots, 0), 1);
+    EXPECT_EQ(soundOf(sound(pots, 0)), "voice/cooked_seafood");
+    stepSeconds(0.1f);
+    EXPECT_EQ(food(pots, 0), 1102);
+    EXPECT_EQ(status(pots, 0), 2);
+}

@@ -322,3 +322,20 @@ TEST_F(OilPanTest, AStageWithoutPicturesKeepsThePlacesPictureAndOneWithoutANextS
         pan->removeFromParent();
     }
 }
+
+// The status goes up one stage at a time: a stage without wait after the raw one is cooked, and burns on the
+// next tick.
+TEST_F(OilPanTest, AStageWithoutWaitAfterTheRawOneIsCookedAndBurnsNext) {
+    for (const OilPanRow& row : kPans) {
+        SCOPED_TRACE(row.name);
+        OilMember* pan = makePan(row);
+        pan->addMaterial(kSeafood, row.base + 13);
+        ASSERT_TRUE(stepUntil([&] { return food(pan, 0) == row.base + 14; }, 1.2f));
+        EXPECT_EQ(status(pan, 0), 1);
+        EXPECT_EQ(oil(0)->getPictureName(), "AllRes/Picture/Gameshop/5/sf134.png");
+        stepSeconds(0.1f);
+        EXPECT_EQ(food(pan, 0), row.base + 2);
+        EXPECT_EQ(status(pan, 0), 2);
+        pan->removeFromParent();
+    }
+}

@@ -27,13 +27,21 @@ std::string PanFoods::rows(int shop) const {
         bool empty = false;
     };
     const Stage stages[] = {
-        {0, "wt", this->raw, 1}, {1, "wt", cooked, 2},
-        {2, "", 0, -1},          {3, "wt", -1, 4},
-        {4, "wt", -1, 2},        {5, "", 0, 1},
-        {6, "wt", quick, 7},     {7, "wt", 0, -1, false},
-        {8, "wt", quick, 9},     {9, "wt", cooked, 2, true, true},
-        {10, "wt", quick, 11},   {11, "wt", cooked, -1},
+        {0, "wt", this->raw, 1},
+        {1, "wt", cooked, 2},
+        {2, "", 0, -1},
+        {3, "wt", -1, 4},
+        {4, "wt", -1, 2},
+        {5, "", 0, 1},
+        {6, "wt", quick, 7},
+        {7, "wt", 0, -1, false},
+        {8, "wt", quick, 9},
+        {9, "wt", cooked, 2, true, true},
+        {10, "wt", quick, 11},
+        {11, "wt", cooked, -1},
         {12, "wt", quick, 1},
+        {13, "wt", quick, 14},
+        {14, "wt", quick - 1.0f, 2},
     };
     const std::vector<int> raws = rawFoods();
     std::ostringstream out;
@@ -51,12 +59,12 @@ std::string PanFoods::rows(int shop) const {
 }
 
 std::vector<int> PanFoods::rawFoods() const {
-    return {base, base + 3, base + 5, base + 6, base + 8, base + 10, base + 12};
+    return {base, base + 3, base + 5, base + 6, base + 8, base + 10, base + 12, base + 13};
 }
 
 std::vector<std::string> PanFoods::frames(int shop) const {
     std::vector<std::string> names;
-    for (int offset = 0; offset <= 12; ++offset)
+    for (int offset = 0; offset <= 14; ++offset)
         for (int n = 1; n <= 3; ++n)
             names.push_back("AllRes/Picture/Gameshop/" + std::to_string(shop) + "/p" +
                             std::to_string(base + offset) + "_" + std::to_string(n) + ".png");

@@ -283,3 +283,12 @@ TEST_F(WestFryingPanTest, AStageWithoutPicturesKeepsTheSlotsPicture) {
     EXPECT_EQ(picture(0)->getPictureName(), "AllRes/Picture/Gameshop/3/p1108_1.png");
     EXPECT_EQ(picture(0)->getTag(), 1109);
 }
+
+// A stage without wait is a burnt one here, whatever came before it.
+TEST_F(WestFryingPanTest, ARawSteakWhoseNextStageHasNoWaitIsBurntAtOnce) {
+    WestFryingPan* pan = makePan();
+    pan->addSlicedMeat(kWestern, 1113);
+    ASSERT_TRUE(stepUntil([&] { return food(pan, 0) == 1114; }, 1.2f));
+    EXPECT_EQ(status(pan, 0), 2);
+    EXPECT_EQ(soundOf(sound(pan, 0)), "voice/Steak_Heating_Fail");
+}
