@@ -44,23 +44,16 @@ void panFoods(Shop& shop, int station, const std::string& prefix, const std::vec
 }
 
 void panEquipment(Shop& shop, const PanEquipment& equipment) {
-    Json levels = Json::array();
-    for (int level = 0; level < 3; ++level) {
-        Json entry = Json::object();
-        if (!equipment.times.empty()) entry.set("time", equipment.times[static_cast<size_t>(level)]);
-        if (!equipment.slotCounts.empty()) entry.set("num", equipment.slotCounts[static_cast<size_t>(level)]);
-        entry.set("sg", 800 * level);
-        entry.set("sd", 3 * level);
-        entry.set("exp", 20 * level);
-        levels.push(entry);
-    }
-    shop.row("facility", Json::object({{"sid", shop.id()},
-                                       {"ID", equipment.id},
-                                       {"name", equipment.name},
-                                       {"key", "text" + std::to_string(equipment.text)},
-                                       {"plv", 1},
-                                       {"lv", levels}}));
-    shop.text(equipment.text, equipment.chinese, equipment.name);
+    Shop::Equipment machine;
+    machine.id = equipment.id;
+    machine.name = equipment.name;
+    machine.text = equipment.text;
+    machine.chinese = equipment.chinese;
+    for (int level = 0; level < 3; ++level)
+        machine.levels.push_back({equipment.times[static_cast<size_t>(level)],
+                                  equipment.slotCounts[static_cast<size_t>(level)], 800 * level, 3 * level,
+                                  20 * level});
+    shop.equipment(machine);
 }
 
 LayoutNode panSlotPanel(const std::string& name, const std::vector<PanSlotPlace>& places, double width,

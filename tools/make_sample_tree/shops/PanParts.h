@@ -22,14 +22,14 @@ struct PanStage {
 // leave the pan in the player's hand, so each is a dish of itself with its picture layout.
 void panFoods(Shop& shop, int station, const std::string& prefix, const std::vector<PanStage>& stages);
 
-// A piece of equipment of a cooking pan, upgradable over three levels: its slots ("num") and the seconds
-// it takes off each wait ("time"), either of them left out when the list is empty.
+// A piece of equipment of a cooking pan, upgradable over three levels: the seconds it takes off each wait
+// ("time") and its slots ("num") by level; a pan heated by another reads only one of them.
 struct PanEquipment {
     int id;
     const char* name;
     const char* chinese;
     int text;
-    std::vector<double> times;
+    std::vector<int> times;
     std::vector<int> slotCounts;
 };
 void panEquipment(Shop& shop, const PanEquipment& equipment);
