@@ -1,21 +1,12 @@
 #include "restaurants/seafood/CrabFryingPan.h"
 
 #include "engine/base/Ref.h"
+#include "restaurants/seafood/SeaPanRules.h"
 
 namespace {
 
 PanRules crabPotRules() {
-    PanRules rules;
-    rules.layout = "Scene/SeaFood/CrabFryingPan/CrabFryingPan.csb";
-    rules.firstStageBar = "AllRes/Picture/Material/%d/sf86.png";
-    rules.laterStageBar = "AllRes/Picture/Material/%d/sf85.png";
-    rules.burntStageBar = rules.firstStageBar;
-    rules.smoothBars = true;
-    rules.slots = 3;
-    rules.foodKey = "materialid";
-    rules.statusKey = "Materialstatus";
-    rules.timeEquipment = 2042;
-    rules.ownTime = false;
+    PanRules rules = seaPanRules("Scene/SeaFood/CrabFryingPan/CrabFryingPan.csb", 2042);
     rules.heatingLoop = "voice/boil_seafood";
     rules.cookedLoop = "voice/cooked_seafood";
     rules.burntLoop.clear();
@@ -24,9 +15,6 @@ PanRules crabPotRules() {
     rules.cookedSteps = {{"Gt5_1_3", "Gt5_1_4"}, {"Gt5_1_10", "Gt5_1_11"}};
     rules.burntSteps = {{"Gt5_1_5", "Gt5_1_6"}};
     rules.minusOneWaitAtStageChange = true;
-    rules.statusFromOldStatus = true;
-    rules.endTickAfterHandOn = false;
-    rules.everyTickLook = false;
     return rules;
 }
 

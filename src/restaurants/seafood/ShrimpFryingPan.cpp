@@ -1,26 +1,14 @@
 #include "restaurants/seafood/ShrimpFryingPan.h"
 
 #include "engine/base/Ref.h"
+#include "restaurants/seafood/SeaPanRules.h"
 
 PanRules ShrimpFryingPan::shrimpPanRules() {
-    PanRules rules;
-    rules.layout = "Scene/SeaFood/ShrimpFryingPan/ShrimpFryingPan.csb";
-    rules.firstStageBar = "AllRes/Picture/Material/%d/sf86.png";
-    rules.laterStageBar = "AllRes/Picture/Material/%d/sf85.png";
-    rules.burntStageBar = rules.firstStageBar;
-    rules.smoothBars = true;
-    rules.slots = 3;
-    rules.foodKey = "materialid";
-    rules.statusKey = "Materialstatus";
-    rules.timeEquipment = 2043;
-    rules.ownTime = false;
+    PanRules rules = seaPanRules("Scene/SeaFood/ShrimpFryingPan/ShrimpFryingPan.csb", 2043);
     rules.addScales = {1.0f, 1.0f, 0.9f};
     rules.stageScales = {1.0f, 0.9f, 0.81f};
     rules.quickAddKeys = {"Gt5_14_3"};
     rules.cookedSteps = {{"Gt5_14_3", "Gt5_14_4"}};
-    rules.statusFromOldStatus = true;
-    rules.endTickAfterHandOn = false;
-    rules.everyTickLook = false;
     return rules;
 }
 
