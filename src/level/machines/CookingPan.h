@@ -174,7 +174,3 @@ private:
 
 // The pans whose slots show the food as a picture over a fry effect.
 using CookingPan = CookingPanOf<ImageSlotLook>;
-// The pans whose places fry the food in oil.
-using OilPan = CookingPanOf<OilPlaceLook>;
-// The pans whose pots boil the food under a lid.
-using PotPan = CookingPanOf<SkeletonPotLook>;
