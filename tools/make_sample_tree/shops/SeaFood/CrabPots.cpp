@@ -53,8 +53,8 @@ void crabSkeletons(Shop& shop) {
 }  // namespace
 
 void describeCrabPots(Shop& shop) {
-    panEquipment(shop, {kCrabPots, "Crab pots", "蟹锅", shop.textBlock() + 40, {0, 0, 0}, {1, 2, 3}});
-    panEquipment(shop, {2042, "Crab fire", "蟹锅火力", shop.textBlock() + 41, {0, 1, 2}, {0, 0, 0}});
+    panEquipment(shop, {kCrabPots, "Crab pots", "蟹锅", shop.textBlock() + 80, {0, 0, 0}, {1, 2, 3}});
+    panEquipment(shop, {2042, "Crab fire", "蟹锅火力", shop.textBlock() + 81, {0, 1, 2}, {0, 0, 0}});
     // A crab boils, is cooked and then burns.
     panFoods(shop, kCrabPots, "sf", {{1092, 10.0}, {1093, 8.0}, {1094, std::nullopt}});
     for (const char* picture : {"sf82.png", "sf83.png", "sf85.png"})

@@ -59,10 +59,10 @@ Layout oilPanLayout(const OilPan& pan) {
 }  // namespace
 
 void describeOilPans(Shop& shop) {
-    panEquipment(shop, {2040, "Shrimp pan", "炸虾锅", shop.textBlock() + 42, {0, 0, 0}, {1, 2, 3}});
-    panEquipment(shop, {2043, "Shrimp oil", "炸虾油", shop.textBlock() + 43, {0, 1, 2}, {0, 0, 0}});
-    panEquipment(shop, {2041, "Corn pan", "玉米锅", shop.textBlock() + 44, {0, 1, 2}, {1, 2, 3}});
-    panEquipment(shop, {2044, "Corn oil", "玉米油", shop.textBlock() + 45, {0, 1, 2}, {0, 0, 0}});
+    panEquipment(shop, {2040, "Shrimp pan", "炸虾锅", shop.textBlock() + 82, {0, 0, 0}, {1, 2, 3}});
+    panEquipment(shop, {2043, "Shrimp oil", "炸虾油", shop.textBlock() + 83, {0, 1, 2}, {0, 0, 0}});
+    panEquipment(shop, {2041, "Corn pan", "玉米锅", shop.textBlock() + 84, {0, 1, 2}, {1, 2, 3}});
+    panEquipment(shop, {2044, "Corn oil", "玉米油", shop.textBlock() + 85, {0, 1, 2}, {0, 0, 0}});
     // Each food fries, is cooked and then burns.
     panFoods(shop, 2040, "sf", {{1096, 8.0}, {1097, 8.0}, {1098, std::nullopt}});
     panFoods(shop, 2041, "sf", {{1100, 8.0}, {1101, 8.0}, {1102, std::nullopt}});

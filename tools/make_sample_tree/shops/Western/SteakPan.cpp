@@ -41,7 +41,7 @@ Layout steakPanLayout() {
 }  // namespace
 
 void describeSteakPan(Shop& shop) {
-    panEquipment(shop, {kSteakPan, "Steak pan", "牛排锅", shop.textBlock() + 40, {0, 1, 2}, {2, 3, 4}});
+    panEquipment(shop, {kSteakPan, "Steak pan", "牛排锅", shop.textBlock() + 80, {0, 1, 2}, {2, 3, 4}});
     // A raw steak fries, is cooked and then burns.
     panFoods(shop, kSteakPan, "wf", {{1058, 12.0}, {1059, 10.0}, {1060, std::nullopt}});
     shop.picture(std::string(kGameshop) + "wf100.png", 64, 10);
