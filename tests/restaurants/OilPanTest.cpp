@@ -339,3 +339,20 @@ TEST_F(OilPanTest, AStageWithoutWaitAfterTheRawOneIsCookedAndBurnsNext) {
         pan->removeFromParent();
     }
 }
+
+// A raw food without a next stage stays raw; its due wait does not hold up the foods after it in the corn
+// pan, whose tick ends only when a raw food really changes.
+TEST_F(OilPanTest, ARawFoodWithoutANextStageStaysAndHoldsUpNoOther) {
+    for (const OilPanRow& row : kPans) {
+        SCOPED_TRACE(row.name);
+        OilMember* pan = makePan(row);
+        pan->addMaterial(kSeafood, row.base + 15);  // 1 s, then nothing
+        pan->addMaterial(kSeafood, row.base);       // 10 s
+        stepSeconds(3.05f);
+        EXPECT_EQ(food(pan, 0), row.base + 15);
+        EXPECT_EQ(status(pan, 0), 0);
+        EXPECT_EQ(bar(0)->getPercent(), 0.0f);
+        EXPECT_NEAR(waitLeft(pan, 1), 7.0f, 0.001f);
+        pan->removeFromParent();
+    }
+}

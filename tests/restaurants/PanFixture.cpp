@@ -42,6 +42,7 @@ std::string PanFoods::rows(int shop) const {
         {12, "wt", quick, 1},
         {13, "wt", quick, 14},
         {14, "wt", quick - 1.0f, 2},
+        {15, "wt", quick, -1},
     };
     const std::vector<int> raws = rawFoods();
     std::ostringstream out;
@@ -59,12 +60,12 @@ std::string PanFoods::rows(int shop) const {
 }
 
 std::vector<int> PanFoods::rawFoods() const {
-    return {base, base + 3, base + 5, base + 6, base + 8, base + 10, base + 12, base + 13};
+    return {base, base + 3, base + 5, base + 6, base + 8, base + 10, base + 12, base + 13, base + 15};
 }
 
 std::vector<std::string> PanFoods::frames(int shop) const {
     std::vector<std::string> names;
-    for (int offset = 0; offset <= 14; ++offset)
+    for (int offset = 0; offset <= 15; ++offset)
         for (int n = 1; n <= 3; ++n)
             names.push_back("AllRes/Picture/Gameshop/" + std::to_string(shop) + "/p" +
                             std::to_string(base + offset) + "_" + std::to_string(n) + ".png");

@@ -18,6 +18,7 @@ class ImageView;
 //   base+10  raw ("wt" quick), then base+11 ("wt" cooked, no "upid")
 //   base+12  raw ("wt" quick), then base+1
 //   base+13  raw ("wt" quick), then base+14 ("wt" quick - 1: no wait where quick is 1 s), then base+2
+//   base+15  raw ("wt" quick) without "upid"
 // Each "img" but base+9's lists "p<id>_1.png" at "pics" 1.2, "p<id>_2.png", "p<id>_3.png" at 0.8.
 struct PanFoods {
     int base;
