@@ -238,7 +238,7 @@ void CookingPanOf<Look>::updateMeatprocess(float dt) {
 
         const VariantMap& food = StationFood::require(m_nshopid, record.at(m_rules.foodKey).asInt());
         auto next = food.find("upid");
-        // A final stage stays until the food is taken.
+        // A final stage stays until the food is taken; changing nothing, it ends no tick.
         if (next == food.end()) {
             if (!m_rules.everyTickLook) bar->setPercent(0.0f);
             continue;
