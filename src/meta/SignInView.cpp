@@ -20,6 +20,8 @@ void SignInView::signIn() {
     if (!closeByButton()) return;
     GlobalData* data = GlobalData::shareGlobalData();
     GlobalData::setStoredMoment(data->getPlayerData(), "signtime", DateUtils::getCurrentTime());
+    // The charge shop counts its openings since the last sign-in.
+    data->getPlayerData()["Clickedcount"] = 0;
     data->FlushUserData(true);
 }
 

@@ -623,9 +623,9 @@ TEST_F(GameShopMenuTest, NavigationButtonsShrinkTheScreenUnderTheirViewAndItsClo
         stepSeconds(0.3f);
         EXPECT_FALSE(panel()->isVisible());
         if (c.page >= 0) {
-            Node* root = findNode(c.path)->getParent();
-            ASSERT_NE(viewValues(root), nullptr);
-            EXPECT_EQ(viewValues(root)->at(0).asInt(), c.page);
+            const auto open = UiManager::getOpenViews();
+            ASSERT_EQ(open.back().first, c.path);
+            EXPECT_EQ(open.back().second.at(0).asInt(), c.page);
         }
         // The back key closes the view over the screen.
         pressKey(KeyCode::KEY_BACK);
@@ -646,7 +646,7 @@ TEST_F(GameShopMenuTest, TheScreenGrowsBackWhenTheShortOfMoneyPromptIsDismissedW
     menu()->actionMenuHide();
     stepSeconds(0.3f);
     EXPECT_FALSE(panel()->isVisible());
-    tapNode(findNode(kMoneyPrompt)->getParent()->getChildByName("Close_Button"));
+    tapNode(findNode(kMoneyPrompt)->getParent()->getChildByName("Cancel_Button"));
     stepSeconds(0.3f);
     EXPECT_FALSE(UiManager::isexistUI(kMoneyPrompt));
     EXPECT_TRUE(panel()->isVisible());
@@ -658,12 +658,12 @@ TEST_F(GameShopMenuTest, TheScreenGrowsBackWhenTheShortOfMoneyPromptIsDismissedW
     menu()->actionMenuHide();
     stepSeconds(0.3f);
     const size_t before = events().size();
-    tapNode(findNode(kMoneyPrompt)->getParent()->getChildByName("Go_Button"));
+    tapNode(findNode(kMoneyPrompt)->getParent()->getChildByName("Confirm_Button"));
     stepSeconds(0.3f);
     EXPECT_EQ(std::vector<std::string>(events().begin() + static_cast<long>(before), events().end()),
               (std::vector<std::string>{"Event_GoToCharge", "Event_UserDataMoneyLack"}));
     ASSERT_TRUE(UiManager::isexistUI(kChargeShop));
-    EXPECT_EQ(viewValues(findNode(kChargeShop)->getParent())->at(0).asInt(), 1);
+    EXPECT_EQ(UiManager::getOpenViews().back().second.at(0).asInt(), 1);
     stepSeconds(0.3f);
     EXPECT_FALSE(panel()->isVisible());
     tapNode(findNode(kChargeShop)->getParent()->getChildByName("Close_Button"));

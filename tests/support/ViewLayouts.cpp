@@ -237,6 +237,77 @@ void addVideoPromptWidgets(engine::LayoutBuilder& layout, bool settlement) {
     addLabelledButton(layout, "Watch_Button", "Watch_FontLabel", 300.0f, 80.0f, 200.0f, 80.0f);
 }
 
+// The charge shop: the two tabs with their arrows, and under "Goods_Panel" seven goods in a row (slot n at
+// x 20 + 80 (n - 1)) with their amounts beside them; the seventh with the rebate's widgets.
+void addChargeShopWidgets(engine::LayoutBuilder& layout) {
+    const char* const digits = "Number/figure1.png";
+    layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 380.0f);
+    for (const char* tab : {"Gold_Button", "Diamond_Button"}) {
+        const float x = std::string(tab) == "Gold_Button" ? 60.0f : 180.0f;
+        layout.button(tab)
+            .at(x, 330.0f)
+            .size(100.0f, 50.0f)
+            .image("Arrow_Image")
+            .at(50.0f, -10.0f)
+            .size(20.0f, 20.0f);
+    }
+    engine::LayoutNodeBuilder goods = layout.panel("Goods_Panel").size(600.0f, 300.0f);
+    for (int n = 1; n <= 7; ++n) {
+        const std::string number = std::to_string(n);
+        const float x = 20.0f + 80.0f * static_cast<float>(n - 1);
+        engine::LayoutNodeBuilder slot = goods.node("Goods" + number).at(x, 0.0f).size(70.0f, 240.0f);
+        slot.image("Goods_Image").at(35.0f, 150.0f).size(50.0f, 50.0f);
+        slot.image("HotBg_Image").at(35.0f, 150.0f).size(60.0f, 60.0f);
+        slot.image("Hot_Image").at(55.0f, 200.0f).size(20.0f, 20.0f);
+        slot.image("Popular_Image").at(15.0f, 200.0f).size(20.0f, 20.0f);
+        slot.button("Charge_Button").at(35.0f, 40.0f).size(60.0f, 40.0f);
+        slot.atlas("DollarNum_Label", "0", digits, 20, 28, ".").at(35.0f, 90.0f);
+        if (n == 7) {
+            slot.label("Descri_Label", "", "describe.fnt").at(35.0f, 230.0f);
+            slot.atlas("LimitTime_Label", "00:00:00", digits, 20, 28, "0").at(35.0f, 120.0f);
+            slot.label("Extern_Label", "", "describe.fnt").at(35.0f, 110.0f);
+            slot.atlas("Percent_AtlasLabel", "+0;", digits, 20, 28, "+").at(35.0f, 100.0f);
+        }
+        goods.atlas("Num_Label" + number, "0", digits, 20, 28).at(x + 35.0f, 260.0f);
+    }
+}
+
+// The short-of-money dialog: its two tips, the highlight and discount line, Cancel and Confirm.
+void addMoneyPromptWidgets(engine::LayoutBuilder& layout) {
+    layout.image("HotBg_Image").at(300.0f, 250.0f).size(300.0f, 100.0f);
+    layout.label("Tip_FontLabel1", "", "describe.fnt").at(300.0f, 320.0f);
+    layout.label("Tip_FontLabel2", "", "describe.fnt").at(300.0f, 280.0f);
+    layout.label("Discount_FontLabel", "", "describe.fnt").at(300.0f, 220.0f);
+    addLabelledButton(layout, "Cancel_Button", "Cancel_Label", 150.0f, 80.0f, 160.0f, 70.0f);
+    addLabelledButton(layout, "Confirm_Button", "Confirm_Label", 450.0f, 80.0f, 160.0f, 70.0f);
+}
+
+// The failure pack's two layouts: the first with its gift mark, two tier pictures and two amounts; the
+// second with the discount digits, the shown pack and the former price; both with the buy button and its
+// price picture and price.
+void addFailPackWidgets(engine::LayoutBuilder& layout, bool first) {
+    const char* const digits = "Number/figure1.png";
+    if (first) {
+        layout.image("Give_Image").at(100.0f, 300.0f).size(60.0f, 60.0f);
+        for (int i = 1; i <= 2; ++i) {
+            const std::string n = std::to_string(i);
+            const float x = 200.0f * static_cast<float>(i);
+            layout.image("Diamond_Image" + n).at(x, 220.0f).size(60.0f, 60.0f);
+            layout.atlas("Num_Label" + n, "0", digits, 20, 28).at(x, 170.0f);
+        }
+    } else {
+        layout.image("Num_Image1").at(80.0f, 320.0f).size(30.0f, 40.0f);
+        layout.image("Num_Image2").at(110.0f, 320.0f).size(30.0f, 40.0f);
+        engine::LayoutNodeBuilder show = layout.image("Show_Image").at(300.0f, 230.0f).size(200.0f, 100.0f);
+        show.image("Diamond_Image").at(60.0f, 50.0f).size(60.0f, 60.0f);
+        show.atlas("Num_Label", "0", digits, 20, 28).at(150.0f, 50.0f);
+        layout.label("Price_Label", "", "describe.fnt").at(300.0f, 150.0f);
+    }
+    engine::LayoutNodeBuilder buy = layout.button("Recharge_Button").at(300.0f, 70.0f).size(200.0f, 70.0f);
+    buy.image("Dollar_Image").at(40.0f, 35.0f).size(40.0f, 40.0f);
+    buy.atlas("DollarNum_Label", "0", digits, 20, 28, ".").at(130.0f, 35.0f);
+}
+
 // The widgets that views with code of their own look up.
 void addWidgets(engine::LayoutBuilder& layout) {
     if (layout.key() == "TargetPrompt/TargetPrompt.csb") {
@@ -264,17 +335,22 @@ void addWidgets(engine::LayoutBuilder& layout) {
         addVideoPromptWidgets(layout, true);
     } else if (layout.key() == "VideoView/VideoView.csb") {
         addVideoPromptWidgets(layout, false);
+    } else if (layout.key() == "ChargeShop/ChargeShopView.csb") {
+        addChargeShopWidgets(layout);
+    } else if (layout.key() == "GoChargeShopPrompt/GoChargeShopPrompt.csb") {
+        addMoneyPromptWidgets(layout);
+    } else if (layout.key() == "FailRechargePack/FailRechargePack1.csb" ||
+               layout.key() == "FailRechargePack/FailRechargePack2.csb") {
+        addFailPackWidgets(layout, layout.key() == "FailRechargePack/FailRechargePack1.csb");
     }
     // Stand-ins that close by their own button.
     for (const char* closable :
-         {"Achieve/AchieveView.csb", "ChargeShop/ChargeShopView.csb",
-          "GoChargeShopPrompt/GoChargeShopPrompt.csb", "SetView/SetView.csb", "RealNameTip/RealNameTip.csb",
-          "ExitPrompt/ExitPrompt.csb", "OneArmBandit/OneArmBandit.csb", "SignView/SignView.csb",
-          "NYSignView/NYSignView.csb"}) {
+         {"Achieve/AchieveView.csb", "ChargeShop/ChargeShopView.csb", "SetView/SetView.csb",
+          "RealNameTip/RealNameTip.csb", "ExitPrompt/ExitPrompt.csb", "OneArmBandit/OneArmBandit.csb",
+          "SignView/SignView.csb", "NYSignView/NYSignView.csb", "FailRechargePack/FailRechargePack1.csb",
+          "FailRechargePack/FailRechargePack2.csb"}) {
         if (layout.key() == closable) layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
     }
-    if (layout.key() == "GoChargeShopPrompt/GoChargeShopPrompt.csb")
-        layout.button("Go_Button").at(300.0f, 80.0f).size(200.0f, 80.0f);
     if (layout.key() == "SignView/SignView.csb" || layout.key() == "NYSignView/NYSignView.csb")
         layout.button("Sign_Button").at(300.0f, 80.0f).size(200.0f, 80.0f);
 }

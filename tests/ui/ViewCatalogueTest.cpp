@@ -15,39 +15,17 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
-#include "ui/PrizeEntry.h"
 #include "screens/LayoutView.h"
 #include "screens/UpGradePrompt.h"
 #include "state/GlobalData.h"
-#include "support/GameStart.h"
-#include "support/GameTables.h"
-#include "support/TempDir.h"
+#include "ui/PrizeEntry.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
 
 namespace {
 
-// Views read the configuration and the save when they are built (the settlement its video reward): the
-// sample tables, a loaded save, the first restaurant selected.
-class ViewCatalogueTest : public ViewTest {
-protected:
-    void SetUp() override {
-        testing_support::resetGame();
-        ViewTest::SetUp();
-        FileUtils::getInstance()->setWritablePath(m_writable.path());
-        testing_support::GameTables::copyInto(assets().path());
-        GlobalData* store = testing_support::startGame();
-        store->isDataLoaded = true;
-        store->curShopId = 1;
-    }
-    void TearDown() override {
-        ViewTest::TearDown();
-        testing_support::resetGame();
-    }
-
-    testing_support::TempDir m_writable;
-};
+using ViewCatalogueTest = GameViewTest;
 
 // Enough values for any view.
 ViewArgs zeros(int count = 8) {

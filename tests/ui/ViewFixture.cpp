@@ -13,6 +13,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "state/GlobalData.h"
+#include "support/GameStart.h"
+#include "support/GameTables.h"
 #include "support/ViewLayouts.h"
 
 using namespace engine;
@@ -110,4 +112,19 @@ void ViewTest::loadTexts(const std::vector<std::pair<std::string, std::string>>&
     data->readDataFromFile("Language");
     data->initTableDataKey("Language");
     GlobalData::shareGlobalData()->setcurLanguage("Chinese");
+}
+
+void GameViewTest::SetUp() {
+    testing_support::resetGame();
+    ViewTest::SetUp();
+    FileUtils::getInstance()->setWritablePath(m_writable.path());
+    testing_support::GameTables::copyInto(assets().path());
+    GlobalData* store = testing_support::startGame();
+    store->isDataLoaded = true;
+    store->curShopId = 1;
+}
+
+void GameViewTest::TearDown() {
+    ViewTest::TearDown();
+    testing_support::resetGame();
 }

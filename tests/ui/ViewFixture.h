@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "support/TempDir.h"
 #include "support/UiTest.h"
 #include "ui/BaseView.h"
 
@@ -61,4 +62,16 @@ private:
     engine::Layer* m_rootLayer = nullptr;
     std::deque<ViewCalls> m_recorded;
     int m_belowClicks = 0;
+};
+
+// The same with the game's data behind the views, which read the configuration and the save when they are
+// built (the settlement its video reward, the offers their goods and counters): the sample tables, a loaded
+// save in a writable folder of its own, the first restaurant selected.
+class GameViewTest : public ViewTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    testing_support::TempDir m_writable;
 };

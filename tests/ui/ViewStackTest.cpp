@@ -19,6 +19,8 @@ using namespace engine;
 namespace {
 
 using ViewStackTest = ViewTest;
+// The offers among the views read their goods and counters when they are built.
+using ViewStackWithGameTest = GameViewTest;
 
 const char* const kTip = "TipPrompt/TipPrompt.csb";
 const char* const kSetView = "SetView/SetView.csb";
@@ -244,7 +246,7 @@ TEST_F(ViewStackTest, AnEffectViewsOwnTimerClosesThatViewEvenUnderAnother) {
     EXPECT_EQ(UiManager::getUiCount(), 1);
 }
 
-TEST_F(ViewStackTest, TheBackKeyClosesOnlyTheViewsOfItsList) {
+TEST_F(ViewStackWithGameTest, TheBackKeyClosesOnlyTheViewsOfItsList) {
     struct BackKeyCase {
         const char* path;
         ViewArgs values;
@@ -284,7 +286,7 @@ TEST_F(ViewStackTest, TheBackKeyReportsTrueAlsoWhenTheViewRefusesToClose) {
     EXPECT_EQ(UiManager::getUiCount(), 1);
 }
 
-TEST_F(ViewStackTest, TwoBannerHidingViewsCountTwoWhicheverOpenedFirst) {
+TEST_F(ViewStackWithGameTest, TwoBannerHidingViewsCountTwoWhicheverOpenedFirst) {
     const std::vector<std::vector<const char*>> orders = {
         {"ChargeShop/ChargeShopView.csb", "DailyTask/DailyTask.csb"},
         {"DailyTask/DailyTask.csb", "ChargeShop/ChargeShopView.csb"},
