@@ -1,0 +1,122 @@
+#include "OfferTest.h"
+
+#include <gtest/gtest.h>
+#include <rapidjson/document.h>
+
+#include <cstdio>
+
+#include "data/DateUtils.h"
+#include "engine/base/RandomSource.h"
+#include "engine/platform/host/RecordingHost.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
+#include "ui/UiManager.h"
+
+namespace meta_test {
+
+using namespace engine;
+
+namespace {
+
+std::string chargeGoods(const int (&gives)[7], int extra) {
+    std::string rows = "[";
+    for (int k = 1; k <= 7; ++k) {
+        char row[160];
+        std::snprintf(row, sizeof row, R"(%s{"id": %d, "money": %d.99, "give": %d, "extra": %d, "time": %d})",
+                      k > 1 ? ", " : "", k, k - 1, gives[k - 1], k == 7 ? extra : 0, k == 7 ? 3600 : 0);
+        rows += row;
+    }
+    return rows + "]";
+}
+
+}  // namespace
+
+void OfferTest::SetUp() {
+    MainMapTest::SetUp();
+    setGroup("dorbuygold", chargeGoods({100, 200, 300, 400, 450, 480, 500}, 50));
+    setGroup("dorbuydiamond", chargeGoods({10, 20, 30, 40, 50, 60, 70}, 7));
+    setPrivilege("goldprivilege", kRebatePause, 100);
+    setPrivilege("diamondprivilege", kRebatePause, 100);
+    std::string packs = "[";
+    for (int r = 0; r < 6; ++r) {
+        char row[160];
+        std::snprintf(row, sizeof row,
+                      R"(%s{"id": %d, "money": %d.5, "premoney": %d, "diamond": %d, "percent": %d})",
+                      r ? ", " : "", r + 1, r, 2 * r + 1, 10 * (r + 1), 30 + r);
+        packs += row;
+    }
+    setGroup("FailRechargePack", packs + "]");
+    editTable("Language", [](rapidjson::Document& rows) {
+        auto& allocator = rows.GetAllocator();
+        for (auto& row : rows.GetArray()) {
+            const std::string key = row["name"].GetString();
+            for (const char* shown : {"text19", "text20", "text21", "text435", "text955", "text980",
+                                      "text981", "text982", "text983", "text984"}) {
+                if (key != shown) continue;
+                for (const char* language : {"Chinese", "English"})
+                    row[language].SetString(key.c_str(), static_cast<rapidjson::SizeType>(key.size()),
+                                            allocator);
+                row["Type"].SetString("describe");
+            }
+        }
+    });
+    hostAnswers("isNetworkAvalible", true);
+}
+
+void OfferTest::setPrivilege(const char* group, int pause, int odds) {
+    setGroup(group, "[{\"time\": " + std::to_string(pause) + ", \"odds\": " + std::to_string(odds) + "}]");
+}
+
+void OfferTest::openByEvent(const char* event, int value) {
+    if (!map()) {
+        ASSERT_NE(enterMap(), nullptr);
+    }
+    post(event, value);
+    m_drawsLeftAtOpening = RandomSource::scriptedLeft();
+    stepSeconds(0.25f);
+}
+
+Node* OfferTest::topRoot() {
+    Node* panel = UiManager::getTopUiPanel();
+    return panel ? panel->getChildByName("rootNode") : nullptr;
+}
+
+Node* OfferTest::inTop(const std::string& name, const std::string& parent) const {
+    Node* root = topRoot();
+    EXPECT_NE(root, nullptr) << "no view is open";
+    if (!root) return nullptr;
+    Node* within = parent.empty() ? root : findNode(parent, root);
+    Node* node = within ? findNode(name, within) : nullptr;
+    EXPECT_NE(node, nullptr) << "the top view has no " << (parent.empty() ? "" : parent + "/") << name;
+    return node;
+}
+
+void OfferTest::tapInTop(const std::string& name, const std::string& parent) {
+    if (Node* node = inTop(name, parent)) tap(worldCenterOf(node));
+}
+
+std::string OfferTest::textInTop(const std::string& name, const std::string& parent) const {
+    Node* node = inTop(name, parent);
+    if (auto* atlas = dynamic_cast<TextAtlas*>(node)) return atlas->getString();
+    if (auto* label = dynamic_cast<TextBMFont*>(node)) return label->getString();
+    return "<no label>";
+}
+
+std::vector<int> OfferTest::purchasesAsked() const {
+    std::vector<int> asked;
+    for (const RecordingHost::Call& call : m_host->calls())
+        if (call.method.classPath == "sdk/zemrik/PayManager" && call.method.name == "pay")
+            asked.push_back(call.args.at(0).i);
+    return asked;
+}
+
+void OfferTest::setRebate(const char* flagColumn, int flag, const char* timeColumn, int64_t start) {
+    setColumn("timedata", flagColumn, Variant(flag));
+    setColumn("timedata", timeColumn, Variant(std::to_string(start)));
+}
+
+int64_t OfferTest::now() const {
+    return DateUtils::getCurrentTime();
+}
+
+}  // namespace meta_test

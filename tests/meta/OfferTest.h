@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "support/MainMapTest.h"
+#include "ui/BaseView.h"
+
+namespace engine {
+class Node;
+}  // namespace engine
+
+namespace meta_test {
+
+// The real-money offers on the main map, opened as the map opens them, with the network there:
+// - "dorbuygold": gold k = 1 to 7 gives 100, 200, 300, 400, 450, 480, 500 for 0.99, 1.99, ... 6.99; the
+//   seventh's rebate lasts 3600 s ("time") and adds 50 ("extra"). "dorbuydiamond": diamonds k gives 10 k for
+//   the same prices, the seventh 3600 s and 7. "goldprivilege" and "diamondprivilege": a pause of 7200 s,
+//   odds of 100 percent (setPrivilege() changes them before the game starts).
+// - "FailRechargePack": row r gives 10 (r + 1) diamonds for r + 0.5, formerly 2 r + 1, with a discount of
+//   30 + r percent.
+// - The texts the offers show are bitmap-font texts that read as their keys ("text980" shows "text980").
+class OfferTest : public testing_support::MainMapTest {
+protected:
+    static constexpr const char* kShop = "ChargeShop/ChargeShopView.csb";
+    static constexpr const char* kPrompt = "GoChargeShopPrompt/GoChargeShopPrompt.csb";
+    static constexpr const char* kFailPack = "FailRechargePack/FailRechargePack.csb";
+    static constexpr const char* kPrizeView = "CommonPrizeView/CommonPrizeView.csb";
+    static constexpr int kRebateLength = 3600;
+    static constexpr int kRebatePause = 7200;
+
+    void SetUp() override;
+
+    void setPrivilege(const char* group, int pause, int odds);
+    // The map entered, then the view opened by the map's own listener for the event ("Event_GoChargeTip",
+    // "Event_UserDataMoneyLack") and grown in.
+    void openByEvent(const char* event, int value);
+    // The scripted draws left just after the last view opened, before any frame: the map's stars and cars
+    // draw too while frames run.
+    size_t drawsLeftAtOpening() const { return m_drawsLeftAtOpening; }
+
+    // The top view's layout root and view object; null when no view is open.
+    static engine::Node* topRoot();
+    template <typename View>
+    static View* topView() {
+        engine::Node* root = topRoot();
+        return root ? dynamic_cast<View*>(root->getChildByName(BaseView::kViewName)) : nullptr;
+    }
+    // A node of the top view, below the node named parent when one is given; fails the test when missing.
+    engine::Node* inTop(const std::string& name, const std::string& parent = "") const;
+    void tapInTop(const std::string& name, const std::string& parent = "");
+    // The text of a label (bitmap font or atlas) of the top view.
+    std::string textInTop(const std::string& name, const std::string& parent = "") const;
+
+    // The pay indices handed to the host's payment, in order.
+    std::vector<int> purchasesAsked() const;
+    // A moment of the countdown row, as the save keeps it.
+    void setRebate(const char* flagColumn, int flag, const char* timeColumn, int64_t start);
+    int64_t now() const;
+
+    size_t m_drawsLeftAtOpening = 0;
+};
+
+}  // namespace meta_test
