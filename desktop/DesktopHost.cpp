@@ -412,6 +412,9 @@ bool DesktopHost::perform(const ScriptCommand& command) {
             else
                 m_backend->answer(command.name, command.answer);
             return true;
+        case ScriptCommand::Kind::Purchases:
+            m_backend->holdPurchases(command.holdPurchases);
+            return true;
         case ScriptCommand::Kind::Resize:
             m_delegate->applicationScreenSizeChanged(static_cast<int>(command.numbers[0]),
                                                      static_cast<int>(command.numbers[1]));

@@ -24,6 +24,13 @@ DesktopHostBackend::DesktopHostBackend(RunLog& log) : m_log(log) {
     m_recording.answer(kGameUse, "isNetworkAvalible", "()Z", HostValue(true));
     m_recording.on(kPayManager, "pay", "(I)V", [this](const HostArgs& args) {
         int payIndex = args.empty() ? -1 : args[0].i;
+        if (m_holdPurchases) {
+            m_log.line("note", "the purchase of pay index " + std::to_string(payIndex) +
+                                   " is held: the script reports it with host PayOkCallBack " +
+                                   std::to_string(payIndex) + " or host PayFailedCallBack " +
+                                   std::to_string(payIndex));
+            return HostValue();
+        }
         // A real host answers once its payment flow is over, never inside the game's own call.
         EngineThread::perform([this, payIndex] { answerPurchase(payIndex); });
         return HostValue();

@@ -152,9 +152,9 @@ std::string HostOptions::usage(const std::string& program) {
     text +=
         "\n"
         "The host answers the game's calls itself: no advertisement is ever ready, every purchase the game\n"
-        "asks for succeeds (the game is called back with the pay index), methods it does not know give "
-        "their\n"
-        "neutral result, unless the script's answer commands say otherwise.\n"
+        "asks for succeeds (the game is called back with the pay index) unless the script holds purchases,\n"
+        "methods it does not know give their neutral result, unless the script's answer commands say\n"
+        "otherwise.\n"
         "\n"
         "Exit codes: 0 done, 1 bad option or unreadable file, 2 bad script line, 3 a script command could\n"
         "not be carried out (no such widget, a level before the first loading or of an unknown chapter,\n"

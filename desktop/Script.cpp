@@ -189,6 +189,13 @@ bool parseLine(const std::vector<std::string>& w, const Checks& checks, ScriptCo
         if (!checks.answer) return refuse(why, "no host methods are known");
         return checks.answer(c.name, c.answerHasArgument, c.answer.kind, why);
     }
+    if (verb == "purchases") {
+        c.kind = ScriptCommand::Kind::Purchases;
+        if (n != 1 || (w[1] != "hold" && w[1] != "answer"))
+            return refuse(why, "purchases takes hold or answer");
+        c.holdPurchases = w[1] == "hold";
+        return true;
+    }
     if (verb == "tree") {
         c.kind = ScriptCommand::Kind::Tree;
         if (n != 0) return refuse(why, "tree takes no arguments");
@@ -345,5 +352,9 @@ const char* Script::help() {
            "                          answer's kind is the method's (answer getComActConfig 0 @range.json)\n"
            "  answer METHOD VALUE     the same for a method without an argument (answer isIncludeAd "
            "true)\n"
+           "  purchases hold          from then on every purchase the game asks for is left unanswered\n"
+           "                          (logged), for the script to report with host PayOkCallBack N or\n"
+           "                          host PayFailedCallBack N\n"
+           "  purchases answer        from then on each purchase succeeds at once again (the default)\n"
            "  tree                    print the running scene's node tree\n";
 }

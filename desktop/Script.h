@@ -23,7 +23,8 @@ struct ScriptCommand {
         Resize,
         Clock,
         Level,
-        Answer
+        Answer,
+        Purchases
     };
 
     Kind kind = Kind::Wait;
@@ -40,6 +41,7 @@ struct ScriptCommand {
     bool answerHasArgument = true;  // answer: for a method of one int argument, else of none
     int answerArgument = 0;         // answer: the method's int argument it answers
     engine::HostValue answer;       // answer: what the host gives from then on (a file's text already read)
+    bool holdPurchases = false;     // purchases: left unanswered from then on, else answered at once
 };
 
 // The input script of the desktop host: one command per line, '#' starts a comment, blank lines are

@@ -337,6 +337,8 @@ TEST_F(DesktopHostTest, ABadScriptLineIsRefusedBeforeAnythingRuns) {
         {"answer pay 3 1", ":2: 'pay' is no host method that takes one int and gives an answer"},
         {"answer getServerConfig 0 2147483648", ":2: '2147483648' is past the int range"},
         {"answer getServerConfig 0 soon", ":2: an answer is an int, true, false or @FILE, not 'soon'"},
+        {"purchases", ":2: purchases takes hold or answer"},
+        {"purchases later", ":2: purchases takes hold or answer"},
         {"tap /", ":2: '/' has an empty parent or name"},
         {"tap /shop1", ":2: '/shop1' has an empty parent or name"},
         {"tap ShopMenu//Close_Button", ":2: 'ShopMenu//Close_Button' has an empty parent or name"},
@@ -587,7 +589,9 @@ TEST_F(DesktopHostTest, HelpDocumentsEveryOptionAndScriptCommand) {
                              "Exit codes",
                              "level SHOP CHAPTER",
                              "answer METHOD ARG VALUE",
-                             "answer METHOD VALUE"})
+                             "answer METHOD VALUE",
+                             "purchases hold",
+                             "purchases answer"})
         EXPECT_NE(m_out.find(word), std::string::npos) << word;
 }
 
@@ -780,6 +784,61 @@ TEST_F(DesktopHostTest, TheSurpriseBoxAfterAWonLevelPaysItsDiamondsForAVideo) {
         std::stoi(testing_support::queryFile(m_folder.file("data/Save.db"), "select diamond from userdata"));
     EXPECT_GE(diamonds, 3) << "a new player has none but the box's";
     EXPECT_LE(diamonds, 8);
+}
+
+// The charge shop on a quiet day (no event window), for a player who has signed in and done the first
+// tutorial: the gold add button opens it, its third good asks the host for pay index 2, the grant on the next
+// tick brings its gold (the map shows it), and the shop's third opening since the sign-in pushes the failure
+// pack. With purchases held, a buy that the host then reports as failed changes nothing.
+TEST_F(DesktopHostTest, TheChargeShopSellsAGoldPackAndAHeldPurchaseReportedFailedChangesNothing) {
+    ASSERT_EQ(runHost("--clock 1519898400 --script '" +
+                      writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Sign_Button\nwait 2\n") + "'"),
+              0)
+        << m_err;
+    ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
+    const std::string file = m_folder.file("data/Save.db");
+    auto value = [&file](const std::string& query) { return testing_support::queryFile(file, query); };
+    const int gold = std::stoi(value("select glod from userdata"));
+    const int spent = std::stoi(value("select costdollar from userdata"));
+
+    const std::string script = writeScript(
+        "wait 3.5\ntap Play_Button\nwait 8\n"
+        "tap ChargeNode1/Add_Button\nwait 1\ntap Goods3/Charge_Button\nwait 3\ntap Close_Button\nwait 1\n"
+        "tap ChargeNode1/Add_Button\nwait 1\ntap Close_Button\nwait 1\n"
+        "tap ChargeNode1/Add_Button\nwait 1\ntap Close_Button   # the failure pack\nwait 1\n"
+        "purchases hold\ntap Goods3/Charge_Button\nwait 2\nhost PayFailedCallBack 2\nwait 2\n"
+        "purchases answer\ntap Goods1/Charge_Button\nwait 2\n");
+    ASSERT_EQ(runHostWithLog("--clock 1519898700 --script '" + script + "'"), 0) << m_err;
+    EXPECT_EQ(missingFrames(), "");
+    size_t at = 0;
+    for (const char* line :
+         {"script tap ChargeNode1/Add_Button", "view+  ChargeShopView", "script tap Goods3/Charge_Button",
+          "host   sdk/zemrik/PayManager.pay(2)", "event  Event_PaySuccess 2", "event  Event_TimeUpdate",
+          "event  Event_PaySuccessOver 2", "view+  CommonPrizeView", "view-  CommonPrizeView"}) {
+        SCOPED_TRACE(line);
+        at = m_out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << m_out;
+    }
+    // The third opening, not the first two, brings the pack over the shop.
+    const size_t third = m_out.find("view+  ChargeShopView", m_out.find("view+  ChargeShopView", at) + 1);
+    ASSERT_NE(third, std::string::npos) << m_out;
+    EXPECT_EQ(m_out.find("view+  FailRechargePack"), m_out.find("view+  FailRechargePack", third)) << m_out;
+    EXPECT_NE(m_out.find("view+  FailRechargePack", third), std::string::npos) << m_out;
+
+    const size_t held = m_out.find("script purchases hold");
+    ASSERT_NE(held, std::string::npos) << m_out;
+    EXPECT_NE(m_out.find("note   the purchase of pay index 2 is held", held), std::string::npos) << m_out;
+    EXPECT_NE(m_out.find("event  Event_PayFailed 2", held), std::string::npos) << m_out;
+    const size_t answered = m_out.find("script purchases answer");
+    ASSERT_NE(answered, std::string::npos) << m_out;
+    EXPECT_EQ(m_out.substr(held, answered - held).find("Event_PaySuccess"), std::string::npos) << m_out;
+    EXPECT_EQ(m_out.substr(held, answered - held).find("view+  CommonPrizeView"), std::string::npos) << m_out;
+    EXPECT_NE(m_out.find("event  Event_PaySuccessOver 0", answered), std::string::npos) << m_out;
+
+    // The held purchase that failed counts nothing: 30000 and 6000 gold, 30.00 and 6.00 in cents.
+    EXPECT_EQ(value("select glod from userdata"), std::to_string(gold + 30000 + 6000));
+    EXPECT_EQ(value("select costdollar from userdata"), std::to_string(spent + 3000 + 600));
+    EXPECT_EQ(value("select Maxrecharge from userdata"), "3000");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "host/HostCallbacks.h"
 #include "meta/ChargeShopView.h"
 #include "state/GlobalData.h"
+#include "ui/PrizeEntry.h"
 #include "ui/UiManager.h"
 
 namespace {
@@ -258,6 +259,7 @@ TEST_F(ChargeShopViewTest, TheSeventhGoodGrantsItsExtraOnlyWhileItsRebateRuns) {
         EXPECT_EQ(saveValue("select costdollar from userdata"), std::to_string(spent + 699));
         EXPECT_EQ(saveValue("select Maxrecharge from userdata"), "699");
         ASSERT_EQ(openViews().back().path, kPrizeView);
+        EXPECT_EQ(openViews().back().values, (ViewArgs{PrizeEntry{0, granted}.toVariant()}));
         closeViews();
     }
 }
