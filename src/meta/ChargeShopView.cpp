@@ -290,7 +290,7 @@ void ChargeShopView::generategotochargecount() {
     GlobalData* data = GlobalData::shareGlobalData();
     VariantMap& player = data->getPlayerData();
     const int openings = player.at("Clickedcount").asInt();
-    player["Clickedcount"] = openings + 1;
+    player["Clickedcount"] = clampToInt(static_cast<int64_t>(openings) + 1);
     if (openings >= kOpeningsBeforePush) {
         VariantMap& activity = data->getActivityData();
         bool windowOpen = false;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
 #include <sstream>
 #include <string>
@@ -78,6 +79,20 @@ protected:
                                nullptr, nullptr, nullptr),
                   SQLITE_OK);
         sqlite3_close(save);
+    }
+
+    // Where the last of the lines stands in the output, each found after the one before; npos when one is
+    // missing (named in the failure).
+    size_t findInTurn(std::initializer_list<const char*> lines) const {
+        size_t at = 0;
+        for (const char* line : lines) {
+            at = m_out.find(line, at);
+            if (at == std::string::npos) {
+                ADD_FAILURE() << "not found in turn: " << line;
+                return at;
+            }
+        }
+        return at;
     }
 
     std::string writeScript(const std::string& text) {
@@ -771,15 +786,12 @@ TEST_F(DesktopHostTest, TheSurpriseBoxAfterAWonLevelPaysItsDiamondsForAVideo) {
         "level 1 2\nwait 8\nkey F1\nwait 3\ntap Video_Button\nwait 1\nhost watchVideoCallback\nwait 3\n");
     ASSERT_EQ(runHostWithLog("--script '" + script + "'"), 0) << m_err;
     EXPECT_EQ(missingFrames(), "");
-    size_t at = 0;
-    for (const char* line :
-         {"script key F1", "view+  PrizeBoxView", "script tap Video_Button", "GameUse.showAwardAd(0)",
-          "script host watchVideoCallback", "event  Event_WatchVideo", "event  Event_ClosePrizeBoxView",
-          "view-  PrizeBoxView", "view+  SettlementView"}) {
-        SCOPED_TRACE(line);
-        at = m_out.find(line, at);
-        ASSERT_NE(at, std::string::npos) << m_out;
-    }
+    ASSERT_NE(
+        findInTurn({"script key F1", "view+  PrizeBoxView", "script tap Video_Button",
+                    "GameUse.showAwardAd(0)", "script host watchVideoCallback", "event  Event_WatchVideo",
+                    "event  Event_ClosePrizeBoxView", "view-  PrizeBoxView", "view+  SettlementView"}),
+        std::string::npos)
+        << m_out;
     const int diamonds =
         std::stoi(testing_support::queryFile(m_folder.file("data/Save.db"), "select diamond from userdata"));
     EXPECT_GE(diamonds, 3) << "a new player has none but the box's";
@@ -810,15 +822,11 @@ TEST_F(DesktopHostTest, TheChargeShopSellsAGoldPackAndAHeldPurchaseReportedFaile
         "purchases answer\ntap Goods1/Charge_Button\nwait 2\n");
     ASSERT_EQ(runHostWithLog("--clock 1519898700 --script '" + script + "'"), 0) << m_err;
     EXPECT_EQ(missingFrames(), "");
-    size_t at = 0;
-    for (const char* line :
-         {"script tap ChargeNode1/Add_Button", "view+  ChargeShopView", "script tap Goods3/Charge_Button",
-          "host   sdk/zemrik/PayManager.pay(2)", "event  Event_PaySuccess 2", "event  Event_TimeUpdate",
-          "event  Event_PaySuccessOver 2", "view+  CommonPrizeView", "view-  CommonPrizeView"}) {
-        SCOPED_TRACE(line);
-        at = m_out.find(line, at);
-        ASSERT_NE(at, std::string::npos) << m_out;
-    }
+    const size_t at = findInTurn(
+        {"script tap ChargeNode1/Add_Button", "view+  ChargeShopView", "script tap Goods3/Charge_Button",
+         "host   sdk/zemrik/PayManager.pay(2)", "event  Event_PaySuccess 2", "event  Event_TimeUpdate",
+         "event  Event_PaySuccessOver 2", "view+  CommonPrizeView", "view-  CommonPrizeView"});
+    ASSERT_NE(at, std::string::npos) << m_out;
     // The third opening, not the first two, brings the pack over the shop.
     const size_t third = m_out.find("view+  ChargeShopView", m_out.find("view+  ChargeShopView", at) + 1);
     ASSERT_NE(third, std::string::npos) << m_out;
