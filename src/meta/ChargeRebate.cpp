@@ -27,7 +27,7 @@ int ChargeRebate::flag() const {
 }
 
 int64_t ChargeRebate::secondsLeft(int length) const {
-    // In 64 bits: a start read from a damaged row must not wrap into "still running".
+    // In 64 bits, as stored moments are read: a start far away never wraps into "still running".
     const int64_t start = GlobalData::shareGlobalData()->getStoredMoment(countdownRow(), m_timeColumn);
     return start + length - DateUtils::getCurrentTime();
 }
