@@ -1,9 +1,8 @@
 #include "restaurants/hamburger/FryGrillPot.h"
 
-#include <cmath>
-
 #include "engine/base/Ref.h"
 #include "level/machines/StationLayout.h"
+#include "level/machines/WholeSecondTick.h"
 
 using namespace engine;
 
@@ -11,7 +10,6 @@ namespace {
 
 const char* const kLayout = "Scene/HamburgerScene/FryGrillPot/FryGrillPot.csb";
 const char* const kTickKey = "updateProcess";
-constexpr float kTickInterval = 1.0f;
 
 const FryerSideRules kChipSide = {
     "chipid",
@@ -72,7 +70,7 @@ bool FryGrillPot::init(int shopId, int chapterId, int chipEquipmentId, int chick
 }
 
 void FryGrillPot::scheduleTick() {
-    schedule([this](float dt) { updateProcess(dt); }, kTickInterval, kTickKey);
+    WholeSecondTick::start(this, kTickKey, [this](float dt) { updateProcess(dt); });
 }
 
 void FryGrillPot::addChip(int shopId, int foodId) {
@@ -92,8 +90,7 @@ int FryGrillPot::getfreechickenpotindex() const {
 }
 
 void FryGrillPot::updateProcess(float dt) {
-    // The waits are whole seconds: a tick handed a hair more than its second must not take two off.
-    const int seconds = static_cast<int>(std::lround(dt));
+    const int seconds = WholeSecondTick::secondsIn(dt);
     updateChipProcess(seconds);
     updateChickenProcess(seconds);
 }
@@ -155,7 +152,7 @@ void FryGrillPot::chickenfallingToHolder(ImageView* dragged, int item) {
 }
 
 void FryGrillPot::pausefryGrillPot() {
-    unschedule(kTickKey);
+    WholeSecondTick::stop(this, kTickKey);
     m_chips.pauseSounds();
     m_chicken.pauseSounds();
 }

@@ -3,7 +3,6 @@
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
-#include "engine/base/WholeNumber.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ParticleSystem.h"
@@ -17,6 +16,7 @@
 #include "level/machines/RetainedNodes.h"
 #include "level/machines/StationFood.h"
 #include "level/machines/StationLayout.h"
+#include "level/machines/WholeSecondTick.h"
 #include "state/GlobalData.h"
 
 using namespace engine;
@@ -90,8 +90,7 @@ int FryerSide::freeTrayPlace() const {
 }
 
 int FryerSide::waitOf(const VariantMap& row) const {
-    const int wt = ConfigValue::require(row, "wt", "food").asInt();
-    return wt == -1 ? m_ntime : subtractSaturated(wt, m_ntime);
+    return WholeSecondTick::stageWait(ConfigValue::require(row, "wt", "food").asInt(), m_ntime);
 }
 
 void FryerSide::showFoodPicture(ImageView* picture, int shopId, int foodId, const VariantMap& row,
@@ -139,7 +138,7 @@ void FryerSide::addRaw(int shopId, int foodId) {
 void FryerSide::tick(int seconds) {
     for (size_t i = 0; i < m_vdata.size(); ++i) {
         VariantMap& record = m_vdata[i].asMap();
-        const int wait = record.at("waittime").asInt() - seconds;
+        const int wait = WholeSecondTick::countDown(record.at("waittime").asInt(), seconds);
         record["waittime"] = wait;
         const int basket = record.at("index").asInt();
         Node* effect = m_veffect[basket];

@@ -1,0 +1,30 @@
+#include "level/machines/WholeSecondTick.h"
+
+#include <cmath>
+
+#include "engine/base/WholeNumber.h"
+#include "engine/scene/Node.h"
+
+using engine::truncateToWhole;
+
+void WholeSecondTick::start(engine::Node* station, const std::string& key,
+                            const std::function<void(float)>& tick) {
+    station->schedule(tick, kInterval, key);
+}
+
+void WholeSecondTick::stop(engine::Node* station, const std::string& key) {
+    station->unschedule(key);
+}
+
+int WholeSecondTick::secondsIn(float elapsed) {
+    return truncateToWhole<int>(std::round(static_cast<double>(elapsed)));
+}
+
+int WholeSecondTick::countDown(int wait, int seconds) {
+    const float left = static_cast<float>(wait) - static_cast<float>(seconds);
+    return truncateToWhole<int>(static_cast<double>(left));
+}
+
+int WholeSecondTick::stageWait(int wt, int time) {
+    return wt == -1 ? time : engine::subtractSaturated(wt, time);
+}
