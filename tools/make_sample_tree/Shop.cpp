@@ -73,16 +73,18 @@ void Shop::ingredient(const Ingredient& food) {
         levels.push(Json::object(
             {{"sg", 50 * step}, {"sd", 2 * step}, {"exp", 10 * step}, {"sp", food.prices[level]}}));
     }
-    row("food", Json::object({{"sid", m_id},
-                              {"ID", food.id},
-                              {"name", food.name},
-                              {"key", "text" + std::to_string(food.text)},
-                              {"plv", food.unlockLevel},
-                              {"did", food.station},
-                              {"ct", food.touch},
-                              {"wt", 0},
-                              {"img", img},
-                              {"lv", levels}}));
+    Json foodRow = Json::object({{"sid", m_id},
+                                 {"ID", food.id},
+                                 {"name", food.name},
+                                 {"key", "text" + std::to_string(food.text)},
+                                 {"plv", food.unlockLevel},
+                                 {"did", food.station},
+                                 {"ct", food.touch},
+                                 {"wt", food.wait}});
+    if (food.next >= 0) foodRow.set("upid", food.next);
+    foodRow.set("img", img);
+    foodRow.set("lv", levels);
+    row("food", foodRow);
     text(food.text, food.chinese, food.name);
     row("confihecheng",
         Json::object({{"sid", m_id}, {"psid", food.id}, {"hecheng", Json::numbers({food.id})}}));

@@ -59,6 +59,8 @@ public:
         int width = 80;
         int height = 80;
         int unlockLevel = 1;  // "plv"
+        int wait = 0;         // "wt", the seconds its station works on it
+        int next = -1;        // "upid", the food it turns into; -1: none
     };
     void ingredient(const Ingredient& ingredient);
 

@@ -24,6 +24,12 @@ std::string StationLayout::slotName(const char* pattern, int slot) {
     return name;
 }
 
+std::string StationLayout::numbered(const std::string& pattern, int number) {
+    char text[160];
+    std::snprintf(text, sizeof(text), pattern.c_str(), number);
+    return text;
+}
+
 Node* StationLayout::findNode(Node* root, const std::string& name) {
     return root ? UiManager::GetChildByName(root, name) : nullptr;
 }

@@ -23,6 +23,8 @@ public:
 
     // The name pattern ("Meat_Image%d") for a slot, whose layout names carry its number plus one.
     static std::string slotName(const char* pattern, int slot);
+    // A pattern's "%d" filled with a number: a layout by level ("Oven%d.csb"), a picture by shop.
+    static std::string numbered(const std::string& pattern, int number);
 
 private:
     static engine::Node* findNode(engine::Node* root, const std::string& name);

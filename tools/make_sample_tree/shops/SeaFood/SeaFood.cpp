@@ -13,6 +13,7 @@ void describeSeaFood(Shop& shop) {
     describeSeaFoodPlates(shop);
     describeCrabPots(shop);
     describeOilPans(shop);
+    describePuddingMaker(shop);
 }
 
 }  // namespace sample_tree

@@ -9,5 +9,6 @@ void describeSeaFoodShelves(Shop& shop);  // the left and right supply shelves
 void describeSeaFoodPlates(Shop& shop);   // the assembly plates
 void describeCrabPots(Shop& shop);        // the crab pots, their crabs, skeletons and sounds
 void describeOilPans(Shop& shop);         // the shrimp and corn pans, their foods and sounds
+void describePuddingMaker(Shop& shop);    // the pudding maker and the pudding
 
 }  // namespace sample_tree

@@ -11,6 +11,7 @@ void describeSushi(Shop& shop) {
     shop.music(90.0);
     describeSushiShelves(shop);
     describeSushiStations(shop);
+    describeSakeWarmer(shop);
 }
 
 }  // namespace sample_tree

@@ -7,5 +7,6 @@ class Shop;
 // The sushi restaurant's machines, one file each.
 void describeSushiShelves(Shop& shop);   // the ingredient shelf and the dessert shelf
 void describeSushiStations(Shop& shop);  // the three making stations, their dishes and the failed dish
+void describeSakeWarmer(Shop& shop);     // the sake warmer, its bottle tray and the sake
 
 }  // namespace sample_tree

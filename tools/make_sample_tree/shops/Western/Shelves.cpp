@@ -78,16 +78,12 @@ void chickenOrigin(Shop& shop) {
                        panel("Collision_Panel", 130, 100).at(5, 10),
                        image("Cover_Image", std::string(kGameshop) + "ChickenCover.png").at(70, 60)});
     shop.layout(layout);
-    shop.ingredient({1056,
-                     "Raw chicken",
-                     shop.textBlock() + 6,
-                     "生鸡肉",
-                     standInStation(shop),
-                     2,
-                     pictures,
-                     {6, 7, 8},
-                     110,
-                     80});
+    // A tap puts it into the oven, where it roasts into the roast chicken.
+    Shop::Ingredient chicken = {
+        1056, "Raw chicken", shop.textBlock() + 6, "生鸡肉", kChickenOven, 1, pictures, {6, 7, 8}, 110, 80};
+    chicken.wait = 12;
+    chicken.next = 1063;
+    shop.ingredient(chicken);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ void describeWestern(Shop& shop) {
     describeWesternPlates(shop);
     describeWesternRedWine(shop);
     describeSteakPan(shop);
+    describeChickenOven(shop);
 }
 
 }  // namespace sample_tree

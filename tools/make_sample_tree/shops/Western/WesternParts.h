@@ -9,5 +9,9 @@ void describeWesternShelves(Shop& shop);  // the ingredient shelf and the raw ch
 void describeWesternPlates(Shop& shop);   // the assembly plates
 void describeWesternRedWine(Shop& shop);  // the red-wine pourer
 void describeSteakPan(Shop& shop);        // the steak pan, its steaks and sounds
+void describeChickenOven(Shop& shop);     // the oven and the roast chicken
+
+// The oven's equipment id, where the raw chicken goes.
+constexpr int kChickenOven = 2021;
 
 }  // namespace sample_tree

@@ -1,0 +1,213 @@
+#include "level/machines/SelfRunningProducer.h"
+
+#include "data/DataManager.h"
+#include "engine/base/Log.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/Panel.h"
+#include "level/BaseMachine.h"
+#include "level/machines/EquipmentLevel.h"
+#include "level/machines/FlyBack.h"
+#include "level/machines/MachineParking.h"
+#include "level/machines/MachineSounds.h"
+#include "level/machines/RetainedNodes.h"
+#include "level/machines/StationFood.h"
+#include "level/machines/StationLayout.h"
+#include "level/machines/WholeSecondTick.h"
+#include "state/GlobalData.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kTickKey = "updateProcess";
+// While the tutorial waits on the machine, a making takes this many seconds.
+constexpr int kGuideWait = 1;
+
+enum Status { kEmpty = 0, kMaking = 1, kFinished = 2 };
+
+}  // namespace
+
+template <class Base>
+SelfRunningProducer<Base>::SelfRunningProducer(ProducerRules rules) : m_rules(std::move(rules)) {}
+
+template <class Base>
+SelfRunningProducer<Base>::~SelfRunningProducer() {
+    RetainedNodes::releaseAll(m_vmaterialimage);
+}
+
+template <class Base>
+bool SelfRunningProducer<Base>::initProducer(int shopId, int chapterId, int equipmentId) {
+    EquipmentLevel level;
+    // An unowned machine has its own layout, number 0; a missing layout (logged) leaves it without slots.
+    Node* root = this->setUpStationByLevel(
+        shopId, chapterId, equipmentId,
+        [this](const EquipmentLevel& owned) {
+            return StationLayout::numbered(m_rules.layout, owned.entry + 1);
+        },
+        level);
+    m_ntime = level.owned() ? level.seconds() : -1;
+    m_nnum = level.num;
+    m_nmakingindex = -1;
+    m_bmaking = false;
+    if (root) {
+        m_ploadingbar = StationLayout::find<LoadingBar>(root, m_rules.bar);
+        m_pcollision = StationLayout::find<Panel>(root, m_rules.collision);
+    }
+    setBar(0.0);
+    if (m_pcollision) m_collisionpos = m_pcollision->getPosition();
+    for (int slot = 0; root && slot < m_nnum; ++slot) {
+        if (!findSlot(root, slot)) {
+            Log::warn("Level", "station %d: its layout holds %d of its %d slots", equipmentId, slot, m_nnum);
+            break;
+        }
+    }
+    initData();
+    return true;
+}
+
+template <class Base>
+void SelfRunningProducer<Base>::initData() {
+    int wait = 0;
+    if (const VariantMap* food =
+            DataManager::shareDataManager()->getFoodData(this->m_nshopid, m_rules.foodId)) {
+        auto wt = food->find("wt");
+        if (wt != food->end()) wait = WholeSecondTick::stageWait(wt->second.asInt(), m_ntime);
+    }
+    m_vslotdata.clear();
+    for (size_t slot = 0; slot < m_vmaterialimage.size(); ++slot)
+        m_vslotdata.emplace_back(VariantMap{{"index", static_cast<int>(slot)},
+                                            {"materialid", m_rules.foodId},
+                                            {"totalwaittime", wait},
+                                            {"waittime", wait},
+                                            {"status", static_cast<int>(kEmpty)},
+                                            {"audioid", -1}});
+    // It ticks from now on, and does nothing until a making starts.
+    WholeSecondTick::start(this, kTickKey, [this](float elapsed) { updateProcess(elapsed); });
+}
+
+template <class Base>
+int SelfRunningProducer<Base>::freeSlot() const {
+    if (m_bmaking) return -1;
+    for (size_t slot = 0; slot < m_vslotdata.size(); ++slot)
+        if (m_vslotdata[slot].asMap().at("status").asInt() == kEmpty) return static_cast<int>(slot);
+    return -1;
+}
+
+template <class Base>
+void SelfRunningProducer<Base>::actionMachine() {
+    if (this->m_nmateriallv < 0 || m_bmaking) return;
+    const VariantMap* food = DataManager::shareDataManager()->getFoodData(this->m_nshopid, m_rules.foodId);
+    if (!food) return;
+    const int slot = freeSlot();
+    if (slot < 0) return;
+    auto wt = food->find("wt");
+    if (wt == food->end()) {
+        // Nothing to make here: the food goes on to its next stage's station.
+        StationFood::postFoodJump(m_rules.foodId);
+        return;
+    }
+    const bool quick =
+        !m_rules.quickKey.empty() && GlobalData::shareGlobalData()->isGuideEvent(m_rules.quickKey);
+    const int wait = quick ? kGuideWait : WholeSecondTick::stageWait(wt->second.asInt(), m_ntime);
+    const int audioId = MachineSounds::startLoop(m_rules.makingLoop);
+    VariantMap& record = m_vslotdata[static_cast<size_t>(slot)].asMap();
+    record["status"] = static_cast<int>(kMaking);
+    record["waittime"] = wait;
+    record["audioid"] = audioId;
+    m_bmaking = true;
+    m_nmakingindex = slot;
+}
+
+template <class Base>
+double SelfRunningProducer<Base>::percentMade(int total, int left) {
+    if (total == 0) return 0.0;
+    return (static_cast<double>(total) - left) * 100.0 / total;
+}
+
+template <class Base>
+void SelfRunningProducer<Base>::updateProcess(float elapsed) {
+    if (!m_bmaking || m_nmakingindex < 0) return;
+    VariantMap& record = m_vslotdata[static_cast<size_t>(m_nmakingindex)].asMap();
+    if (record.at("status").asInt() != kMaking) return;
+    const int wait =
+        WholeSecondTick::countDown(record.at("waittime").asInt(), WholeSecondTick::secondsIn(elapsed));
+    record["waittime"] = wait;
+    setBar(percentMade(record.at("totalwaittime").asInt(), wait));
+    if (wait >= 1) return;
+    MachineSounds::playOnce(m_rules.ripeSound);
+    MachineSounds::stop(record.at("audioid").asInt());
+    updateMaterialstatus(m_nmakingindex);
+}
+
+template <class Base>
+void SelfRunningProducer<Base>::updateMaterialstatus(int slot) {
+    if (!validSlot(slot, "a finish")) return;
+    VariantMap& record = m_vslotdata[static_cast<size_t>(slot)].asMap();
+    record["status"] = static_cast<int>(kFinished);
+    record["audioid"] = -1;
+    setBar(0.0);
+    showProduct(slot);
+    if (!m_rules.placedSound.empty()) MachineSounds::playOnce(m_rules.placedSound);
+    m_nmakingindex = -1;
+    m_bmaking = false;
+    actionMachine();
+}
+
+template <class Base>
+void SelfRunningProducer<Base>::pickProduct(int slot) {
+    if (!validSlot(slot, "a pick")) return;
+    if (!m_rules.pickSound.empty()) MachineSounds::playOnce(m_rules.pickSound);
+    m_vmaterialimage[static_cast<size_t>(slot)]->setVisible(false);
+    if (m_pcollision) MachineParking::park(m_pcollision);
+}
+
+template <class Base>
+void SelfRunningProducer<Base>::deliverProduct(int slot) {
+    if (!validSlot(slot, "a use")) return;
+    VariantMap& record = m_vslotdata[static_cast<size_t>(slot)].asMap();
+    record["status"] = static_cast<int>(kEmpty);
+    record["waittime"] = record.at("totalwaittime").asInt();
+    showEmpty(slot);
+    panelHome();
+    actionMachine();
+}
+
+template <class Base>
+void SelfRunningProducer<Base>::flyBackProduct(ImageView* dragged, int slot) {
+    if (!validSlot(slot, "a give-back")) {
+        // Nothing to fly back to; the picture must not stay on screen.
+        dragged->removeFromParent();
+        return;
+    }
+    ImageView* picture = m_vmaterialimage[static_cast<size_t>(slot)];
+    FlyBack::start(dragged, picture->getParent(), picture->getPosition(), picture, this, [this, slot] {
+        m_vmaterialimage[static_cast<size_t>(slot)]->setVisible(true);
+        panelHome();
+    });
+}
+
+template <class Base>
+void SelfRunningProducer<Base>::pauseProducer() {
+    WholeSecondTick::stop(this, kTickKey);
+    MachineSounds::pauseEach(m_vslotdata);
+}
+
+template <class Base>
+void SelfRunningProducer<Base>::resumeProducer() {
+    WholeSecondTick::start(this, kTickKey, [this](float elapsed) { updateProcess(elapsed); });
+    MachineSounds::resumeEach(m_vslotdata);
+}
+
+template <class Base>
+void SelfRunningProducer<Base>::setBar(double percent) {
+    if (m_ploadingbar) m_ploadingbar->setPercent(static_cast<float>(percent));
+}
+
+template <class Base>
+void SelfRunningProducer<Base>::panelHome() {
+    if (m_pcollision) MachineParking::goHome(m_pcollision, m_collisionpos);
+}
+
+template class SelfRunningProducer<engine::Node>;
+template class SelfRunningProducer<BaseMachine>;
