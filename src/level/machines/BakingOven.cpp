@@ -340,8 +340,7 @@ void BakingOven<Base>::flyBack(ImageView* dragged, int slot) {
         dragged->removeFromParent();
         return;
     }
-    ImageView* picture = m_vmaterialimage[static_cast<size_t>(slot)];
-    FlyBack::start(dragged, picture->getParent(), picture->getPosition(), picture, this, [this, slot] {
+    FlyBack::toItem(dragged, m_vmaterialimage[static_cast<size_t>(slot)], this, [this, slot] {
         const size_t at = static_cast<size_t>(slot);
         m_vmaterialimage[at]->setVisible(true);
         MachineParking::goHome(m_vcollision[at], m_vcollisionpos[at]);
@@ -351,14 +350,12 @@ void BakingOven<Base>::flyBack(ImageView* dragged, int slot) {
 
 template <class Base>
 void BakingOven<Base>::pauseOven() {
-    WholeSecondTick::stop(this, kTickKey);
-    MachineSounds::pauseEach(m_vslotdata);
+    WholeSecondTick::pause(this, kTickKey, m_vslotdata);
 }
 
 template <class Base>
 void BakingOven<Base>::resumeOven() {
-    WholeSecondTick::start(this, kTickKey, [this](float elapsed) { updateProcess(elapsed); });
-    MachineSounds::resumeEach(m_vslotdata);
+    WholeSecondTick::resume(this, kTickKey, m_vslotdata, [this](float elapsed) { updateProcess(elapsed); });
 }
 
 template class BakingOven<engine::Node>;

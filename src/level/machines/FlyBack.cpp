@@ -14,6 +14,10 @@ void FlyBack::start(Node* dragged, const Node* homeSpace, const Vec2& home, cons
     startToWidth(dragged, homeSpace, home, widthOf->getBoundingBox().size.width, owner, std::move(landed));
 }
 
+void FlyBack::toItem(Node* dragged, const Node* item, Ref* owner, std::function<void()> landed) {
+    start(dragged, item->getParent(), item->getPosition(), item, owner, std::move(landed));
+}
+
 void FlyBack::startToWidth(Node* dragged, const Node* homeSpace, const Vec2& home, float width, Ref* owner,
                            std::function<void()> landed) {
     const Vec2 target = CommonMethod::getInNodePoint(homeSpace, home, dragged->getParent());

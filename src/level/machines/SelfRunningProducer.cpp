@@ -180,8 +180,7 @@ void SelfRunningProducer<Base>::flyBackProduct(ImageView* dragged, int slot) {
         dragged->removeFromParent();
         return;
     }
-    ImageView* picture = m_vmaterialimage[static_cast<size_t>(slot)];
-    FlyBack::start(dragged, picture->getParent(), picture->getPosition(), picture, this, [this, slot] {
+    FlyBack::toItem(dragged, m_vmaterialimage[static_cast<size_t>(slot)], this, [this, slot] {
         m_vmaterialimage[static_cast<size_t>(slot)]->setVisible(true);
         panelHome();
     });
@@ -189,14 +188,12 @@ void SelfRunningProducer<Base>::flyBackProduct(ImageView* dragged, int slot) {
 
 template <class Base>
 void SelfRunningProducer<Base>::pauseProducer() {
-    WholeSecondTick::stop(this, kTickKey);
-    MachineSounds::pauseEach(m_vslotdata);
+    WholeSecondTick::pause(this, kTickKey, m_vslotdata);
 }
 
 template <class Base>
 void SelfRunningProducer<Base>::resumeProducer() {
-    WholeSecondTick::start(this, kTickKey, [this](float elapsed) { updateProcess(elapsed); });
-    MachineSounds::resumeEach(m_vslotdata);
+    WholeSecondTick::resume(this, kTickKey, m_vslotdata, [this](float elapsed) { updateProcess(elapsed); });
 }
 
 template <class Base>

@@ -224,9 +224,8 @@ void SupplyShelf<Base>::returnPortion(Node* dragged, int item) {
 
 template <class Base>
 void SupplyShelf<Base>::flyBackTo(Node* dragged, Node* target, std::function<void()> landed) {
-    FlyBack::start(
-        dragged, target->getParent(), target->getPosition(), target, this,
-        landed ? std::move(landed) : [] {});
+    FlyBack::toItem(
+        dragged, target, this, landed ? std::move(landed) : [] {});
 }
 
 template class SupplyShelf<engine::Node>;

@@ -4,6 +4,7 @@
 
 #include "engine/base/WholeNumber.h"
 #include "engine/scene/Node.h"
+#include "level/machines/MachineSounds.h"
 
 using engine::truncateToWhole;
 
@@ -14,6 +15,18 @@ void WholeSecondTick::start(engine::Node* station, const std::string& key,
 
 void WholeSecondTick::stop(engine::Node* station, const std::string& key) {
     station->unschedule(key);
+}
+
+void WholeSecondTick::pause(engine::Node* station, const std::string& key,
+                            const engine::VariantList& records) {
+    stop(station, key);
+    MachineSounds::pauseEach(records);
+}
+
+void WholeSecondTick::resume(engine::Node* station, const std::string& key,
+                             const engine::VariantList& records, const std::function<void(float)>& tick) {
+    start(station, key, tick);
+    MachineSounds::resumeEach(records);
 }
 
 int WholeSecondTick::secondsIn(float elapsed) {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/Variant.h"
+
 namespace engine {
 class Node;
 }
@@ -18,6 +20,10 @@ public:
     // The station's tick under key, every second; started again after a pause, it waits a whole second.
     static void start(engine::Node* station, const std::string& key, const std::function<void(float)>& tick);
     static void stop(engine::Node* station, const std::string& key);
+    // A pause stops the tick and the slots' loops (each record's "audioid"); a resume starts both again.
+    static void pause(engine::Node* station, const std::string& key, const engine::VariantList& records);
+    static void resume(engine::Node* station, const std::string& key, const engine::VariantList& records,
+                       const std::function<void(float)>& tick);
 
     // The whole seconds an elapsed time stands for: a tick handed a hair more than its second takes one.
     static int secondsIn(float elapsed);
