@@ -4,16 +4,17 @@
 // vector, the same easing and interpolation, the same call per lap, the same listeners called in draw order).
 //
 // Both run in one process, in turn, a block of frames each per repetition, so that a busy machine slows both
-// alike; the ratio is taken per repetition and its median, lowest and highest are reported.
+// alike; frames are timed by the thread's CPU time, the ratio is taken per repetition and its median, lowest
+// and highest are reported.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "CpuClock.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/Interpolate.h"
@@ -253,11 +254,12 @@ private:
 
 // ---- Side by side --------------------------------------------------------------------------------------
 
+// The thread's CPU time per frame of a block.
 template <typename World>
 double secondsPerFrame(World& world) {
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadCpuSeconds();
     for (int i = 0; i < kFramesPerBlock; ++i) world.frame();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / kFramesPerBlock;
+    return (threadCpuSeconds() - start) / kFramesPerBlock;
 }
 
 struct Worlds {
@@ -306,10 +308,7 @@ double highest(const std::vector<double>& v) {
 
 BENCHMARK(BM_EngineStepAgainstPlainLoop)
     ->Arg(500)
-    ->Arg(1000)
-    ->Arg(1500)
     ->Arg(2000)
-    ->Arg(3000)
     ->Arg(8000)
     ->Iterations(1)
     ->Repetitions(15)

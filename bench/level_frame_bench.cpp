@@ -8,16 +8,17 @@
 // The copies argument puts that many busy levels side by side in one scene (the first from the scene
 // factory, the others made the same way and added beside it). A frame's work should grow with what is on
 // screen: the growth pair runs one level and the copies in turn in one process, a block of frames each per
-// repetition, and reports the ratio of a frame's time to a single level's per repetition.
+// repetition, and reports the ratio of a frame's time to a single level's per repetition. Frames are timed
+// by the engine thread's CPU time, which a machine busy with other work disturbs least.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <string>
 #include <vector>
 
 #include "BenchFolder.h"
 #include "BenchWorld.h"
+#include "CpuClock.h"
 #include "app/GameSceneManager.h"
 #include "level/Customer.h"
 #include "level/GameState.h"
@@ -170,14 +171,15 @@ private:
 };
 
 // Pours and the chips at the top level last a few seconds: every tenth of a second (the machines' tick),
-// outside the timing, what finished is started again. Returns the seconds of the frames alone.
+// outside the timing, what finished is started again. Returns the engine thread's CPU seconds of the frames
+// alone.
 double timeFrames(BusyLevels& world, int frames) {
     double seconds = 0;
-    for (int i = 0; i < frames; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        world.frame();
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if ((i + 1) % 6 == 0) world.rearm();
+    for (int done = 0; done < frames;) {
+        const double start = threadCpuSeconds();
+        for (int i = 0; i < 6 && done < frames; ++i, ++done) world.frame();
+        seconds += threadCpuSeconds() - start;
+        world.rearm();
     }
     return seconds;
 }

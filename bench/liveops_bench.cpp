@@ -1,17 +1,24 @@
 // The live-operations calendar on the full-size data set (14 restaurants of 60 chapters): what the
 // per-second update costs the engine thread while every window and an offer are open, and what the
 // New Year and collect openings cost it, marks chosen over all 840 chapters and their rewrites queued.
+//
+// The growth pair sets the per-second update on a data set with a multiple of the restaurants (the
+// argument) against the usual one: per repetition a block of updates in a world of each, built in turn in
+// this process, timed by the engine thread's CPU time; its ratio should not outgrow the restaurants.
 #include <benchmark/benchmark.h>
 #include <rapidjson/document.h>
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "BenchFolder.h"
+#include "CpuClock.h"
 #include "DataSetWriter.h"
 #include "LoadingWaves.h"
 #include "app/LoadingScene.h"
@@ -54,9 +61,11 @@ void lengthenTheWindows(const std::string& root) {
 // restaurant reached, so every window can open.
 class CalendarWorld {
 public:
-    CalendarWorld() {
+    explicit CalendarWorld(int restaurantScale = 1) {
         Log::setQuiet(true);
-        installDataSet(m_folder.path());
+        DataSetShape shape;
+        shape.restaurants *= restaurantScale;
+        installDataSet(m_folder.path(), shape);
         lengthenTheWindows(m_folder.path());
         FileUtils::getInstance()->setWritablePath(m_folder.path());
         DeviceClock::setFixed(DateUtils::GetStampTime(2026, 3, 1, 10, 0, 0));
@@ -161,6 +170,61 @@ void BM_CollectOpening(benchmark::State& state) {
     TaskPool::getInstance()->drain(std::chrono::minutes(1));
 }
 BENCHMARK(BM_CollectOpening)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
+
+double lowest(const std::vector<double>& v) {
+    return *std::min_element(v.begin(), v.end());
+}
+double highest(const std::vector<double>& v) {
+    return *std::max_element(v.begin(), v.end());
+}
+
+// Ten minutes of updates, the minutes' writes among them; the engine thread's CPU seconds per update.
+constexpr int kGrowthUpdates = 600;
+
+double secondsPerUpdate() {
+    GlobalData* store = GlobalData::shareGlobalData();
+    const double start = threadCpuSeconds();
+    for (int i = 0; i < kGrowthUpdates; ++i) store->updateglobalData(1.0f);
+    const double seconds = (threadCpuSeconds() - start) / kGrowthUpdates;
+    TaskPool::getInstance()->drain(std::chrono::minutes(1));
+    return seconds;
+}
+
+void BM_PerSecondUpdateGrowth(benchmark::State& state) {
+    // The other benches' world goes: each side builds its own.
+    delete s_world;
+    s_world = nullptr;
+    const int scale = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        double one = 0, many = 0;
+        int windows = 0;
+        {
+            CalendarWorld usual;
+            one = secondsPerUpdate();
+        }
+        {
+            CalendarWorld bigger(scale);
+            many = secondsPerUpdate();
+            windows = CalendarWorld::openWindows();
+            state.counters["restaurants"] =
+                static_cast<double>(GlobalData::shareGlobalData()->shopRows.size());
+        }
+        state.SetIterationTime(many);
+        state.counters["one_us"] = one * 1e6;
+        state.counters["scaled_us"] = many * 1e6;
+        state.counters["growth"] = many / one;
+        state.counters["windows_open"] = windows;
+    }
+}
+BENCHMARK(BM_PerSecondUpdateGrowth)
+    ->Arg(8)
+    ->Iterations(1)
+    ->Repetitions(15)
+    ->UseManualTime()
+    ->ComputeStatistics("min", lowest)
+    ->ComputeStatistics("max", highest)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

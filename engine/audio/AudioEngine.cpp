@@ -39,11 +39,20 @@ struct Lengths {
     std::unordered_map<std::string, double> byFile;
 };
 
+// Sound files come with the asset tree and stay as they are while it is the same: each name is looked for
+// on disk once per asset root and search paths, not at every sound played.
+struct FoundFiles {
+    std::string assetRoot;
+    std::vector<std::string> searchPaths;
+    std::unordered_map<std::string, bool> exists;
+};
+
 struct Mixer {
     std::map<int, Sound> sounds;  // by id, so updates and "all" operations go in start order
     int nextId = 1;               // 0 reads like "no sound" in rows whose "audioid" is missing
     std::optional<Lengths> lengths;
     std::vector<AudioEngine::Call> calls;
+    FoundFiles found;
 };
 
 // The frame step reaches the audio engine through the scheduler, as a target that is in no scene.
@@ -59,6 +68,19 @@ void ensureTicking() {
     if (!scheduler->isUpdateScheduled(&g_updateTarget))
         scheduler->scheduleUpdate([](float dt) { AudioEngine::update(dt); }, &g_updateTarget,
                                   Scheduler::PRIORITY_NON_SYSTEM_MIN, false);
+}
+
+bool soundFileExists(const std::string& file) {
+    FoundFiles& found = state().found;
+    FileUtils* files = FileUtils::getInstance();
+    if (found.assetRoot != files->getAssetRoot() || found.searchPaths != files->getSearchPaths()) {
+        found.assetRoot = files->getAssetRoot();
+        found.searchPaths = files->getSearchPaths();
+        found.exists.clear();
+    }
+    auto it = found.exists.find(file);
+    if (it == found.exists.end()) it = found.exists.emplace(file, files->isFileExist(file)).first;
+    return it->second;
 }
 
 Sound* find(int id) {
@@ -113,7 +135,7 @@ double lengthOf(const std::string& file) {
 
 int AudioEngine::play(const std::string& file, bool loop, float volume) {
     volume = clampVolume(volume);
-    if (!FileUtils::getInstance()->isFileExist(file)) {
+    if (!soundFileExists(file)) {
         Log::debug(kTag, "cannot play %s: no such file", file.c_str());
         record("play", INVALID_AUDIO_ID, file, loop, volume);
         return INVALID_AUDIO_ID;
@@ -169,13 +191,12 @@ void AudioEngine::resumeAll() {
 
 void AudioEngine::preload(const std::string& file) {
     record("preload", INVALID_AUDIO_ID, file);
-    if (!FileUtils::getInstance()->isFileExist(file))
-        Log::debug(kTag, "cannot preload %s: no such file", file.c_str());
+    if (!soundFileExists(file)) Log::debug(kTag, "cannot preload %s: no such file", file.c_str());
 }
 
 std::string AudioEngine::soundFileFor(const std::string& name) {
     std::string ogg = name + ".ogg";
-    return FileUtils::getInstance()->isFileExist(ogg) ? ogg : name + ".mp3";
+    return soundFileExists(ogg) ? ogg : name + ".mp3";
 }
 
 void AudioEngine::setFinishCallback(int audioId, FinishCallback callback) {

@@ -86,6 +86,7 @@ bool GlobalData::init() {
     foodDataIndex.clear();
     equipmentDataIndex.clear();
     interiorDataIndex.clear();
+    m_shopRowsIndexed = nullptr;
     registerEventDispatcher();
     registerGuideEventDispatcher();
     return true;
@@ -103,11 +104,35 @@ VariantMap& GlobalData::getPlayerData() {
     return onlyRow(userRows, "userdata: no player row in memory");
 }
 
+void GlobalData::indexShopRows() {
+    m_shopRowAt.clear();
+    for (size_t i = 0; i < shopRows.size(); ++i) {
+        const VariantMap& shop = shopRows[i].asMap();
+        auto it = shop.find("shopid");
+        // A repeated id keeps its first row, as a scan would find it.
+        if (it != shop.end()) m_shopRowAt.emplace(it->second.asInt(), i);
+    }
+    m_shopRowsIndexed = shopRows.data();
+    m_shopRowsIndexedCount = shopRows.size();
+}
+
 VariantMap* GlobalData::getShopDatabyid(int shopid) {
-    for (auto& row : shopRows) {
-        VariantMap& shop = row.asMap();
+    if (m_shopRowsIndexed != shopRows.data() || m_shopRowsIndexedCount != shopRows.size()) indexShopRows();
+    auto at = m_shopRowAt.find(shopid);
+    if (at != m_shopRowAt.end()) {
+        VariantMap& shop = shopRows[at->second].asMap();
         auto it = shop.find("shopid");
         if (it != shop.end() && it->second.asInt() == shopid) return &shop;
+    }
+    // Not where the index says (a row changed in place since, or no such restaurant): a scan decides, as
+    // it always did, and a row found that way is indexed anew.
+    for (Variant& row : shopRows) {
+        VariantMap& shop = row.asMap();
+        auto it = shop.find("shopid");
+        if (it != shop.end() && it->second.asInt() == shopid) {
+            indexShopRows();
+            return &shop;
+        }
     }
     return nullptr;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/Variant.h"
@@ -435,6 +436,13 @@ private:
 
     // Held with a reference of our own, so it can be taken off the dispatcher whenever we go.
     engine::EventListenerCustom* m_paySuccessListener = nullptr;
+
+    // Shop id -> position in shopRows, for getShopDatabyid: every restaurant's look-up once a second would
+    // otherwise scan every row. Built again when the rows were replaced, grew or shrank.
+    std::unordered_map<int, size_t> m_shopRowAt;
+    const engine::Variant* m_shopRowsIndexed = nullptr;
+    size_t m_shopRowsIndexedCount = 0;
+    void indexShopRows();
 
     // Writes held by the open SaveWriteGroups, and how many are open.
     std::vector<SaveWrite> m_groupWrites;

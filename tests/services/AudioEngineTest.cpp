@@ -5,6 +5,7 @@
 #include "ServicesTest.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 namespace services_test {
 namespace {
@@ -175,6 +176,26 @@ TEST_F(AudioEngineTest, AMissingFileStartsNothing) {
     ASSERT_EQ(AudioEngine::calls().size(), 2u);
     EXPECT_EQ(AudioEngine::calls()[0].operation, "play");
     EXPECT_EQ(AudioEngine::calls()[0].id, AudioEngine::INVALID_AUDIO_ID);
+}
+
+TEST_F(AudioEngineTest, SoundsAreLookedForAgainInAnotherAssetTree) {
+    // Found once, a sound is not looked for on disk at every play; another tree or search path is a new
+    // look.
+    testing_support::TempDir other;
+    std::filesystem::create_directories(other.file("voice"));
+    std::ofstream(other.file("voice/Elsewhere.ogg"), std::ios::binary) << "sound";
+    EXPECT_EQ(AudioEngine::play("voice/Elsewhere.ogg"), AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_EQ(AudioEngine::soundFileFor("voice/Elsewhere"), "voice/Elsewhere.mp3");
+    engine::FileUtils::getInstance()->addSearchPath(other.path());
+    EXPECT_EQ(AudioEngine::soundFileFor("voice/Elsewhere"), "voice/Elsewhere.ogg");
+    EXPECT_NE(AudioEngine::play("voice/Elsewhere.ogg"), AudioEngine::INVALID_AUDIO_ID);
+    const std::string root = engine::FileUtils::getInstance()->getAssetRoot();
+    engine::FileUtils::getInstance()->setSearchPaths({});
+    engine::FileUtils::getInstance()->setAssetRoot(other.path());
+    EXPECT_NE(AudioEngine::play("voice/Elsewhere.ogg"), AudioEngine::INVALID_AUDIO_ID);
+    EXPECT_EQ(AudioEngine::play("voice/Add_Cola.ogg"), AudioEngine::INVALID_AUDIO_ID);
+    engine::FileUtils::getInstance()->setAssetRoot(root);
+    EXPECT_NE(AudioEngine::play("voice/Add_Cola.ogg"), AudioEngine::INVALID_AUDIO_ID);
 }
 
 TEST_F(AudioEngineTest, EffectFilesPreferOggThenMp3) {

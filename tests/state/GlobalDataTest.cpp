@@ -102,6 +102,32 @@ TEST_F(GlobalDataTest, ShopLookUpGivesTheFirstRowOfAnId) {
     EXPECT_EQ(store->getShopDatabyid(15), nullptr);
 }
 
+TEST_F(GlobalDataTest, ShopLookUpFollowsTheRowsAsTheyChange) {
+    GlobalData* store = GlobalData::shareGlobalData();
+    store->shopRows = {row({{"shopid", 1}}), row({{"shopid", 2}}), row({{"shopid", 3}})};
+    ASSERT_EQ(store->getShopDatabyid(2), &store->shopRows[1].asMap());
+
+    store->shopRows[1].asMap()["shopid"] = 5;  // changed in place
+    EXPECT_EQ(store->getShopDatabyid(2), nullptr);
+    EXPECT_EQ(store->getShopDatabyid(5), &store->shopRows[1].asMap());
+
+    store->shopRows.push_back(row({{"shopid", 2}}));  // grown
+    EXPECT_EQ(store->getShopDatabyid(2), &store->shopRows[3].asMap());
+    store->shopRows.erase(store->shopRows.begin());  // shrunk: every position moves
+    EXPECT_EQ(store->getShopDatabyid(3), &store->shopRows[1].asMap());
+    EXPECT_EQ(store->getShopDatabyid(1), nullptr);
+
+    store->shopRows = {row({{"shopid", 3}}), row({{"shopid", 1}}), row({{"shopid", 2}})};  // replaced
+    for (int id = 1; id <= 3; ++id) {
+        SCOPED_TRACE(id);
+        VariantMap* shop = store->getShopDatabyid(id);
+        ASSERT_NE(shop, nullptr);
+        EXPECT_EQ(shop->at("shopid").asInt(), id);
+    }
+    store->shopRows.push_back(row({{"shopid", 3}}));  // a repeated id: its first row, as before
+    EXPECT_EQ(store->getShopDatabyid(3), &store->shopRows[0].asMap());
+}
+
 TEST_F(GlobalDataTest, AllLevelsFinishedIgnoresTheEventRestaurants) {
     struct Case {
         const char* what;

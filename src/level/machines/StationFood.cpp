@@ -1,5 +1,7 @@
 #include "level/machines/StationFood.h"
 
+#include <string>
+
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -47,6 +49,8 @@ int StationFood::composedWith(int shopId, int content, int foodId) {
 }
 
 void StationFood::postFoodJump(int foodId) {
+    // Made once: the name is longer than a short string, and every hand-on posts it.
+    static const std::string kEvent = "Event_FinishFoodJump";
     int id = foodId;
-    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("Event_FinishFoodJump", &id);
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(kEvent, &id);
 }
