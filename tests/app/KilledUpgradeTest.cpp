@@ -8,12 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
-#include "support/ChildProcess.h"
 #include "support/DesktopHostRun.h"
 #include "support/GameTables.h"
 #include "support/TempDir.h"
@@ -70,7 +72,7 @@ void expectWhole(const std::string& save) {
         number("select materiallv from interiordata where shopid = 1 and materialid = 10001");
     const long long floorRunning =
         number("select interiorrebate from interiordata where shopid = 1 and materialid = 10001");
-    // Not owned yet (-1), owned, or bought; the floor's level bought runs before it is reached.
+    // Not owned yet (-1), owned, or bought; the floor's bought level runs ("interiorrebate" 1) until reached.
     ASSERT_TRUE(pan >= -1 && pan <= 1) << pan;
     ASSERT_TRUE((floorLevel <= 0 && (floorRunning == 0 || floorRunning == 1)) ||
                 (floorLevel == 1 && floorRunning == 0))
@@ -90,6 +92,26 @@ void expectWhole(const std::string& save) {
     EXPECT_EQ(statistic(1, 2), floor);
 }
 
+// One run of the script in a folder of its own, read as its output grows.
+struct KilledRun {
+    KilledRun(std::string folderPath, size_t moment, int delayMicros)
+        : folder(std::move(folderPath)), at(moment), delay(delayMicros), host(folder) {}
+    void readMore() {
+        if (!out.is_open()) out.open(host.outPath(), std::ios::binary);
+        out.clear();
+        seen.append(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
+    }
+
+    std::string folder;
+    size_t at;                        // the moment among the marks it is killed after
+    std::chrono::microseconds delay;  // and how long after
+    testing_support::DesktopHostRun host;
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    std::ifstream out;
+    std::string seen;
+    std::optional<std::chrono::steady_clock::time_point> killAt;
+};
+
 TEST(KilledUpgradeTest,
      AKillOnTheUpgradeScreenNeverKeepsAPriceWithoutItsUpgradeNorAGrantWithoutItsStatistic) {
     testing_support::TempDir dir;
@@ -105,34 +127,45 @@ TEST(KilledUpgradeTest,
 
     std::mt19937 random(45u);
     std::uniform_int_distribution<size_t> mark(0, marks.size() - 1);
-    std::uniform_int_distribution<int> delayMicros(0, 20000);
-    // A run that ends before its kill (the last moments lie close to its end) counts as an end, not a kill.
+    std::uniform_int_distribution<int> delayMicros(0, 3000);
+    // A few runs at a time, each killed once its chosen line is out and up to 3 ms more have passed (the
+    // writes of a line follow it at once). A run that ends before its kill (the last moments lie close to
+    // its end) counts as an end, not a kill.
     constexpr int kKills = 40;
+    constexpr size_t kAtOnce = 4;
+    std::vector<std::unique_ptr<KilledRun>> running;
     int kills = 0;
-    for (int run = 0; kills < kKills && run < 2 * kKills; ++run) {
-        const std::string name = "run" + std::to_string(run);
-        const std::string folder = dir.path() + name + "/";
-        const size_t at = mark(random);
-        SCOPED_TRACE(name + " after \"" + marks[at] + "\"");
-        testing_support::DesktopHostRun host(folder);
-        std::filesystem::create_directories(folder);
-        ASSERT_TRUE(host.start(arguments(folder + "data")));
-        // Until the chosen line is out, then a moment more. The output is read as it grows.
-        std::ifstream out;
-        std::string seen;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (moments(seen).size() <= at && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-            if (!out.is_open()) out.open(host.outPath(), std::ios::binary);
-            out.clear();
-            seen.append(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
+    int started = 0;
+    while (kills < kKills && (started < 2 * kKills || !running.empty())) {
+        while (running.size() < kAtOnce && started < 2 * kKills &&
+               kills + static_cast<int>(running.size()) < kKills) {
+            const std::string folder = dir.path() + "run" + std::to_string(started++) + "/";
+            std::filesystem::create_directories(folder);
+            const size_t at = mark(random);
+            running.push_back(std::make_unique<KilledRun>(folder, at, delayMicros(random)));
+            ASSERT_TRUE(running.back()->host.start(arguments(folder + "data")));
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
-        ::kill(host.pid(), SIGKILL);
-        const int code = host.finish();
-        ASSERT_TRUE(code == -1 || code == 0) << code << "\n" << host.err();
-        kills += code == -1 ? 1 : 0;
-        ASSERT_NO_FATAL_FAILURE(expectWhole(folder + "data/Save.db"));
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+        const auto now = std::chrono::steady_clock::now();
+        for (auto run = running.begin(); run != running.end();) {
+            KilledRun& r = **run;
+            if (!r.killAt) {
+                r.readMore();
+                if (moments(r.seen).size() > r.at || now > r.started + std::chrono::seconds(120))
+                    r.killAt = now + r.delay;
+            }
+            if (!r.killAt || now < *r.killAt) {
+                ++run;
+                continue;
+            }
+            SCOPED_TRACE(r.folder + " after \"" + marks[r.at] + "\"");
+            ::kill(r.host.pid(), SIGKILL);
+            const int code = r.host.finish();
+            ASSERT_TRUE(code == -1 || code == 0) << code << "\n" << r.host.err();
+            kills += code == -1 ? 1 : 0;
+            ASSERT_NO_FATAL_FAILURE(expectWhole(r.folder + "data/Save.db"));
+            run = running.erase(run);
+        }
     }
     EXPECT_GE(kills, kKills);
 }
