@@ -8,6 +8,7 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "meta/LoopedAnimation.h"
+#include "meta/VideoOffer.h"
 #include "meta/VideoTag.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
@@ -20,10 +21,6 @@ namespace {
 
 constexpr int kFewestDiamonds = 3;
 constexpr int kMostDiamonds = 8;
-constexpr float kTakeButtonWait = 3.0f;
-constexpr float kTakeButtonFade = 0.5f;
-constexpr float kPulseStep = 0.7f;
-constexpr float kPulseScale = 0.8f;
 constexpr float kMarkFade = 0.1f;
 constexpr float kMarkRise = 0.5f;
 constexpr float kMarkRiseBy = 200.0f;
@@ -62,13 +59,7 @@ bool PrizeBoxView::initwithWithVec(Node* root) {
     if (m_pchargebtn) m_pchargebtn->addClickEventListener([this](Ref*) { takeWithoutVideo(); });
     if (m_pvideobtn) m_pvideobtn->addClickEventListener([this](Ref*) { watchVideo(); });
     if (m_pnumbg) m_pnumbg->setVisible(false);
-    if (m_pvideobtn) CommonMethod::PlayPopOutAndIn(m_pvideobtn, -1, kPulseStep, kPulseScale);
-    if (m_pchargebtn) {
-        // It fades in late but takes touches from the start.
-        m_pchargebtn->setOpacity(0);
-        m_pchargebtn->runAction(
-            Sequence::create(DelayTime::create(kTakeButtonWait), FadeIn::create(kTakeButtonFade)));
-    }
+    VideoOffer::arrange(m_pchargebtn, m_pvideobtn);
     setUpUIWithData();
     return true;
 }
@@ -99,8 +90,7 @@ void PrizeBoxView::watchVideo() {
 }
 
 void PrizeBoxView::showPrize() {
-    for (Button* button : {m_pchargebtn, m_pvideobtn})
-        if (button) button->setEnabled(false);
+    VideoOffer::disable(m_pchargebtn, m_pvideobtn);
     GlobalData::shareGlobalData()->updateUserData(0, m_ndiamonds, 0);
     if (m_pnumbg) {
         m_pnumbg->setVisible(true);

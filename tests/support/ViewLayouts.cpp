@@ -225,6 +225,30 @@ void addPrizeBoxWidgets(engine::LayoutBuilder& layout) {
     layout.track("Prize_Image", engine::TimelineProperty::Rotation).key(0, 0).key(120, 360);
 }
 
+// The lottery's two prize pop-ups: the picture and amount, the shine that "Rotate" turns (2 s); the plain
+// one's tap panel over the whole view, the double one's take and video buttons with their labels and its
+// "DoubleParticle".
+void addLotteryPrizeWidgets(engine::LayoutBuilder& layout, bool offer) {
+    if (!offer) layout.panel("Clicked_Panel").size(600.0f, 400.0f).touchEnabled(true);
+    layout.image("Light_Image").at(300.0f, 250.0f).size(200.0f, 200.0f);
+    layout.image("Prize_Image").at(300.0f, 250.0f).size(60.0f, 60.0f);
+    layout.atlas("Num_Label", "+0", "Number/figure5.png", 22, 25, "+").at(300.0f, 160.0f);
+    if (offer) {
+        addLabelledButton(layout, "Video_Button", "DouRec_Label", 400.0f, 80.0f, 200.0f, 80.0f);
+        addLabelledButton(layout, "Charge_Button", "NorRec_Label", 150.0f, 80.0f, 160.0f, 70.0f);
+        layout.particle("DoubleParticle").at(300.0f, 160.0f);
+    }
+    layout.animation("Rotate", 0, 120);
+    layout.track("Light_Image", engine::TimelineProperty::Rotation).key(0, 0).key(120, 360);
+}
+
+// The lottery rules: the title, the close button and the scrolling text.
+void addPrizeDescribeWidgets(engine::LayoutBuilder& layout) {
+    layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 360.0f);
+    layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
+    layout.scrollView("Describe_ScrollView").at(50.0f, 40.0f).size(500.0f, 280.0f);
+}
+
 // The two video prompts: their titles and buttons, each button's label inside it.
 void addVideoPromptWidgets(engine::LayoutBuilder& layout, bool settlement) {
     if (settlement) {
@@ -331,6 +355,12 @@ void addWidgets(engine::LayoutBuilder& layout) {
         addHornWidgets(layout);
     } else if (layout.key() == "SettlementView/PrizeBoxView.csb") {
         addPrizeBoxWidgets(layout);
+    } else if (layout.key() == "OneArmBandit/PrizeView.csb") {
+        addLotteryPrizeWidgets(layout, false);
+    } else if (layout.key() == "DouPrizeView/DouPrizeView.csb") {
+        addLotteryPrizeWidgets(layout, true);
+    } else if (layout.key() == "OneArmBandit/PrizeDescribe.csb") {
+        addPrizeDescribeWidgets(layout);
     } else if (layout.key() == "SettlementView/ShowInterstitialPrompt.csb") {
         addVideoPromptWidgets(layout, true);
     } else if (layout.key() == "VideoView/VideoView.csb") {
