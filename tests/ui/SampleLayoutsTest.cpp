@@ -31,6 +31,7 @@
 #include "mainmap/CircleShop.h"
 #include "menu/ShopMenu.h"
 #include "menu/UnLockShop.h"
+#include "meta/LotteryPrize.h"
 #include "screens/MaterialKind.h"
 #include "state/GlobalData.h"
 #include "support/EngineTest.h"
@@ -102,6 +103,23 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
           {"NumBg_Image", Named::Image},
           {"Num_Label", Named::Atlas}},
          "Rotate"},
+        {"OneArmBandit/PrizeView.csb",
+         {{"Prize_Image", Named::Image}, {"Num_Label", Named::Atlas}, {"Clicked_Panel", Named::Panel}},
+         "Rotate"},
+        {"DouPrizeView/DouPrizeView.csb",
+         {{"Prize_Image", Named::Image},
+          {"Num_Label", Named::Atlas},
+          {"Video_Button", Named::Button},
+          {"DouRec_Label", Named::BMFont},
+          {"Charge_Button", Named::Button},
+          {"NorRec_Label", Named::BMFont},
+          {"DoubleParticle", Named::Particle}},
+         "Rotate"},
+        {"OneArmBandit/PrizeDescribe.csb",
+         {{"Title_FontLabel", Named::BMFont},
+          {"Close_Button", Named::Button},
+          {"Describe_ScrollView", Named::Panel}},
+         ""},
         {"SettlementView/ShowInterstitialPrompt.csb",
          {{"Title_FontLabel", Named::BMFont},
           {"Cancel_Button", Named::Button},
@@ -380,9 +398,14 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
         ASSERT_NE(particle, nullptr) << burst;
         EXPECT_GT(particle->getDuration(), 0.0f);
     }
-    // The prize pop-up's sheet holds both prize pictures.
-    for (const char* prize : {"AllRes/Picture/OneArmBandit/S251.png", "AllRes/Picture/OneArmBandit/S245.png"})
+    // The lottery's sheet holds the picture of every lottery prize (the common pop-up shows two of them).
+    for (int kind = 0; kind < LotteryPrize::kKinds; ++kind) {
+        const std::string prize = LotteryPrize::ofKind(kind)->picturePath();
         EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSpriteFrame(prize)) << prize;
+    }
+    ParticleSystem* doubled = ParticleSystem::create("AllRes/Partical/double.plist");
+    ASSERT_NE(doubled, nullptr);
+    EXPECT_GT(doubled->getDuration(), 0.0f);
     // The ribbon's bursts and large particle end by themselves; its skeleton fires three bursts.
     for (const char* burst : {"AllRes/Partical/caidai_1.plist", "AllRes/Partical/caidai_2.plist",
                               "AllRes/Partical/caidai_3.plist", "AllRes/Partical/upwin.plist"}) {
@@ -1010,6 +1033,15 @@ TEST_F(SampleSheetsTest, ThePicturesTheCodeShowsComeWithTheLayoutOfTheirScreen) 
         ASSERT_NE(buildAlone(c.key), nullptr);
         for (const std::string& frame : c.frames)
             EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSpriteFrame(pictures + frame)) << frame;
+    }
+    // The lottery's prize pop-ups show any prize's picture.
+    for (const char* key : {"OneArmBandit/PrizeView.csb", "DouPrizeView/DouPrizeView.csb"}) {
+        SCOPED_TRACE(key);
+        ASSERT_NE(buildAlone(key), nullptr);
+        for (int kind = 0; kind < LotteryPrize::kKinds; ++kind) {
+            const std::string prize = LotteryPrize::ofKind(kind)->picturePath();
+            EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSpriteFrame(prize)) << prize;
+        }
     }
 }
 
