@@ -37,24 +37,21 @@ constexpr int kOneOfKind = 10;     // one 1, the others two different of (0, 2, 
 constexpr int kOneThreeKind = 11;  // one 3, the others two different of (0, 2, 4)
 constexpr int kMixedKind = 12;     // 0, 2 and 4 in random order
 
-// The attribution milestones by draws made before this one; the iOS ones do nothing here.
+// The attribution milestones by draws made before this one (the 5th, 10th, 20th and 50th draw); the iOS
+// reports do nothing here.
+struct Milestone {
+    int drawsBefore;
+    void (*report)(int);
+    int number;
+};
+constexpr Milestone kMilestones[] = {{4, &SDKManager::AdjustRecordDataIos, 11},
+                                     {9, &SDKManager::AdjustRecordDataIos, 12},
+                                     {19, &SDKManager::AdjustRecordData, 8},
+                                     {49, &SDKManager::AdjustRecordData, 9}};
+
 void reportMilestone(int drawsBefore) {
-    switch (drawsBefore) {
-        case 4:
-            SDKManager::AdjustRecordDataIos(11);
-            break;
-        case 9:
-            SDKManager::AdjustRecordDataIos(12);
-            break;
-        case 19:
-            SDKManager::AdjustRecordData(8);
-            break;
-        case 49:
-            SDKManager::AdjustRecordData(9);
-            break;
-        default:
-            break;
-    }
+    for (const Milestone& milestone : kMilestones)
+        if (milestone.drawsBefore == drawsBefore) milestone.report(milestone.number);
 }
 
 // The symbols other than the excluded ones, in ascending order.

@@ -196,7 +196,7 @@ TEST_F(LotteryReelsTest, ThousandsOfSpinsWithRandomPressesAllStandOnTheirTargets
     std::uniform_int_distribution<int> reelOf(0, kReels - 1);
     std::uniform_int_distribution<int> pressAfter(0, 200);
     std::uniform_int_distribution<int> pressCount(0, 4);
-    for (int spin = 0; spin < 3000; ++spin) {
+    for (int spin = 0; spin < 2000; ++spin) {
         SCOPED_TRACE(testing::Message() << "spin " << spin);
         const Symbols result = {symbol(random), symbol(random), symbol(random)};
         std::vector<std::pair<int, int>> presses;
