@@ -2,13 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
+#include "engine/base/WholeNumber.h"
 #include "host/SDKManager.h"
 #include "meta/LotteryPrize.h"
-#include "state/ClampToInt.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
 
@@ -103,7 +102,7 @@ LotteryDraw::Result LotteryDraw::generateLuckDrawResult() {
     for (size_t i = 0; i < kTripleColumns.size(); ++i) triples[i] = player.at(kTripleColumns[i]).asInt();
     for (const char* balance : {"glod", "diamond", "Couponcount"}) player.at(balance);
 
-    player["Lotterycount"] = clampToInt(static_cast<int64_t>(drawsBefore) + 1);
+    player["Lotterycount"] = addSaturated(drawsBefore, 1);
     reportMilestone(drawsBefore);
     const int roll =
         CommonMethod::getRand(drawsBefore < count ? kLowestEarlyRoll : kLowestRoll, kHighestRoll);
@@ -124,8 +123,7 @@ LotteryDraw::Result LotteryDraw::generateLuckDrawResult() {
     // Nothing above changed a balance: they are still those read at the start, the price already taken.
     prize.addTo(player);
     for (size_t i = 0; i < kTripleKinds.size(); ++i)
-        if (kind == kTripleKinds[i])
-            player[kTripleColumns[i]] = clampToInt(static_cast<int64_t>(triples[i]) + 1);
+        if (kind == kTripleKinds[i]) player[kTripleColumns[i]] = addSaturated(triples[i], 1);
     SDKManager::LotteryRewardEvent(prize.currency, prize.amount);
     return result;
 }

@@ -1,9 +1,8 @@
 #include "meta/LotteryPrize.h"
 
-#include <cstdint>
 #include <iterator>
 
-#include "state/ClampToInt.h"
+#include "engine/base/WholeNumber.h"
 
 using namespace engine;
 
@@ -47,5 +46,5 @@ const char* LotteryPrize::column() const {
 
 void LotteryPrize::addTo(VariantMap& player) const {
     Variant& balance = player.at(column());
-    balance = clampToInt(static_cast<int64_t>(balance.asInt()) + amount);
+    balance = addSaturated(balance.asInt(), amount);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <map>
 #include <string>
 #include <vector>
@@ -95,6 +96,12 @@ TEST_F(LotteryDrawTest, EveryRollRangeEndGivesItsKindReelsAndPrize) {
         if (c.kind <= 2) marks[2 - c.kind] = 2;
         EXPECT_EQ(triples(), marks);
     }
+    // A balance near the end of the int range stops there.
+    setCounters(20, 1, 1, 1);
+    setBalances(INT_MAX - 10, 20, 3);
+    scriptRoll(21, 20);
+    EXPECT_EQ(LotteryDraw::generateLuckDrawResult().kind, 3);
+    EXPECT_EQ(column("glod"), INT_MAX);
 }
 
 TEST_F(LotteryDrawTest, BelowCountTheRollStartsAtSevenSoKindsZeroAndOneNeverComeFromIt) {
