@@ -32,9 +32,9 @@ constexpr int kGuaranteesEnd = 150;
 // Kinds 0 to 4 show their symbol on all three reels, kinds 5 to 9 on two.
 constexpr std::array<int, 5> kRepeatedSymbol = {1, 3, 2, 4, 0};
 constexpr int kFirstPairKind = 5;
-constexpr int kOneOfKind = 10;     // one 1, the others two different of (0, 2, 3, 4)
-constexpr int kOneThreeKind = 11;  // one 3, the others two different of (0, 2, 4)
-constexpr int kMixedKind = 12;     // 0, 2 and 4 in random order
+constexpr int kSingleOneKind = 10;    // one 1, the others two different of (0, 2, 3, 4)
+constexpr int kSingleThreeKind = 11;  // one 3, the others two different of (0, 2, 4)
+// Kind 12 shows 0, 2 and 4 in random order.
 
 // The attribution milestones by draws made before this one (the 5th, 10th, 20th and 50th draw); the iOS
 // reports do nothing here.
@@ -75,7 +75,7 @@ std::vector<int> singleWithPicks(int single, const std::vector<int>& picks) {
 std::vector<int> LotteryDraw::reelsOf(int kind) {
     if (kind < 0 || kind >= LotteryPrize::kKinds) return {};
     if (kind < kFirstPairKind) return std::vector<int>(kReels, kRepeatedSymbol[kind]);
-    if (kind < kOneOfKind) {
+    if (kind < kSingleOneKind) {
         const int pair = kRepeatedSymbol[kind - kFirstPairKind];
         const int odd = CommonMethod::getRand(0, kReels - 1);
         const int other = symbolsWithout({pair})[CommonMethod::getRand(0, kSymbols - 2)];
@@ -83,8 +83,8 @@ std::vector<int> LotteryDraw::reelsOf(int kind) {
         reels[odd] = other;
         return reels;
     }
-    if (kind == kOneOfKind) return singleWithPicks(1, symbolsWithout({1}));
-    if (kind == kOneThreeKind) return singleWithPicks(3, symbolsWithout({1, 3}));
+    if (kind == kSingleOneKind) return singleWithPicks(1, symbolsWithout({1}));
+    if (kind == kSingleThreeKind) return singleWithPicks(3, symbolsWithout({1, 3}));
     const std::vector<int> mixed = symbolsWithout({1, 3});
     const std::vector<int> order = CommonMethod::getRandVec(0, kReels - 1, kReels);
     std::vector<int> reels;
