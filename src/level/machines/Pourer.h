@@ -1,11 +1,10 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 
-#include "engine/base/Size.h"
-#include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
+#include "level/machines/PourCycle.h"
 #include "level/machines/StationNode.h"
 
 namespace engine {
@@ -16,8 +15,11 @@ class SkeletonAnimation;
 class TrackEntry;
 }  // namespace engine
 
-// What one single-cup pourer states about itself; the pour cycle is the same for all of them.
-struct PourRules {
+// What one single-cup pourer states about itself besides how its cup pours; the pour cycle is the same for
+// all of them.
+struct PourRules : PourCycleRules {
+    PourRules() { fullSound = "voice/Add_Cola_Over"; }
+
     // The layout's key; "%d" takes the number that layoutNumber names.
     std::string layout;
     enum class LayoutNumber {
@@ -33,10 +35,6 @@ struct PourRules {
     int foodId = -1;
     // The skeleton's name before ".json" and ".atlas", "%d" taking the player's level of the food + 1.
     std::string skeleton;
-    std::string pourSound;
-    // A looped pouring sound runs until the cup is full; a single one may end first.
-    bool pourSoundLoops = false;
-    std::string fullSound = "voice/Add_Cola_Over";
     // The lamp "Dot_Image" shows these frames ("%d" the shop) while pouring, from the build on, and once
     // full. Without them it is hidden while pouring and shown only while a full cup waits.
     std::string lampPouring;
@@ -44,27 +42,14 @@ struct PourRules {
     // Steam over the cup (a particle of the layout): shown and restarted when a pour starts and when a cup
     // has flown back, hidden and stopped when the cup is picked or used. Empty: none.
     std::string smoke;
-    // A pick moves the cup off screen, where a fly-back fetches it, instead of hiding it.
-    bool parkOnPick = false;
     // While the tutorial stands at this key, a pour lasts 1 / guideSpeed of a second.
     std::string guideKey;
     float guideSpeed = 1.0f;
-    // A cup dropped nowhere flies back to this point of the cup's parent space and ends this wide; without
-    // it, to the cup's home at the cup's width.
-    struct FlyBackTarget {
-        engine::Vec2 point;
-        float width;
-    };
-    std::optional<FlyBackTarget> flyBackTo;
-    // The width a cup flies back to is the one its box had when the last pour filled it.
-    bool widthWhenFilled = false;
 };
 
-// A pourer fills one cup by itself, again and again: a skeletal animation "play" pours while a stream
-// ("play1") runs; when it completes the cup rests full ("daiji") until the player takes it, and a new pour
-// starts as soon as the cup is used. There is no tick: the cup's time scale makes one "play" last the
-// pour's wait. The cup's tag is the poured food while pouring and the full cup's food once full. Members
-// state their rules and may show more at the two turns of the cycle.
+// A pourer fills one cup by itself, again and again (one pour cycle): a new pour starts as soon as the cup
+// is used. There is no tick: the cup's time scale makes one "play" last the pour's wait. Members state their
+// rules and may show more at the two turns of the cycle.
 class Pourer : public StationNode<engine::Node> {
 public:
     ~Pourer() override;
@@ -105,24 +90,15 @@ protected:
     virtual void showPouring() {}
     virtual void showFull() {}
 
-    engine::Vec2 m_cuppos;
-    engine::SkeletonAnimation* m_pcup = nullptr;
-    engine::SkeletonAnimation* m_pflow = nullptr;
+    std::unique_ptr<PourCycle> m_cycle;
     engine::ImageView* m_pdotimg = nullptr;
     engine::ParticleSystem* m_psmoke = nullptr;
     engine::Panel* m_pcollisionpanel = nullptr;
-    int m_nfullid = -1;
     int m_ntime = 0;
     float m_fpourtime = 0.0f;
-    int m_naudioid = -1;
-    float m_fplayduration = 0.0f;
-    engine::Size m_cupsize;
 
 private:
     std::string layoutOf(const EquipmentLevel& level, int cupNumber) const;
-    // One "play" in the pour's time; an animation without length plays at its own pace.
-    float pourScale() const;
-    void stopPouringSound();
     void showLamp(bool pouring);
     void showSmoke(bool shown);
 
