@@ -149,9 +149,20 @@ TEST_F(SampleTreeTest, RegeneratingOneShopLeavesShopOneAndTheOtherShopsAsTheyWer
     ASSERT_EQ(SampleTree::write(m_copy.string(), shops).exitCode, 0);
     const auto after = snapshot(m_copy);
 
+    auto filesOf = [&before](int shop) {
+        std::set<std::string> files;
+        for (const std::string& line : lines(before.at("sample-tree/shop" + std::to_string(shop) + ".txt")))
+            if (line.rfind("file ", 0) == 0) files.insert(line.substr(5));
+        return files;
+    };
+    // A file that another shop writes as well (a sound two restaurants play) stays.
     std::set<std::string> ofShop2;
-    for (const std::string& line : lines(before.at("sample-tree/shop2.txt")))
-        if (line.rfind("file ", 0) == 0) ofShop2.insert(line.substr(5));
+    for (const std::string& path : filesOf(2)) {
+        bool shared = false;
+        for (const ShopEntry& other : sample_tree::registeredShops())
+            shared = shared || (other.id != 2 && filesOf(other.id).count(path));
+        if (!shared) ofShop2.insert(path);
+    }
     ASSERT_FALSE(ofShop2.empty());
     const std::set<std::string> shared = {"audio-lengths.json", "sample-tree/shop2.txt",
                                           "res/AllRes/Data/Language.json"};

@@ -38,13 +38,9 @@ void describePourer(Shop& shop, const PourerSample& pourer) {
     shop.picture(material + pourer.lampPouring, 24, 24);
     shop.picture(material + pourer.lampFull, 24, 24);
 
-    for (int level = 1; level <= 3; ++level) {
-        Shop::Skeleton cup;
-        cup.file = "AllRes/Spine/" + slotName(pourer.skeleton, level) + ".json";
-        for (int i = 0; i < 4; ++i) cup.bounds[i] = pourer.bounds[i];
-        cup.animations = {{"play", pourer.pourSeconds + 0.5 * (level - 1)}, {"daiji", 1.0}, {"play1", 0.5}};
-        shop.skeleton(cup);
-    }
+    for (int level = 1; level <= 3; ++level)
+        describeCupSkeleton(shop, "AllRes/Spine/" + slotName(pourer.skeleton, level) + ".json", pourer.bounds,
+                            pourer.pourSeconds + 0.5 * (level - 1), false);
     shop.sound(pourer.pourSound, pourer.pourSoundSeconds);
     if (!pourer.fullSound.empty()) shop.sound(pourer.fullSound, pourer.fullSoundSeconds);
 
@@ -54,29 +50,44 @@ void describePourer(Shop& shop, const PourerSample& pourer) {
                     pourer.equipmentChinese,
                     {{0, 1, 0, 0, 0}, {1, 2, 800, 3, 20}, {2, 3, 1600, 6, 40}}});
 
+    describePouredDrink(shop, {pourer.food, pourer.wait, pourer.equipment, pourer.drink, pourer.drinkName,
+                               pourer.drinkChinese, pourer.drinkText, pourer.drinkPictures, pourer.prices});
+}
+
+void describePouredDrink(Shop& shop, const PouredDrink& drink) {
     // The poured food is what the player upgrades: its level picks the cup's skeleton, its prices are the
     // drink's.
     Json img = Json::array();
     Json prices = Json::array();
-    for (const std::string& picture : pourer.drinkPictures) img.push(Json::object({{"pic", picture}}));
-    for (size_t level = 0; level < pourer.prices.size(); ++level) {
+    for (const std::string& picture : drink.pictures) img.push(Json::object({{"pic", picture}}));
+    for (size_t level = 0; level < drink.prices.size(); ++level) {
         const int step = static_cast<int>(level);
         prices.push(Json::object(
-            {{"sg", 50 * step}, {"sd", 2 * step}, {"exp", 10 * step}, {"sp", pourer.prices[level]}}));
+            {{"sg", 50 * step}, {"sd", 2 * step}, {"exp", 10 * step}, {"sp", drink.prices[level]}}));
     }
     shop.row("food", Json::object({{"sid", shop.id()},
-                                   {"ID", pourer.food},
-                                   {"name", pourer.drinkName + " poured"},
-                                   {"key", "text" + std::to_string(pourer.drinkText)},
+                                   {"ID", drink.food},
+                                   {"name", drink.name + " poured"},
+                                   {"key", "text" + std::to_string(drink.text)},
                                    {"plv", 1},
-                                   {"did", pourer.equipment},
+                                   {"did", drink.station},
                                    {"ct", 0},
-                                   {"wt", pourer.wait},
+                                   {"wt", drink.wait},
                                    {"img", img},
                                    {"lv", prices},
-                                   {"upid", pourer.drink}}));
-    shop.ingredient({pourer.drink, pourer.drinkName, pourer.drinkText, pourer.drinkChinese, pourer.equipment,
-                     2, pourer.drinkPictures, pourer.prices, 60, 90});
+                                   {"upid", drink.drink}}));
+    shop.ingredient({drink.drink, drink.name, drink.text, drink.chinese, drink.station, 2, drink.pictures,
+                     drink.prices, 60, 90});
+}
+
+void describeCupSkeleton(Shop& shop, const std::string& file, const double (&bounds)[4], double pourSeconds,
+                         bool emptyCup) {
+    Shop::Skeleton cup;
+    cup.file = file;
+    for (int i = 0; i < 4; ++i) cup.bounds[i] = bounds[i];
+    cup.animations = {{"play", pourSeconds}, {"daiji", 1.0}, {"play1", 0.5}};
+    if (emptyCup) cup.animations.push_back({"play2", 0.5});
+    shop.skeleton(cup);
 }
 
 }  // namespace sample_tree

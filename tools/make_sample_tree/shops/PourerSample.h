@@ -43,4 +43,25 @@ struct PourerSample {
 
 void describePourer(Shop& shop, const PourerSample& pourer);
 
+// A food a pouring machine pours and the drink its full cup carries: the poured food's row ("wt", "upid"
+// the drink, the drink's pictures and prices, the drink's name text) and the drink as an ingredient, whose
+// picture a drag shows.
+struct PouredDrink {
+    int food = 0;
+    int wait = 0;
+    int station = 0;
+    int drink = 0;
+    std::string name;
+    std::string chinese;
+    int text = 0;
+    std::vector<std::string> pictures;  // in Gameshop/<shop>/, by level
+    std::vector<int> prices;
+};
+void describePouredDrink(Shop& shop, const PouredDrink& drink);
+
+// A cup skeleton stub (file below res/) with the pour cycle's animations: "play" lasting pourSeconds,
+// "daiji" and "play1", and "play2", the empty cup, for the cups that show one.
+void describeCupSkeleton(Shop& shop, const std::string& file, const double (&bounds)[4], double pourSeconds,
+                         bool emptyCup);
+
 }  // namespace sample_tree

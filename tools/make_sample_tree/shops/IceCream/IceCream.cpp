@@ -12,6 +12,7 @@ void describeIceCream(Shop& shop) {
     describeIceCreamShelves(shop);
     describeIceCreamPlates(shop);
     describeIceCreamPourers(shop);
+    describeIceCreamJamMachine(shop);
 }
 
 }  // namespace sample_tree

@@ -14,6 +14,7 @@ void describeSeaFood(Shop& shop) {
     describeCrabPots(shop);
     describeOilPans(shop);
     describePuddingMaker(shop);
+    describeSeaFoodJuicer(shop);
 }
 
 }  // namespace sample_tree

@@ -10,5 +10,6 @@ void describeSeaFoodPlates(Shop& shop);   // the assembly plates
 void describeCrabPots(Shop& shop);        // the crab pots, their crabs, skeletons and sounds
 void describeOilPans(Shop& shop);         // the shrimp and corn pans, their foods and sounds
 void describePuddingMaker(Shop& shop);    // the pudding maker and the pudding
+void describeSeaFoodJuicer(Shop& shop);   // the juice machine
 
 }  // namespace sample_tree
