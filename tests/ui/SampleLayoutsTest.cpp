@@ -647,6 +647,77 @@ TEST_F(SampleLayoutsTest, TheSingleCupPourersHoldTheNodesAndSkeletonsTheirCodeLo
     }
 }
 
+// The sauce and juice machines' layouts hold every station's nodes below the panel their code looks them
+// up in, each making effect its looped "Make", and each cup skeleton of each level the pour cycle's
+// animations and the empty cup's.
+TEST_F(SampleLayoutsTest, TheSauceAndJuiceMachinesHoldTheNodesAndSkeletonsTheirCodeLooksUp) {
+    FileUtils::getInstance()->addSearchPath("res/GameScene");
+    FileUtils::getInstance()->addSearchPath("res/AllRes/Spine");
+    auto expectCup = [](const std::string& file) {
+        SCOPED_TRACE(file);
+        SkeletonAnimation* cup = SkeletonAnimation::createWithJsonFile(file + ".json", file + ".atlas");
+        ASSERT_NE(cup, nullptr);
+        for (const char* animation : {"play", "daiji", "play1", "play2"})
+            EXPECT_GT(cup->getAnimationDuration(animation), 0.0f) << animation;
+        EXPECT_GT(cup->getSkeletonBounds().size.width, 0.0f);
+    };
+
+    Node* jam = LayoutLoader::createNode("Scene/IceCream/JamMachine/JamMachine.csb");
+    ASSERT_NE(jam, nullptr);
+    const struct {
+        const char* panel;
+        std::vector<const char*> nodes;
+    } panels[] = {{"OriginalMaterial_Panel", {"Material_Image"}},
+                  {"MaterialEnd_Panel", {"MaterialEnd_Image"}},
+                  {"MaterialEffect_Panel", {"MaterialEffect"}},
+                  {"Cover_Panel", {"Cover_Image"}},
+                  {"Light_Panel", {"Light_Image"}},
+                  {"Station_Panel", {"Flow_Node", "Cup_Node"}},
+                  {"Lid_Panel", {"Lid_Image", "Collision_Panel"}},
+                  {"Switch_Panel", {"Switch_Image"}}};
+    const char* const effects[] = {"Chocolates", "Strawberry", "Blueberry", "Apple"};
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const std::string number = std::to_string(n);
+        for (const auto& p : panels) {
+            Node* panel = UiManager::GetChildByName(jam, p.panel);
+            ASSERT_NE(panel, nullptr) << p.panel;
+            for (const char* name : p.nodes) {
+                const std::string node = name + number;
+                if (std::string(name).find("Image") != std::string::npos)
+                    EXPECT_TRUE(has<ImageView>(panel, node)) << node;
+                else if (std::string(name).find("Panel") != std::string::npos)
+                    EXPECT_TRUE(has<engine::Panel>(panel, node)) << node;
+                else
+                    EXPECT_TRUE(has<Node>(panel, node)) << node;
+            }
+        }
+        const std::string effect = effects[n - 1];
+        ActionTimeline* making =
+            LayoutLoader::createTimeline("Scene/IceCream/JamMachine/" + effect + "/" + effect + ".csb");
+        ASSERT_NE(making, nullptr);
+        EXPECT_GT(making->getAnimationDuration("Make"), 0.0f);
+        for (int level = 1; level <= 3; ++level)
+            expectCup("JamMachine/guojiangbei" + std::to_string(level) + "_" + number);
+    }
+
+    for (int level = 1; level <= 3; ++level) {
+        const std::string key = "Scene/SeaFood/Juicer/Juicer" + std::to_string(level) + ".csb";
+        SCOPED_TRACE(key);
+        Node* juicer = LayoutLoader::createNode(key);
+        ASSERT_NE(juicer, nullptr);
+        for (int n = 1; n <= 4; ++n) {
+            const std::string number = std::to_string(n);
+            EXPECT_TRUE(has<Node>(juicer, "Cup_Node" + number));
+            EXPECT_TRUE(has<Node>(juicer, "Flow_Node" + number));
+            EXPECT_TRUE(has<engine::Panel>(juicer, "Collision_Panel" + number));
+            EXPECT_TRUE(has<ImageView>(juicer, "Cover_Image" + number));
+            EXPECT_TRUE(has<ImageView>(juicer, "Light_Image" + number));
+            expectCup("Juicer" + number + "/yinliao" + std::to_string(level) + "_" + number);
+        }
+    }
+}
+
 TEST_F(SampleLayoutsTest, TheHamburgerSceneHoldsItsRawStockTrashAndPourerPanelWithItsPictures) {
     FileUtils::getInstance()->addSearchPath("res/GameScene");
     FileUtils::getInstance()->addSearchPath("res/AllRes/Picture");
