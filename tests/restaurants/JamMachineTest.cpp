@@ -18,19 +18,6 @@ namespace {
 const int kSauces[] = {1044, 1045, 1046, 1047};
 const int kCups[] = {1244, 1245, 1246, 1247};
 
-std::string playing(SkeletonAnimation* skeleton) {
-    TrackEntry* entry = skeleton->getCurrent(0);
-    return entry ? entry->getAnimationName() : "";
-}
-
-// The ids a sound was started with, in order.
-std::vector<int> startsOf(const std::string& sound) {
-    std::vector<int> ids;
-    for (const AudioEngine::Call& call : AudioEngine::calls())
-        if (call.operation == "play" && call.file == sound + ".ogg") ids.push_back(call.id);
-    return ids;
-}
-
 }  // namespace
 
 // The sauce machine on the sample tree's layouts, making effects, cup skeletons ("play" of 1.5 s at the
@@ -94,7 +81,7 @@ protected:
     void expectEmpty(const JamMachine* machine, int station) {
         SCOPED_TRACE("empty station " + std::to_string(station));
         EXPECT_EQ(status(machine, station), 0);
-        EXPECT_EQ(playing(cup(station)), "play2");
+        EXPECT_EQ(animationOn(cup(station)), "play2");
         EXPECT_TRUE(cup(station)->isVisible());
         EXPECT_EQ(cup(station)->getTag(), kSauces[station]);
         EXPECT_FALSE(stream(station)->isVisible());
@@ -104,7 +91,7 @@ protected:
     void expectMaking(const JamMachine* machine, int station) {
         SCOPED_TRACE("making at station " + std::to_string(station));
         EXPECT_EQ(status(machine, station), 1);
-        EXPECT_EQ(playing(cup(station)), "play2");
+        EXPECT_EQ(animationOn(cup(station)), "play2");
         EXPECT_EQ(cup(station)->getTag(), kSauces[station]);
         EXPECT_FALSE(stream(station)->isVisible());
         EXPECT_TRUE(find<Node>("MaterialEffect" + std::to_string(station + 1))->isVisible());
@@ -115,7 +102,7 @@ protected:
     void expectPouring(const JamMachine* machine, int station) {
         SCOPED_TRACE("pouring at station " + std::to_string(station));
         EXPECT_EQ(status(machine, station), 2);
-        EXPECT_EQ(playing(cup(station)), "play");
+        EXPECT_EQ(animationOn(cup(station)), "play");
         EXPECT_EQ(cup(station)->getTag(), kSauces[station]);
         EXPECT_TRUE(stream(station)->isVisible());
         EXPECT_FALSE(find<Node>("MaterialEffect" + std::to_string(station + 1))->isVisible());
@@ -124,7 +111,7 @@ protected:
     void expectFull(const JamMachine* machine, int station) {
         SCOPED_TRACE("full at station " + std::to_string(station));
         EXPECT_EQ(status(machine, station), 3);
-        EXPECT_EQ(playing(cup(station)), "daiji");
+        EXPECT_EQ(animationOn(cup(station)), "daiji");
         EXPECT_TRUE(cup(station)->isVisible());
         EXPECT_EQ(cup(station)->getTag(), kCups[station]);
         EXPECT_FALSE(stream(station)->isVisible());
@@ -216,11 +203,11 @@ TEST_F(JamMachineTest, TheFirstMakingCountsTwoThirdsOfTheWaitThePourAThirdAndLat
     EXPECT_DOUBLE_EQ(slot(machine, 0).at("totalwaittime").asDouble(), 9.0);
     EXPECT_DOUBLE_EQ(slot(machine, 0).at("waittime").asDouble(), 6.0);
     EXPECT_FLOAT_EQ(cup(0)->getTimeScale(), 1.5f / 3.0f);
-    const int pours = static_cast<int>(startsOf("voice/cola1").size());
+    const int pours = static_cast<int>(soundStarts("voice/cola1").size());
     expectCycle(machine, 0, 6.0f, 3.0f);
-    EXPECT_EQ(static_cast<int>(startsOf("voice/cola1").size()), pours + 1);
-    EXPECT_EQ(startsOf("voice/Chocolate_Sauce_Tips").size(), 1u);
-    EXPECT_EQ(startsOf("voice/colaover").size(), 1u);
+    EXPECT_EQ(static_cast<int>(soundStarts("voice/cola1").size()), pours + 1);
+    EXPECT_EQ(soundStarts("voice/Chocolate_Sauce_Tips").size(), 1u);
+    EXPECT_EQ(soundStarts("voice/colaover").size(), 1u);
 
     machine->dragfromMachine(0);
     machine->removeJamMachine(0);
@@ -242,7 +229,7 @@ TEST_F(JamMachineTest, TheSauceShowsItsMakingWithLoopLampAndSwitchAndRunsOutWhil
     JamMachine* machine = build();
     ASSERT_TRUE(machine->activeMachine(2));
     ImageView* switchImage = picture("Switch_Image", 2);
-    const std::vector<int> loops = startsOf("voice/Chocolate_Sauce");
+    const std::vector<int> loops = soundStarts("voice/Chocolate_Sauce");
     ASSERT_EQ(loops.size(), 1u);
     EXPECT_TRUE(AudioEngine::isLoop(loops[0]));
     EXPECT_EQ(slot(machine, 2).at("audioid").asInt(), loops[0]);
@@ -252,13 +239,13 @@ TEST_F(JamMachineTest, TheSauceShowsItsMakingWithLoopLampAndSwitchAndRunsOutWhil
     EXPECT_NEAR(switchImage->getRotation(), 0.0f, 0.01f);
     // A second tap while it makes is refused.
     EXPECT_FALSE(machine->activeMachine(2));
-    EXPECT_EQ(startsOf("voice/Chocolate_Sauce").size(), 1u);
+    EXPECT_EQ(soundStarts("voice/Chocolate_Sauce").size(), 1u);
 
     // "wt" 9 at "time" 3: 4 s of making, then the last of the sauce shrinks away over the 2 s pour.
     stepSeconds(3.45f);
     expectPouring(machine, 2);
     EXPECT_FALSE(isPlaying(loops[0]));
-    const int pour = startsOf("voice/cola1").back();
+    const int pour = soundStarts("voice/cola1").back();
     EXPECT_EQ(slot(machine, 2).at("audioid").asInt(), pour);
     stepSeconds(1.0f);
     EXPECT_NEAR(picture("MaterialEnd_Image", 2)->getScale(), (0.88f + 0.01f) / 2.0f, 0.03f);
@@ -274,7 +261,7 @@ TEST_F(JamMachineTest, AFullCupKeepsItsLoopAndTagUntilUsedAndItsSwitchRefusesATa
     EXPECT_FALSE(machine->activeMachine(1));
     stepSeconds(5.0f);
     expectFull(machine, 1);
-    EXPECT_EQ(startsOf("voice/Chocolate_Sauce").size(), 1u);
+    EXPECT_EQ(soundStarts("voice/Chocolate_Sauce").size(), 1u);
 }
 
 TEST_F(JamMachineTest, AFullCupDroppedNowhereFliesBackAtTheCupsWidthStillFull) {
@@ -330,7 +317,7 @@ TEST_F(JamMachineTest,
 TEST_F(JamMachineTest, APauseHoldsTheMakingAndItsLoopOrThePourAndResumingGoesOnFromWhereItStood) {
     JamMachine* machine = build();
     ASSERT_TRUE(machine->activeMachine(0));
-    const int loop = startsOf("voice/Chocolate_Sauce").back();
+    const int loop = soundStarts("voice/Chocolate_Sauce").back();
     stepSeconds(2.0f);
     machine->pauseMachine();
     EXPECT_TRUE(isPaused(loop));

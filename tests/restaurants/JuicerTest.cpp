@@ -18,18 +18,6 @@ namespace {
 
 const int kJuices[] = {1103, 1105, 1107, 1109};
 
-std::string playing(SkeletonAnimation* skeleton) {
-    TrackEntry* entry = skeleton->getCurrent(0);
-    return entry ? entry->getAnimationName() : "";
-}
-
-std::vector<int> startsOf(const std::string& sound) {
-    std::vector<int> ids;
-    for (const AudioEngine::Call& call : AudioEngine::calls())
-        if (call.operation == "play" && call.file == sound + ".ogg") ids.push_back(call.id);
-    return ids;
-}
-
 }  // namespace
 
 // The juice machine on the sample tree's layouts, cup skeletons ("play" of 2 s at the juice's level 0) and
@@ -104,7 +92,7 @@ protected:
     void expectFilling(const Juicer* juicer, int index) {
         SCOPED_TRACE("filling cup " + std::to_string(index));
         EXPECT_EQ(status(juicer, index), 1);
-        EXPECT_EQ(playing(cup(index)), "play");
+        EXPECT_EQ(animationOn(cup(index)), "play");
         EXPECT_TRUE(cup(index)->isVisible());
         EXPECT_TRUE(stream(index)->isVisible());
         EXPECT_EQ(cup(index)->getTag(), kJuices[index]);
@@ -112,7 +100,7 @@ protected:
     void expectFull(const Juicer* juicer, int index, int tag) {
         SCOPED_TRACE("full cup " + std::to_string(index));
         EXPECT_EQ(status(juicer, index), 2);
-        EXPECT_EQ(playing(cup(index)), "daiji");
+        EXPECT_EQ(animationOn(cup(index)), "daiji");
         EXPECT_TRUE(cup(index)->isVisible());
         EXPECT_FALSE(stream(index)->isVisible());
         EXPECT_EQ(cup(index)->getTag(), tag);
@@ -146,14 +134,14 @@ TEST_F(JuicerTest, AtLevelOneWithEveryJuiceOwnedTheSecondLayoutShowsFourEmptyCup
                   find<Panel>("Collision_Panel" + std::to_string(index + 1)));
         EXPECT_FALSE(picture("Cover_Image", index)->isVisible());
         EXPECT_EQ(status(juicer, index), 0);
-        EXPECT_EQ(playing(cup(index)), "play2");
+        EXPECT_EQ(animationOn(cup(index)), "play2");
         EXPECT_EQ(cup(index)->getTag(), kJuices[index]);
         EXPECT_FALSE(stream(index)->isVisible());
     }
     for (int index = 0; index < 4; ++index) EXPECT_TRUE(juicer->activeMachine(index));
     // A cup already filling is not started again.
     EXPECT_FALSE(juicer->activeMachine(0));
-    EXPECT_EQ(startsOf("voice/cola1").size(), 4u);
+    EXPECT_EQ(soundStarts("voice/cola1").size(), 4u);
     for (int index = 0; index < 4; ++index) {
         expectFilling(juicer, index);
         EXPECT_EQ(picture("Light_Image", index)->getPictureName(), "AllRes/Picture/Material/5/sf73.png");
@@ -180,7 +168,7 @@ TEST_F(JuicerTest, EachCupFillsInItsJuicesWait) {
     stepSeconds(0.1f);
     expectFull(juicer, 0, 1503);
     expectFull(juicer, 3, 1109);
-    EXPECT_EQ(startsOf("voice/colaover").size(), 4u);
+    EXPECT_EQ(soundStarts("voice/colaover").size(), 4u);
 }
 
 TEST_F(JuicerTest, WhileTheTutorialStandsAtItsStepEveryCupStartedFillsInASecond) {
@@ -210,7 +198,7 @@ TEST_F(JuicerTest, AJuiceNotOwnedLeavesItsCupCoveredAndNeverStarted) {
     EXPECT_EQ(status(juicer, 3), -1);
     EXPECT_FALSE(juicer->activeMachine(3));
     EXPECT_FALSE(juicer->removeJuicer(3));
-    EXPECT_EQ(startsOf("voice/cola1").size(), 3u);
+    EXPECT_EQ(soundStarts("voice/cola1").size(), 3u);
     for (int index = 0; index < 3; ++index) EXPECT_EQ(status(juicer, index), 1);
 }
 
@@ -233,16 +221,16 @@ TEST_F(JuicerTest, AServedJuiceEmptiesItsCupWhichFillsAgainAtOnce) {
     Panel* panel = juicer->getCollisionVec()[1];
     const Vec2 home = panel->getPosition();
     juicer->dragfromMachine(1);
-    EXPECT_EQ(startsOf("voice/Cup_pickUp").size(), 1u);
+    EXPECT_EQ(soundStarts("voice/Cup_pickUp").size(), 1u);
     EXPECT_FALSE(cup(1)->isVisible());
     EXPECT_EQ(panel->getPosition(), MachineParking::parkingPoint());
     EXPECT_EQ(cup(1)->getTag(), 1505);
 
-    const size_t pours = startsOf("voice/cola1").size();
+    const size_t pours = soundStarts("voice/cola1").size();
     EXPECT_TRUE(juicer->removeJuicer(1));
     EXPECT_EQ(panel->getPosition(), home);
-    EXPECT_EQ(startsOf("voice/cola1").size(), pours + 1);
-    EXPECT_TRUE(isPlaying(startsOf("voice/cola1").back()));
+    EXPECT_EQ(soundStarts("voice/cola1").size(), pours + 1);
+    EXPECT_TRUE(isPlaying(soundStarts("voice/cola1").back()));
     expectFilling(juicer, 1);
     expectFill(juicer, 1, 2.0f, 1505);
 }
@@ -267,16 +255,16 @@ TEST_F(JuicerTest, AFullCupDroppedNowhereFliesBackAndIsNotRefilled) {
     dragged->release();
     EXPECT_EQ(panel->getPosition(), home);
     expectFull(juicer, 1, 1505);
-    const size_t pours = startsOf("voice/cola1").size();
+    const size_t pours = soundStarts("voice/cola1").size();
     stepSeconds(3.0f);
     expectFull(juicer, 1, 1505);
-    EXPECT_EQ(startsOf("voice/cola1").size(), pours);
+    EXPECT_EQ(soundStarts("voice/cola1").size(), pours);
 }
 
 TEST_F(JuicerTest, APauseFreezesTheCupsAndTheirSoundsButNotTheStreams) {
     Juicer* juicer = buildStarted();
     stepSeconds(1.0f);
-    const int sound = startsOf("voice/cola1").at(1);
+    const int sound = soundStarts("voice/cola1").at(1);
     const float streamTime = stream(1)->getCurrent(0)->getTrackTime();
     juicer->pauseMachine();
     EXPECT_TRUE(isPaused(sound));

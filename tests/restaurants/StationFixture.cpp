@@ -13,6 +13,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "state/GlobalData.h"
 #include "support/GameStart.h"
@@ -298,4 +299,16 @@ int StationTest::timesPlayed(const std::string& sound) {
 std::string StationTest::soundOf(int audioId) {
     const std::string file = AudioEngine::getFilePath(audioId);
     return file.size() > 4 ? file.substr(0, file.size() - 4) : file;
+}
+
+std::vector<int> StationTest::soundStarts(const std::string& sound) {
+    std::vector<int> ids;
+    for (const AudioEngine::Call& call : AudioEngine::calls())
+        if (call.operation == "play" && call.file == sound + ".ogg") ids.push_back(call.id);
+    return ids;
+}
+
+std::string StationTest::animationOn(SkeletonAnimation* skeleton) {
+    TrackEntry* entry = skeleton->getCurrent(0);
+    return entry ? entry->getAnimationName() : "";
 }

@@ -14,6 +14,7 @@ class GlobalData;
 namespace engine {
 class ImageView;
 class Node;
+class SkeletonAnimation;
 }  // namespace engine
 
 // The stations of a restaurant level, tested alone: a started game of shop 1 over tables of the fixture's
@@ -96,6 +97,10 @@ protected:
     // How often a sound ("voice/Chips") was started, and the sound an id plays.
     static int timesPlayed(const std::string& sound);
     static std::string soundOf(int audioId);
+    // The ids a sound was started with, in order.
+    static std::vector<int> soundStarts(const std::string& sound);
+    // The animation on a skeleton's first track, "" for none.
+    static std::string animationOn(engine::SkeletonAnimation* skeleton);
 
     std::vector<int> m_jumps;
     std::vector<std::string> m_guideKeys;

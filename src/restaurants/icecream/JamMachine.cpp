@@ -1,11 +1,9 @@
 #include "restaurants/icecream/JamMachine.h"
 
 #include "engine/actions/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
 #include "level/machines/EquipmentLevel.h"
@@ -44,15 +42,18 @@ const GuideStep kFirstCupFull{"Gt2_1_6", "Gt2_1_7"};
 constexpr double kQuickTotal = 3.0;
 constexpr double kQuickMaking = 1.0;
 
+// A station's node, below the panel that holds that node of every station.
+template <typename T>
+T* below(Node* root, const char* panel, const char* pattern, int station) {
+    Node* parent = StationLayout::find<Node>(root, panel);
+    return parent ? StationLayout::find<T>(parent, StationLayout::slotName(pattern, station)) : nullptr;
+}
+
 PourCycleRules sauceCupRules() {
     PourCycleRules rules;
     rules.pourSound = "voice/cola1";
     rules.fullSound = "voice/colaover";
     return rules;
-}
-
-std::string numbered(const char* pattern, int number) {
-    return StationLayout::slotName(pattern, number - 1);
 }
 
 }  // namespace
@@ -62,10 +63,10 @@ JamMachine* JamMachine::create(int shopId, int equipmentId) {
         [=](JamMachine& machine) { return machine.init(shopId, equipmentId); });
 }
 
-JamMachine::JamMachine() : m_vsauceid(std::begin(kSauces), std::end(kSauces)) {}
+JamMachine::JamMachine()
+    : PourStations(sauceCupRules()), m_vsauceid(std::begin(kSauces), std::end(kSauces)) {}
 
 JamMachine::~JamMachine() {
-    m_vcycles.clear();
     RetainedNodes::releaseAll(m_vmaterialimage, m_vmaterialendimage, m_vmaterialeffect, m_vcoverimage,
                               m_vlightimage, m_vlidimage, m_vcollision, m_vswitchimage);
 }
@@ -80,7 +81,6 @@ bool JamMachine::init(int shopId, int equipmentId) {
     for (int station = 0; station < kStations; ++station) {
         if (!buildCup(root, station)) return false;
     }
-    m_vcupanim = PourCycle::cupsOf(m_vcycles);
     m_ntime = level.owned() ? level.seconds() : 0;
     initData();
     scheduleTick();
@@ -88,23 +88,15 @@ bool JamMachine::init(int shopId, int equipmentId) {
 }
 
 bool JamMachine::findStation(Node* root, int station) {
-    auto below = [root](const char* panel, const char* pattern, int n) -> Node* {
-        Node* parent = StationLayout::find<Node>(root, panel);
-        return parent ? StationLayout::find<Node>(parent, numbered(pattern, n)) : nullptr;
-    };
-    const int n = station + 1;
-    auto* material = dynamic_cast<ImageView*>(below("OriginalMaterial_Panel", "Material_Image%d", n));
-    auto* end = dynamic_cast<ImageView*>(below("MaterialEnd_Panel", "MaterialEnd_Image%d", n));
-    Node* effect = below("MaterialEffect_Panel", "MaterialEffect%d", n);
-    auto* cover = dynamic_cast<ImageView*>(below("Cover_Panel", "Cover_Image%d", n));
-    auto* light = dynamic_cast<ImageView*>(below("Light_Panel", "Light_Image%d", n));
-    auto* lid = dynamic_cast<ImageView*>(below("Lid_Panel", "Lid_Image%d", n));
-    auto* collision = dynamic_cast<Panel*>(below("Lid_Panel", "Collision_Panel%d", n));
-    auto* switchImage = dynamic_cast<ImageView*>(below("Switch_Panel", "Switch_Image%d", n));
-    if (!material || !end || !effect || !cover || !light || !lid || !collision || !switchImage) {
-        Log::error("Assets", "%s: station %d lacks a node of the expected kind", kLayout, n);
-        return false;
-    }
+    auto* material = below<ImageView>(root, "OriginalMaterial_Panel", "Material_Image%d", station);
+    auto* end = below<ImageView>(root, "MaterialEnd_Panel", "MaterialEnd_Image%d", station);
+    auto* effect = below<Node>(root, "MaterialEffect_Panel", "MaterialEffect%d", station);
+    auto* cover = below<ImageView>(root, "Cover_Panel", "Cover_Image%d", station);
+    auto* light = below<ImageView>(root, "Light_Panel", "Light_Image%d", station);
+    auto* lid = below<ImageView>(root, "Lid_Panel", "Lid_Image%d", station);
+    auto* collision = below<Panel>(root, "Lid_Panel", "Collision_Panel%d", station);
+    auto* switchImage = below<ImageView>(root, "Switch_Panel", "Switch_Image%d", station);
+    if (!material || !end || !effect || !cover || !light || !lid || !collision || !switchImage) return false;
     RetainedNodes::append(m_vmaterialimage, material);
     RetainedNodes::append(m_vmaterialendimage, end);
     RetainedNodes::append(m_vmaterialeffect, effect);
@@ -118,29 +110,18 @@ bool JamMachine::findStation(Node* root, int station) {
 
 bool JamMachine::buildCup(Node* root, int station) {
     const size_t at = static_cast<size_t>(station);
-    const int n = station + 1;
     const int sauce = m_vsauceid[at];
-    std::unique_ptr<PourCycle> cycle;
-    const int sauceLevel = FoodPicture::foodLevel(m_nshopid, sauce);
-    Node* stations = StationLayout::find<Node>(root, "Station_Panel");
-    Node* cupNode = stations ? StationLayout::find<Node>(stations, numbered("Cup_Node%d", n)) : nullptr;
-    Node* flowNode = stations ? StationLayout::find<Node>(stations, numbered("Flow_Node%d", n)) : nullptr;
+    Node* cupNode = below<Node>(root, "Station_Panel", "Cup_Node%d", station);
+    Node* flowNode = below<Node>(root, "Station_Panel", "Flow_Node%d", station);
     if (!cupNode || !flowNode) return false;
-    if (sauceLevel >= 0) {
-        PourCycle::Cup cup;
-        cup.skeleton = "JamMachine/guojiangbei" + std::to_string(sauceLevel + 1) + "_" + std::to_string(n);
-        cup.cupNode = cupNode;
-        cup.flowNode = flowNode;
-        cup.station = station;
-        cup.food = sauce;
-        cup.start = [this](SkeletonAnimation* skeleton, TrackEntry* entry) { startFlow(skeleton, entry); };
-        cup.end = [this](SkeletonAnimation* skeleton, TrackEntry* entry) { FinishFlow(skeleton, entry); };
-        cup.complete = [this](SkeletonAnimation* skeleton, TrackEntry* entry) {
-            CompleteFlow(skeleton, entry);
-        };
-        cup.soundEnded = [this](int audioId, const std::string& path) { voiceEndCallback(audioId, path); };
-        cycle = PourCycle::create(sauceCupRules(), cup);
-    }
+    const int sauceLevel = FoodPicture::foodLevel(m_nshopid, sauce);
+    PourCycle* cycle = nullptr;
+    if (sauceLevel >= 0)
+        cycle = addCup(
+            "JamMachine/guojiangbei" + std::to_string(sauceLevel + 1) + "_" + std::to_string(station + 1),
+            cupNode, flowNode, sauce);
+    else
+        addNoCup();
     // A sauce not owned, or a cup that cannot be made, leaves the station covered and its switch off.
     const bool open = cycle != nullptr;
     m_vcoverimage[at]->setVisible(!open);
@@ -150,7 +131,6 @@ bool JamMachine::buildCup(Node* root, int station) {
     m_vswitchimage[at]->setTag(open ? sauce : -1);
     m_vmaterialendimage[at]->setVisible(false);
     m_vmaterialeffect[at]->setVisible(false);
-    m_vcycles.push_back(std::move(cycle));
     return true;
 }
 
@@ -184,13 +164,6 @@ void JamMachine::setPourPace(int station) {
 
 void JamMachine::scheduleTick() {
     schedule([this](float dt) { updateProcess(dt); }, kTickInterval, kTickKey);
-}
-
-PourCycle* JamMachine::cycleOf(int station, const char* operation) const {
-    if (!holdsItem(station, m_vcycles.size(), operation)) return nullptr;
-    PourCycle* cycle = m_vcycles[static_cast<size_t>(station)].get();
-    if (!cycle) Log::warn("Level", "sauce machine: %s of station %d, which has no cup", operation, station);
-    return cycle;
 }
 
 bool JamMachine::activeMachine(int station) {
@@ -241,35 +214,15 @@ void JamMachine::updateProcess(float dt) {
     }
 }
 
-void JamMachine::startFlow(SkeletonAnimation* cup, TrackEntry* entry) {
-    PourCycle* cycle = PourCycle::of(m_vcycles, cup);
-    if (!cycle || !cycle->startPour(entry)) return;
-    record(cycle->station())["audioid"] = cycle->audioId();
-}
-
-void JamMachine::FinishFlow(SkeletonAnimation*, TrackEntry*) {}
-
-void JamMachine::CompleteFlow(SkeletonAnimation* cup, TrackEntry* entry) {
-    PourCycle* cycle = PourCycle::of(m_vcycles, cup);
-    if (!cycle || !cycle->completePour(entry)) return;
-    const int station = cycle->station();
+void JamMachine::cupFull(int station) {
     const size_t at = static_cast<size_t>(station);
-    VariantMap& slot = record(station);
-    slot["audioid"] = -1;
-    slot["status"] = 3;
+    record(station)["status"] = 3;
     ImageView* end = m_vmaterialendimage[at];
     end->stopAllActions();
     end->setScale(kSauceEndScale);
     end->setVisible(false);
     m_vlightimage[at]->loadTexture("AllRes/Picture/Material/" + std::to_string(m_nshopid) + "/ic54.png");
     FinishJamGuideEvent(station);
-}
-
-void JamMachine::voiceEndCallback(int audioId, const std::string&) {
-    for (Variant& slot : m_vslotdata) {
-        VariantMap& fields = slot.asMap();
-        if (fields.at("audioid").asInt() == audioId) fields["audioid"] = -1;
-    }
 }
 
 void JamMachine::activeMachineGuideEvent(int station) {

@@ -1,26 +1,23 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Variant.h"
 #include "engine/scene/Node.h"
-#include "level/machines/PourCycle.h"
-#include "level/machines/StationNode.h"
+#include "level/machines/PourStations.h"
 
 namespace engine {
 class ImageView;
 class Panel;
 class SkeletonAnimation;
-class TrackEntry;
 }  // namespace engine
 
 // The sauce machine of the ice-cream restaurant (equipment 2013): four stations, one per sauce. A tap on a
 // station's switch makes its sauce on a 0.1 s tick, then pours it into the station's cup; the full cup
 // waits to be dragged, and a used cup waits empty for the next tap. Every list is indexed by station; a
 // station whose sauce the player does not own is covered and has no cup (an empty entry).
-class JamMachine : public StationNode<engine::Node> {
+class JamMachine : public PourStations {
 public:
     static constexpr int kStations = 4;
 
@@ -39,22 +36,14 @@ public:
     // The 0.1 s tick.
     void updateProcess(float dt);
 
-    // The cups' listeners; each acts only for "play".
-    void startFlow(engine::SkeletonAnimation* cup, engine::TrackEntry* entry);
-    void FinishFlow(engine::SkeletonAnimation* cup, engine::TrackEntry* entry);
-    void CompleteFlow(engine::SkeletonAnimation* cup, engine::TrackEntry* entry);
-    // A pouring sound ended by itself.
-    void voiceEndCallback(int audioId, const std::string& path);
-
     // The tutorial's side of a start and of a full cup.
     void activeMachineGuideEvent(int station);
     void FinishJamGuideEvent(int station);
 
     const std::vector<engine::ImageView*>& getSwitchJamMachine() const { return m_vswitchimage; }
     // By station, null where there is no cup.
-    const std::vector<engine::SkeletonAnimation*>& getOperateJamMachine() const { return m_vcupanim; }
+    const std::vector<engine::SkeletonAnimation*>& getOperateJamMachine() const { return cups(); }
     const std::vector<engine::Panel*>& getCollisionVec() const { return m_vcollision; }
-    const engine::VariantList& getSlotData() const { return m_vslotdata; }
 
     // A drag of the station's full cup begins.
     void dragfromMachine(int station);
@@ -63,13 +52,13 @@ public:
     // The dragged cup was dropped nowhere: it flies back, still full.
     void fallingToJamMachine(engine::ImageView* dragged, int station);
 
+protected:
+    void cupFull(int station) override;
+
 private:
     bool findStation(engine::Node* root, int station);
     // The station's cup, none where the sauce is not owned; false when the layout lacks its nodes.
     bool buildCup(engine::Node* root, int station);
-    // The cycle of a station, or null (logged) when the station has none.
-    PourCycle* cycleOf(int station, const char* operation) const;
-    engine::VariantMap& record(int station) { return m_vslotdata[static_cast<size_t>(station)].asMap(); }
     // One pour lasts a third of the station's whole wait; below a second of wait, the cup's own pace.
     void setPourPace(int station);
     void scheduleTick();
@@ -84,9 +73,6 @@ private:
     std::vector<engine::ImageView*> m_vlidimage;
     std::vector<engine::Panel*> m_vcollision;
     std::vector<engine::ImageView*> m_vswitchimage;
-    std::vector<std::unique_ptr<PourCycle>> m_vcycles;
-    std::vector<engine::SkeletonAnimation*> m_vcupanim;
-    engine::VariantList m_vslotdata;
     engine::VariantList m_vinitslotdata;
     bool m_bguideshort = false;
 };

@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
 #include "level/machines/EquipmentLevel.h"
@@ -33,20 +32,15 @@ PourCycleRules juiceCupRules() {
     return rules;
 }
 
-std::string numbered(const char* pattern, int number) {
-    return StationLayout::slotName(pattern, number - 1);
-}
-
 }  // namespace
 
 Juicer* Juicer::create(int shopId, int equipmentId) {
     return createAndInitWith<Juicer>([=](Juicer& machine) { return machine.init(shopId, equipmentId); });
 }
 
-Juicer::Juicer() : m_vjuiceid(std::begin(kJuices), std::end(kJuices)) {}
+Juicer::Juicer() : PourStations(juiceCupRules()), m_vjuiceid(std::begin(kJuices), std::end(kJuices)) {}
 
 Juicer::~Juicer() {
-    m_vcycles.clear();
     RetainedNodes::releaseAll(m_vcoverimage, m_vlightimage, m_vcollision);
 }
 
@@ -55,7 +49,7 @@ bool Juicer::init(int shopId, int equipmentId) {
     Node* root = setUpStationByLevel(
         shopId, 0, equipmentId,
         [](const EquipmentLevel& owned) {
-            return owned.owned() ? numbered("Scene/SeaFood/Juicer/Juicer%d.csb", owned.entry + 1)
+            return owned.owned() ? StationLayout::slotName("Scene/SeaFood/Juicer/Juicer%d.csb", owned.entry)
                                  : std::string();
         },
         level);
@@ -63,7 +57,6 @@ bool Juicer::init(int shopId, int equipmentId) {
     for (int index = 0; index < kCups; ++index) {
         if (!buildCup(root, index)) return false;
     }
-    m_vcupanim = PourCycle::cupsOf(m_vcycles);
     m_ntime = level.seconds();
     if (level.level >= kLampLevels)
         Log::warn("Data", "juice machine %d: level %d has no lamp of its own, the last serves", equipmentId,
@@ -77,32 +70,22 @@ bool Juicer::init(int shopId, int equipmentId) {
 }
 
 bool Juicer::buildCup(Node* root, int index) {
-    const int n = index + 1;
-    Node* cupNode = StationLayout::find<Node>(root, numbered("Cup_Node%d", n));
-    Node* flowNode = StationLayout::find<Node>(root, numbered("Flow_Node%d", n));
-    auto* collision = StationLayout::find<Panel>(root, numbered("Collision_Panel%d", n));
-    auto* cover = StationLayout::find<ImageView>(root, numbered("Cover_Image%d", n));
-    auto* light = StationLayout::find<ImageView>(root, numbered("Light_Image%d", n));
+    Node* cupNode = StationLayout::find<Node>(root, StationLayout::slotName("Cup_Node%d", index));
+    Node* flowNode = StationLayout::find<Node>(root, StationLayout::slotName("Flow_Node%d", index));
+    auto* collision = StationLayout::find<Panel>(root, StationLayout::slotName("Collision_Panel%d", index));
+    auto* cover = StationLayout::find<ImageView>(root, StationLayout::slotName("Cover_Image%d", index));
+    auto* light = StationLayout::find<ImageView>(root, StationLayout::slotName("Light_Image%d", index));
     if (!cupNode || !flowNode || !collision || !cover || !light) return false;
 
     const int juice = m_vjuiceid[static_cast<size_t>(index)];
     const int juiceLevel = FoodPicture::foodLevel(m_nshopid, juice);
-    std::unique_ptr<PourCycle> cycle;
+    PourCycle* cycle = nullptr;
     if (juiceLevel >= 0) {
-        PourCycle::Cup cup;
-        cup.skeleton = "Juicer" + std::to_string(n) + "/yinliao" + std::to_string(juiceLevel + 1) + "_" +
-                       std::to_string(n);
-        cup.cupNode = cupNode;
-        cup.flowNode = flowNode;
-        cup.station = index;
-        cup.food = juice;
-        cup.start = [this](SkeletonAnimation* skeleton, TrackEntry* entry) { startFlow(skeleton, entry); };
-        cup.end = [this](SkeletonAnimation* skeleton, TrackEntry* entry) { FinishFlow(skeleton, entry); };
-        cup.complete = [this](SkeletonAnimation* skeleton, TrackEntry* entry) {
-            CompleteFlow(skeleton, entry);
-        };
-        cup.soundEnded = [this](int audioId, const std::string& path) { voiceEndCallback(audioId, path); };
-        cycle = PourCycle::create(juiceCupRules(), cup);
+        const std::string n = std::to_string(index + 1);
+        cycle = addCup("Juicer" + n + "/yinliao" + std::to_string(juiceLevel + 1) + "_" + n, cupNode,
+                       flowNode, juice);
+    } else {
+        addNoCup();
     }
     // A juice not owned, or a cup that cannot be made, leaves the place covered.
     cover->setVisible(!cycle);
@@ -110,7 +93,6 @@ bool Juicer::buildCup(Node* root, int index) {
     RetainedNodes::append(m_vlightimage, light);
     RetainedNodes::append(m_vcollision, collision);
     m_vcollisionpos.push_back(collision->getPosition());
-    m_vcycles.push_back(std::move(cycle));
     return true;
 }
 
@@ -138,13 +120,6 @@ void Juicer::initData() {
     }
 }
 
-PourCycle* Juicer::cycleOf(int index, const char* operation) const {
-    if (!holdsItem(index, m_vcycles.size(), operation)) return nullptr;
-    PourCycle* cycle = m_vcycles[static_cast<size_t>(index)].get();
-    if (!cycle) Log::warn("Level", "juice machine: %s of cup %d, which it does not have", operation, index);
-    return cycle;
-}
-
 void Juicer::showLamp(int index) {
     m_vlightimage[static_cast<size_t>(index)]->loadTexture(m_lamp);
 }
@@ -169,28 +144,9 @@ void Juicer::activeMachineGuideEvent(int index) {
                       : static_cast<float>(record(index).at("waittime").asInt()));
 }
 
-void Juicer::startFlow(SkeletonAnimation* cup, TrackEntry* entry) {
-    PourCycle* cycle = PourCycle::of(m_vcycles, cup);
-    if (!cycle || !cycle->startPour(entry)) return;
-    record(cycle->station())["audioid"] = cycle->audioId();
-}
-
-void Juicer::FinishFlow(SkeletonAnimation*, TrackEntry*) {}
-
-void Juicer::CompleteFlow(SkeletonAnimation* cup, TrackEntry* entry) {
-    PourCycle* cycle = PourCycle::of(m_vcycles, cup);
-    if (!cycle || !cycle->completePour(entry)) return;
-    VariantMap& slot = record(cycle->station());
-    slot["audioid"] = -1;
-    slot["status"] = 2;
-    showLamp(cycle->station());
-}
-
-void Juicer::voiceEndCallback(int audioId, const std::string&) {
-    for (Variant& slot : m_vslotdata) {
-        VariantMap& fields = slot.asMap();
-        if (fields.at("audioid").asInt() == audioId) fields["audioid"] = -1;
-    }
+void Juicer::cupFull(int index) {
+    record(index)["status"] = 2;
+    showLamp(index);
 }
 
 void Juicer::dragfromMachine(int index) {

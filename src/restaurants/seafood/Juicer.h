@@ -1,20 +1,17 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Variant.h"
 #include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
-#include "level/machines/PourCycle.h"
-#include "level/machines/StationNode.h"
+#include "level/machines/PourStations.h"
 
 namespace engine {
 class ImageView;
 class Panel;
 class SkeletonAnimation;
-class TrackEntry;
 }  // namespace engine
 
 // The juice machine of the seafood restaurant (equipment 2035): four cups, one per juice, each filling by
@@ -22,7 +19,7 @@ class TrackEntry;
 // no tick: the cup's time scale makes a fill last its wait. Not built unless the player owns it. Every list
 // is indexed by cup; a cup whose juice the player does not own shows its cover and has no cup (an empty
 // entry).
-class Juicer : public StationNode<engine::Node> {
+class Juicer : public PourStations {
 public:
     static constexpr int kCups = 4;
 
@@ -41,17 +38,9 @@ public:
     // The pace of the fill just started.
     void activeMachineGuideEvent(int index);
 
-    // The cups' listeners; each acts only for "play".
-    void startFlow(engine::SkeletonAnimation* cup, engine::TrackEntry* entry);
-    void FinishFlow(engine::SkeletonAnimation* cup, engine::TrackEntry* entry);
-    void CompleteFlow(engine::SkeletonAnimation* cup, engine::TrackEntry* entry);
-    // A pouring sound ended by itself.
-    void voiceEndCallback(int audioId, const std::string& path);
-
     // By cup, null where there is none.
-    const std::vector<engine::SkeletonAnimation*>& getOperateJuicer() const { return m_vcupanim; }
+    const std::vector<engine::SkeletonAnimation*>& getOperateJuicer() const { return cups(); }
     const std::vector<engine::Panel*>& getCollisionVec() const { return m_vcollision; }
-    const engine::VariantList& getSlotData() const { return m_vslotdata; }
 
     // A drag of the cup's full juice begins.
     void dragfromMachine(int index);
@@ -60,10 +49,11 @@ public:
     // The dragged juice was dropped nowhere: it flies back to its cup, still full.
     void fallingToJuicer(engine::ImageView* dragged, int index);
 
+protected:
+    void cupFull(int index) override;
+
 private:
     bool buildCup(engine::Node* root, int index);
-    PourCycle* cycleOf(int index, const char* operation) const;
-    engine::VariantMap& record(int index) { return m_vslotdata[static_cast<size_t>(index)].asMap(); }
     void showLamp(int index);
 
     std::vector<int> m_vjuiceid;
@@ -73,7 +63,4 @@ private:
     std::vector<engine::ImageView*> m_vlightimage;
     std::vector<engine::Panel*> m_vcollision;
     std::vector<engine::Vec2> m_vcollisionpos;
-    std::vector<std::unique_ptr<PourCycle>> m_vcycles;
-    std::vector<engine::SkeletonAnimation*> m_vcupanim;
-    engine::VariantList m_vslotdata;
 };
