@@ -1,7 +1,5 @@
 #include "level/machines/Pourer.h"
 
-#include <cstdio>
-
 #include "engine/base/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -13,16 +11,6 @@
 #include "state/GlobalData.h"
 
 using namespace engine;
-
-namespace {
-
-std::string numbered(const std::string& pattern, int number) {
-    char text[160];
-    std::snprintf(text, sizeof(text), pattern.c_str(), number);
-    return text;
-}
-
-}  // namespace
 
 Pourer::Pourer(PourRules rules) : m_rules(std::move(rules)) {}
 
@@ -45,7 +33,8 @@ bool Pourer::initPourer(int shopId, int equipmentId, int cupNumber) {
     showSmoke(false);
 
     PourCycle::Cup cup;
-    cup.skeleton = numbered(m_rules.skeleton, FoodPicture::foodLevel(shopId, m_rules.foodId) + 1);
+    cup.skeleton =
+        StationLayout::numbered(m_rules.skeleton, FoodPicture::foodLevel(shopId, m_rules.foodId) + 1);
     cup.cupNode = cupNode;
     cup.flowNode = flowNode;
     cup.food = m_rules.foodId;
@@ -63,9 +52,9 @@ bool Pourer::initPourer(int shopId, int equipmentId, int cupNumber) {
 std::string Pourer::layoutOf(const EquipmentLevel& level, int cupNumber) const {
     switch (m_rules.layoutNumber) {
         case PourRules::LayoutNumber::Given:
-            return numbered(m_rules.layout, cupNumber);
+            return StationLayout::numbered(m_rules.layout, cupNumber);
         case PourRules::LayoutNumber::OwnedLevel:
-            return level.owned() ? numbered(m_rules.layout, level.entry + 1) : std::string();
+            return level.owned() ? StationLayout::numbered(m_rules.layout, level.entry + 1) : std::string();
         case PourRules::LayoutNumber::None:
             break;
     }
@@ -122,7 +111,7 @@ void Pourer::showLamp(bool pouring) {
         m_pdotimg->setVisible(!pouring);
         return;
     }
-    m_pdotimg->loadTexture(numbered(frame, m_nshopid));
+    m_pdotimg->loadTexture(StationLayout::numbered(frame, m_nshopid));
     m_pdotimg->setVisible(true);
 }
 

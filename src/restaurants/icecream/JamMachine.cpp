@@ -32,6 +32,8 @@ const char* const kEffects[JamMachine::kStations] = {
 const char* const kMaking = "Make";
 const char* const kMakingSound = "voice/Chocolate_Sauce";
 const char* const kMadeSound = "voice/Chocolate_Sauce_Tips";
+const char* const kMakingLamp = "AllRes/Picture/Material/%d/ic53.png";
+const char* const kFullLamp = "AllRes/Picture/Material/%d/ic54.png";
 // The last of the sauce shrinks away while it pours.
 constexpr float kSauceEndScale = 0.88f;
 constexpr float kSauceGoneScale = 0.01f;
@@ -183,7 +185,7 @@ bool JamMachine::activeMachine(int station) {
         effect->runAction(timeline);
         timeline->play(kMaking, true);
     }
-    m_vlightimage[at]->loadTexture("AllRes/Picture/Material/" + std::to_string(m_nshopid) + "/ic53.png");
+    m_vlightimage[at]->loadTexture(StationLayout::numbered(kMakingLamp, m_nshopid));
     activeMachineGuideEvent(station);
     return true;
 }
@@ -221,7 +223,7 @@ void JamMachine::cupFull(int station) {
     end->stopAllActions();
     end->setScale(kSauceEndScale);
     end->setVisible(false);
-    m_vlightimage[at]->loadTexture("AllRes/Picture/Material/" + std::to_string(m_nshopid) + "/ic54.png");
+    m_vlightimage[at]->loadTexture(StationLayout::numbered(kFullLamp, m_nshopid));
     FinishJamGuideEvent(station);
 }
 

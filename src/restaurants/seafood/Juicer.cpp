@@ -1,7 +1,6 @@
 #include "restaurants/seafood/Juicer.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -49,8 +48,9 @@ bool Juicer::init(int shopId, int equipmentId) {
     Node* root = setUpStationByLevel(
         shopId, 0, equipmentId,
         [](const EquipmentLevel& owned) {
-            return owned.owned() ? StationLayout::slotName("Scene/SeaFood/Juicer/Juicer%d.csb", owned.entry)
-                                 : std::string();
+            return owned.owned()
+                       ? StationLayout::numbered("Scene/SeaFood/Juicer/Juicer%d.csb", owned.entry + 1)
+                       : std::string();
         },
         level);
     if (!root) return false;
@@ -61,10 +61,9 @@ bool Juicer::init(int shopId, int equipmentId) {
     if (level.level >= kLampLevels)
         Log::warn("Data", "juice machine %d: level %d has no lamp of its own, the last serves", equipmentId,
                   level.level);
-    char lamp[96];
-    std::snprintf(lamp, sizeof(lamp), "AllRes/Picture/Material/%d/%s.png", shopId,
-                  kLamps[std::min(level.level, kLampLevels - 1)]);
-    m_lamp = lamp;
+    m_lamp = StationLayout::numbered(
+        std::string("AllRes/Picture/Material/%d/") + kLamps[std::min(level.level, kLampLevels - 1)] + ".png",
+        shopId);
     initData();
     return true;
 }
