@@ -19,6 +19,10 @@ const char* const kFull = "daiji";
 const char* const kStream = "play1";
 const char* const kEmpty = "play2";
 
+bool isPour(const TrackEntry* entry) {
+    return entry && entry->getAnimationName() == kPour;
+}
+
 void bind(SkeletonAnimation* cup, void (SkeletonAnimation::*set)(const SkeletonAnimation::Listener&),
           const PourCycle::Listener& listener) {
     if (listener) (cup->*set)([listener, cup](TrackEntry* entry) { listener(cup, entry); });
@@ -97,10 +101,6 @@ std::vector<SkeletonAnimation*> PourCycle::cupsOf(const std::vector<std::unique_
     std::vector<SkeletonAnimation*> cups;
     for (const auto& cycle : cycles) cups.push_back(cycle ? cycle->m_pcup : nullptr);
     return cups;
-}
-
-bool PourCycle::isPour(const TrackEntry* entry) {
-    return entry && entry->getAnimationName() == kPour;
 }
 
 bool PourCycle::isFull() const {

@@ -70,8 +70,8 @@ public:
     };
     static Food readFood(int shopId, int foodId, int time);
 
-    // The cup added to its node playing "play" (hidden and already running; its completion counts like any
-    // other), then the stream hidden in its node; null when the skeleton cannot be read (logged).
+    // The cup added to its node, already playing a "play" whose completion counts like any other, and the
+    // stream, hidden, in its own; null when the skeleton cannot be read (logged).
     static std::unique_ptr<PourCycle> create(PourCycleRules rules, const Cup& cup);
     ~PourCycle();
     PourCycle(const PourCycle&) = delete;
@@ -125,9 +125,6 @@ public:
     // The pouring sound ended by itself (the audio engine's finish callback): the cycle lets go of it, then
     // tells the machine.
     void soundEnded(int audioId, const std::string& path);
-
-    // Whether the entry is a pour ("play").
-    static bool isPour(const engine::TrackEntry* entry);
 
 private:
     PourCycle(PourCycleRules rules, const Cup& cup);
