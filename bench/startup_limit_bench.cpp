@@ -1,22 +1,31 @@
-// The start-up's data work set against the least the same work can cost with the same libraries, both in one
-// process and interleaved, so that a busy machine slows both alike and the ratio stays meaningful.
+// The start-up's data work set against the least the same work can cost with the same libraries,
+// interleaved, so that a busy machine slows both alike and the ratio stays meaningful.
 //
 // The project: the loading's three waves as its workers run them (tables and save database side by side,
 // then the table indexes, then the default rows and the save in memory). The limit, written here from
-// RapidJSON and SQLite alone: the twelve files parsed into documents; the thirteen tables and the same
-// default rows inserted with one prepared statement per table in one transaction; every row read back with
-// prepared statements. A later start does the same on the save that is already there (the limit only
-// parses and reads back).
+// RapidJSON and SQLite alone: the twelve files, each read in one go, parsed in place into documents; the
+// thirteen tables and the same default rows inserted with one prepared statement per table in one
+// transaction; every row read back with prepared statements. A later start does the same on the save that
+// is already there (the limit only parses and reads back).
 //
-//   startup_limit_bench [repetitions]     (15 by default)
+// Each start runs in a process of its own, as a player's start does (see start()), and is timed twice: by
+// the wall clock, and by the CPU time of every thread of its process (the tables and the save database are
+// read side by side, so the wall clock alone hides part of the work; writes queued for the I/O thread are
+// waited for and counted).
+//
+//   startup_limit_bench [repetitions] [--one-process]     (15 by default; --one-process: every start in
+//                                                          this process, one after the other)
 #include <malloc.h>
 #include <rapidjson/document.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,10 +34,12 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "BenchFolder.h"
+#include "CpuClock.h"
 #include "DataSetWriter.h"
 #include "app/LoadingScene.h"
 #include "data/ConfigTableKeys.h"
@@ -89,6 +100,8 @@ DataSet makeDataSet(const std::string& root, const DataSetShape& shape) {
 
 struct ProjectRun {
     double total = 0, tables = 0, indexes = 0, save = 0;
+    double cpu = 0;                                                      // every thread's CPU time, in ms
+    double tablesCpu = 0, databaseCpu = 0, indexesCpu = 0, saveCpu = 0;  // each wave's worker, in ms
     double heap = 0;
     size_t rows = 0;
 };
@@ -119,19 +132,36 @@ ProjectRun runProject(const DataSet& set, bool newInstall) {
     const double before = heapInUse();
     DataManager::shareDataManager();
     GlobalData::shareGlobalData();
+    const double cpuStart = processCpuSeconds();
     const auto start = Clock::now();
-    std::thread tables([] { LoadingScene::LoadData1(0); });
-    std::thread database([] { LoadingScene::LoadData1(1); });
+    std::thread tables([&run] {
+        const double begin = threadCpuSeconds();
+        LoadingScene::LoadData1(0);
+        run.tablesCpu = (threadCpuSeconds() - begin) * 1000.0;
+    });
+    std::thread database([&run] {
+        const double begin = threadCpuSeconds();
+        LoadingScene::LoadData1(1);
+        run.databaseCpu = (threadCpuSeconds() - begin) * 1000.0;
+    });
     tables.join();
     database.join();
     run.tables = since(start);
     const auto indexes = Clock::now();
+    double begin = threadCpuSeconds();
     LoadingScene::LoadData2(2);
+    run.indexesCpu = (threadCpuSeconds() - begin) * 1000.0;
     run.indexes = since(indexes);
     const auto save = Clock::now();
+    begin = threadCpuSeconds();
     LoadingScene::LoadData3(0);
+    run.saveCpu = (threadCpuSeconds() - begin) * 1000.0;
     run.save = since(save);
     run.total = since(start);
+    // The writes the start queued for the I/O thread are part of its work: every thread's CPU time is
+    // read once they are done.
+    TaskPool::getInstance()->drain(std::chrono::minutes(1));
+    run.cpu = (processCpuSeconds() - cpuStart) * 1000.0;
     run.heap = heapInUse() - before;
     run.rows = projectSaveRows();
     endProjectProcess();
@@ -173,16 +203,22 @@ public:
         if (m_db) sqlite3_close(m_db);
         m_db = nullptr;
         m_documents.clear();
+        m_texts.clear();
         m_tables.clear();
     }
 
     void parse(const std::vector<std::string>& files) {
         for (const std::string& path : files) {
-            std::ifstream in(path, std::ios::binary);
-            std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            // Read in one go and parsed in place, as the project reads its files; the text stays with the
+            // document, whose strings point into it.
+            std::ifstream in(path, std::ios::binary | std::ios::ate);
+            auto text = std::make_unique<std::string>(static_cast<size_t>(in.tellg()), '\0');
+            in.seekg(0);
+            in.read(text->data(), static_cast<std::streamsize>(text->size()));
             auto doc = std::make_unique<rapidjson::Document>();
-            doc->Parse(text.data(), text.size());
+            doc->ParseInsitu(text->data());
             m_documents.push_back(std::move(doc));
+            m_texts.push_back(std::move(text));
         }
     }
 
@@ -288,12 +324,13 @@ private:
 
     const LimitStatements& m_statements;
     std::vector<std::unique_ptr<rapidjson::Document>> m_documents;
+    std::vector<std::unique_ptr<std::string>> m_texts;
     sqlite3* m_db = nullptr;
     std::vector<Table> m_tables;
 };
 
 struct LimitRun {
-    double total = 0, parse = 0, heap = 0;
+    double total = 0, parse = 0, cpu = 0, parseCpu = 0, heap = 0;
     size_t rows = 0;
 };
 
@@ -304,17 +341,62 @@ LimitRun runLimit(const DataSet& set, const LimitStatements& statements, bool ne
     const double before = heapInUse();
     {
         Limit limit(statements);
+        const double cpuStart = processCpuSeconds();
         const auto start = Clock::now();
         limit.parse(set.files);
         run.parse = since(start);
+        run.parseCpu = (processCpuSeconds() - cpuStart) * 1000.0;
         limit.open(path);
         if (newInstall) limit.createAndFill();
         limit.readBack();
         run.total = since(start);
+        run.cpu = (processCpuSeconds() - cpuStart) * 1000.0;
         run.heap = heapInUse() - before;
         run.rows = limit.rows();
     }
     return run;
+}
+
+// ---- Each start in a process of its own ------------------------------------------------------------
+
+// A player's start is a new process. Run in this one instead, each start would begin on the free lists the
+// previous one left behind: the thousands of small blocks a torn-down project frees slow the next project's
+// allocations, while the limit's few large blocks come back whole. So every start runs in a child forked
+// from this process, before which nothing here has started a thread or grown the heap, and hands its
+// figures back through a pipe. With oneProcess, as before, in this process.
+template <typename Work>
+auto start(bool oneProcess, const Work& work) -> decltype(work()) {
+    using Result = decltype(work());
+    static_assert(std::is_trivially_copyable_v<Result>, "figures go through a pipe");
+    if (oneProcess) return work();
+    Result result{};
+    int fds[2];
+    if (pipe(fds) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    if (child < 0) {
+        std::perror("fork");
+        std::exit(1);
+    }
+    if (child == 0) {
+        close(fds[0]);
+        const Result figures = work();
+        const bool sent = write(fds[1], &figures, sizeof figures) == static_cast<ssize_t>(sizeof figures);
+        _exit(sent ? 0 : 1);
+    }
+    close(fds[1]);
+    const bool received = read(fds[0], &result, sizeof result) == static_cast<ssize_t>(sizeof result);
+    close(fds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!received || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "a start in a child process failed\n");
+        std::exit(1);
+    }
+    return result;
 }
 
 // ---- Figures -----------------------------------------------------------------------------------------
@@ -352,7 +434,14 @@ void line(const char* what, const char* unit, const std::vector<double>& project
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int repetitions = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    int repetitions = 15;
+    bool oneProcess = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--one-process") == 0)
+            oneProcess = true;
+        else
+            repetitions = std::max(1, std::atoi(argv[i]));
+    }
     Log::setQuiet(true);
     DeviceClock::setFixed(DateUtils::GetStampTime(kTaskYear, kTaskMonth, kTaskDay, 10, 0, 0));
     // The table manager's holder is made before the data sets, so it outlives them at exit.
@@ -365,21 +454,40 @@ int main(int argc, char** argv) {
     const DataSet four = makeDataSet(folder.path() + "four", fourTimes);
     const LimitStatements statements = limitStatements();
 
-    // One unmeasured round warms the files and the allocator.
-    runProject(one, true);
-    runLimit(one, statements, true);
+    // One unmeasured round warms the files (and, in one process, the allocator).
+    start(oneProcess, [&] { return runProject(one, true); });
+    start(oneProcess, [&] { return runLimit(one, statements, true); });
 
     std::vector<double> pFirst, lFirst, pLater, lLater, pHeap, lHeap, pLaterHeap, lLaterHeap;
+    std::vector<double> pFirstCpu, lFirstCpu, pLaterCpu, lLaterCpu;
+    // CPU of each wave's worker: first start, later start; the limit's parse and the rest.
+    std::vector<double> fTables, fDatabase, fIndexes, fSave, lTables, lDatabase, lIndexes, lSave;
+    std::vector<double> limitParseCpu, limitFirstRestCpu, limitLaterRestCpu;
     std::vector<double> oneFirst, fourFirst, oneIndexes, fourIndexes;
     std::vector<double> limitParse, waveTables, waveIndexes, waveSave, laterTables, laterSave;
     size_t projectRows = 0, limitRows = 0, fourRows = 0;
     for (int r = 0; r < repetitions; ++r) {
-        const ProjectRun p = runProject(one, true);
-        const LimitRun l = runLimit(one, statements, true);
-        const ProjectRun pl = runProject(one, false);
-        const LimitRun ll = runLimit(one, statements, false);
-        const ProjectRun p4 = runProject(four, true);
+        const ProjectRun p = start(oneProcess, [&] { return runProject(one, true); });
+        const LimitRun l = start(oneProcess, [&] { return runLimit(one, statements, true); });
+        const ProjectRun pl = start(oneProcess, [&] { return runProject(one, false); });
+        const LimitRun ll = start(oneProcess, [&] { return runLimit(one, statements, false); });
+        const ProjectRun p4 = start(oneProcess, [&] { return runProject(four, true); });
         pFirst.push_back(p.total);
+        fTables.push_back(p.tablesCpu);
+        fDatabase.push_back(p.databaseCpu);
+        fIndexes.push_back(p.indexesCpu);
+        fSave.push_back(p.saveCpu);
+        lTables.push_back(pl.tablesCpu);
+        lDatabase.push_back(pl.databaseCpu);
+        lIndexes.push_back(pl.indexesCpu);
+        lSave.push_back(pl.saveCpu);
+        limitParseCpu.push_back(ll.parseCpu);
+        limitFirstRestCpu.push_back(l.cpu - l.parseCpu);
+        limitLaterRestCpu.push_back(ll.cpu - ll.parseCpu);
+        pFirstCpu.push_back(p.cpu);
+        lFirstCpu.push_back(l.cpu);
+        pLaterCpu.push_back(pl.cpu);
+        lLaterCpu.push_back(ll.cpu);
         lFirst.push_back(l.total);
         pLater.push_back(pl.total);
         lLater.push_back(ll.total);
@@ -402,13 +510,17 @@ int main(int argc, char** argv) {
         fourRows = p4.rows;
     }
 
-    std::printf("%d interleaved repetitions on the full-size data set (%zu bytes of JSON, %zu save rows)\n",
-                repetitions, one.bytes, projectRows);
+    std::printf(
+        "%d interleaved repetitions on the full-size data set (%zu bytes of JSON, %zu save rows), %s\n",
+        repetitions, one.bytes, projectRows,
+        oneProcess ? "every start in this one process" : "each start in a process of its own");
     if (projectRows != limitRows)
         std::printf("warning: the limit read %zu save rows, the project %zu\n", limitRows, projectRows);
     std::printf("%-40s %14s %14s  %s\n", "what (medians)", "project", "limit", "ratio median (min-max)");
-    line("first start, data work", "ms", pFirst, lFirst);
-    line("later start, data work", "ms", pLater, lLater);
+    line("first start, data work (wall)", "ms", pFirst, lFirst);
+    line("first start, data work (CPU)", "ms", pFirstCpu, lFirstCpu);
+    line("later start, data work (wall)", "ms", pLater, lLater);
+    line("later start, data work (CPU)", "ms", pLaterCpu, lLaterCpu);
     line("heap held after a first start", "MiB", pHeap, lHeap);
     line("heap held after a later start", "MiB", pLaterHeap, lLaterHeap);
     std::printf(
@@ -417,6 +529,14 @@ int main(int argc, char** argv) {
         spread(waveTables).median, spread(waveIndexes).median, spread(waveSave).median,
         spread(laterTables).median, spread(laterSave).median);
     std::printf("limit's parse: %.2f ms\n", spread(limitParse).median);
+    auto median = [](const std::vector<double>& v) { return spread(v).median; };
+    std::printf(
+        "CPU of the workers, first start: tables %.2f ms, save database %.2f ms, indexes %.2f ms, save %.2f "
+        "ms; later start: %.2f, %.2f, %.2f, %.2f ms\n",
+        median(fTables), median(fDatabase), median(fIndexes), median(fSave), median(lTables),
+        median(lDatabase), median(lIndexes), median(lSave));
+    std::printf("CPU of the limit: parse %.2f ms, the rest %.2f ms (first start) and %.2f ms (later start)\n",
+                median(limitParseCpu), median(limitFirstRestCpu), median(limitLaterRestCpu));
     std::printf("\nfour times the foods per restaurant (%.2fx the bytes, %.2fx the save rows):\n",
                 static_cast<double>(four.bytes) / static_cast<double>(one.bytes),
                 static_cast<double>(fourRows) / static_cast<double>(projectRows));

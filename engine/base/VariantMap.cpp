@@ -1,5 +1,7 @@
 #include "engine/base/VariantMap.h"
 
+#include <cassert>
+
 #include <cstring>
 #include <new>
 
@@ -161,6 +163,11 @@ std::pair<VariantMap::iterator, bool> VariantMap::emplace(const VariantKey& key,
     const uint32_t at = position(key);
     if (at != m_size) return {m_data + at, false};
     return {add(key, std::move(value)), true};
+}
+
+void VariantMap::appendNew(const VariantKey& key, Variant value) {
+    assert(position(key) == m_size && "appendNew under a key the map holds");
+    add(key, std::move(value));
 }
 
 Variant& VariantMap::at(std::string_view key) {

@@ -54,6 +54,9 @@ public:
     std::pair<iterator, bool> insert(const value_type& v) { return emplace(VariantKey(v.first), v.second); }
     // A key that is there already keeps its value.
     std::pair<iterator, bool> emplace(const VariantKey& key, Variant value);
+    // Adds an entry under a key the map does not hold yet, without looking: for builders that know their
+    // keys are distinct (a table row's columns, a record whose repeated keys were already dropped).
+    void appendNew(const VariantKey& key, Variant value);
     template <typename K, typename... Args,
               typename = std::enable_if_t<std::is_convertible_v<const K&, std::string_view>>>
     std::pair<iterator, bool> emplace(K&& key, Args&&... args) {

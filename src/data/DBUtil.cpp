@@ -716,16 +716,17 @@ int DBUtil::readTypedRows(std::string table, const std::vector<TypedColumn>& col
             Variant value;
             for (size_t j = 0; j < names.size(); ++j) {
                 const int column = static_cast<int>(j);
+                // A statement's column names are distinct, and the missing columns are none of them.
                 if (rules[j] < 0) {
                     // A column the caller did not describe reads as every column always has.
-                    if (cellValue(stmt, column, kinds[j], value)) map.emplace(names[j], std::move(value));
+                    if (cellValue(stmt, column, kinds[j], value)) map.appendNew(names[j], std::move(value));
                     continue;
                 }
                 const TypedColumn& rule = columns[static_cast<size_t>(rules[j])];
                 const char* problem = nullptr;
                 value = typedValue(stmt, column, rule, problem);
                 if (problem) noteRepair(repairs, rule.name, problem);
-                map.emplace(names[j], std::move(value));
+                map.appendNew(names[j], std::move(value));
             }
             for (size_t k : missing) {
                 noteRepair(repairs, columns[k].name, "missing");

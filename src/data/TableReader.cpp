@@ -207,7 +207,7 @@ bool TableReader::end() {
         VariantMap map;
         map.reserve(count);
         for (size_t i = open.first; i < m_values.size(); ++i)
-            map.emplace(m_sharedKeys[static_cast<size_t>(m_valueKeys[i])], std::move(m_values[i]));
+            map.appendNew(m_sharedKeys[static_cast<size_t>(m_valueKeys[i])], std::move(m_values[i]));
         container = Variant(std::move(map));
     } else {
         VariantList list;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,25 +102,35 @@ using Key = std::vector<int>;
 class SavedKeys {
 public:
     SavedKeys(const std::string& table, std::initializer_list<const char*> columns) {
-        std::vector<Key> rows;
         const int code =
-            DBUtil::getIntColumns(table, std::vector<std::string>(columns.begin(), columns.end()), rows);
+            DBUtil::getIntColumns(table, std::vector<std::string>(columns.begin(), columns.end()), m_keys);
         m_unread = code != 0;
         noteFailure(code, "reading the keys of " + table);
-        for (Key& key : rows) m_keys.insert(std::move(key));
+        // Kept sorted, each key once: a start compares a few thousand keys, and a set would allocate each.
+        std::sort(m_keys.begin(), m_keys.end());
+        m_keys.erase(std::unique(m_keys.begin(), m_keys.end()), m_keys.end());
     }
 
     // True when the saved keys are exactly those of the configuration rows that own a save row. Keys that
     // could not be read change nothing.
-    bool sameAs(const std::vector<Key>& wanted) const {
-        return m_unread || m_keys == std::set<Key>(wanted.begin(), wanted.end());
+    bool sameAs(std::vector<Key> wanted) const {
+        if (m_unread) return true;
+        std::sort(wanted.begin(), wanted.end());
+        wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+        return m_keys == wanted;
     }
 
     // True when a row with this key was there; otherwise the key counts as present from now on.
-    bool checkAndAdd(Key key) { return m_unread || !m_keys.insert(std::move(key)).second; }
+    bool checkAndAdd(Key key) {
+        if (m_unread) return true;
+        auto at = std::lower_bound(m_keys.begin(), m_keys.end(), key);
+        if (at != m_keys.end() && *at == key) return true;
+        m_keys.insert(at, std::move(key));
+        return false;
+    }
 
 private:
-    std::set<Key> m_keys;
+    std::vector<Key> m_keys;  // sorted, distinct
     bool m_unread = false;
 };
 

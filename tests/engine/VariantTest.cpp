@@ -107,6 +107,13 @@ TEST(VariantTest, MapsOfEverySizeFindAddAndRemoveTheirKeys) {
         for (int k = 0; k < size; ++k) map["k" + std::to_string(k)] = Variant(k);
         ASSERT_EQ(map.size(), static_cast<size_t>(size));
         for (int k = 0; k < size; ++k) EXPECT_EQ(map.at("k" + std::to_string(k)).asInt(), k);
+        // Built by appending keys known to be new (as a table reader does), it is the same map.
+        VariantMap appended;
+        appended.reserve(static_cast<size_t>(size) / 2);
+        for (int k = 0; k < size; ++k)
+            appended.appendNew(engine::VariantKey("k" + std::to_string(k)), Variant(k));
+        EXPECT_EQ(appended, map);
+        for (int k = 0; k < size; ++k) EXPECT_EQ(appended.at("k" + std::to_string(k)).asInt(), k);
         EXPECT_FALSE(map.contains("k" + std::to_string(size)));
         EXPECT_FALSE(map.contains("k"));
 
