@@ -128,6 +128,10 @@ std::string DateUtils::getLeftTimeFormat(int64_t start, int duration, const std:
     return countdown(left, format.c_str());
 }
 
+std::string DateUtils::formatLeftTime(int left, const std::string& format) {
+    return countdown(left, format.c_str());
+}
+
 int DateUtils::getTodayNextUpdateLeftTime(int hour, int minute, int second) {
     return static_cast<int>(todayAt(hour, minute, second) - getCurrentTime());
 }

@@ -25,6 +25,8 @@ public:
 
     static int getLeftTime(int64_t start, int duration);
     static std::string getLeftTimeFormat(int64_t start, int duration, const std::string& format);
+    // Seconds as the format's hours (not limited to 24), minutes and seconds; below 0 reads as 0.
+    static std::string formatLeftTime(int left, const std::string& format);
     static int getTodayNextUpdateLeftTime(int hour, int minute, int second);
     static int getNextUpdateLeftTime(int hour, int minute, int second);
     static std::string getNextUpdateTimeFormat(int hour, int minute, int second, const std::string& format);

@@ -4,9 +4,7 @@
 
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
-#include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
-#include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "host/SDKManager.h"
 #include "screens/ViewBuilder.h"
@@ -44,11 +42,6 @@ float priceOf(const VariantMap& row, const char* key) {
     return ConfigValue::read(row, key).asFloat();
 }
 
-void showAmount(Node* parent, const char* name, int amount, const char* layout) {
-    if (auto* label = UiManager::GetWidgetByName<TextAtlas>(parent, name, layout))
-        label->setString(std::to_string(amount));
-}
-
 }  // namespace
 
 Node* FailRechargePack::createWithVec(ViewArgs values) {
@@ -78,10 +71,8 @@ bool FailRechargePack::initwithWithVec(Node* root, int layout, int source) {
 }
 
 void FailRechargePack::showLayout1(const VariantMap& row, int tier) {
-    const int language = GlobalData::shareGlobalData()->getcurLanguageindex();
-    const char* gift = giftMarkPicture(language);
-    if (!gift) Log::warn("UI", "%s: no gift picture for language index %d", m_playout, language);
-    showPicture(UiManager::GetWidgetByName<ImageView>(m_prootnode, "Give_Image", m_playout), gift);
+    showPicture(UiManager::GetWidgetByName<ImageView>(m_prootnode, "Give_Image", m_playout),
+                giftMarkPicture(languageIndex(m_playout)));
     for (const char* name : {"Diamond_Image1", "Diamond_Image2"})
         showPicture(UiManager::GetWidgetByName<ImageView>(m_prootnode, name, m_playout), tierPicture(tier));
     for (const char* name : {"Num_Label1", "Num_Label2"})

@@ -2,8 +2,9 @@
 
 #include "ui/BaseView.h"
 
-// What the views that sell real-money goods share: the charge shop, the go-to-shop prompt and the recharge
-// packs. They keep their layout root, keep the host's advertisements out of the way while they are open, and
+// What the views that sell real-money goods share: the charge shop, the go-to-shop prompt, the recharge
+// packs, the one-yuan offer and the piggy bank with its explanation. They keep their layout root, keep the
+// host's advertisements out of the way while they are open (the piggy bank's views only the native one), and
 // close only once, however often the player taps or presses the back key while they shrink (the panel stays
 // on the stack meanwhile, and a second close would run their closing twice).
 class OfferView : public BaseView {

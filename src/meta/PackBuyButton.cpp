@@ -34,6 +34,15 @@ void PackBuyButton::sell(float price, int payIndex, std::function<void()> before
 }
 
 void PackBuyButton::soldOut() {
-    if (m_pbuybutton) m_pbuybutton->setEnabled(false);
+    setEnabled(false);
     if (m_ppriceimage) m_ppriceimage->loadTexture(kSoldOutPicture);
+}
+
+void PackBuyButton::forSale() {
+    setEnabled(true);
+    if (m_ppriceimage) m_ppriceimage->loadTexture(kForSalePicture);
+}
+
+void PackBuyButton::setEnabled(bool enabled) {
+    if (m_pbuybutton) m_pbuybutton->setEnabled(enabled);
 }

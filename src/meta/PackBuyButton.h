@@ -17,6 +17,7 @@ class TextAtlas;
 class PackBuyButton {
 public:
     static constexpr const char* kSoldOutPicture = "AllRes/Picture/Common/S283.png";
+    static constexpr const char* kForSalePicture = "AllRes/Picture/Common/S166.png";
 
     // Finds the button below parent; layout names the layout in the log.
     void find(engine::Node* parent, const std::string& layout);
@@ -25,6 +26,10 @@ public:
     void sell(float price, int payIndex, std::function<void()> beforePay = nullptr);
     // Disabled, with the grey price picture.
     void soldOut();
+    // Enabled, with the price picture of a good for sale.
+    void forSale();
+    // Enabled or not; the price picture stays.
+    void setEnabled(bool enabled);
 
     engine::Button* button() const { return m_pbuybutton; }
     engine::ImageView* priceImage() const { return m_ppriceimage; }

@@ -2,10 +2,15 @@
 
 #include <cstdio>
 
+#include "data/DateUtils.h"
+#include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "host/SDKManager.h"
+#include "state/GlobalData.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
@@ -46,6 +51,14 @@ void RechargePack::CloseCallBack() {
     if (m_nsource == 1) postEvent("Event_ShowShopMenu");
 }
 
+int RechargePack::languageIndex(const std::string& layout) {
+    const int language = GlobalData::shareGlobalData()->getcurLanguageindex();
+    if (pictureOf(kGiftMarks, language)) return language;
+    Log::warn("UI", "%s: no pictures for language index %d; those of index 0 are shown", layout.c_str(),
+              language);
+    return 0;
+}
+
 const char* RechargePack::tierPicture(int tier) {
     return pictureOf(kTierPictures, tier);
 }
@@ -68,6 +81,24 @@ void RechargePack::showFormerPrice(TextBMFont* label, float price) {
     char text[48];
     std::snprintf(text, sizeof text, "%.02f", static_cast<double>(price));
     UiManager::setBMFontValue(label, "text435", text);
+}
+
+void RechargePack::showAmount(Node* parent, const char* name, int amount, const std::string& layout) {
+    if (auto* label = UiManager::GetWidgetByName<TextAtlas>(parent, name, layout))
+        label->setString(std::to_string(amount));
+}
+
+void RechargePack::showLimit(TextBMFont* label, int count) {
+    UiManager::setBMFontValue(label, "text436", std::to_string(count));
+}
+
+void RechargePack::showLeftTime(TextAtlas* label, int left) {
+    if (label) label->setString(DateUtils::formatLeftTime(left, "%02d:%02d:%02d"));
+}
+
+int RechargePack::countDown(int left, float dt) {
+    const int next = truncateToWhole<int>(static_cast<double>(left) - static_cast<double>(dt));
+    return next > 0 ? next : 0;
 }
 
 void RechargePack::showPicture(ImageView* image, const char* picture) {

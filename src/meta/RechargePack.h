@@ -6,6 +6,7 @@
 
 namespace engine {
 class ImageView;
+class TextAtlas;
 class TextBMFont;
 }  // namespace engine
 
@@ -28,6 +29,8 @@ protected:
     // asked for on closing (kNoInterstitial: none).
     void openPack(engine::Node* root, int source, int interstitialPlace, const std::string& layout);
 
+    // Pictures by language exist for the indices 0 to 4: the current index, or 0 (logged) past them.
+    static int languageIndex(const std::string& layout);
     // Tier 0 to 2 of a diamond pack; null past them.
     static const char* tierPicture(int tier);
     // The gift mark of the language index 0 to 4; null past them.
@@ -37,6 +40,14 @@ protected:
     static void showDiscount(engine::Node* parent, int percent, const std::string& layout);
     // The former price: "text435" followed by "%.02f" of it.
     static void showFormerPrice(engine::TextBMFont* label, float price);
+    // An amount on the text atlas of that name below parent.
+    static void showAmount(engine::Node* parent, const char* name, int amount, const std::string& layout);
+    // The purchases left: "text436" followed by the count.
+    static void showLimit(engine::TextBMFont* label, int count);
+    // Seconds left as "hh:mm:ss", the hours not limited to 24; below 0 shows 00:00:00.
+    static void showLeftTime(engine::TextAtlas* label, int left);
+    // One step of a window's countdown: the seconds left less dt, cut toward zero, never below 0.
+    static int countDown(int left, float dt);
     // The picture on the image; a null picture leaves the image as laid out.
     static void showPicture(engine::ImageView* image, const char* picture);
 

@@ -214,7 +214,8 @@ TEST_F(MainSceneButtonsTest, EachButtonPlaysTheTapAndOpensItsViewWithItsValues) 
         {"", "DailyTask_Button", nullptr, nullptr, 0, "DailyTask/DailyTask.csb", {Variant(1)}, false, false},
         {"", "Evaluate_Button", nullptr, nullptr, 0, "Evaluate/Evaluate.csb", {Variant(25)}, false, false},
         {"", "OneYuan_Button", nullptr, nullptr, 0, "OneYuan/OneYuan.csb", {}, false, false},
-        {"", "Pig_Button", "activitydata", "PigShowCount", 0, "PigDesView/PigDesView.csb", {}, false, false},
+        // A new save has shown no explanation; its first closing opens the piggy bank.
+        {"", "Pig_Button", nullptr, nullptr, 0, "PigDesView/PigDesView.csb", {}, false, false},
         {"", "Pig_Button", "activitydata", "PigShowCount", 2, "PigView/PigView.csb", {}, false, false},
         {"", "RealName_Button", nullptr, nullptr, 0, "RealNamePrize/RealNamePrize.csb", {}, false, false},
         {"CommonActivity_Panel",
@@ -251,11 +252,11 @@ TEST_F(MainSceneButtonsTest, EachButtonPlaysTheTapAndOpensItsViewWithItsValues) 
         EXPECT_EQ(openViews().size(), 1u);
         stepSeconds(0.6f);
         EXPECT_EQ(openViews().size(), c.timed ? 0u : 1u);
-        if (!c.timed) {
+        for (int k = 0; !c.timed && k < 2 && !openViews().empty(); ++k) {
             UiManager::CloseUI(0.0f);
             step(30);
-            ASSERT_TRUE(openViews().empty());
         }
+        ASSERT_TRUE(openViews().empty());
         // A refused tap spends nothing.
         if (c.table) {
             VariantMap& row = std::string(c.table) == "userdata" ? player() : activity();

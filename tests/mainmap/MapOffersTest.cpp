@@ -33,11 +33,14 @@ void MapOffersTest::SetUp() {
                  {"id": 3, "money": 30, "diamond": 360}, {"id": 4, "money": 6, "diamond": 80},
                  {"id": 5, "money": 12, "diamond": 160}, {"id": 6, "money": 30, "diamond": 400}])");
     // Only the first row's interval is read.
-    setGroup("PreferentialRechargePack",
-             R"([{"id": 1, "money": 30, "gold": 60000, "diamond": 300, "limit": 1, "duration": 172800,
-                  "interval": 604800},
-                 {"id": 2, "money": 68, "gold": 0, "diamond": 30, "limit": 1, "duration": 172800},
-                 {"id": 3, "money": 98, "gold": 0, "diamond": 0, "limit": 1, "duration": 172800}])");
+    setGroup(
+        "PreferentialRechargePack",
+        R"([{"id": 1, "money": 30, "premoney": 120, "gold": 60000, "diamond": 300, "limit": 1, "percent": 25,
+                  "duration": 172800, "interval": 604800},
+                 {"id": 2, "money": 68, "premoney": 272, "gold": 0, "diamond": 30, "limit": 1, "percent": 25,
+                  "duration": 172800},
+                 {"id": 3, "money": 98, "premoney": 392, "gold": 0, "diamond": 0, "limit": 1, "percent": 25,
+                  "duration": 172800}])");
     setGroup("DailyRechargePack",
              R"([{"id": 1, "money": 6, "diamond": 90, "limit": 1, "duration": 86400, "interval": 259200},
                  {"id": 2, "money": 12, "diamond": 180, "limit": 1, "duration": 86400, "interval": 259200},

@@ -32,24 +32,11 @@ protected:
         openByEvent("Event_UserDataMoneyLack", tab);
         return topView<ChargeShopView>();
     }
-    void closeViews() {
-        while (UiManager::getUiCount() > 0) {
-            UiManager::CloseUI(0.0f);
-            stepSeconds(0.5f);
-        }
-    }
     static std::string slot(int n) { return "Goods" + std::to_string(n); }
     Node* marker() const { return inTop("Hot_Image", slot(7)); }
     std::string onDisk(const char* column) {
         drain();
         return saveValue(std::string("select ") + column + " from timedata");
-    }
-    // The events posted since the mark, the per-second tick left out.
-    std::vector<std::string> eventsSince(size_t mark) const {
-        std::vector<std::string> posted;
-        for (size_t i = mark; i < events().size(); ++i)
-            if (events()[i] != "Event_TimeUpdate") posted.push_back(events()[i]);
-        return posted;
     }
 };
 

@@ -33,10 +33,6 @@ protected:
         stepSeconds(0.25f);
         return topView<FailRechargePack>();
     }
-    std::string pictureInTop(const std::string& name, const std::string& parent = "") const {
-        auto* image = dynamic_cast<ImageView*>(inTop(name, parent));
-        return image ? image->getPictureName() : "<no image>";
-    }
     // The pack's own widgets, also under the prize pop-up that follows a grant.
     static std::string priceImageOf(FailRechargePack* pack) {
         auto* image = dynamic_cast<ImageView*>(UiManager::GetChildByName(pack->getParent(), "Dollar_Image"));
@@ -44,12 +40,6 @@ protected:
     }
     static Button* buyButtonOf(FailRechargePack* pack) {
         return dynamic_cast<Button*>(UiManager::GetChildByName(pack->getParent(), "Recharge_Button"));
-    }
-    void closeViews() {
-        while (UiManager::getUiCount() > 0) {
-            UiManager::CloseUI(0.0f);
-            stepSeconds(0.5f);
-        }
     }
 };
 
@@ -131,29 +121,7 @@ TEST_F(FailRechargePackTest, OnlyTheGrantOfWhatItAskedForDisablesItsBuyButton) {
 }
 
 TEST_F(FailRechargePackTest, ClosingAsksForItsInterstitialAndLetsTheArrivalChainGoOn) {
-    hostAnswers("hasInterstitial", true);
-    struct CloseCase {
-        int source;
-        std::vector<std::string> posted;
-    };
-    const CloseCase cases[] = {{1, {"Event_UICloseShowAd", "Event_ShowShopMenu"}},
-                               {0, {"Event_UICloseShowAd"}}};
-    for (const CloseCase& c : cases) {
-        SCOPED_TRACE(c.source);
-        ASSERT_NE(openPack(1, c.source, 0), nullptr);
-        const int taps = soundsPlayed("voice/Tap_Button");
-        const size_t mark = events().size();
-        tapInTop("Close_Button");
-        EXPECT_EQ(soundsPlayed("voice/Tap_Button"), taps + 1);
-        stepSeconds(0.5f);
-        EXPECT_TRUE(openViews().empty());
-        EXPECT_EQ(hostInts("showInterstitial"), (Calls{{7}}));
-        std::vector<std::string> posted;
-        for (size_t i = mark; i < events().size(); ++i)
-            if (events()[i] != "Event_TimeUpdate") posted.push_back(events()[i]);
-        EXPECT_EQ(posted, c.posted);
-        closeViews();
-    }
+    expectPackClosing([this](int source) { return openPack(1, source, 0) != nullptr; }, CloseBy::Button, 7);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 #include "data/DateUtils.h"
 #include "engine/base/RandomSource.h"
+#include "engine/events/KeyCode.h"
 #include "engine/platform/host/RecordingHost.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "ui/UiManager.h"
@@ -17,6 +19,12 @@ namespace meta_test {
 using namespace engine;
 
 namespace {
+
+void showAs(rapidjson::Value& row, const std::string& text, rapidjson::MemoryPoolAllocator<>& allocator) {
+    for (const char* language : {"Chinese", "English"})
+        row[language].SetString(text.c_str(), static_cast<rapidjson::SizeType>(text.size()), allocator);
+    row["Type"].SetString("describe");
+}
 
 std::string chargeGoods(const int (&gives)[7], int extra) {
     std::string rows = "[";
@@ -50,14 +58,13 @@ void OfferTest::SetUp() {
         auto& allocator = rows.GetAllocator();
         for (auto& row : rows.GetArray()) {
             const std::string key = row["name"].GetString();
-            for (const char* shown : {"text19", "text20", "text21", "text435", "text955", "text980",
-                                      "text981", "text982", "text983", "text984"}) {
-                if (key != shown) continue;
-                for (const char* language : {"Chinese", "English"})
-                    row[language].SetString(key.c_str(), static_cast<rapidjson::SizeType>(key.size()),
-                                            allocator);
-                row["Type"].SetString("describe");
+            for (const char* shown : {"text19", "text20", "text21", "text28", "text178", "text434", "text435",
+                                      "text436", "text955", "text980", "text981", "text982", "text983",
+                                      "text984", "text998", "text1000", "text1002", "text1004"}) {
+                if (key == shown) showAs(row, key, allocator);
             }
+            for (const auto& format : kFormatTexts)
+                if (key == format.first) showAs(row, format.second, allocator);
         }
     });
     hostAnswers("isNetworkAvalible", true);
@@ -100,6 +107,62 @@ std::string OfferTest::textInTop(const std::string& name, const std::string& par
     if (auto* atlas = dynamic_cast<TextAtlas*>(node)) return atlas->getString();
     if (auto* label = dynamic_cast<TextBMFont*>(node)) return label->getString();
     return "<no label>";
+}
+
+std::string OfferTest::pictureInTop(const std::string& name, const std::string& parent) const {
+    auto* image = dynamic_cast<ImageView*>(inTop(name, parent));
+    return image ? image->getPictureName() : "<no image>";
+}
+
+void OfferTest::closeViews() {
+    while (UiManager::getUiCount() > 0) {
+        UiManager::CloseUI(0.0f);
+        stepSeconds(0.5f);
+    }
+}
+
+void OfferTest::waitForThePrizeToClose() {
+    // Each entry shows for about a second.
+    for (int i = 0; i < 10 && UiManager::isexistUI(kPrizeView); ++i) stepSeconds(0.5f);
+    stepSeconds(0.5f);
+}
+
+std::vector<std::string> OfferTest::eventsSince(size_t mark) const {
+    std::vector<std::string> posted;
+    for (size_t i = mark; i < events().size(); ++i)
+        if (events()[i] != "Event_TimeUpdate") posted.push_back(events()[i]);
+    return posted;
+}
+
+void OfferTest::expectPackClosing(const std::function<bool(int source)>& open, CloseBy by, int interstitial) {
+    hostAnswers("hasInterstitial", true);
+    struct CloseCase {
+        int source;
+        std::vector<std::string> posted;
+    };
+    const CloseCase cases[] = {{1, {"Event_UICloseShowAd", "Event_ShowShopMenu"}},
+                               {0, {"Event_UICloseShowAd"}}};
+    for (const CloseCase& c : cases) {
+        SCOPED_TRACE(c.source);
+        m_host->clearCalls();
+        ASSERT_TRUE(open(c.source));
+        Node* root = topRoot();
+        const int taps = soundsPlayed("voice/Tap_Button");
+        const size_t mark = events().size();
+        if (by == CloseBy::Button) {
+            tapInTop("Close_Button");
+            EXPECT_EQ(soundsPlayed("voice/Tap_Button"), taps + 1);
+        } else {
+            pressKey(KeyCode::KEY_BACK);
+        }
+        stepSeconds(0.5f);
+        EXPECT_NE(topRoot(), root);
+        EXPECT_EQ(hostInts("showInterstitial"), interstitial < 0
+                                                    ? std::vector<std::vector<int>>{}
+                                                    : std::vector<std::vector<int>>{{interstitial}});
+        EXPECT_EQ(eventsSince(mark), c.posted);
+        closeViews();  // the menu the chain brings
+    }
 }
 
 std::vector<int> OfferTest::purchasesAsked() const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/MainMapTest.h"
@@ -19,9 +21,12 @@ namespace meta_test {
 //   odds of 100 percent (setPrivilege() changes them before the game starts).
 // - "FailRechargePack": row r gives 10 (r + 1) diamonds for r + 0.5, formerly 2 r + 1, with a discount of
 //   30 + r percent.
-// - The texts the offers show are bitmap-font texts that read as their keys ("text980" shows "text980").
+// - The texts the offers show are bitmap-font texts that read as their keys ("text980" shows "text980"); the
+//   piggy bank's format texts read as in kFormatTexts.
 class OfferTest : public testing_support::MainMapTest {
 protected:
+    static constexpr std::pair<const char*, const char*> kFormatTexts[] = {
+        {"text997", "holds %d"}, {"text1003", "lost %d"}, {"text1007", "break for %.2f"}};
     static constexpr const char* kShop = "ChargeShop/ChargeShopView.csb";
     static constexpr const char* kPrompt = "GoChargeShopPrompt/GoChargeShopPrompt.csb";
     static constexpr const char* kFailPack = "FailRechargePack/FailRechargePack.csb";
@@ -51,6 +56,21 @@ protected:
     void tapInTop(const std::string& name, const std::string& parent = "");
     // The text of a label (bitmap font or atlas) of the top view.
     std::string textInTop(const std::string& name, const std::string& parent = "") const;
+    // The picture an image of the top view shows.
+    std::string pictureInTop(const std::string& name, const std::string& parent = "") const;
+    // The views closed from the top, each with its closing animation.
+    void closeViews();
+    // Until the prize pop-up on show has closed by itself, and half a second on.
+    void waitForThePrizeToClose();
+    // The events posted since the mark, the per-second tick left out.
+    std::vector<std::string> eventsSince(size_t mark) const;
+
+    enum class CloseBy { Button, BackKey };
+    // A recharge pack's closing from either opener: open(source) opens it on top (false: it did not open);
+    // closed by its button (with the tap sound) or the back key, it leaves the stack, asks for the
+    // interstitial place (none: -1) and posts "Event_UICloseShowAd", and opened by the arrival chain (1)
+    // "Event_ShowShopMenu".
+    void expectPackClosing(const std::function<bool(int source)>& open, CloseBy by, int interstitial);
 
     // The pay indices handed to the host's payment, in order.
     std::vector<int> purchasesAsked() const;

@@ -306,6 +306,13 @@ void addMoneyPromptWidgets(engine::LayoutBuilder& layout) {
     addLabelledButton(layout, "Confirm_Button", "Confirm_Label", 450.0f, 80.0f, 160.0f, 70.0f);
 }
 
+// A pack's buy button with its price picture and price, of that width and 70 high at the point.
+void addPackBuyButton(engine::LayoutNodeBuilder parent, float x, float y, float width) {
+    engine::LayoutNodeBuilder buy = parent.button("Recharge_Button").at(x, y).size(width, 70.0f);
+    buy.image("Dollar_Image").at(40.0f, 35.0f).size(40.0f, 40.0f);
+    buy.atlas("DollarNum_Label", "0", "Number/figure1.png", 20, 28, ".").at(width - 70.0f, 35.0f);
+}
+
 // The failure pack's two layouts: the first with its gift mark, two tier pictures and two amounts; the
 // second with the discount digits, the shown pack and the former price; both with the buy button and its
 // price picture and price.
@@ -327,9 +334,92 @@ void addFailPackWidgets(engine::LayoutBuilder& layout, bool first) {
         show.atlas("Num_Label", "0", digits, 20, 28).at(150.0f, 50.0f);
         layout.label("Price_Label", "", "describe.fnt").at(300.0f, 150.0f);
     }
-    engine::LayoutNodeBuilder buy = layout.button("Recharge_Button").at(300.0f, 70.0f).size(200.0f, 70.0f);
-    buy.image("Dollar_Image").at(40.0f, 35.0f).size(40.0f, 40.0f);
-    buy.atlas("DollarNum_Label", "0", digits, 20, 28, ".").at(130.0f, 35.0f);
+    addPackBuyButton(layout, 300.0f, 70.0f, 200.0f);
+}
+
+// The first-purchase gift: its three pictures, the gift's two amounts and the button with its label.
+void addFirstPackWidgets(engine::LayoutBuilder& layout) {
+    const char* const digits = "Number/figure1.png";
+    layout.image("Title_Image").at(300.0f, 360.0f).size(200.0f, 40.0f);
+    layout.image("Des_Image").at(300.0f, 300.0f).size(300.0f, 40.0f);
+    layout.image("Give_Image").at(100.0f, 230.0f).size(60.0f, 60.0f);
+    layout.atlas("Num_Label1", "0", digits, 20, 28).at(200.0f, 180.0f);
+    layout.atlas("Num_Label2", "0", digits, 20, 28).at(400.0f, 180.0f);
+    addLabelledButton(layout, "Recharge_Button", "Recharge_Label", 300.0f, 70.0f, 200.0f, 70.0f);
+}
+
+// The daily pack: the discount digits, the countdown, the shown pack, the purchases left, the former price
+// and the buy button.
+void addDailyPackWidgets(engine::LayoutBuilder& layout) {
+    const char* const digits = "Number/figure1.png";
+    layout.image("Num_Image1").at(80.0f, 320.0f).size(30.0f, 40.0f);
+    layout.image("Num_Image2").at(110.0f, 320.0f).size(30.0f, 40.0f);
+    layout.atlas("Time_Label", "00:00:00", digits, 20, 28, "0").at(450.0f, 320.0f);
+    engine::LayoutNodeBuilder show = layout.image("Show_Image").at(300.0f, 230.0f).size(200.0f, 100.0f);
+    show.image("Diamond_Image").at(60.0f, 50.0f).size(60.0f, 60.0f);
+    show.atlas("Num_Label", "0", digits, 20, 28).at(150.0f, 50.0f);
+    layout.label("Limit_Label", "", "describe.fnt").at(300.0f, 170.0f);
+    layout.label("Price_Label", "", "describe.fnt").at(300.0f, 140.0f);
+    addPackBuyButton(layout, 300.0f, 70.0f, 200.0f);
+}
+
+// The discount packs: the title, and three item panels in a row (pack i at x 100 + 200 (i - 1)), each with
+// the widgets of one pack.
+void addDiscountPackWidgets(engine::LayoutBuilder& layout) {
+    const char* const digits = "Number/figure1.png";
+    layout.image("Title_Image").at(300.0f, 380.0f).size(200.0f, 30.0f);
+    for (int i = 1; i <= 3; ++i) {
+        engine::LayoutNodeBuilder item = layout.image("ItemBg_Image" + std::to_string(i))
+                                             .at(100.0f + 200.0f * static_cast<float>(i - 1), 180.0f)
+                                             .size(180.0f, 340.0f);
+        item.image("Num_Image1").at(30.0f, 320.0f).size(30.0f, 40.0f);
+        item.image("Num_Image2").at(60.0f, 320.0f).size(30.0f, 40.0f);
+        item.atlas("Time_Label", "00:00:00", digits, 20, 28, "0").at(90.0f, 290.0f);
+        engine::LayoutNodeBuilder gold = item.image("Show_Image1").at(90.0f, 240.0f).size(160.0f, 50.0f);
+        gold.image("Coin_Image").at(30.0f, 25.0f).size(40.0f, 40.0f);
+        gold.atlas("Num_Label1", "0", digits, 20, 28).at(90.0f, 25.0f);
+        gold.image("Give_Image").at(140.0f, 25.0f).size(30.0f, 30.0f);
+        engine::LayoutNodeBuilder diamonds = item.image("Show_Image2").at(90.0f, 180.0f).size(160.0f, 50.0f);
+        diamonds.image("Diamond_Image").at(30.0f, 25.0f).size(40.0f, 40.0f);
+        diamonds.atlas("Num_Label2", "0", digits, 20, 28).at(90.0f, 25.0f);
+        item.label("Limit_Label", "", "describe.fnt").at(90.0f, 130.0f);
+        item.label("Price_Label", "", "describe.fnt").at(90.0f, 100.0f);
+        addPackBuyButton(item, 90.0f, 40.0f, 160.0f);
+    }
+}
+
+// The small-price offer: its buy button and the amounts its layout shows.
+void addOneYuanWidgets(engine::LayoutBuilder& layout) {
+    const char* const digits = "Number/figure1.png";
+    layout.atlas("GoldNum", "10000", digits, 20, 28).at(200.0f, 220.0f);
+    layout.atlas("DiamondNum", "60", digits, 20, 28).at(400.0f, 220.0f);
+    layout.button("Charge_Button").at(300.0f, 70.0f).size(200.0f, 70.0f);
+}
+
+// The piggy bank: its texts, the break's price under "tipbg1", the two marks of a full pig and the three
+// buttons.
+void addPigWidgets(engine::LayoutBuilder& layout) {
+    layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 380.0f);
+    layout.label("FullDes", "", "describe.fnt").at(300.0f, 340.0f);
+    layout.label("CurNum", "", "describe.fnt").at(300.0f, 290.0f);
+    layout.label("LoseNum", "", "describe.fnt").at(300.0f, 250.0f);
+    layout.label("Des", "", "describe.fnt").at(300.0f, 210.0f);
+    layout.image("Lose").at(480.0f, 250.0f).size(60.0f, 30.0f);
+    layout.image("FullBg").at(300.0f, 160.0f).size(200.0f, 40.0f);
+    layout.image("tipbg1")
+        .at(300.0f, 120.0f)
+        .size(160.0f, 65.0f)
+        .label("Charge_Label", "", "describe.fnt")
+        .at(80.0f, 32.0f);
+    layout.button("Charge_Button").at(300.0f, 50.0f).size(200.0f, 60.0f);
+    layout.button("Describe_Button").at(60.0f, 350.0f).size(60.0f, 60.0f);
+}
+
+// The piggy bank's explanation: its texts and the Ok button with its label.
+void addPigDescriptionWidgets(engine::LayoutBuilder& layout) {
+    layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 380.0f);
+    layout.label("Des", "", "describe.fnt").at(300.0f, 250.0f);
+    addLabelledButton(layout, "Ok_Button", "Ok_Label", 300.0f, 70.0f, 200.0f, 70.0f);
 }
 
 // The widgets that views with code of their own look up.
@@ -372,13 +462,27 @@ void addWidgets(engine::LayoutBuilder& layout) {
     } else if (layout.key() == "FailRechargePack/FailRechargePack1.csb" ||
                layout.key() == "FailRechargePack/FailRechargePack2.csb") {
         addFailPackWidgets(layout, layout.key() == "FailRechargePack/FailRechargePack1.csb");
+    } else if (layout.key() == "FirstRechargePack/FirstRechargePack.csb") {
+        addFirstPackWidgets(layout);
+    } else if (layout.key() == "DailyRechargePack/DailyRechargePack.csb") {
+        addDailyPackWidgets(layout);
+    } else if (layout.key() == "PreferentialRechargePack/PreferentialRechargePack.csb") {
+        addDiscountPackWidgets(layout);
+    } else if (layout.key() == "OneYuan/OneYuan.csb") {
+        addOneYuanWidgets(layout);
+    } else if (layout.key() == "PigView/PigView.csb") {
+        addPigWidgets(layout);
+    } else if (layout.key() == "PigDesView/PigDesView.csb") {
+        addPigDescriptionWidgets(layout);
     }
     // Stand-ins that close by their own button.
     for (const char* closable :
          {"Achieve/AchieveView.csb", "ChargeShop/ChargeShopView.csb", "SetView/SetView.csb",
           "RealNameTip/RealNameTip.csb", "ExitPrompt/ExitPrompt.csb", "OneArmBandit/OneArmBandit.csb",
           "SignView/SignView.csb", "NYSignView/NYSignView.csb", "FailRechargePack/FailRechargePack1.csb",
-          "FailRechargePack/FailRechargePack2.csb"}) {
+          "FailRechargePack/FailRechargePack2.csb", "FirstRechargePack/FirstRechargePack.csb",
+          "DailyRechargePack/DailyRechargePack.csb", "PreferentialRechargePack/PreferentialRechargePack.csb",
+          "OneYuan/OneYuan.csb", "PigView/PigView.csb"}) {
         if (layout.key() == closable) layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
     }
     if (layout.key() == "SignView/SignView.csb" || layout.key() == "NYSignView/NYSignView.csb")
