@@ -73,11 +73,14 @@ protected:
 
     // The save of the last run ("data") with the first tutorial done, as a later day's player has it.
     void finishFirstTutorialOnDisk() {
+        changeSaveOnDisk("update guidedata set status = 1 where shopid = 0 and chapterid = 0");
+    }
+
+    // The statement run on the save of the last run ("data").
+    void changeSaveOnDisk(const std::string& statement) {
         sqlite3* save = nullptr;
         ASSERT_EQ(sqlite3_open((m_folder.path() + "data/Save.db").c_str(), &save), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(save, "update guidedata set status = 1 where shopid = 0 and chapterid = 0",
-                               nullptr, nullptr, nullptr),
-                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(save, statement.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << statement;
         sqlite3_close(save);
     }
 
@@ -847,6 +850,49 @@ TEST_F(DesktopHostTest, TheChargeShopSellsAGoldPackAndAHeldPurchaseReportedFaile
     EXPECT_EQ(value("select glod from userdata"), std::to_string(gold + 30000 + 6000));
     EXPECT_EQ(value("select costdollar from userdata"), std::to_string(spent + 3000 + 600));
     EXPECT_EQ(value("select Maxrecharge from userdata"), "3000");
+}
+
+// The small-price offer and the piggy bank for a player who has signed in and done the first tutorial, the
+// pig full: the offer's buy button asks the host for pay index 49, the grant on the next tick brings the
+// prize pop-up, whose closing closes the offer; the pig's first explanation leads to the pig, whose free
+// break is granted at once without the host.
+TEST_F(DesktopHostTest, TheOneYuanOfferIsBoughtAndTheFullPigBreaksForFree) {
+    ASSERT_EQ(runHost("--clock 1519898400 --script '" +
+                      writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Sign_Button\nwait 2\n") + "'"),
+              0)
+        << m_err;
+    ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
+    ASSERT_NO_FATAL_FAILURE(changeSaveOnDisk("update activitydata set PigCur = 300"));  // the first tier's
+    const std::string file = m_folder.file("data/Save.db");
+    auto value = [&file](const std::string& query) { return testing_support::queryFile(file, query); };
+    const std::string spent = value("select costdollar from userdata");
+    const int diamonds = std::stoi(value("select diamond from userdata"));
+
+    const std::string script = writeScript(
+        "wait 3.5\ntap Play_Button\nwait 8\n"
+        "tap OneYuan_Button\nwait 1\ntap Charge_Button\nwait 4\n"
+        "tap Pig_Button\nwait 1\ntap Ok_Button\nwait 1\ntap Charge_Button\nwait 3\n");
+    ASSERT_EQ(runHostWithLog("--clock 1519898700 --script '" + script + "'"), 0) << m_err;
+    EXPECT_EQ(missingFrames(), "");
+    const size_t bought =
+        findInTurn({"script tap OneYuan_Button", "view+  OneYuan", "script tap Charge_Button",
+                    "host   sdk/zemrik/PayManager.pay(49)", "event  Event_PaySuccess 49",
+                    "event  Event_TimeUpdate", "event  Event_PaySuccessOver 49", "view+  CommonPrizeView",
+                    "view-  CommonPrizeView", "view-  OneYuan"});
+    ASSERT_NE(bought, std::string::npos) << m_out;
+    const size_t broken = findInTurn({"script tap Pig_Button", "view+  PigDesView", "script tap Ok_Button",
+                                      "view-  PigDesView", "view+  PigView", "script tap Charge_Button",
+                                      "event  Event_PaySuccessOver 48", "view+  CommonPrizeView"});
+    ASSERT_NE(broken, std::string::npos) << m_out;
+    EXPECT_EQ(m_out.find("PayManager.pay", bought), std::string::npos) << m_out;
+
+    EXPECT_EQ(value("select YiYuanRec from activitydata"), "1");
+    EXPECT_EQ(value("select FirstPayindex from userdata"), "49");
+    EXPECT_EQ(value("select costdollar from userdata"), spent);
+    EXPECT_EQ(value("select PigIndex from activitydata"), "1");
+    EXPECT_EQ(value("select PigCur from activitydata"), "0");
+    EXPECT_EQ(value("select PigShowCount from activitydata"), "1");
+    EXPECT_EQ(value("select diamond from userdata"), std::to_string(diamonds + 60 + 300));
 }
 
 }  // namespace
