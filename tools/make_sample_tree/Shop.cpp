@@ -95,7 +95,7 @@ void Shop::ingredient(const Ingredient& food) {
                       {"items", Json::array({Json::object({{"itemid", food.id}, {"lv", pieces}})})}}));
 }
 
-void Shop::equipment(const Equipment& machine) {
+void Shop::equipment(const Equipment& machine, const std::vector<int>& cids) {
     Json levels = Json::array();
     for (const Equipment::Level& level : machine.levels)
         levels.push(Json::object({{"time", level.time},
@@ -103,12 +103,14 @@ void Shop::equipment(const Equipment& machine) {
                                   {"sg", level.gold},
                                   {"sd", level.diamonds},
                                   {"exp", level.exp}}));
-    row("facility", Json::object({{"sid", m_id},
+    Json facility = Json::object({{"sid", m_id},
                                   {"ID", machine.id},
                                   {"name", machine.name},
                                   {"key", "text" + std::to_string(machine.text)},
                                   {"plv", machine.unlockLevel},
-                                  {"lv", levels}}));
+                                  {"lv", levels}});
+    if (!cids.empty()) facility.set("cids", Json::numbers(cids));
+    row("facility", facility);
     text(machine.text, machine.chinese, machine.name);
 }
 

@@ -81,7 +81,8 @@ public:
         std::vector<Level> levels;
         int unlockLevel = 1;  // "plv"
     };
-    void equipment(const Equipment& equipment);
+    // cids: the "cids" list of a keep-warm tray, the foods it takes; empty: the row has no list.
+    void equipment(const Equipment& equipment, const std::vector<int>& cids = {});
 
     const std::vector<Layout>& allLayouts() const { return m_layouts; }
     const std::vector<Skeleton>& allSkeletons() const { return m_skeletons; }

@@ -34,19 +34,6 @@ constexpr float kGlowHalfBeat = 0.5f;
 
 enum Status { kBaking = 1, kFinished = 2 };
 
-template <typename T>
-T* optionalNode(Node* root, const std::string& pattern, int slot, bool& complete) {
-    if (pattern.empty()) return nullptr;
-    T* node = StationLayout::find<T>(root, StationLayout::slotName(pattern.c_str(), slot));
-    if (!node) complete = false;
-    return node;
-}
-
-template <typename T>
-T* at(const std::vector<T*>& list, int slot) {
-    return list.empty() ? nullptr : list[static_cast<size_t>(slot)];
-}
-
 void showParticles(ParticleSystem* particles) {
     particles->resetSystem();
     particles->setVisible(true);
@@ -99,14 +86,14 @@ bool BakingOven<Base>::initOven(int shopId, int chapterId, int equipmentId) {
 template <class Base>
 bool BakingOven<Base>::findSlot(Node* root, int slot) {
     bool complete = true;
-    auto* picture = optionalNode<ImageView>(root, m_rules.picture, slot, complete);
-    auto* collision = optionalNode<Panel>(root, m_rules.collision, slot, complete);
-    auto* light = optionalNode<ImageView>(root, m_rules.light, slot, complete);
-    auto* glow = optionalNode<ImageView>(root, m_rules.glow, slot, complete);
-    auto* effect = optionalNode<Node>(root, m_rules.effect, slot, complete);
-    auto* particle = optionalNode<ParticleSystem>(root, m_rules.particle, slot, complete);
-    auto* cover = optionalNode<ImageView>(root, m_rules.cover, slot, complete);
-    auto* coverOpen = optionalNode<ImageView>(root, m_rules.coverOpen, slot, complete);
+    auto* picture = StationLayout::findSlotNode<ImageView>(root, m_rules.picture, slot, complete);
+    auto* collision = StationLayout::findSlotNode<Panel>(root, m_rules.collision, slot, complete);
+    auto* light = StationLayout::findSlotNode<ImageView>(root, m_rules.light, slot, complete);
+    auto* glow = StationLayout::findSlotNode<ImageView>(root, m_rules.glow, slot, complete);
+    auto* effect = StationLayout::findSlotNode<Node>(root, m_rules.effect, slot, complete);
+    auto* particle = StationLayout::findSlotNode<ParticleSystem>(root, m_rules.particle, slot, complete);
+    auto* cover = StationLayout::findSlotNode<ImageView>(root, m_rules.cover, slot, complete);
+    auto* coverOpen = StationLayout::findSlotNode<ImageView>(root, m_rules.coverOpen, slot, complete);
     if (!complete || !picture || !collision || !light || !particle || !cover) return false;
 
     picture->setTag(-1);
@@ -201,7 +188,7 @@ void BakingOven<Base>::addFood(int shopId, int foodId) {
 template <class Base>
 void BakingOven<Base>::startWorking(int slot, bool pictureSet) {
     m_vlightimage[static_cast<size_t>(slot)]->loadTexture(withShop(m_rules.workingLight));
-    if (ImageView* glow = at(m_vbakelight, slot)) {
+    if (ImageView* glow = RetainedNodes::entryOf(m_vbakelight, slot)) {
         glow->setVisible(true);
         glow->setOpacity(kGlowHigh);
         glow->runAction(RepeatForever::create(Sequence::create(FadeTo::create(kGlowHalfBeat, kGlowLow),
@@ -209,8 +196,8 @@ void BakingOven<Base>::startWorking(int slot, bool pictureSet) {
     }
     if (pictureSet || !m_rules.coverOnlyWithPicture)
         m_vcoverimage[static_cast<size_t>(slot)]->setVisible(true);
-    if (ImageView* open = at(m_vcoveropen, slot)) open->setVisible(false);
-    if (Node* effect = at(m_veffectnode, slot)) {
+    if (ImageView* open = RetainedNodes::entryOf(m_vcoveropen, slot)) open->setVisible(false);
+    if (Node* effect = RetainedNodes::entryOf(m_veffectnode, slot)) {
         effect->setVisible(true);
         if (ActionTimeline* timeline = LayoutLoader::createTimeline(m_rules.effectTimeline)) {
             effect->runAction(timeline);
@@ -222,18 +209,18 @@ void BakingOven<Base>::startWorking(int slot, bool pictureSet) {
 template <class Base>
 void BakingOven<Base>::stopWorking(int slot) {
     m_vlightimage[static_cast<size_t>(slot)]->loadTexture(withShop(m_rules.idleLight));
-    if (ImageView* glow = at(m_vbakelight, slot)) {
+    if (ImageView* glow = RetainedNodes::entryOf(m_vbakelight, slot)) {
         glow->stopAllActions();
         glow->setOpacity(kGlowHigh);
         glow->setVisible(false);
     }
-    if (Node* effect = at(m_veffectnode, slot)) {
+    if (Node* effect = RetainedNodes::entryOf(m_veffectnode, slot)) {
         effect->setVisible(false);
         effect->stopAllActions();
     }
     if (m_rules.coverOpensAtEnd) {
         m_vcoverimage[static_cast<size_t>(slot)]->setVisible(false);
-        if (ImageView* open = at(m_vcoveropen, slot)) open->setVisible(true);
+        if (ImageView* open = RetainedNodes::entryOf(m_vcoveropen, slot)) open->setVisible(true);
     }
     showParticles(m_vparticle[static_cast<size_t>(slot)]);
 }

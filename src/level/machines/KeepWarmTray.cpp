@@ -1,18 +1,25 @@
 #include "level/machines/KeepWarmTray.h"
 
+#include <algorithm>
+
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
+#include "level/BaseMachine.h"
 #include "level/machines/EquipmentLevel.h"
 #include "level/machines/FlyBack.h"
 #include "level/machines/FoodPicture.h"
 #include "level/machines/MachineParking.h"
+#include "level/machines/MachineSounds.h"
 #include "level/machines/RetainedNodes.h"
 #include "level/machines/StationLayout.h"
+#include "state/GlobalData.h"
+#include "ui/CommonMethod.h"
 
 using namespace engine;
 
@@ -22,33 +29,94 @@ namespace {
 constexpr uint8_t kGlowLow = 100;
 constexpr float kGlowHalf = 0.3f;
 
-}  // namespace
+const char* const kEmptyPicture = "AllRes/Picture/Common/null.png";
 
-KeepWarmTray::KeepWarmTray(TrayRules rules) : m_rules(std::move(rules)) {}
-
-KeepWarmTray::~KeepWarmTray() {
-    RetainedNodes::releaseAll(m_vhotimg, m_vmeatimg, m_vparticle, m_vlockimg, m_vopenpanel, m_voperateimg,
-                              m_voperatepanel);
+// A holder of a single level keeps its save row at level 0 (or not owned).
+void keepSingleLevel(int shopId, int equipmentId) {
+    GlobalData* store = GlobalData::shareGlobalData();
+    VariantMap* row = store->getEquipmentDatabyid(shopId, equipmentId);
+    // A missing row is reported where the level is read.
+    if (!row) return;
+    const int level = ConfigValue::require(*row, "materiallv", "equipmentdata").asInt();
+    if (level == -1 || level == 0) return;
+    (*row)["materiallv"] = 0;
+    store->FlushEquipmentData(shopId, equipmentId, true);
 }
 
-bool KeepWarmTray::initTray(int shopId, int chapterId, int equipmentId) {
-    EquipmentLevel level;
-    Node* root = setUpStation(shopId, chapterId, equipmentId, m_rules.layout, level);
-    m_nslotnum = level.num;
-    if (!findSlotNodes(root)) return false;
-    m_vmeatdata.clear();
+ImageView* emptyPicture() {
+    ImageView* picture = ImageView::create(kEmptyPicture);
+    picture->setVisible(false);
+    picture->setTag(-1);
+    return picture;
+}
+
+}  // namespace
+
+template <class Base>
+KeepWarmTray<Base>::KeepWarmTray(TrayRules rules) : m_rules(std::move(rules)) {}
+
+template <class Base>
+KeepWarmTray<Base>::~KeepWarmTray() {
+    RetainedNodes::releaseAll(m_vhotimg, m_vmeatimg, m_vparticle, m_vlockimg, m_vopenpanel, m_voperateimg,
+                              m_voperatepanel, m_vfoodnode, m_vfoodimage, m_vcollision);
+}
+
+template <class Base>
+bool KeepWarmTray<Base>::initTray(int shopId, int chapterId, int equipmentId) {
+    if (m_rules.singleLevel) keepSingleLevel(shopId, equipmentId);
+    if (!slotIndexed()) {
+        EquipmentLevel level;
+        Node* root = this->setUpStation(shopId, chapterId, equipmentId, m_rules.layout, level);
+        m_nslotnum = level.num;
+        if (!findRecordSlots(root)) return false;
+        m_vmeatdata.clear();
+        return true;
+    }
+
+    Node* root = nullptr;
+    if (!this->setUpNode(shopId, chapterId, m_rules.layout, root)) return false;
+    this->m_nequipmentid = equipmentId;
+    readLevel(shopId, equipmentId);
+    if (!m_rules.slotLayout.empty()) {
+        const int level = FoodPicture::foodLevel(shopId, m_rules.slotLayoutFood);
+        m_slotlayout = StationLayout::numbered(m_rules.slotLayout, std::max(level, 0) + 1);
+    }
+    // A missing layout (logged) leaves the holder without slots.
+    for (int slot = 0; root && slot < m_rules.slots; ++slot) {
+        if (!findSlot(root, slot)) {
+            Log::warn("Level", "holder %d: its layout holds %d of its %d slots", equipmentId, slot,
+                      m_rules.slots);
+            break;
+        }
+    }
     return true;
 }
 
-bool KeepWarmTray::findSlotNodes(Node* root) {
+template <class Base>
+void KeepWarmTray<Base>::readLevel(int shopId, int equipmentId) {
+    if (m_rules.fixedSlots > 0) {
+        m_nslotnum = m_rules.fixedSlots;
+        return;
+    }
+    const EquipmentLevel level = EquipmentLevel::read(shopId, equipmentId);
+    this->m_nmateriallv = level.level;
+    m_nslotnum = level.num;
+}
+
+template <class Base>
+bool KeepWarmTray<Base>::findRecordSlots(Node* root) {
     if (!root) return false;
     for (int slot = 0; slot < m_rules.slots; ++slot) {
-        auto* glow = StationLayout::find<ImageView>(root, StationLayout::slotName("Hot_Image%d", slot));
-        auto* picture = StationLayout::find<ImageView>(root, StationLayout::slotName("Meat_Image%d", slot));
-        auto* lock = StationLayout::find<ImageView>(root, StationLayout::slotName("Lock_Image%d", slot));
-        auto* panel = StationLayout::find<Panel>(root, StationLayout::slotName("Collision_Panel%d", slot));
-        auto* particle =
-            StationLayout::find<ParticleSystem>(picture, StationLayout::slotName("Particle_%d", slot));
+        auto* glow =
+            StationLayout::find<ImageView>(root, StationLayout::slotName(m_rules.glow.c_str(), slot));
+        auto* picture =
+            StationLayout::find<ImageView>(root, StationLayout::slotName(m_rules.picture.c_str(), slot));
+        auto* lock =
+            StationLayout::find<ImageView>(root, StationLayout::slotName(m_rules.lock.c_str(), slot));
+        auto* panel =
+            StationLayout::find<Panel>(root, StationLayout::slotName(m_rules.collision.c_str(), slot));
+        auto* particle = StationLayout::find<ParticleSystem>(
+            picture, StationLayout::slotName(m_rules.particle.c_str(), slot));
         if (!glow || !picture || !lock || !panel || !particle) return false;
         glow->setVisible(false);
         particle->stopSystem();
@@ -68,15 +136,120 @@ bool KeepWarmTray::findSlotNodes(Node* root) {
     return true;
 }
 
-bool KeepWarmTray::addSlicedMeat(int shopId, int foodId, int slot) {
-    if (m_nmateriallv < 0) return false;
+template <class Base>
+bool KeepWarmTray<Base>::findSlot(Node* root, int slot) {
+    bool complete = true;
+    auto* glow = StationLayout::findSlotNode<ImageView>(root, m_rules.glow, slot, complete);
+    auto* anchor = StationLayout::findSlotNode<Node>(root, m_rules.anchor, slot, complete);
+    auto* particle = StationLayout::findSlotNode<ParticleSystem>(root, m_rules.particle, slot, complete);
+    auto* lock = StationLayout::findSlotNode<ImageView>(root, m_rules.lock, slot, complete);
+    auto* panel = StationLayout::findSlotNode<Panel>(root, m_rules.collision, slot, complete);
+    if (!complete || !anchor || !panel) return false;
+
+    if (glow) {
+        glow->setVisible(false);
+        RetainedNodes::append(m_vhotimg, glow);
+    }
+    if (particle) {
+        particle->stopSystem();
+        particle->setVisible(false);
+        RetainedNodes::append(m_vparticle, particle);
+    }
+    if (lock) {
+        lock->setVisible(true);
+        RetainedNodes::append(m_vlockimg, lock);
+    }
+    RetainedNodes::append(m_vfoodnode, anchor);
+    m_vcollisionpos.push_back(panel->getPosition());
+    anchor->setTag(-1);
+    // "A num above the slots gives no further slot": the layout's slots are all there are.
+    if (slot >= m_nslotnum) return true;
+    RetainedNodes::append(m_vcollision, static_cast<Node*>(panel));
+    panel->setTag(-1);
+    if (!placeEmpty(slot)) {
+        RetainedNodes::erase(m_vcollision, m_vcollision.size() - 1);
+        return false;
+    }
+    if (lock) lock->setVisible(false);
+    return true;
+}
+
+template <class Base>
+bool KeepWarmTray<Base>::placeEmpty(int slot) {
+    const size_t at = static_cast<size_t>(slot);
+    if (m_rules.slotLayout.empty()) {
+        place(slot, emptyPicture());
+        return true;
+    }
+    if (at < m_vfoodimage.size()) {
+        m_vfoodimage[at]->setVisible(false);
+        m_vfoodimage[at]->setTag(-1);
+        return true;
+    }
+    Node* look = LayoutLoader::createNode(m_slotlayout);
+    if (!look) {
+        Log::error("Assets", "%s: slot layout not loaded", m_slotlayout.c_str());
+        return false;
+    }
+    look->setAnchorPoint(Vec2(0.5f, 0.0f));
+    look->setVisible(false);
+    look->setTag(-1);
+    place(slot, look);
+    return true;
+}
+
+template <class Base>
+void KeepWarmTray<Base>::place(int slot, Node* picture) {
+    const size_t at = static_cast<size_t>(slot);
+    Node* anchor = m_vfoodnode[at];
+    // Retained before the anchor lets go of the picture it replaces, which may be this one.
+    picture->retain();
+    anchor->removeAllChildren();
+    anchor->addChild(picture);
+    if (at < m_vfoodimage.size())
+        RetainedNodes::replace(m_vfoodimage, at, picture);
+    else
+        RetainedNodes::append(m_vfoodimage, picture);
+    picture->release();
+}
+
+template <class Base>
+bool KeepWarmTray<Base>::showFood(int slot, int foodId) {
+    if (!m_rules.slotLayout.empty()) {
+        Node* look = m_vfoodimage[static_cast<size_t>(slot)];
+        look->setVisible(true);
+        look->setTag(foodId);
+        return true;
+    }
+    ImageView* picture = DataManager::shareDataManager()->generateimgbyid(this->m_nshopid, foodId);
+    if (!picture) {
+        Log::warn("Level", "holder %d: food %d of restaurant %d has no picture to show, not taken",
+                  this->m_nequipmentid, foodId, this->m_nshopid);
+        return false;
+    }
+    picture->setTag(foodId);
+    place(slot, picture);
+    return true;
+}
+
+template <class Base>
+const VariantMap* KeepWarmTray<Base>::droppable(int shopId, int foodId) const {
+    if (this->m_nmateriallv < 0) return nullptr;
     const VariantMap* row = DataManager::shareDataManager()->getFoodData(shopId, foodId);
+    if (!row) return nullptr;
+    if (shopId != this->m_nshopid) return nullptr;
+    if (!row->contains("did")) return nullptr;
+    if (!accepts(foodId)) return nullptr;
+    return row;
+}
+
+template <class Base>
+bool KeepWarmTray<Base>::addRecord(int shopId, int foodId, int slot) {
+    const VariantMap* row = droppable(shopId, foodId);
     if (!row) return false;
-    if (shopId != m_nshopid) return false;
-    if (!row->contains("did")) return false;
-    if (!accepts(foodId)) return false;
     if (slot < 0 || slot >= static_cast<int>(m_vopenpanel.size())) {
-        Log::warn("Level", "tray %d: no open slot %d (%zu open)", m_nequipmentid, slot, m_vopenpanel.size());
+        Log::warn("Level", "tray %d: no open slot %d (%zu open)", this->m_nequipmentid, slot,
+                  m_vopenpanel.size());
         return false;
     }
     ImageView* picture = m_vmeatimg[slot];
@@ -90,13 +263,14 @@ bool KeepWarmTray::addSlicedMeat(int shopId, int foodId, int slot) {
     RetainedNodes::append(m_voperateimg, picture);
     RetainedNodes::append(m_voperatepanel, m_vopenpanel[slot]);
     m_vmeatdata.emplace_back(VariantMap{{"index", slot}, {"meatid", foodId}});
-    if (const GuideStep* step = StationGuide::current(m_rules.addSteps)) StationGuide::post(step->posts);
+    completeAddStep();
     return true;
 }
 
-bool KeepWarmTray::accepts(int foodId) const {
+template <class Base>
+bool KeepWarmTray<Base>::accepts(int foodId) const {
     const VariantMap* equipment =
-        DataManager::shareDataManager()->getEquipmentData(m_nshopid, m_nequipmentid);
+        DataManager::shareDataManager()->getEquipmentData(this->m_nshopid, this->m_nequipmentid);
     if (!equipment) return true;
     // Without a list every food with a station is welcome; an empty list takes nothing.
     auto cids = equipment->find("cids");
@@ -107,7 +281,8 @@ bool KeepWarmTray::accepts(int foodId) const {
     return false;
 }
 
-void KeepWarmTray::showPicture(int shopId, int foodId, const VariantMap& row, ImageView* picture) {
+template <class Base>
+void KeepWarmTray<Base>::showPicture(int shopId, int foodId, const VariantMap& row, ImageView* picture) {
     auto entries = row.find("img");
     if (entries == row.end()) return;
     const VariantList& list = entries->second.asList();
@@ -120,20 +295,31 @@ void KeepWarmTray::showPicture(int shopId, int foodId, const VariantMap& row, Im
     if (entry) FoodPicture::show(picture, shopId, *entry);
 }
 
-void KeepWarmTray::startGlow(int slot) {
-    ImageView* glow = m_vhotimg[slot];
+template <class Base>
+void KeepWarmTray<Base>::completeAddStep() {
+    if (const GuideStep* step = StationGuide::current(m_rules.addSteps)) StationGuide::post(step->posts);
+}
+
+template <class Base>
+void KeepWarmTray<Base>::startGlow(int slot) {
+    ImageView* glow = RetainedNodes::entryOf(m_vhotimg, slot);
+    if (!glow) return;
     glow->stopAllActions();
     glow->setVisible(true);
     glow->runAction(RepeatForever::create(
         Sequence::create(FadeTo::create(kGlowHalf, kGlowLow), FadeTo::create(kGlowHalf, 255))));
 }
 
-void KeepWarmTray::stopGlow(int slot) {
-    m_vhotimg[slot]->setVisible(false);
-    m_vhotimg[slot]->stopAllActions();
+template <class Base>
+void KeepWarmTray<Base>::stopGlow(int slot) {
+    ImageView* glow = RetainedNodes::entryOf(m_vhotimg, slot);
+    if (!glow) return;
+    glow->setVisible(false);
+    glow->stopAllActions();
 }
 
-void KeepWarmTray::touchMaterial(int item) {
+template <class Base>
+void KeepWarmTray<Base>::liftRecord(int item) {
     if (!validItem(item, "touchMaterial")) return;
     const int slot = m_vmeatdata[static_cast<size_t>(item)].asMap().at("index").asInt();
     MachineParking::park(m_vmeatimg[slot]);
@@ -142,7 +328,8 @@ void KeepWarmTray::touchMaterial(int item) {
     m_vparticle[slot]->stopSystem();
 }
 
-void KeepWarmTray::removeSlicedMeat(int item) {
+template <class Base>
+void KeepWarmTray<Base>::removeRecord(int item) {
     if (!validItem(item, "removeSlicedMeat")) return;
     const int slot = m_vmeatdata[static_cast<size_t>(item)].asMap().at("index").asInt();
     MachineParking::goHome(m_vmeatimg[slot], m_vmeatpos[slot]);
@@ -156,7 +343,8 @@ void KeepWarmTray::removeSlicedMeat(int item) {
     RetainedNodes::erase(m_voperatepanel, at);
 }
 
-void KeepWarmTray::fallingToFrypan(ImageView* dragged, int item) {
+template <class Base>
+void KeepWarmTray<Base>::flyBackRecord(ImageView* dragged, int item) {
     if (!validItem(item, "fallingToFrypan")) {
         // Nothing to fly back to; the picture must not stay on screen.
         dragged->removeFromParent();
@@ -171,3 +359,110 @@ void KeepWarmTray::fallingToFrypan(ImageView* dragged, int item) {
         m_vparticle[slot]->resetSystem();
     });
 }
+
+template <class Base>
+bool KeepWarmTray<Base>::dropFood(int shopId, int foodId, int slot) {
+    if (!droppable(shopId, foodId)) return false;
+    if (slot < 0 || static_cast<size_t>(slot) >= m_vfoodimage.size()) {
+        Log::warn("Level", "holder %d: no usable slot %d (%zu usable)", this->m_nequipmentid, slot,
+                  m_vfoodimage.size());
+        return false;
+    }
+    if (!slotIsFree(slot)) return false;
+    return lay(slot, foodId);
+}
+
+template <class Base>
+void KeepWarmTray<Base>::routeFood(int shopId, int foodId) {
+    if (shopId != this->m_nshopid) {
+        CommonMethod::ShowDebugWavePrompt(m_rules.routedShopError);
+        return;
+    }
+    const int slot = freeSlot();
+    // Every slot holds a food: this one is lost.
+    if (slot < 0) return;
+    lay(slot, foodId);
+}
+
+template <class Base>
+bool KeepWarmTray<Base>::lay(int slot, int foodId) {
+    if (!showFood(slot, foodId)) return false;
+    m_vcollision[static_cast<size_t>(slot)]->setTag(foodId);
+    if (!m_rules.addSound.empty()) MachineSounds::playOnce(m_rules.addSound);
+    warm(slot);
+    completeAddStep();
+    return true;
+}
+
+template <class Base>
+int KeepWarmTray<Base>::freeSlot() const {
+    for (size_t slot = 0; slot < m_vfoodimage.size(); ++slot)
+        if (m_vfoodimage[slot]->getTag() == -1) return static_cast<int>(slot);
+    return -1;
+}
+
+template <class Base>
+bool KeepWarmTray<Base>::slotIsFree(int slot) const {
+    return validSlot(slot, "a free test") && m_vfoodimage[static_cast<size_t>(slot)]->getTag() == -1;
+}
+
+template <class Base>
+void KeepWarmTray<Base>::warm(int slot) {
+    startGlow(slot);
+    if (ParticleSystem* particle = RetainedNodes::entryOf(m_vparticle, slot)) {
+        particle->setVisible(true);
+        particle->resetSystem();
+    }
+}
+
+template <class Base>
+void KeepWarmTray<Base>::cool(int slot) {
+    stopGlow(slot);
+    if (ParticleSystem* particle = RetainedNodes::entryOf(m_vparticle, slot)) {
+        particle->setVisible(false);
+        particle->stopSystem();
+    }
+}
+
+template <class Base>
+void KeepWarmTray<Base>::liftSlot(int slot) {
+    if (!validSlot(slot, "a pick")) return;
+    const size_t at = static_cast<size_t>(slot);
+    m_vfoodimage[at]->setVisible(false);
+    MachineParking::park(m_vcollision[at]);
+    cool(slot);
+}
+
+template <class Base>
+void KeepWarmTray<Base>::emptySlot(int slot) {
+    if (!validSlot(slot, "a use")) return;
+    const size_t at = static_cast<size_t>(slot);
+    placeEmpty(slot);
+    m_vcollision[at]->setTag(-1);
+    MachineParking::goHome(m_vcollision[at], m_vcollisionpos[at]);
+    cool(slot);
+}
+
+template <class Base>
+void KeepWarmTray<Base>::flyBackSlot(ImageView* dragged, int slot) {
+    if (!validSlot(slot, "a give-back")) {
+        // Nothing to fly back to; the picture must not stay on screen.
+        dragged->removeFromParent();
+        return;
+    }
+    Node* picture = m_vfoodimage[static_cast<size_t>(slot)];
+    const Node* widthOf = picture;
+    if (!m_rules.slotLayoutWidth.empty()) {
+        // Without that child the flight ends at the slot picture's own width.
+        if (Node* child = StationLayout::find<Node>(picture, m_rules.slotLayoutWidth)) widthOf = child;
+    }
+    FlyBack::start(dragged, picture->getParent(), picture->getPosition(), widthOf, this, [this, slot] {
+        const size_t at = static_cast<size_t>(slot);
+        m_vfoodimage[at]->setVisible(true);
+        MachineParking::goHome(m_vcollision[at], m_vcollisionpos[at]);
+        warm(slot);
+    });
+}
+
+template class KeepWarmTray<engine::Node>;
+template class KeepWarmTray<BaseMachine>;

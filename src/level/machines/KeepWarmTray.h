@@ -15,61 +15,139 @@ class Panel;
 class ParticleSystem;
 }  // namespace engine
 
-// What one keep-warm tray states about itself.
+// What one keep-warm holder states about itself. Finished foods wait on its slots, unchanged and untimed,
+// for as long as the player likes; the holders differ only in these points.
+//
+// Two forms, by anchor:
+// - records (no anchor): every slot has a picture of the layout's own; one record per occupied slot in
+//   filling order, the item index being the record's (the hamburger's tray);
+// - slots (an anchor): one picture per usable slot under the slot's anchor, the item index being the slot;
+//   a slot is free while its picture is tagged -1.
+//
+// Two ways in: dropped by the player on a slot, checked as a station checks a food (the holder owned, a food
+// of its restaurant with a "did", in the equipment's "cids" when it has that list, the slot free); or, in
+// the slot form, routed by the level to the first free slot with only the restaurant checked.
+//
+// A food whose picture cannot be composed is refused; dropped, it flies back to where it came from.
 struct TrayRules {
     std::string layout;
     int slots = 3;
-    // Tutorial steps that putting a food on the tray completes.
+    // Per-slot nodes, "%d" the slot + 1; an empty name: the holder has no such node.
+    std::string glow = "Hot_Image%d";      // shown and pulsing while the slot holds a food
+    std::string particle = "Particle_%d";  // running while the slot holds a food
+    std::string lock = "Lock_Image%d";     // shown on a slot that cannot be used
+    std::string collision = "Collision_Panel%d";
+    std::string picture = "Meat_Image%d";  // records: the slot's own picture
+    std::string anchor;                    // slots: where the slot's picture stands
+
+    // The usable slots are the owned level's "num"; a count above 0 makes that many usable whatever the
+    // player owns, and the holder then reads no equipment level.
+    int fixedSlots = 0;
+    // The holder has a single level: built while its save row holds another level than -1 (not owned) or
+    // 0, that row is set to 0 and written.
+    bool singleLevel = false;
+
+    // Slots: a slot shows the composed picture of its food, and the empty picture while free; with a slot
+    // layout ("%d": the owned level of slotLayoutFood + 1, 1 below level 0), every slot shows that layout,
+    // hidden while free.
+    std::string slotLayout;
+    int slotLayoutFood = -1;
+    // The child of the slot layout whose width a flight back ends at; empty: the slot picture's own.
+    std::string slotLayoutWidth;
+
+    // Routed foods: the debug prompt for another restaurant's food.
+    std::string routedShopError;
+    // Played when a food is laid; empty: silent.
+    std::string addSound;
+    // Tutorial steps that laying a food completes.
     std::vector<GuideStep> addSteps;
 };
 
-// A keep-warm tray: finished foods wait on its slots, glowing, for as long as the player likes. It is
-// filled only by drops on its open slots, of the foods its equipment's "cids" list accepts. One record per
-// occupied slot in filling order, with the slot pictures and panels of the records in two parallel lists.
-// A plain node: its drop areas answer to the name the machine interface gives per-item hit boxes.
-class KeepWarmTray : public StationNode<engine::Node> {
+// A keep-warm holder, written once for the members of every restaurant, over the node kind they are (a
+// plain node the scene calls by name, or a BaseMachine of a machine map). Members state their rules and
+// name their operations.
+template <class Base>
+class KeepWarmTray : public StationNode<Base> {
 public:
     ~KeepWarmTray() override;
-
-    // True when the slot (a position of the drop areas) took the food.
-    bool addSlicedMeat(int shopId, int foodId, int slot);
-
-    // The drop areas: the panels of the usable slots, in slot order.
-    std::vector<engine::Panel*>& getCollisionVec() { return m_vopenpanel; }
-    std::vector<engine::ImageView*>& getOperateImgVec() { return m_voperateimg; }
-    std::vector<engine::Panel*>& getOperCollisionVec() { return m_voperatepanel; }
-    const engine::VariantList& getMeatData() const { return m_vmeatdata; }
-
-    void touchMaterial(int item);
-    void removeSlicedMeat(int item);
-    void fallingToFrypan(engine::ImageView* dragged, int item);
 
 protected:
     explicit KeepWarmTray(TrayRules rules);
 
     bool initTray(int shopId, int chapterId, int equipmentId);
 
+    // Records. True when the slot (a position of the drop areas) took the food.
+    bool addRecord(int shopId, int foodId, int slot);
+    void liftRecord(int item);
+    void removeRecord(int item);
+    void flyBackRecord(engine::ImageView* dragged, int item);
+
+    // Slots. A drop on a slot: true when it took the food.
+    bool dropFood(int shopId, int foodId, int slot);
+    // A food routed here lands on the first free slot; with none free it is lost.
+    void routeFood(int shopId, int foodId);
+    // The first free slot, -1 when none.
+    int freeSlot() const;
+    bool slotIsFree(int slot) const;
+    // A drag of the slot's food begins: its picture hidden, its hit panel parked, the slot still occupied.
+    void liftSlot(int slot);
+    // The dragged food was used: the slot is free.
+    void emptySlot(int slot);
+    // The dragged food was dropped nowhere: it flies back and the slot holds it again.
+    void flyBackSlot(engine::ImageView* dragged, int slot);
+
+    // The step a laid food completes, when the tutorial stands at one.
+    void completeAddStep();
+
+    // Both forms.
     int m_nslotnum = -1;
     std::vector<engine::ImageView*> m_vhotimg;
-    std::vector<engine::ImageView*> m_vmeatimg;
     std::vector<engine::ParticleSystem*> m_vparticle;
     std::vector<engine::ImageView*> m_vlockimg;
-    std::vector<engine::Vec2> m_vmeatpos;
     std::vector<engine::Vec2> m_vcollisionpos;
+    // Records.
+    std::vector<engine::ImageView*> m_vmeatimg;
+    std::vector<engine::Vec2> m_vmeatpos;
     std::vector<engine::Panel*> m_vopenpanel;
     engine::VariantList m_vmeatdata;
     std::vector<engine::ImageView*> m_voperateimg;
     std::vector<engine::Panel*> m_voperatepanel;
+    // Slots: per slot its anchor; per usable slot its picture and hit panel, tagged with its food.
+    std::vector<engine::Node*> m_vfoodnode;
+    std::vector<engine::Node*> m_vfoodimage;
+    std::vector<engine::Node*> m_vcollision;
 
 private:
-    bool findSlotNodes(engine::Node* root);
+    bool slotIndexed() const { return !m_rules.anchor.empty(); }
+    // The number of usable slots from the equipment's level, or the holder's fixed count.
+    void readLevel(int shopId, int equipmentId);
+    bool findRecordSlots(engine::Node* root);
+    // The slot's nodes; false (logged) when the layout lacks one, which ends the slots there.
+    bool findSlot(engine::Node* root, int slot);
+    // The food's row when a drop of it passes the station checks, else null.
+    const engine::VariantMap* droppable(int shopId, int foodId) const;
     bool accepts(int foodId) const;
     bool validItem(int item, const char* operation) const {
-        return holdsItem(item, m_vmeatdata.size(), operation);
+        return this->holdsItem(item, m_vmeatdata.size(), operation);
+    }
+    bool validSlot(int slot, const char* operation) const {
+        return this->holdsItem(slot, m_vfoodimage.size(), operation);
     }
     void showPicture(int shopId, int foodId, const engine::VariantMap& row, engine::ImageView* picture);
+
+    // The slot form's pictures: the free look, and the food's (false, logged, nothing changed, when its
+    // picture cannot be composed).
+    bool placeEmpty(int slot);
+    bool showFood(int slot, int foodId);
+    void place(int slot, engine::Node* picture);
+    // Puts the food on the free slot: false when its picture cannot be composed.
+    bool lay(int slot, int foodId);
+    void warm(int slot);
+    void cool(int slot);
+
     void startGlow(int slot);
     void stopGlow(int slot);
 
     TrayRules m_rules;
+    std::string m_slotlayout;
 };

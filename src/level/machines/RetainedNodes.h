@@ -30,6 +30,12 @@ public:
         old->release();
     }
 
+    // The slot's entry of a list that a member without such nodes leaves empty; null then.
+    template <typename T>
+    static T* entryOf(const std::vector<T*>& list, int slot) {
+        return list.empty() ? nullptr : list[static_cast<size_t>(slot)];
+    }
+
     template <typename T>
     static void releaseAll(std::vector<T*>& list) {
         std::vector<T*> nodes;

@@ -21,6 +21,16 @@ public:
         return node;
     }
 
+    // A slot's node by its name pattern, for a member that may have none: null for an empty pattern; null,
+    // logged, with complete cleared when the layout lacks it.
+    template <typename T>
+    static T* findSlotNode(engine::Node* root, const std::string& pattern, int slot, bool& complete) {
+        if (pattern.empty()) return nullptr;
+        T* node = find<T>(root, slotName(pattern.c_str(), slot));
+        if (!node) complete = false;
+        return node;
+    }
+
     // The name pattern ("Meat_Image%d") for a slot, whose layout names carry its number plus one.
     static std::string slotName(const char* pattern, int slot);
     // A pattern's "%d" filled with a number: a layout by level ("Oven%d.csb"), a picture by shop.

@@ -12,6 +12,7 @@ void describeSushi(Shop& shop) {
     describeSushiShelves(shop);
     describeSushiStations(shop);
     describeSakeWarmer(shop);
+    describeSushiKeepHot(shop);
 }
 
 }  // namespace sample_tree

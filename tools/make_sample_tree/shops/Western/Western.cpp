@@ -14,6 +14,7 @@ void describeWestern(Shop& shop) {
     describeWesternRedWine(shop);
     describeSteakPan(shop);
     describeChickenOven(shop);
+    describeSalad(shop);
 }
 
 }  // namespace sample_tree
