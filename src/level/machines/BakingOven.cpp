@@ -124,9 +124,7 @@ bool BakingOven<Base>::findSlot(Node* root, int slot) {
 
 template <class Base>
 int BakingOven<Base>::freeSlot() const {
-    for (size_t slot = 0; slot < m_vmaterialimage.size(); ++slot)
-        if (m_vmaterialimage[slot]->getTag() == -1) return static_cast<int>(slot);
-    return -1;
+    return this->firstFree(m_vmaterialimage);
 }
 
 template <class Base>

@@ -32,3 +32,10 @@ void FoodPicture::show(ImageView* picture, int shopId, const VariantMap& entry, 
     picture->loadTexture(std::string("AllRes/Picture/") + folder + "/" + std::to_string(shopId) + "/" + name);
     picture->setScale(scale == entry.end() ? 1.0f : scale->second.asFloat());
 }
+
+ImageView* FoodPicture::emptySlot() {
+    ImageView* picture = ImageView::create(kEmpty);
+    picture->setVisible(false);
+    picture->setTag(-1);
+    return picture;
+}

@@ -12,6 +12,11 @@ class FoodPicture {
 public:
     FoodPicture() = delete;
 
+    // The common sheet's picture of nothing, which a free slot shows.
+    static constexpr const char* kEmpty = "AllRes/Picture/Common/null.png";
+    // A free slot's picture: the empty one, hidden, tagged -1.
+    static engine::ImageView* emptySlot();
+
     // The player's level of a food ("materiallv" of its save row, required).
     static int foodLevel(int shopId, int foodId);
     // The player's level of the food's raw material.

@@ -29,8 +29,6 @@ namespace {
 constexpr uint8_t kGlowLow = 100;
 constexpr float kGlowHalf = 0.3f;
 
-const char* const kEmptyPicture = "AllRes/Picture/Common/null.png";
-
 // A holder of a single level keeps its save row at level 0 (or not owned).
 void keepSingleLevel(int shopId, int equipmentId) {
     GlobalData* store = GlobalData::shareGlobalData();
@@ -41,13 +39,6 @@ void keepSingleLevel(int shopId, int equipmentId) {
     if (level == -1 || level == 0) return;
     (*row)["materiallv"] = 0;
     store->FlushEquipmentData(shopId, equipmentId, true);
-}
-
-ImageView* emptyPicture() {
-    ImageView* picture = ImageView::create(kEmptyPicture);
-    picture->setVisible(false);
-    picture->setTag(-1);
-    return picture;
 }
 
 }  // namespace
@@ -162,7 +153,7 @@ bool KeepWarmTray<Base>::findSlot(Node* root, int slot) {
     RetainedNodes::append(m_vfoodnode, anchor);
     m_vcollisionpos.push_back(panel->getPosition());
     anchor->setTag(-1);
-    // "A num above the slots gives no further slot": the layout's slots are all there are.
+    // A "num" past the layout's slots opens no more than the layout has.
     if (slot >= m_nslotnum) return true;
     RetainedNodes::append(m_vcollision, static_cast<Node*>(panel));
     panel->setTag(-1);
@@ -178,7 +169,7 @@ template <class Base>
 bool KeepWarmTray<Base>::placeEmpty(int slot) {
     const size_t at = static_cast<size_t>(slot);
     if (m_rules.slotLayout.empty()) {
-        place(slot, emptyPicture());
+        place(slot, FoodPicture::emptySlot());
         return true;
     }
     if (at < m_vfoodimage.size()) {
@@ -202,15 +193,12 @@ template <class Base>
 void KeepWarmTray<Base>::place(int slot, Node* picture) {
     const size_t at = static_cast<size_t>(slot);
     Node* anchor = m_vfoodnode[at];
-    // Retained before the anchor lets go of the picture it replaces, which may be this one.
-    picture->retain();
     anchor->removeAllChildren();
     anchor->addChild(picture);
     if (at < m_vfoodimage.size())
         RetainedNodes::replace(m_vfoodimage, at, picture);
     else
         RetainedNodes::append(m_vfoodimage, picture);
-    picture->release();
 }
 
 template <class Base>
@@ -396,9 +384,7 @@ bool KeepWarmTray<Base>::lay(int slot, int foodId) {
 
 template <class Base>
 int KeepWarmTray<Base>::freeSlot() const {
-    for (size_t slot = 0; slot < m_vfoodimage.size(); ++slot)
-        if (m_vfoodimage[slot]->getTag() == -1) return static_cast<int>(slot);
-    return -1;
+    return this->firstFree(m_vfoodimage);
 }
 
 template <class Base>

@@ -16,19 +16,18 @@ class ParticleSystem;
 }  // namespace engine
 
 // What one keep-warm holder states about itself. Finished foods wait on its slots, unchanged and untimed,
-// for as long as the player likes; the holders differ only in these points.
-//
-// Two forms, by anchor:
-// - records (no anchor): every slot has a picture of the layout's own; one record per occupied slot in
-//   filling order, the item index being the record's (the hamburger's tray);
-// - slots (an anchor): one picture per usable slot under the slot's anchor, the item index being the slot;
-//   a slot is free while its picture is tagged -1.
-//
-// Two ways in: dropped by the player on a slot, checked as a station checks a food (the holder owned, a food
-// of its restaurant with a "did", in the equipment's "cids" when it has that list, the slot free); or, in
-// the slot form, routed by the level to the first free slot with only the restaurant checked.
-//
-// A food whose picture cannot be composed is refused; dropped, it flies back to where it came from.
+// for as long as the player likes. Every holder keeps to the family's four rules and states the rest here:
+// 1. Its form, by anchor. Records (no anchor): every slot has a picture of the layout's own; one record per
+//    occupied slot in filling order, the item index being the record's (the hamburger's tray). Slots (an
+//    anchor): one picture per usable slot under the slot's anchor, the item index being the slot; a slot is
+//    free while its picture is tagged -1.
+// 2. Its way in. Drops of the player on a slot, checked as a station checks a food: the holder owned, a food
+//    of its restaurant with a "did", in the equipment's "cids" when it has that list (an empty list takes
+//    nothing), the slot free. Or, in the slot form, routing by the level to the first free slot, only the
+//    restaurant checked; with every slot full the food is lost.
+// 3. A slot form's food whose picture cannot be composed is refused, logged: dropped, it flies back to where
+//    it came from.
+// 4. Glow and particles are the member's own: an empty name, it has none.
 struct TrayRules {
     std::string layout;
     int slots = 3;

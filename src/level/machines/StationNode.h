@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "level/machines/EquipmentLevel.h"
 
@@ -32,6 +33,13 @@ protected:
     bool setUpNode(int shopId, int chapterId, const std::string& layout, engine::Node*& root);
     // Whether item names one of count records; an item the station does not hold is logged.
     bool holdsItem(int item, size_t count, const char* operation) const;
+    // The first slot whose picture is tagged -1 (free), -1 when none.
+    template <typename T>
+    static int firstFree(const std::vector<T*>& pictures) {
+        for (size_t slot = 0; slot < pictures.size(); ++slot)
+            if (pictures[slot]->getTag() == -1) return static_cast<int>(slot);
+        return -1;
+    }
 
     int m_nshopid = 0;
     int m_nchapterid = 0;  // kept, not used

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/ui/ImageView.h"
+#include "level/machines/FoodPicture.h"
 #include "level/machines/RetainedNodes.h"
 #include "level/machines/StationLayout.h"
 
@@ -12,7 +13,6 @@ using namespace engine;
 namespace {
 
 const int kPudding = 1088;
-const char* const kEmptyPicture = "AllRes/Picture/Common/null.png";
 
 ProducerRules makerRules() {
     ProducerRules rules;
@@ -22,13 +22,6 @@ ProducerRules makerRules() {
     rules.pickSound = "voice/Pudding_PickUp";
     rules.quickKey = "Gt5_5_1";
     return rules;
-}
-
-ImageView* emptyPicture() {
-    ImageView* picture = ImageView::create(kEmptyPicture);
-    picture->setVisible(false);
-    picture->setTag(-1);
-    return picture;
 }
 
 }  // namespace
@@ -53,7 +46,7 @@ bool CakesMachine::findSlot(Node* root, int slot) {
     Node* anchor = StationLayout::find<Node>(root, StationLayout::slotName("Material_Node%d", slot));
     if (!anchor) return false;
     RetainedNodes::append(m_vmaterialnode, anchor);
-    ImageView* picture = emptyPicture();
+    ImageView* picture = FoodPicture::emptySlot();
     anchor->addChild(picture);
     RetainedNodes::append(m_vmaterialimage, picture);
     return true;
@@ -72,7 +65,7 @@ void CakesMachine::showProduct(int slot) {
         // The pudding is made all the same; the slot shows the empty picture, holding it.
         Log::error("Assets", "restaurant %d: no picture of food %d for its maker's slot %d", m_nshopid,
                    m_npuddingid, slot + 1);
-        pudding = ImageView::create(kEmptyPicture);
+        pudding = ImageView::create(FoodPicture::kEmpty);
     }
     pudding->setTag(m_npuddingid);
     pudding->setVisible(true);
@@ -80,5 +73,5 @@ void CakesMachine::showProduct(int slot) {
 }
 
 void CakesMachine::showEmpty(int slot) {
-    place(slot, emptyPicture());
+    place(slot, FoodPicture::emptySlot());
 }

@@ -15,6 +15,7 @@
 #include "engine/ui/Panel.h"
 #include "level/machines/EquipmentLevel.h"
 #include "level/machines/FlyBack.h"
+#include "level/machines/FoodPicture.h"
 #include "level/machines/MachineParking.h"
 #include "level/machines/MachineSounds.h"
 #include "level/machines/RetainedNodes.h"
@@ -31,7 +32,6 @@ const char* const kTickKey = "updateProcess";
 constexpr float kTickInterval = 0.1f;
 constexpr int kStations = 3;
 constexpr int kBaseFood = 1072;
-const char* const kEmptyDish = "AllRes/Picture/Common/null.png";
 const char* const kPictures = "AllRes/Picture/Gameshop/4/";
 // While the tutorial waits on a making, its countdown lasts this long.
 constexpr float kGuideWait = 2.0f;
@@ -79,13 +79,6 @@ int ingredientLevel(int shopId, int foodId) {
     if (!row) return 0;
     auto level = row->find("materiallv");
     return level == row->end() || level->second.asInt() < 0 ? 0 : level->second.asInt();
-}
-
-ImageView* emptyDish() {
-    ImageView* dish = ImageView::create(kEmptyDish);
-    dish->setTag(-1);
-    dish->setVisible(false);
-    return dish;
 }
 
 VariantMap& recordOf(VariantList& records, int station) {
@@ -172,7 +165,7 @@ bool SuShiSlaver::findStationNodes(Node* root, int station) {
     button->addClickEventListener(
         [this](Ref* sender) { activeMachine(static_cast<Node*>(sender)->getTag()); });
 
-    ImageView* dish = emptyDish();
+    ImageView* dish = FoodPicture::emptySlot();
     food->addChild(dish);
     RetainedNodes::append(m_vdishimage, dish);
 
@@ -299,7 +292,7 @@ bool SuShiSlaver::activeMachine(int station) {
     if (!dish) {
         Log::warn("Level", "sushi station %d: dish %d has no picture, it shows the empty one", station + 1,
                   dishId);
-        dish = ImageView::create(kEmptyDish);
+        dish = ImageView::create(FoodPicture::kEmpty);
     }
     dish->setTag(dishId);
     dish->setVisible(false);
@@ -436,7 +429,7 @@ void SuShiSlaver::removeSuShiSlaver(int station) {
     record["status"] = static_cast<int>(kOpen);
     record["materialid"] = -2;
     record["jumpid"] = -1;
-    putDishPicture(station, emptyDish());
+    putDishPicture(station, FoodPicture::emptySlot());
     m_vmaterialpanel[at]->setVisible(true);
     MachineParking::goHome(m_vcollision[at], m_vcollisionpos[at]);
     for (ImageView* picture : m_vchecklist[at]) picture->setVisible(false);
