@@ -112,7 +112,8 @@ bool DateUtils::isTheSameDay(int64_t stamp, int64_t now) {
 }
 
 bool DateUtils::iscontinuousDay(int64_t earlier, int64_t later) {
-    return later - earlier < 86401;
+    // A stored moment may lie anywhere in 64 bits: the gap stays at its nearest end instead of wrapping.
+    return subtractSaturated(later, earlier) < 86401;
 }
 
 int DateUtils::getLeftTime(int64_t start, int duration) {

@@ -12,7 +12,7 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "mainmap/MainScene.h"
-#include "meta/SignInView.h"
+#include "meta/SignInRecord.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
@@ -190,10 +190,8 @@ void MainScene::onEnterTransitionDidFinish() {
     if (!shownToday(data->getPlayerData(), "signtime")) {
         // The rest of the chain waits for the sign-in to close.
         const bool newYear = column(data->getActivityData(), "NewYearopen") == 1;
-        openChainView(newYear ? "NYSignView/NYSignView.csb" : "SignView/SignView.csb", {}, [] {
-            closedWithoutMore();
-            SignInView::carryOn();
-        });
+        openChainView(newYear ? "NYSignView/NYSignView.csb" : "SignView/SignView.csb", {},
+                      SignInRecord::calendarClosed);
         return;
     }
     if (firstLevelTutorial) {

@@ -14,4 +14,9 @@ public:
     static void request(const std::string& tag, int place = 0);
     // True when the stored tag is this one, which is then cleared; any other tag is left alone.
     static bool take(const std::string& tag);
+
+    // The same for the interstitial whose closing ("Event_CloseInterstitial") a view waits for, kept in
+    // interstitialSourceTag: the tag, then SDKManager::showInterstitial(place).
+    static void requestInterstitial(const std::string& tag, int place);
+    static bool takeInterstitial(const std::string& tag);
 };

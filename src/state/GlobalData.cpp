@@ -80,6 +80,7 @@ bool GlobalData::init() {
     lastLevelFailed = false;
     rateWinCount = 0;
     videoSourceTag.clear();
+    interstitialSourceTag.clear();
     realNameEventPending = true;
     activityConfig = std::make_unique<rapidjson::Document>();
     chapterDataIndex.clear();

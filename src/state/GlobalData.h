@@ -84,7 +84,9 @@ public:
     bool isDataLoaded = false;
     bool lastLevelFailed = false;
     int rateWinCount = 0;
+    // Whose rewarded video, and whose interstitial, the host reports next (empty: nobody's).
     std::string videoSourceTag;
+    std::string interstitialSourceTag;
     bool realNameEventPending = true;
     // The main map's "Video_Button" while the map shows; a level clears it.
     engine::Node* mainVideoButton = nullptr;

@@ -26,14 +26,12 @@ size_t countOf(const std::string& text, const std::string& fragment) {
     return n;
 }
 
-// A returning player's way from the title to the first restaurant's menu on a day whose tasks are open:
-// the sign-in and the day's tasks closed, then the building tapped.
+// A returning player's way from the title to the first restaurant's menu on a day whose tasks are open and
+// who has signed in today: the day's tasks closed, then the building tapped.
 constexpr const char* kReturningToTheMenu =
     "wait 3.5\n"
     "tap Play_Button\n"
     "wait 8\n"
-    "tap Close_Button   # the sign-in\n"
-    "wait 2\n"
     "tap Close_Button   # the day's tasks\n"
     "wait 2\n"
     "tap shop1\n"
@@ -74,6 +72,12 @@ protected:
     // The save of the last run ("data") with the first tutorial done, as a later day's player has it.
     void finishFirstTutorialOnDisk() {
         changeSaveOnDisk("update guidedata set status = 1 where shopid = 0 and chapterid = 0");
+    }
+
+    // The same and signed in at that run's first loading, as a player coming back later that day has it.
+    void returnLaterThatDayOnDisk() {
+        finishFirstTutorialOnDisk();
+        changeSaveOnDisk("update userdata set signtime = (select Registertime from timedata)");
     }
 
     // The statement run on the save of the last run ("data").
@@ -179,7 +183,7 @@ TEST_F(DesktopHostTest, TheRestaurantMenuOpensFromItsBuildingSwitchesTabsAndClos
         "wait 3.5\n"
         "tap Play_Button\n"
         "wait 8\n"
-        "tap Close_Button   # the sign-in\n"
+        "tap Rec_Button   # the sign-in\n"
         "wait 3\n"
         "tap shop1\n"
         "wait 3\n");
@@ -189,7 +193,7 @@ TEST_F(DesktopHostTest, TheRestaurantMenuOpensFromItsBuildingSwitchesTabsAndClos
     EXPECT_LT(m_out.find("script tap shop1"), opened);
     EXPECT_NE(m_out.find("event  Event_UpdateGuideData \"Gt0_0_2\"", opened), std::string::npos) << m_out;
 
-    ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
+    ASSERT_NO_FATAL_FAILURE(returnLaterThatDayOnDisk());
 
     script = writeScript(std::string(kReturningToTheMenu) +
                          "tap ShopMenuItem2/Item_Button\n"
@@ -231,7 +235,7 @@ TEST_F(DesktopHostTest, TheRestaurantMenusFoodsTabBuysTheRecommendedFoodsNextLev
                       writeScript("wait 3.5\ntap Play_Button\nwait 8\n") + "'"),
               0)
         << m_err;
-    ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
+    ASSERT_NO_FATAL_FAILURE(returnLaterThatDayOnDisk());
 
     const std::string script = writeScript(std::string(kReturningToTheMenu) +
                                            "host addgold\n"
@@ -270,7 +274,12 @@ TEST_F(DesktopHostTest, ANewPlayersFirstLoopSignsInPlaysTheFirstLevelAndComesBac
         "scene  Scene with LoadingScene",
         "scene  Scene with MainScene",
         "view+  SignView",
-        "script tap Sign_Button",
+        "script tap Rec_Button",
+        "host   sdk/zemrik/GameUse.bonus(100, 6)",
+        "view+  CommonPrizeView",
+        "event  Event_CloseCommonPrizeView",
+        "view-  CommonPrizeView",
+        "event  Event_GuidePauseGame",  // the first tutorial, as the calendar closes
         "view-  SignView",
         "script tap shop1",
         "view+  ShopMenu",
@@ -293,9 +302,11 @@ TEST_F(DesktopHostTest, ANewPlayersFirstLoopSignsInPlaysTheFirstLevelAndComesBac
         ASSERT_NE(found, std::string::npos) << m_out;
         at.push_back(found);
     }
-    // The sign-in alone on the first arrival, the menu alone on the second; the level was won by play.
-    EXPECT_EQ(countOf(m_out.substr(at[2], at[5] - at[2]), "view+"), 1u) << m_out;
-    EXPECT_EQ(countOf(m_out.substr(at[17]), "view+"), 1u) << m_out;
+    // The sign-in and its prize pop-up alone on the first arrival, the menu alone on the second; the level
+    // was won by play.
+    EXPECT_EQ(countOf(m_out.substr(at[2], at[10] - at[2]), "view+"), 2u) << m_out;
+    EXPECT_EQ(countOf(m_out, "GameUse.bonus(100, 6)"), 1u) << m_out;
+    EXPECT_EQ(countOf(m_out.substr(at[22]), "view+"), 1u) << m_out;
     EXPECT_EQ(m_out.find("gotosuccess"), std::string::npos);
 
     const std::string save = m_folder.file("data/Save.db");
@@ -320,8 +331,52 @@ TEST_F(DesktopHostTest, ANewPlayersFirstLoopSignsInPlaysTheFirstLevelAndComesBac
     const int64_t signedAt = std::stoll(value("select signtime from userdata"));
     EXPECT_GE(signedAt, start);
     EXPECT_LT(signedAt, start + 60) << "signed at the sign-in, a few seconds in";
+    EXPECT_EQ(value("select signcount || ' ' || continuoussign from userdata"), "1 1");
+    // The gold is the level's pay, which the host hears of as a bonus of source 1, and the first day's 100.
+    const std::string levelPay = "GameUse.bonus(";
+    const size_t paid = m_out.find(levelPay, at[11]);
+    ASSERT_NE(paid, std::string::npos) << m_out;
+    EXPECT_EQ(value("select glod from userdata"),
+              std::to_string(std::stoi(m_out.substr(paid + levelPay.size())) + 100));
     EXPECT_NE(testing_support::readFile(m_folder.file("data/UserDefault.json")).find("\"maxlv\":102"),
               std::string::npos);
+}
+
+// A new player on a host with advertisements and a video ready: the first day's 100 gold is offered doubled
+// by the video; the watched video pays 200 once, a second report nothing, and the calendar closes after the
+// prize pop-up.
+TEST_F(DesktopHostTest, TheSignInsVideoPaysTheFirstDayDoubledOnce) {
+    const std::string script = writeScript(
+        "answer isIncludeAd true\n"
+        "answer hasAwardAd 0 true\n"
+        "wait 3.5\n"
+        "tap Play_Button\n"
+        "wait 8\n"
+        "tap Video_Button   # the calendar's, on top\n"
+        "wait 1\n"
+        "host watchVideoCallback\n"
+        "host watchVideoCallback\n"
+        "wait 3\n");
+    ASSERT_EQ(runHost("--clock 1519898400 --script '" + script + "'"), 0) << m_err;
+    const std::vector<std::string> story = {
+        "view+  SignView",
+        "script tap Video_Button",
+        "host   sdk/zemrik/GameUse.showAwardAd(0)",
+        "script host watchVideoCallback",
+        "host   sdk/zemrik/GameUse.bonus(200, 6)",
+        "view+  CommonPrizeView",
+        "view-  CommonPrizeView",
+        "view-  SignView",
+    };
+    size_t at = 0;
+    for (const std::string& line : story) {
+        SCOPED_TRACE(line);
+        at = m_out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << m_out;
+    }
+    EXPECT_EQ(countOf(m_out, "GameUse.bonus("), 1u) << m_out;
+    const std::string save = m_folder.file("data/Save.db");
+    EXPECT_EQ(testing_support::queryFile(save, "select glod || ' ' || signcount from userdata"), "200 1");
 }
 
 TEST_F(DesktopHostTest, ABadScriptLineIsRefusedBeforeAnythingRuns) {

@@ -5,6 +5,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/scene/Scene.h"
 #include "mainmap/MainScene.h"
+#include "meta/SignInRecord.h"
 #include "state/GlobalData.h"
 #include "support/MainMapTest.h"
 #include "ui/UiManager.h"
@@ -47,10 +48,17 @@ protected:
         UiManager::CloseUI(0.0f);
         step(30);
     }
-    void sign(const char* button) {
+    // Claims today's sign-in on the calendar that is open (the sample's days pay gold, no ads are ready)
+    // and waits for the prize pop-up and the calendar to close.
+    void sign() {
         step(15);  // grown in
-        tapWidget(button);
-        step(30);
+        if (UiManager::isexistUI(kSignView)) {
+            tapWidget("Rec_Button");
+        } else {
+            const std::string today = "SignBg_Image" + std::to_string(SignInRecord::getSignDayIndex());
+            tap(worldCenterOf(findNode("Rec_Button", findNode(today))));
+        }
+        stepSeconds(2.5f);
     }
     std::string nowText() const { return std::to_string(LocalClock::now()); }
     // A day on which none of the four windows nor a timed offer is open, signed in and past the first
@@ -87,7 +95,7 @@ TEST_F(ArrivalChainTest, ANewSaveShowsOnlyTheSignInAndTheRestOnceItIsSigned) {
     EXPECT_EQ(openPaths(), Paths{kSignView});
     EXPECT_EQ(eventCount("Event_CheckActivity"), 0);
 
-    sign("Sign_Button");
+    sign();
     EXPECT_EQ(player().at("signtime").asString(), nowText());
     EXPECT_EQ(saved("select signtime from userdata"), nowText());
     EXPECT_EQ(eventCount("Event_CheckActivity"), 1);
@@ -106,22 +114,24 @@ TEST_F(ArrivalChainTest, ANewSaveShowsOnlyTheSignInAndTheRestOnceItIsSigned) {
     EXPECT_EQ(openViews()[0].values, ViewArgs{Variant(0)});
 }
 
-TEST_F(ArrivalChainTest, ClosedWithoutSigningTheSignInOpensAgainAndTheNewYearHasItsOwn) {
-    startGame();
+TEST_F(ArrivalChainTest, SignedTheSignInWaitsForTheNextDayAndTheNewYearHasItsOwnOnTheSameCycle) {
+    startWithoutTasks();
     finishFirstLevelTutorial();
-    setColumn("activitydata", "DailyTaskopen", Variant(0));
     ASSERT_NE(arrive(), nullptr);
-    sign("Close_Button");
+    sign();
     EXPECT_EQ(openViews().size(), 0u);
-    EXPECT_EQ(eventCount("Event_CheckActivity"), 1);  // the chain goes on all the same
-    EXPECT_EQ(player().at("signtime").asString(), "0");
-    EXPECT_EQ(saved("select signtime from userdata"), "0");
-
+    EXPECT_EQ(eventCount("Event_CheckActivity"), 1);
+    EXPECT_EQ(saved("select signtime || ' ' || signcount from userdata"), nowText() + " 1");
     setColumn("activitydata", "NewYearopen", Variant(1));
     ASSERT_NE(arrive(), nullptr);
+    EXPECT_EQ(openPaths(), Paths{"NewYear/NYGameDescribe.csb"})
+        << "signed today: the window's own pop-up only";
+
+    LocalClock::advance(86400);
+    ASSERT_NE(arrive(), nullptr);
     EXPECT_EQ(openPaths(), Paths{"NYSignView/NYSignView.csb"});
-    sign("Sign_Button");
-    EXPECT_EQ(saved("select signtime from userdata"), nowText());
+    sign();
+    EXPECT_EQ(saved("select signtime || ' ' || signcount from userdata"), nowText() + " 2");
 }
 
 TEST_F(ArrivalChainTest, SignedTodayWithTheFirstTutorialAheadOnlyTheOverlayComesOneFrameAfterArrival) {
@@ -142,7 +152,7 @@ TEST_F(ArrivalChainTest, SignedTodayWithTheFirstTutorialAheadOnlyTheOverlayComes
     UiManager::CloseGuide();
     setColumn("userdata", "signtime", Variant("0"));
     ASSERT_NE(arrive(), nullptr);
-    sign("Sign_Button");
+    sign();
     EXPECT_TRUE(overlayShown());
     EXPECT_EQ(eventCount("Event_CheckActivity"), 0);
     EXPECT_EQ(openViews().size(), 0u);
@@ -164,7 +174,7 @@ TEST_F(ArrivalChainTest,
     setColumn("userdata", "ChristmasGame", Variant(2));
 
     ASSERT_NE(arrive(), nullptr);
-    sign("Sign_Button");
+    sign();
     ASSERT_EQ(openViews().size(), 2u);
     EXPECT_EQ(openViews()[0].path, "Christmas/ChmGamePrompt.csb");
     EXPECT_EQ(openViews()[0].values, ViewArgs{});
@@ -363,7 +373,7 @@ TEST_F(ArrivalChainTest, TheMenuComesBackOnlyAfterAPlayedRestaurantAndAfterPacks
     setColumn("activitydata", "Newshowtime", Variant("0"));
     setColumn("userdata", "signtime", Variant("0"));
     ASSERT_NE(arrive(), nullptr);
-    sign("Sign_Button");
+    sign();
     ASSERT_EQ(openViews().size(), 1u);
     EXPECT_EQ(openViews()[0].path, kFirstPack);
     EXPECT_EQ(openViews()[0].values, (ViewArgs{Variant(0), Variant(0)}));

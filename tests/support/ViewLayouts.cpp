@@ -422,6 +422,59 @@ void addPigDescriptionWidgets(engine::LayoutBuilder& layout) {
     addLabelledButton(layout, "Ok_Button", "Ok_Label", 300.0f, 70.0f, 200.0f, 70.0f);
 }
 
+// The seven-day calendar: its title, the seven day slots "SignItem1" to "SignItem7" in a row inside
+// "Sign_Panel" (day d at x 40 + 75 (d - 1)), each with its cover, day picture, claimed mark, prize panel and
+// amount (day 7: a gold and a diamond one), and the three claim buttons at y 50 (the plain "Charge_Button"
+// at x 120, "Rec_Button" at 300, "Video_Button" at 480), their labels inside.
+void addSignWidgets(engine::LayoutBuilder& layout) {
+    const char* const digits = "Number/figure5.png";
+    layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 370.0f);
+    engine::LayoutNodeBuilder days = layout.panel("Sign_Panel").at(0.0f, 120.0f).size(600.0f, 220.0f);
+    for (int day = 1; day <= 7; ++day) {
+        engine::LayoutNodeBuilder slot = days.image("SignItem" + std::to_string(day))
+                                             .at(40.0f + 75.0f * static_cast<float>(day - 1), 110.0f)
+                                             .size(70.0f, 200.0f);
+        slot.image("Num_Image").at(35.0f, 180.0f).size(40.0f, 20.0f);
+        engine::LayoutNodeBuilder prize = slot.panel("Prize_Panel").at(0.0f, 60.0f).size(70.0f, 80.0f);
+        if (day < 7) {
+            prize.image("Prize_Image").at(35.0f, 40.0f).size(50.0f, 50.0f);
+            slot.atlas("Num_Label", "0", digits, 22, 25).at(35.0f, 40.0f);
+        } else {
+            prize.image("Prize_Image1").at(20.0f, 40.0f).size(30.0f, 30.0f);
+            prize.image("Prize_Image2").at(50.0f, 40.0f).size(30.0f, 30.0f);
+            slot.atlas("Num_Label1", "0", digits, 22, 25).at(20.0f, 40.0f);
+            slot.atlas("Num_Label2", "0", digits, 22, 25).at(50.0f, 40.0f);
+        }
+        slot.image("RecTab_Image").at(35.0f, 100.0f).size(60.0f, 60.0f);
+        slot.image("Cover_Image").at(35.0f, 100.0f).size(70.0f, 200.0f);
+    }
+    addLabelledButton(layout, "Charge_Button", "NorRec_Label", 120.0f, 50.0f, 160.0f, 60.0f);
+    addLabelledButton(layout, "Rec_Button", "Rec_Label", 300.0f, 50.0f, 160.0f, 60.0f);
+    addLabelledButton(layout, "Video_Button", "DouRec_Label", 480.0f, 50.0f, 160.0f, 60.0f);
+}
+
+// The New Year calendar: its title, the lantern's place, and the seven day slots "SignBg_Image1" to
+// "SignBg_Image7" in a row inside "Sign_Panel" (day d at x 40 + 75 (d - 1)), each with its day picture,
+// packet count, claimed mark and "Rec_Button" (64 x 50, near the slot's foot) with "Rec_Label" inside.
+void addNewYearSignWidgets(engine::LayoutBuilder& layout) {
+    layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 370.0f);
+    layout.node("Lantern_Node").at(520.0f, 330.0f);
+    engine::LayoutNodeBuilder days = layout.panel("Sign_Panel").at(0.0f, 40.0f).size(600.0f, 260.0f);
+    for (int day = 1; day <= 7; ++day) {
+        engine::LayoutNodeBuilder slot = days.image("SignBg_Image" + std::to_string(day))
+                                             .at(40.0f + 75.0f * static_cast<float>(day - 1), 130.0f)
+                                             .size(70.0f, 240.0f);
+        slot.image("Num_Image").at(35.0f, 220.0f).size(40.0f, 20.0f);
+        slot.atlas("Num_Label", "+0", "Number/figure5.png", 22, 25, "+").at(35.0f, 160.0f);
+        slot.image("RecTab_Image").at(35.0f, 110.0f).size(60.0f, 60.0f);
+        slot.button("Rec_Button")
+            .at(35.0f, 40.0f)
+            .size(64.0f, 50.0f)
+            .label("Rec_Label", "", "describe.fnt")
+            .at(32.0f, 25.0f);
+    }
+}
+
 // The widgets that views with code of their own look up.
 void addWidgets(engine::LayoutBuilder& layout) {
     if (layout.key() == "TargetPrompt/TargetPrompt.csb") {
@@ -474,19 +527,21 @@ void addWidgets(engine::LayoutBuilder& layout) {
         addPigWidgets(layout);
     } else if (layout.key() == "PigDesView/PigDesView.csb") {
         addPigDescriptionWidgets(layout);
+    } else if (layout.key() == "SignView/SignView.csb") {
+        addSignWidgets(layout);
+    } else if (layout.key() == "NYSignView/NYSignView.csb") {
+        addNewYearSignWidgets(layout);
     }
     // Stand-ins that close by their own button.
     for (const char* closable :
          {"Achieve/AchieveView.csb", "ChargeShop/ChargeShopView.csb", "SetView/SetView.csb",
           "RealNameTip/RealNameTip.csb", "ExitPrompt/ExitPrompt.csb", "OneArmBandit/OneArmBandit.csb",
-          "SignView/SignView.csb", "NYSignView/NYSignView.csb", "FailRechargePack/FailRechargePack1.csb",
-          "FailRechargePack/FailRechargePack2.csb", "FirstRechargePack/FirstRechargePack.csb",
-          "DailyRechargePack/DailyRechargePack.csb", "PreferentialRechargePack/PreferentialRechargePack.csb",
-          "OneYuan/OneYuan.csb", "PigView/PigView.csb"}) {
+          "FailRechargePack/FailRechargePack1.csb", "FailRechargePack/FailRechargePack2.csb",
+          "FirstRechargePack/FirstRechargePack.csb", "DailyRechargePack/DailyRechargePack.csb",
+          "PreferentialRechargePack/PreferentialRechargePack.csb", "OneYuan/OneYuan.csb",
+          "PigView/PigView.csb"}) {
         if (layout.key() == closable) layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
     }
-    if (layout.key() == "SignView/SignView.csb" || layout.key() == "NYSignView/NYSignView.csb")
-        layout.button("Sign_Button").at(300.0f, 80.0f).size(200.0f, 80.0f);
 }
 
 }  // namespace

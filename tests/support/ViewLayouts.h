@@ -13,8 +13,8 @@ const std::vector<std::string>& viewLayoutFiles();
 // settings, the real-name tip, the exit prompt and the lottery; every widget of both result screens, with
 // their "tip" animation, of the level-up prompt, of the prize pop-up, the surprise box, the two video
 // prompts, the charge shop (its seven goods in a row under "Goods_Panel"), the short-of-money prompt, the
-// failure pack's two layouts, the lottery's two prize pop-ups and its rules, with "Rotate" where they play
-// it, and the ribbon's cannons and particles); registered with the layout loader.
+// failure pack's two layouts, the lottery's two prize pop-ups and its rules, the two sign-in calendars, with
+// "Rotate" where they play it, and the ribbon's cannons and particles); registered with the layout loader.
 void registerViewLayouts();
 
 }  // namespace testing_support

@@ -1008,9 +1008,7 @@ TEST_F(SampleLayoutsTest, TheWheelsLayoutBuildingsPicturesAndTutorialAreInTheSam
 // Every stand-in view the main map opens has a sample layout with a title and its close button (the views
 // built in full are in the widget table above).
 TEST_F(SampleLayoutsTest, TheViewsTheMainMapOpensHaveATitleAndACloseButton) {
-    for (const char* key : {"SignView/SignView.csb",
-                            "NYSignView/NYSignView.csb",
-                            "DailyTask/DailyTask.csb",
+    for (const char* key : {"DailyTask/DailyTask.csb",
                             "ThanksGiving/ThanksGamePrompt.csb",
                             "ThanksGiving/ThanksCornPrompt.csb",
                             "ThanksGiving/ThanksActivityPrompt.csb",
@@ -1044,6 +1042,57 @@ TEST_F(SampleLayoutsTest, TheViewsTheMainMapOpensHaveATitleAndACloseButton) {
                       UiManager::GetChildByName(LayoutLoader::createNode(key), "Play_Button")),
                   nullptr)
             << key;
+}
+
+// Both sign-in calendars: the title, the seven day slots inside "Sign_Panel" with what each day shows, the
+// claim buttons with their labels; the New Year's lantern skeleton plays "play".
+TEST_F(SampleLayoutsTest, TheSignInCalendarsHoldTheirSevenDaySlotsAndTheirButtons) {
+    Node* sign = LayoutLoader::createNode("SignView/SignView.csb");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(has<TextBMFont>(sign, "Title_FontLabel"));
+    for (const auto& [button, label] :
+         {std::pair{"Charge_Button", "NorRec_Label"}, std::pair{"Rec_Button", "Rec_Label"},
+          std::pair{"Video_Button", "DouRec_Label"}}) {
+        SCOPED_TRACE(button);
+        Node* found = UiManager::GetChildByName(sign, button);
+        ASSERT_TRUE(dynamic_cast<engine::Button*>(found));
+        EXPECT_TRUE(has<TextBMFont>(found, label));
+    }
+    Node* newYear = LayoutLoader::createNode("NYSignView/NYSignView.csb");
+    ASSERT_NE(newYear, nullptr);
+    EXPECT_TRUE(has<TextBMFont>(newYear, "Title_FontLabel"));
+    EXPECT_TRUE(has<engine::Node>(newYear, "Lantern_Node"));
+    for (int day = 1; day <= 7; ++day) {
+        SCOPED_TRACE(day);
+        Node* slot = UiManager::GetChildByName(UiManager::GetChildByName(sign, "Sign_Panel"),
+                                               "SignItem" + std::to_string(day));
+        ASSERT_NE(slot, nullptr);
+        for (const char* image : {"Cover_Image", "Num_Image", "RecTab_Image"})
+            EXPECT_TRUE(has<ImageView>(slot, image)) << image;
+        Node* prize = UiManager::GetChildByName(slot, "Prize_Panel");
+        ASSERT_TRUE(dynamic_cast<engine::Panel*>(prize));
+        const std::vector<std::pair<const char*, const char*>> shown =
+            day < 7 ? std::vector<std::pair<const char*, const char*>>{{"Prize_Image", "Num_Label"}}
+                    : std::vector<std::pair<const char*, const char*>>{{"Prize_Image1", "Num_Label1"},
+                                                                       {"Prize_Image2", "Num_Label2"}};
+        for (const auto& [image, amount] : shown) {
+            EXPECT_TRUE(has<ImageView>(prize, image)) << image;
+            EXPECT_TRUE(has<TextAtlas>(slot, amount)) << amount;
+        }
+
+        Node* packets = UiManager::GetChildByName(UiManager::GetChildByName(newYear, "Sign_Panel"),
+                                                  "SignBg_Image" + std::to_string(day));
+        ASSERT_NE(packets, nullptr);
+        EXPECT_TRUE(has<ImageView>(packets, "RecTab_Image"));
+        EXPECT_TRUE(has<ImageView>(packets, "Num_Image"));
+        EXPECT_TRUE(has<TextAtlas>(packets, "Num_Label"));
+        EXPECT_TRUE(has<engine::Button>(packets, "Rec_Button"));
+        EXPECT_TRUE(has<TextBMFont>(packets, "Rec_Label"));
+    }
+    FileUtils::getInstance()->addSearchPath("res/AllRes/Spine");
+    SkeletonAnimation* lantern = SkeletonAnimation::createWithJsonFile("Lantern/denglong.json", "");
+    ASSERT_NE(lantern, nullptr);
+    EXPECT_TRUE(lantern->hasAnimation("play"));
 }
 
 namespace {
@@ -1113,7 +1162,8 @@ TEST_F(SampleSheetsTest, EveryLayoutListsTheSheetsOfThePicturesItNames) {
 
 // The pictures the code shows on a screen, beside those its layout names, come with the screen's layout:
 // the dimmed panel behind every view over the map and the restaurants, the level's stars, the ads, the
-// customers' rings and check mark, the tabs, chapter digits and material items.
+// customers' rings and check mark, the tabs, chapter digits and material items, the sign-in calendars'
+// prizes, days and buttons.
 TEST_F(SampleSheetsTest, ThePicturesTheCodeShowsComeWithTheLayoutOfTheirScreen) {
     const std::string pictures = "AllRes/Picture/";
     const struct {
@@ -1141,6 +1191,13 @@ TEST_F(SampleSheetsTest, ThePicturesTheCodeShowsComeWithTheLayoutOfTheirScreen) 
           "ShopMenu/NY74.png", "CommonActivity/CommonAcitivty44.png"}},
         {"ShopMenu/MaterialMenu/MaterialItem.csb",
          {"ShopMenu/S79.png", "ShopMenu/S80.png", "ShopMenu/null.png"}},
+        {"SignView/SignView.csb",
+         {"Common/S45.png", "Common/S136.png", "Common/S44.png", "Common/S36.png", "Common/S43.png",
+          "Common/S42.png", "Common/S41.png", "Common/S34.png", "Common/S158.png", "Common/S159.png",
+          "Common/S160.png", "Common/S161.png", "Common/S162.png", "Common/S163.png", "Common/S164.png"}},
+        {"NYSignView/NYSignView.csb",
+         {"NewYear/NY3.png", "NewYear/NY4.png", "NewYear/NY5.png", "NewYear/NY6.png", "Common/S158.png",
+          "Common/S164.png"}},
         {"GameShopMenu/GameMaterialMenu.csb",
          {"ShopMenu/S63.png", "ShopMenu/S69.png", "ShopMenu/S86.png", "Common/S121.png", "Common/S123.png"}},
         {"ChargeShop/ChargeShopView.csb",

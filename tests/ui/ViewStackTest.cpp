@@ -24,7 +24,8 @@ using ViewStackWithGameTest = GameViewTest;
 
 const char* const kTip = "TipPrompt/TipPrompt.csb";
 const char* const kSetView = "SetView/SetView.csb";
-const char* const kSignView = "SignView/SignView.csb";
+// A stand-in that needs no tables and that the back key leaves open.
+const char* const kRating = "Evaluate/Evaluate.csb";
 // A stand-in that needs no tables, opened here to close by a tap.
 const char* const kTapClosed = "AboutUs/AboutUs.csb";
 
@@ -188,7 +189,7 @@ TEST_F(ViewStackTest, AnEffectOrAViewThatRefusesKeepsBothOpen) {
 TEST_F(ViewStackTest, CloseActsOnTheUpperOfTwoViewsAndTheBackKeyThenOnTheLower) {
     Node* lower = UiManager::ShowUI(kSetView, {}, CloseType::Code, 2.0f);
     ViewCalls& lowerCalls = record(lower);
-    Node* upper = UiManager::ShowUI(kSignView, {}, CloseType::Code, 2.0f);
+    Node* upper = UiManager::ShowUI(kTapClosed, {}, CloseType::Code, 2.0f);
     ViewCalls& upperCalls = record(upper);
     step(12);
 
@@ -196,7 +197,7 @@ TEST_F(ViewStackTest, CloseActsOnTheUpperOfTwoViewsAndTheBackKeyThenOnTheLower) 
     step(12);
     EXPECT_EQ(UiManager::getUiCount(), 1);
     EXPECT_TRUE(UiManager::isexistUI(kSetView));
-    EXPECT_FALSE(UiManager::isexistUI(kSignView));
+    EXPECT_FALSE(UiManager::isexistUI(kTapClosed));
     EXPECT_EQ(upperCalls.count("CloseCallBack"), 1);
     EXPECT_EQ(lowerCalls.count("CloseEnable"), 0);
 
@@ -258,7 +259,7 @@ TEST_F(ViewStackWithGameTest, TheBackKeyClosesOnlyTheViewsOfItsList) {
         {"Christmas/ChmActicityPrompt.csb", {}, true},
         {"FailRechargePack/FailRechargePack.csb", {Variant(1), Variant(0)}, true},
         {"OneArmBandit/PrizeDescribe.csb", {}, true},
-        {kSignView, {}, false},
+        {kRating, {Variant(0)}, false},
         {"TargetPrompt/TargetPrompt.csb", {Variant(1), Variant(300)}, false},
         {"CommonPrizeView/CommonPrizeView.csb", {PrizeEntry{0, 100}.toVariant()}, false},
         {"SettlementView/ShowInterstitialPrompt.csb", {}, false},
