@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/platform/host/RecordingHost.h"
-#include "engine/render/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -42,14 +41,6 @@ protected:
                             find<ImageView>("Icon_Image", child)->getPictureName());
         }
         return shown;
-    }
-    int wavePrompts(const std::string& key) const {
-        int count = 0;
-        for (Node* child : scene()->getChildren()) {
-            auto* label = dynamic_cast<Label*>(child);
-            if (label && label->getString() == UiManager::getStrByKey(key)) ++count;
-        }
-        return count;
     }
     // The host's reports, as its exported functions hand them to the engine thread.
     void hostReports(void (*callback)()) {

@@ -6,7 +6,6 @@
 
 #include "engine/events/KeyCode.h"
 #include "engine/platform/host/RecordingHost.h"
-#include "engine/render/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -54,14 +53,6 @@ protected:
     void report(void (*callback)()) {
         callback();
         step();
-    }
-    int wavePrompts(const std::string& key) const {
-        int count = 0;
-        for (Node* child : scene()->getChildren()) {
-            auto* label = dynamic_cast<Label*>(child);
-            if (label && label->getString() == UiManager::getStrByKey(key)) ++count;
-        }
-        return count;
     }
     // The largest scale the button reaches over that many seconds.
     float largestScale(Button* pulsing, float seconds) {

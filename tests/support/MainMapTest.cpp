@@ -24,6 +24,7 @@
 #include "engine/platform/WorkerLauncher.h"
 #include "engine/platform/host/HostBridge.h"
 #include "engine/platform/host/RecordingHost.h"
+#include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -314,6 +315,15 @@ void MainMapTest::tick(int seconds) {
         LocalClock::advance(1);
         stepSeconds(1.0f);
     }
+}
+
+int MainMapTest::wavePrompts(const std::string& key) const {
+    int count = 0;
+    for (Node* child : scene()->getChildren()) {
+        auto* label = dynamic_cast<Label*>(child);
+        if (label && label->getString() == UiManager::getStrByKey(key)) ++count;
+    }
+    return count;
 }
 
 std::vector<MainMapTest::OpenView> MainMapTest::openViews() {

@@ -52,7 +52,8 @@ namespace testing_support {
 // - Arrival: unless m_returningPlayer is false, startGame() leaves a player who has signed in today, played
 //   tutorial (0, 0) and seen every daily and repeating pop-up of the arrival just now (in memory; the
 //   sample save has none of it), so that arriving on the map opens nothing by itself.
-// - Views: openViews() gives every open view, bottom first, as (layout path, values).
+// - Views: openViews() gives every open view, bottom first, as (layout path, values); wavePrompts() the
+//   floating prompts showing a text.
 // - Save: setColumn() changes a column of a row in memory (what the game then reads); drain() and
 //   saveValue() read the file.
 // - Events: post() dispatches a custom event with an int, as the game's posters do.
@@ -131,6 +132,8 @@ protected:
     // ---- views ----
     static std::vector<OpenView> openViews();
     static std::vector<std::string> openPaths();
+    // The floating prompts (UiManager::ShowWavePrompt) now showing the key's text.
+    int wavePrompts(const std::string& key) const;
 
     // ---- host ----
     // From now on the host's method (of the game's host class, by name) answers value.

@@ -422,19 +422,27 @@ void addPigDescriptionWidgets(engine::LayoutBuilder& layout) {
     addLabelledButton(layout, "Ok_Button", "Ok_Label", 300.0f, 70.0f, 200.0f, 70.0f);
 }
 
+// Day d's slot in a calendar's row: a picture 70 points wide at x 40 + 75 (d - 1), the day's picture at
+// its top.
+engine::LayoutNodeBuilder addDaySlot(engine::LayoutNodeBuilder& days, const std::string& name, int day,
+                                     float y, float height) {
+    engine::LayoutNodeBuilder slot = days.image(name + std::to_string(day))
+                                         .at(40.0f + 75.0f * static_cast<float>(day - 1), y)
+                                         .size(70.0f, height);
+    slot.image("Num_Image").at(35.0f, height - 20.0f).size(40.0f, 20.0f);
+    return slot;
+}
+
 // The seven-day calendar: its title, the seven day slots "SignItem1" to "SignItem7" in a row inside
-// "Sign_Panel" (day d at x 40 + 75 (d - 1)), each with its cover, day picture, claimed mark, prize panel and
-// amount (day 7: a gold and a diamond one), and the three claim buttons at y 50 (the plain "Charge_Button"
-// at x 120, "Rec_Button" at 300, "Video_Button" at 480), their labels inside.
+// "Sign_Panel" (day d at x 40 + 75 (d - 1)), each with its cover, day picture, claimed mark, prize panel
+// and amount (day 7: a gold and a diamond one), and the three claim buttons at y 50 (the plain
+// "Charge_Button" at x 120, "Rec_Button" at 300, "Video_Button" at 480), their labels inside.
 void addSignWidgets(engine::LayoutBuilder& layout) {
     const char* const digits = "Number/figure5.png";
     layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 370.0f);
     engine::LayoutNodeBuilder days = layout.panel("Sign_Panel").at(0.0f, 120.0f).size(600.0f, 220.0f);
     for (int day = 1; day <= 7; ++day) {
-        engine::LayoutNodeBuilder slot = days.image("SignItem" + std::to_string(day))
-                                             .at(40.0f + 75.0f * static_cast<float>(day - 1), 110.0f)
-                                             .size(70.0f, 200.0f);
-        slot.image("Num_Image").at(35.0f, 180.0f).size(40.0f, 20.0f);
+        engine::LayoutNodeBuilder slot = addDaySlot(days, "SignItem", day, 110.0f, 200.0f);
         engine::LayoutNodeBuilder prize = slot.panel("Prize_Panel").at(0.0f, 60.0f).size(70.0f, 80.0f);
         if (day < 7) {
             prize.image("Prize_Image").at(35.0f, 40.0f).size(50.0f, 50.0f);
@@ -461,10 +469,7 @@ void addNewYearSignWidgets(engine::LayoutBuilder& layout) {
     layout.node("Lantern_Node").at(520.0f, 330.0f);
     engine::LayoutNodeBuilder days = layout.panel("Sign_Panel").at(0.0f, 40.0f).size(600.0f, 260.0f);
     for (int day = 1; day <= 7; ++day) {
-        engine::LayoutNodeBuilder slot = days.image("SignBg_Image" + std::to_string(day))
-                                             .at(40.0f + 75.0f * static_cast<float>(day - 1), 130.0f)
-                                             .size(70.0f, 240.0f);
-        slot.image("Num_Image").at(35.0f, 220.0f).size(40.0f, 20.0f);
+        engine::LayoutNodeBuilder slot = addDaySlot(days, "SignBg_Image", day, 130.0f, 240.0f);
         slot.atlas("Num_Label", "+0", "Number/figure5.png", 22, 25, "+").at(35.0f, 160.0f);
         slot.image("RecTab_Image").at(35.0f, 110.0f).size(60.0f, 60.0f);
         slot.button("Rec_Button")
