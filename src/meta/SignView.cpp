@@ -12,6 +12,7 @@
 #include "host/SDKManager.h"
 #include "meta/CommonPrizeView.h"
 #include "meta/SignInRecord.h"
+#include "meta/VideoOffer.h"
 #include "meta/VideoTag.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
@@ -28,10 +29,8 @@ constexpr int kVideoPlace = 0;
 constexpr int kGoldBonusSource = 6;
 constexpr int kDiamondBonusSource = 8;
 constexpr float kLaterDayDrop = 30.0f;  // a day still to come sits lower
-constexpr float kPulseStep = 0.7f;
+constexpr float kPulseStep = 0.7f;      // as the video offer's
 constexpr float kPulseScale = 1.2f;
-constexpr float kPlainButtonWait = 3.0f;
-constexpr float kPlainButtonFade = 0.5f;
 
 // The prize of days 1 to 6; day 7 shows gold and diamonds side by side.
 const char* const kPrizePictures[SignInRecord::kDayCount - 1] = {
@@ -133,14 +132,10 @@ void SignView::showButtons(int today) {
     if (m_pvideobtn) m_pvideobtn->setVisible(offerVideo);
     if (m_precbtn) m_precbtn->setVisible(!offerVideo);
     if (m_pchargebtn) m_pchargebtn->setVisible(offerVideo);
-    Button* pulsing = offerVideo ? m_pvideobtn : m_precbtn;
-    if (pulsing) CommonMethod::PlayPopOutAndIn(pulsing, -1, kPulseStep, kPulseScale);
-    if (offerVideo && m_pchargebtn) {
-        // Transparent, not disabled: it takes touches before it shows.
-        m_pchargebtn->setOpacity(0);
-        m_pchargebtn->runAction(
-            Sequence::create(DelayTime::create(kPlainButtonWait), FadeIn::create(kPlainButtonFade)));
-    }
+    if (offerVideo)
+        VideoOffer::arrange(m_pchargebtn, m_pvideobtn, kPulseScale);
+    else if (m_precbtn)
+        CommonMethod::PlayPopOutAndIn(m_precbtn, -1, kPulseStep, kPulseScale);
 }
 
 void SignView::registerEventDispatcher() {

@@ -11,12 +11,11 @@ namespace {
 constexpr float kTakeButtonWait = 3.0f;
 constexpr float kTakeButtonFade = 0.5f;
 constexpr float kPulseStep = 0.7f;
-constexpr float kPulseScale = 0.8f;
 
 }  // namespace
 
-void VideoOffer::arrange(Button* take, Button* video) {
-    if (video) CommonMethod::PlayPopOutAndIn(video, -1, kPulseStep, kPulseScale);
+void VideoOffer::arrange(Button* take, Button* video, float pulseScale) {
+    if (video) CommonMethod::PlayPopOutAndIn(video, -1, kPulseStep, pulseScale);
     if (take) {
         take->setOpacity(0);
         take->runAction(

@@ -862,10 +862,10 @@ TEST_F(DesktopHostTest, TheSurpriseBoxAfterAWonLevelPaysItsDiamondsForAVideo) {
 // pack. With purchases held, a buy that the host then reports as failed changes nothing.
 TEST_F(DesktopHostTest, TheChargeShopSellsAGoldPackAndAHeldPurchaseReportedFailedChangesNothing) {
     ASSERT_EQ(runHost("--clock 1519898400 --script '" +
-                      writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Sign_Button\nwait 2\n") + "'"),
+                      writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Rec_Button\nwait 3\n") + "'"),
               0)
         << m_err;
-    ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
+    ASSERT_NO_FATAL_FAILURE(returnLaterThatDayOnDisk());
     const std::string file = m_folder.file("data/Save.db");
     auto value = [&file](const std::string& query) { return testing_support::queryFile(file, query); };
     const int gold = std::stoi(value("select glod from userdata"));

@@ -259,8 +259,8 @@ TEST_F(ChargeShopViewTest, FromTheThirdOpeningSinceASignInTheFailurePackIsPushed
     ASSERT_NE(enterMap(), nullptr);
     ASSERT_EQ(openViews().size(), 1u);
     stepSeconds(0.3f);
-    tapWidget("Sign_Button");  // the day's sign-in starts the count again
-    stepSeconds(0.5f);
+    tapWidget("Rec_Button");  // the day's sign-in starts the count again
+    stepSeconds(2.5f);        // its prize pop-up shows, then both close
     ASSERT_TRUE(openViews().empty());
 
     struct OpeningCase {
