@@ -865,7 +865,7 @@ TEST_F(DesktopHostTest, TheChargeShopSellsAGoldPackAndAHeldPurchaseReportedFaile
                       writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Rec_Button\nwait 3\n") + "'"),
               0)
         << m_err;
-    ASSERT_NO_FATAL_FAILURE(returnLaterThatDayOnDisk());
+    ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
     const std::string file = m_folder.file("data/Save.db");
     auto value = [&file](const std::string& query) { return testing_support::queryFile(file, query); };
     const int gold = std::stoi(value("select glod from userdata"));
@@ -913,7 +913,7 @@ TEST_F(DesktopHostTest, TheChargeShopSellsAGoldPackAndAHeldPurchaseReportedFaile
 // break is granted at once without the host.
 TEST_F(DesktopHostTest, TheOneYuanOfferIsBoughtAndTheFullPigBreaksForFree) {
     ASSERT_EQ(runHost("--clock 1519898400 --script '" +
-                      writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Sign_Button\nwait 2\n") + "'"),
+                      writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Rec_Button\nwait 3\n") + "'"),
               0)
         << m_err;
     ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
