@@ -16,8 +16,6 @@ namespace testing_support {
 
 using namespace engine;
 
-constexpr SignInTest::Day SignInTest::kDays[7];
-
 void SignInTest::SetUp() {
     MainMapTest::SetUp();
     setGroup("DailyTask", R"([{"Open": 0, "duration": 315360000}])");
