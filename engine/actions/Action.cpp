@@ -4,7 +4,6 @@ namespace engine {
 
 void Action::startWithTarget(Node* target) {
     m_target = target;
-    m_originalTarget = target;
 }
 
 void Action::stop() {

@@ -24,7 +24,6 @@ public:
     virtual void update(float progress);
 
     Node* getTarget() const { return m_target; }
-    Node* getOriginalTarget() const { return m_originalTarget; }
     int getTag() const { return m_tag; }
     void setTag(int tag) { m_tag = tag; }
 
@@ -34,7 +33,6 @@ protected:
     // The tag first: it fits beside the reference count, keeping an action's hot fields in fewer lines.
     int m_tag = INVALID_TAG;
     Node* m_target = nullptr;
-    Node* m_originalTarget = nullptr;
 };
 
 // An action with a known length. Composite actions place their parts on a time line and move each part to

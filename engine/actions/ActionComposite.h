@@ -19,6 +19,12 @@ protected:
     // Fresh copies of the parts, for clone().
     std::vector<FiniteTimeAction*> cloneParts() const;
 
+    // A sequence's part under way, when m_partStarted, and where it starts: the lengths before it summed in
+    // order, as the duration is. Kept here, before the list, so that a frame inside a part reads only the
+    // first cache line of the sequence.
+    bool m_partStarted = false;
+    FiniteTimeAction* m_part = nullptr;
+    double m_partStart = 0.0;
     std::vector<FiniteTimeAction*> m_actions;
 };
 

@@ -18,19 +18,19 @@ void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     m_current = 0;
     m_partStart = 0.0;
-    m_currentStarted = false;
+    m_partStarted = false;
 }
 
 void Sequence::stop() {
-    if (m_currentStarted) m_part->stop();
-    m_currentStarted = false;
+    if (m_partStarted) m_part->stop();
+    m_partStarted = false;
     ActionInterval::stop();
 }
 
 void Sequence::seekTo(double time) {
-    if (m_currentStarted && time < m_duration) {
+    if (m_partStarted && time < m_duration) {
         const double local = time - m_partStart;
-        if (local < m_partLength) {
+        if (local < m_part->getExactDuration()) {
             m_part->seekTo(local);
             return;
         }
@@ -41,23 +41,21 @@ void Sequence::seekTo(double time) {
 void Sequence::seekAcrossParts(double time) {
     const bool atEnd = time >= m_duration;
     while (m_current < m_actions.size()) {
-        if (!m_currentStarted) {
-            // The part under way is kept in the sequence itself: a frame inside it reads nothing else.
+        if (!m_partStarted) {
             m_part = m_actions[m_current];
-            m_partLength = m_part->getExactDuration();
             m_part->startWithTarget(m_target);
-            m_currentStarted = true;
+            m_partStarted = true;
         }
         FiniteTimeAction* action = m_part;
         double local = time - m_partStart;
-        if (local >= m_partLength || atEnd) {
-            action->seekTo(m_partLength);
+        if (local >= action->getExactDuration() || atEnd) {
+            action->seekTo(action->getExactDuration());
             // The part may have stopped this very sequence (stopAllActions from a call-back).
             if (!m_target) return;
             action->stop();
             ++m_current;
-            m_partStart += m_partLength;
-            m_currentStarted = false;
+            m_partStart += action->getExactDuration();
+            m_partStarted = false;
             continue;
         }
         action->seekTo(local);

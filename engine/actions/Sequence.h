@@ -31,13 +31,7 @@ private:
     // Ends the parts that time has passed and starts the next ones.
     void seekAcrossParts(double time);
 
-    // What a frame inside a part reads, together: the part under way, where it starts (the lengths before
-    // it summed in order, as the duration is) and its length.
-    bool m_currentStarted = false;
-    FiniteTimeAction* m_part = nullptr;
-    double m_partStart = 0.0;
-    double m_partLength = 0.0;
-    size_t m_current = 0;
+    size_t m_current = 0;  // the position of the part under way or next
 };
 
 }  // namespace engine
