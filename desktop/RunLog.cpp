@@ -18,7 +18,8 @@ using namespace engine;
 
 namespace {
 
-// Events posted through the global schedule, and the purchase grant's: their user data points at an int.
+// Events posted through the global schedule, the purchase grant's and the task list's close (the task gone
+// to): their user data points at an int.
 const char* const kIntEvents[] = {
     "Event_GoBackGround",      "Event_GoForeGround",        "Event_PaySuccess",
     "Event_PayFailed",         "Event_CheckLeak",           "Event_FastSuccess",
@@ -27,6 +28,7 @@ const char* const kIntEvents[] = {
     "Event_ShowExit",          "Event_CloseExit",           "Event_addPrizeLottery",
     "Event_openActivity",      "Event_resetThanksGiving",   "Event_ResetChristmasData",
     "Event_AddRedPackageNum",  "Event_RegisterRealName",    "Event_PaySuccessOver",
+    "Event_CloseDailyTask",
 };
 
 bool isIntEvent(const std::string& name) {

@@ -14,6 +14,7 @@
 #include "ui/CommonMethod.h"
 #include "ui/DesignArea.h"
 #include "ui/PrizeEntry.h"
+#include "ui/RewardPictures.h"
 #include "ui/RootLayer.h"
 #include "ui/UiManager.h"
 #include "ui/ViewRegistry.h"
@@ -23,8 +24,8 @@ using namespace engine;
 namespace {
 
 const char* const kGuideLayer = "guidelayer";
-const char* const kGoldFrame = "AllRes/Picture/Common/S121.png";
-const char* const kDiamondFrame = "AllRes/Picture/Common/S123.png";
+const char* const kGoldFrame = RewardPictures::kGold;
+const char* const kDiamondFrame = RewardPictures::kDiamonds;
 const char* const kRewardTip = "SettlementView/AddRewardTip.csb";
 const char* const kRewardTipMulti = "SettlementView/AddRewardTipMulti.csb";
 const char* const kTipAnimation = "tip";

@@ -33,21 +33,21 @@ namespace {
 
 using namespace engine;
 
-// One task of a day: kinds 1 and 2 name a chapter of restaurant 1.
+// One task of a day: kinds 1 and 2 name a chapter of restaurant 1; each pays 5 gold.
 std::string task(int id, int kind, int target, int chapter = 0) {
     return "{\"Taskid\": " + std::to_string(id) + ", \"TaskType\": " + std::to_string(kind) +
            ", \"sid\": " + std::to_string(chapter ? 1 : 0) + ", \"lv\": " + std::to_string(chapter) +
-           ", \"TaskTarget\": " + std::to_string(target) + "}";
+           ", \"TaskTarget\": " + std::to_string(target) + ", \"ExternType\": 1, \"ExternNum\": 5}";
 }
 
-// A "dailytask" row: the date, its tasks and the number of them the extra prize wants.
+// A "dailytask" row: the date, its tasks and the number of them the extra prize (100 gold) wants.
 std::string day(int year, int month, int dayOfMonth, const std::vector<std::string>& tasks, int taskNum) {
     std::string list;
     for (const std::string& entry : tasks) list += (list.empty() ? "" : ", ") + entry;
     return "{\"Date\": {\"Year\": " + std::to_string(year) + ", \"Month\": " + std::to_string(month) +
            ", \"Day\": " + std::to_string(dayOfMonth) +
-           "}, \"ExternPrize\": {\"taskNum\": " + std::to_string(taskNum) + "}, \"configuration\": [" + list +
-           "]}";
+           "}, \"ExternPrize\": {\"gold\": 100, \"diamond\": 0, \"lottery\": 0, \"taskNum\": " +
+           std::to_string(taskNum) + "}, \"configuration\": [" + list + "]}";
 }
 
 // The six kinds: stars (target 3) and tips (50) in chapter 2, then advertisements (2), a purchase (1),

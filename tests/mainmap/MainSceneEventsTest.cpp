@@ -1,5 +1,6 @@
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,13 @@ TEST_F(MainSceneEventsTest, AClosingViewBringsTheBannerBackOnlyWhenNoneHidesItAn
     const size_t bannersBefore = hostInts("showBanner").size();
     const size_t nativesBefore = hostInts("showNative").size();
     auto banners = [&] { return hostInts("showBanner").size() - bannersBefore; };
-    auto natives = [&] { return hostInts("showNative").size() - nativesBefore; };
+    // The map's own natives (place 1): the achievements show theirs (place 4) while they are open.
+    auto natives = [&] {
+        const auto calls = hostInts("showNative");
+        return static_cast<size_t>(
+            std::count_if(calls.begin() + static_cast<long>(nativesBefore), calls.end(),
+                          [](const std::vector<int>& call) { return call.back() == 1; }));
+    };
 
     // The daily tasks hide the banner; the achievements over them do not.
     UiManager::ShowUI("DailyTask/DailyTask.csb", {Variant(1)}, CloseType::Code);

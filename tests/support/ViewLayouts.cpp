@@ -43,8 +43,10 @@ const std::vector<std::string>& viewLayoutFiles() {
         "NewYear/NYPrizeView.csb",
         "AboutUs/AboutUs.csb",
         "Achieve/AchieveView.csb",
+        "Achieve/AchieveItem.csb",
         "DailyTask/DailyPrizeView.csb",
         "DailyTask/DailyTask.csb",
+        "DailyTask/TaskItem.csb",
         "Evaluate/Evaluate.csb",
         "ExchangeCenter/ExchangeCenter.csb",
         "ExitPrompt/ExitPrompt.csb",
@@ -200,7 +202,7 @@ void addHornWidgets(engine::LayoutBuilder& layout) {
 }
 
 // A button of the size at the point with its bitmap-font label in the middle.
-void addLabelledButton(engine::LayoutBuilder& layout, const std::string& button, const std::string& label,
+void addLabelledButton(engine::LayoutNodeBuilder& layout, const std::string& button, const std::string& label,
                        float x, float y, float width, float height) {
     layout.button(button)
         .at(x, y)
@@ -480,6 +482,91 @@ void addNewYearSignWidgets(engine::LayoutBuilder& layout) {
     }
 }
 
+// The achievement list: its title and close button, the list panel hanging from "List_Node" (its top 20.53
+// above it, so the list grows downwards) and the ad panel below it with its button.
+void addAchieveWidgets(engine::LayoutBuilder& layout) {
+    layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 380.0f);
+    layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
+    layout.node("List_Node")
+        .at(0.0f, 290.0f)
+        .panel("TableList_Panel")
+        .anchor(0.0f, 1.0f)
+        .size(971.0f, 483.0f);
+    engine::LayoutNodeBuilder ad = layout.panel("Ad_Panel").at(31.77f, 20.0f).size(971.0f, 140.0f);
+    ad.image("Ad_Image").at(140.0f, 70.0f).size(260.0f, 130.0f);
+    ad.systemText("Title_Text").at(600.0f, 110.0f);
+    ad.systemText("Describe_Text").at(600.0f, 40.0f);
+    ad.button("Ad_Button").at(850.0f, 70.0f).size(200.0f, 80.0f);
+}
+
+// One achievement (967 x 147): the background holding the stamp, the texts and the process panel (at x 520)
+// with the reward, the bar's frame around the bar and the progress, and the claim button (at (320, 50) in
+// the panel) with its caption.
+void addAchieveItemWidgets(engine::LayoutBuilder& layout) {
+    const char* const digits = "Number/figure1.png";
+    layout.size(967.0f, 147.0f);
+    engine::LayoutNodeBuilder bg = layout.image("Bg_Image").at(483.5f, 73.5f).size(967.0f, 147.0f);
+    bg.image("Finish_Image").at(830.0f, 73.0f).size(60.0f, 60.0f).visible(false);
+    bg.label("Title_Label", "", "title.fnt").at(260.0f, 105.0f);
+    bg.label("Describe_Label", "", "describe.fnt").at(260.0f, 50.0f);
+    engine::LayoutNodeBuilder process = bg.panel("Process_Panel").at(520.0f, 0.0f).size(440.0f, 147.0f);
+    process.image("Icon_Image").at(40.0f, 110.0f).size(50.0f, 50.0f);
+    process.atlas("Num_Label1", "0", digits, 20, 28, "/").at(120.0f, 110.0f);
+    process.atlas("Num_Label2", "0", digits, 20, 28, "/").at(220.0f, 110.0f);
+    engine::LayoutNodeBuilder frame = process.image("ProcessBg_Image").at(170.0f, 45.0f).size(300.0f, 36.0f);
+    frame.loadingBar("Process_LoadingBar").at(150.0f, 18.0f).size(290.0f, 30.0f).percent(100.0f);
+    frame.atlas("Process_Label", "0/0", digits, 20, 28, "/").at(150.0f, 18.0f);
+    addLabelledButton(process, "Rec_Button", "Rec_FontLabel", 320.0f, 50.0f, 200.0f, 80.0f);
+}
+
+// The daily tasks: title and close button, the countdown, the event's dates, the bonus row (two slots with
+// their stamps, the condition, the claim button) and below it the task list (600 x 420, its top at y 250).
+void addDailyTaskWidgets(engine::LayoutBuilder& layout) {
+    const char* const digits = "Number/figure1.png";
+    layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 390.0f);
+    layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
+    engine::LayoutNodeBuilder time = layout.image("TimeBg_Image").at(150.0f, 350.0f).size(260.0f, 40.0f);
+    time.label("TimeDes_Label", "", "describe.fnt").at(60.0f, 20.0f);
+    time.atlas("UpdateTime_Label", "00:00:00", digits, 20, 28).at(190.0f, 20.0f);
+    layout.label("DurDec_Label", "as laid out", "describe.fnt").at(300.0f, 330.0f);
+    engine::LayoutNodeBuilder prize = layout.image("PrizeBg_Image").at(300.0f, 280.0f).size(600.0f, 80.0f);
+    for (int i = 1; i <= 2; ++i) {
+        const std::string n = std::to_string(i);
+        const float x = 50.0f + 150.0f * static_cast<float>(i - 1);
+        prize.image("Prize_Image" + n).at(x, 40.0f).size(50.0f, 50.0f);
+        prize.atlas("Num_Label" + n, "0", digits, 20, 28).at(x + 60.0f, 40.0f);
+        prize.image("Finish_Image" + n).at(x, 40.0f).size(50.0f, 50.0f).visible(false);
+    }
+    prize.label("RecDec_Label", "", "describe.fnt").at(380.0f, 40.0f);
+    addLabelledButton(prize, "Rec_Button", "Rec_FontLabel", 520.0f, 40.0f, 140.0f, 60.0f);
+    layout.listView("Task_ListView").at(0.0f, -170.0f).size(600.0f, 420.0f).itemMargin(5.0f);
+}
+
+// One task (600 x 60 under "Item_Panel"): reward, texts, progress, stamp and the button with its caption
+// (at (530, 30)).
+void addTaskItemWidgets(engine::LayoutBuilder& layout) {
+    const char* const digits = "Number/figure1.png";
+    engine::LayoutNodeBuilder item = layout.panel("Item_Panel").size(600.0f, 60.0f);
+    item.image("Prize_Image").at(30.0f, 30.0f).size(40.0f, 40.0f);
+    item.atlas("Num_Label", "0", digits, 20, 28).at(80.0f, 30.0f);
+    item.label("PrizeDes_Label", "", "describe.fnt").at(30.0f, 52.0f);
+    item.label("Title_Label", "as laid out", "title.fnt").at(220.0f, 42.0f);
+    item.label("Describe_Label", "as laid out", "describe.fnt").at(220.0f, 18.0f);
+    item.atlas("Process_Label", "0/0", digits, 20, 28, "/").at(400.0f, 30.0f);
+    item.image("Finish_Image").at(530.0f, 30.0f).size(50.0f, 50.0f).visible(false);
+    addLabelledButton(item, "Rec_Button", "Rec_FontLabel", 530.0f, 30.0f, 120.0f, 50.0f);
+}
+
+// The daily-task reveal: its tap panel, the light that "Rotate" turns (2 s), the prize and its amount.
+void addDailyPrizeWidgets(engine::LayoutBuilder& layout) {
+    layout.panel("Clicked_Panel").size(600.0f, 400.0f).touchEnabled(true);
+    layout.image("Bg_Image").at(300.0f, 220.0f).size(200.0f, 200.0f);
+    layout.image("Prize_Image").at(300.0f, 220.0f).size(60.0f, 60.0f);
+    layout.atlas("Num_Label", "+0", "Number/figure5.png", 22, 25, "+").at(300.0f, 120.0f);
+    layout.animation("Rotate", 0, 120);
+    layout.track("Bg_Image", engine::TimelineProperty::Rotation).key(0, 0).key(120, 360);
+}
+
 // The widgets that views with code of their own look up.
 void addWidgets(engine::LayoutBuilder& layout) {
     if (layout.key() == "TargetPrompt/TargetPrompt.csb") {
@@ -536,11 +623,21 @@ void addWidgets(engine::LayoutBuilder& layout) {
         addSignWidgets(layout);
     } else if (layout.key() == "NYSignView/NYSignView.csb") {
         addNewYearSignWidgets(layout);
+    } else if (layout.key() == "Achieve/AchieveView.csb") {
+        addAchieveWidgets(layout);
+    } else if (layout.key() == "Achieve/AchieveItem.csb") {
+        addAchieveItemWidgets(layout);
+    } else if (layout.key() == "DailyTask/DailyTask.csb") {
+        addDailyTaskWidgets(layout);
+    } else if (layout.key() == "DailyTask/TaskItem.csb") {
+        addTaskItemWidgets(layout);
+    } else if (layout.key() == "DailyTask/DailyPrizeView.csb") {
+        addDailyPrizeWidgets(layout);
     }
     // Stand-ins that close by their own button.
     for (const char* closable :
-         {"Achieve/AchieveView.csb", "ChargeShop/ChargeShopView.csb", "SetView/SetView.csb",
-          "RealNameTip/RealNameTip.csb", "ExitPrompt/ExitPrompt.csb", "OneArmBandit/OneArmBandit.csb",
+         {"ChargeShop/ChargeShopView.csb", "SetView/SetView.csb", "RealNameTip/RealNameTip.csb",
+          "ExitPrompt/ExitPrompt.csb", "OneArmBandit/OneArmBandit.csb",
           "FailRechargePack/FailRechargePack1.csb", "FailRechargePack/FailRechargePack2.csb",
           "FirstRechargePack/FirstRechargePack.csb", "DailyRechargePack/DailyRechargePack.csb",
           "PreferentialRechargePack/PreferentialRechargePack.csb", "OneYuan/OneYuan.csb",

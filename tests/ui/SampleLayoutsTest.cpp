@@ -22,6 +22,7 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "engine/ui/ListView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Slider.h"
@@ -75,7 +76,7 @@ void expectCupSkeletons(const std::string& name) {
 TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
     struct Named {
         const char* name;
-        enum Kind { BMFont, Atlas, Image, Panel, Particle, Node, Button, Slider, Text } kind;
+        enum Kind { BMFont, Atlas, Image, Panel, Particle, Node, Button, Slider, Text, Bar, List } kind;
     };
     struct LayoutCase {
         const char* key;
@@ -171,7 +172,68 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
          {{"Person_Image", Named::Image}, {"Dialogue_Label", Named::BMFont}, {"Next_Label", Named::BMFont}},
          ""},
         {"Guide/GuideClick.csb", {}, "Clicked"},
-        {"Achieve/AchieveView.csb", {{"Close_Button", Named::Button}}, ""},
+        {"Achieve/AchieveView.csb",
+         {{"Title_FontLabel", Named::BMFont},
+          {"Close_Button", Named::Button},
+          {"Ad_Panel", Named::Panel},
+          {"Ad_Button", Named::Button},
+          {"Ad_Image", Named::Image},
+          {"Title_Text", Named::Text},
+          {"Describe_Text", Named::Text},
+          {"TableList_Panel", Named::Panel}},
+         ""},
+        {"Achieve/AchieveItem.csb",
+         {{"Bg_Image", Named::Image},
+          {"Finish_Image", Named::Image},
+          {"Title_Label", Named::BMFont},
+          {"Describe_Label", Named::BMFont},
+          {"Process_Panel", Named::Panel},
+          {"Icon_Image", Named::Image},
+          {"Num_Label1", Named::Atlas},
+          {"Num_Label2", Named::Atlas},
+          {"ProcessBg_Image", Named::Image},
+          {"Process_Label", Named::Atlas},
+          {"Process_LoadingBar", Named::Bar},
+          {"Rec_Button", Named::Button},
+          {"Rec_FontLabel", Named::BMFont}},
+         ""},
+        {"DailyTask/DailyTask.csb",
+         {{"Title_FontLabel", Named::BMFont},
+          {"Close_Button", Named::Button},
+          {"TimeBg_Image", Named::Image},
+          {"TimeDes_Label", Named::BMFont},
+          {"UpdateTime_Label", Named::Atlas},
+          {"DurDec_Label", Named::BMFont},
+          {"PrizeBg_Image", Named::Image},
+          {"Prize_Image1", Named::Image},
+          {"Prize_Image2", Named::Image},
+          {"Num_Label1", Named::Atlas},
+          {"Num_Label2", Named::Atlas},
+          {"Finish_Image1", Named::Image},
+          {"Finish_Image2", Named::Image},
+          {"RecDec_Label", Named::BMFont},
+          {"Rec_Button", Named::Button},
+          {"Rec_FontLabel", Named::BMFont},
+          {"Task_ListView", Named::List}},
+         ""},
+        {"DailyTask/TaskItem.csb",
+         {{"Item_Panel", Named::Panel},
+          {"Prize_Image", Named::Image},
+          {"Num_Label", Named::Atlas},
+          {"PrizeDes_Label", Named::BMFont},
+          {"Title_Label", Named::BMFont},
+          {"Describe_Label", Named::BMFont},
+          {"Rec_Button", Named::Button},
+          {"Rec_FontLabel", Named::BMFont},
+          {"Finish_Image", Named::Image},
+          {"Process_Label", Named::Atlas}},
+         ""},
+        {"DailyTask/DailyPrizeView.csb",
+         {{"Bg_Image", Named::Image},
+          {"Prize_Image", Named::Image},
+          {"Num_Label", Named::Atlas},
+          {"Clicked_Panel", Named::Panel}},
+         "Rotate"},
         {"ChargeShop/ChargeShopView.csb",
          {{"Title_FontLabel", Named::BMFont},
           {"Close_Button", Named::Button},
@@ -437,6 +499,12 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
                     break;
                 case Named::Text:
                     EXPECT_TRUE(has<engine::Text>(root, w.name));
+                    break;
+                case Named::Bar:
+                    EXPECT_TRUE(has<LoadingBar>(root, w.name));
+                    break;
+                case Named::List:
+                    EXPECT_TRUE(has<ListView>(root, w.name));
                     break;
             }
         }
@@ -1008,25 +1076,15 @@ TEST_F(SampleLayoutsTest, TheWheelsLayoutBuildingsPicturesAndTutorialAreInTheSam
 // Every stand-in view the main map opens has a sample layout with a title and its close button (the views
 // built in full are in the widget table above).
 TEST_F(SampleLayoutsTest, TheViewsTheMainMapOpensHaveATitleAndACloseButton) {
-    for (const char* key : {"DailyTask/DailyTask.csb",
-                            "ThanksGiving/ThanksGamePrompt.csb",
-                            "ThanksGiving/ThanksCornPrompt.csb",
-                            "ThanksGiving/ThanksActivityPrompt.csb",
-                            "Christmas/ChmGamePrompt.csb",
-                            "Christmas/ChmActivityPrompt.csb",
-                            "NewYear/NYGameDescribe.csb",
-                            "NewYear/NYActivityPrompt.csb",
-                            "NewYear/NYOpenPrizeView.csb",
-                            "NewYear/NYActivityPrizeView.csb",
-                            "FailRechargePack/FailRechargePack1.csb",
-                            "FailRechargePack/FailRechargePack2.csb",
-                            "OneArmBandit/OneArmBandit.csb",
-                            "CommonActivity/CommonActivity.csb",
-                            "SetView/SetView.csb",
-                            "Evaluate/Evaluate.csb",
-                            "RealNamePrize/RealNamePrize.csb",
-                            "RealNameTip/RealNameTip.csb",
-                            "ExitPrompt/ExitPrompt.csb"}) {
+    for (const char* key :
+         {"ThanksGiving/ThanksGamePrompt.csb", "ThanksGiving/ThanksCornPrompt.csb",
+          "ThanksGiving/ThanksActivityPrompt.csb", "Christmas/ChmGamePrompt.csb",
+          "Christmas/ChmActivityPrompt.csb", "NewYear/NYGameDescribe.csb", "NewYear/NYActivityPrompt.csb",
+          "NewYear/NYOpenPrizeView.csb", "NewYear/NYActivityPrizeView.csb",
+          "FailRechargePack/FailRechargePack1.csb", "FailRechargePack/FailRechargePack2.csb",
+          "OneArmBandit/OneArmBandit.csb", "CommonActivity/CommonActivity.csb", "SetView/SetView.csb",
+          "Evaluate/Evaluate.csb", "RealNamePrize/RealNamePrize.csb", "RealNameTip/RealNameTip.csb",
+          "ExitPrompt/ExitPrompt.csb"}) {
         SCOPED_TRACE(key);
         Node* root = LayoutLoader::createNode(key);
         ASSERT_NE(root, nullptr);
@@ -1163,7 +1221,7 @@ TEST_F(SampleSheetsTest, EveryLayoutListsTheSheetsOfThePicturesItNames) {
 // The pictures the code shows on a screen, beside those its layout names, come with the screen's layout:
 // the dimmed panel behind every view over the map and the restaurants, the level's stars, the ads, the
 // customers' rings and check mark, the tabs, chapter digits and material items, the sign-in calendars'
-// prizes, days and buttons.
+// prizes, days and buttons, the rewards of the achievements and the daily tasks.
 TEST_F(SampleSheetsTest, ThePicturesTheCodeShowsComeWithTheLayoutOfTheirScreen) {
     const std::string pictures = "AllRes/Picture/";
     const struct {
@@ -1228,6 +1286,11 @@ TEST_F(SampleSheetsTest, ThePicturesTheCodeShowsComeWithTheLayoutOfTheirScreen) 
           "GiftsActivities/gift19.png", "GiftsActivities/gift20.png", "GiftsActivities/gift21.png",
           "GiftsActivities/gift22.png", "GiftsActivities/gift40.png", "GiftsActivities/gift49.png",
           "GiftsActivities/gift52.png"}},
+        {"Achieve/AchieveItem.csb", {"Common/S121.png", "Common/S123.png"}},
+        {"DailyTask/DailyTask.csb", {"Common/S121.png", "Common/S123.png", "DailyTask/S305.png"}},
+        {"DailyTask/TaskItem.csb", {"Common/S121.png", "Common/S123.png", "DailyTask/S305.png"}},
+        {"DailyTask/DailyPrizeView.csb",
+         {"OneArmBandit/S252.png", "OneArmBandit/S245.png", "OneArmBandit/S241.png"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

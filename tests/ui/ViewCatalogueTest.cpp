@@ -193,7 +193,7 @@ TEST_F(ViewCatalogueTest, AViewGivenFewerValuesThanItReadsRaisesTheListsError) {
         {"UpGradePrompt/UpGradePrompt.csb", 3},
         {"SettlementView/SettlementView.csb", 8},
         {"ThanksSettlementView/ThanksSettlementView.csb", 7},
-        {"DailyTask/DailyPrizeView.csb", 3},
+        {"DailyTask/DailyTask.csb", 1},
         {"NewYear/NYPrizeView.csb", 2},
         {"FailRechargePack/FailRechargePack.csb", 2},
         {"VideoView/VideoView.csb", 1},
