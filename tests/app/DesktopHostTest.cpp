@@ -724,6 +724,29 @@ TEST_F(DesktopHostTest, TheDailyTasksOpenAndBeginTheirDayAtSix) {
     EXPECT_EQ(value("select count(*) from taskdata where taskstatus = 0 and targetnum = 0"), "5");
 }
 
+// A signed-in player with the first tutorial done comes back the same day: the arrival opens the day's
+// tasks by itself; the go button of the third (two videos, with one ready) closes them, and the map plays
+// the video for the task it is told.
+TEST_F(DesktopHostTest, TheArrivalsTaskListTellsTheMapTheTaskGoneToAndTheMapFollowsItUp) {
+    ASSERT_EQ(runHost("--clock '2026-03-02 10:30:00' --script '" +
+                      writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Sign_Button\nwait 2\n") + "'"),
+              0)
+        << m_err;
+    ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
+    // The sample list's third item: its go button.
+    const std::string script = writeScript(
+        "answer hasAwardAd 0 true\nwait 3.5\ntap Play_Button\nwait 8\ntap 1202 137   # the videos' go\nwait "
+        "2\n");
+    ASSERT_EQ(runHostWithLog("--clock '2026-03-02 10:40:00' --script '" + script + "'"), 0) << m_err;
+    EXPECT_EQ(missingFrames(), "");
+    ASSERT_NE(findInTurn({"GameUse.EnterDailyTaskEvent(0)", "view+  DailyTask", "script tap 1202 137",
+                          "event  Event_UICloseShowAd", "event  Event_CloseDailyTask 3",
+                          "GameUse.showAwardAd(0)", "view-  DailyTask"}),
+              std::string::npos)
+        << m_out;
+    EXPECT_EQ(countOf(m_out, "view+  DailyTask"), 1u);
+}
+
 // Two runs on one folder inside the Christmas window and after it: the window opens on its own, the offers
 // once a quarter of an hour is played.
 TEST_F(DesktopHostTest, TheChristmasWindowAndTheMonthsOffersFollowTheClockOfEachRun) {
