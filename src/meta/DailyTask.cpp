@@ -54,6 +54,20 @@ constexpr int kPaysCoupons = 3;
 constexpr int kFirstShopNameText = 923;
 constexpr int kShopsNamed = 12;
 
+// The texts of the tasks counted by the calendar, types 3 to 6: a counted one shows its target in its
+// description and its progress.
+struct TaskLook {
+    const char* title;
+    const char* describe;
+    bool counted;
+};
+const TaskLook kTaskLooks[] = {
+    {"text937", "text938", true},   // videos
+    {"text939", "text940", true},   // purchases
+    {"text941", "text942", true},   // lottery draws
+    {"text943", "text944", false},  // the social page
+};
+
 int required(const VariantMap& row, const char* key) {
     return ConfigValue::require(row, key, kTable).asInt();
 }
@@ -93,6 +107,11 @@ void stopPulse(Button* button) {
     if (!button) return;
     button->stopAllActions();
     button->setScale(1.0f);
+}
+
+// Lottery coupons are the player row's own count; the caller writes the row.
+void addCoupons(VariantMap& player, int coupons) {
+    player["Couponcount"] = clampToInt(static_cast<int64_t>(player.at("Couponcount").asInt()) + coupons);
 }
 
 void openReveal(int gold, int diamonds, int coupons, float delay) {
@@ -268,8 +287,7 @@ void DailyTask::claimExternPrize(int gold, int diamonds, int coupons) {
     {
         // The bonus and its claim mark reach the save together.
         SaveWriteGroup group;
-        VariantMap& player = data->getPlayerData();
-        player["Couponcount"] = clampToInt(static_cast<int64_t>(player.at("Couponcount").asInt()) + coupons);
+        addCoupons(data->getPlayerData(), coupons);
         // Writes the player row, the coupons with it.
         data->updateUserData(gold, diamonds, 0);
         data->getActivityData()["ExterntaskPrize"] = kClaimed;
@@ -356,25 +374,20 @@ void DailyTask::fillItem(Widget* item, const VariantMap& task, const VariantMap&
             show(process, false);
             break;
         case kTaskWatchVideo:
-            UiManager::setBMFontValue(title, "text937");
-            UiManager::setFormatBMFontValue(describe, "text938", target);
-            showProgress();
-            break;
         case kTaskPurchase:
-            UiManager::setBMFontValue(title, "text939");
-            UiManager::setFormatBMFontValue(describe, "text940", target);
-            showProgress();
-            break;
         case kTaskLotteryDraw:
-            UiManager::setBMFontValue(title, "text941");
-            UiManager::setFormatBMFontValue(describe, "text942", target);
-            showProgress();
+        case kTaskFollowPage: {
+            const TaskLook& look = kTaskLooks[type - kTaskWatchVideo];
+            UiManager::setBMFontValue(title, look.title);
+            if (look.counted) {
+                UiManager::setFormatBMFontValue(describe, look.describe, target);
+                showProgress();
+            } else {
+                UiManager::setBMFontValue(describe, look.describe);
+                show(process, false);
+            }
             break;
-        case kTaskFollowPage:
-            UiManager::setBMFontValue(title, "text943");
-            UiManager::setBMFontValue(describe, "text944");
-            show(process, false);
-            break;
+        }
         default:
             break;
     }

@@ -9,7 +9,6 @@
 #include "app/LoadingScene.h"
 #include "data/DBUtil.h"
 #include "engine/platform/host/RecordingHost.h"
-#include "engine/render/Label.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -114,15 +113,6 @@ protected:
     Node* bonus(const std::string& name) const { return in(name, part("PrizeBg_Image")); }
     std::string picture(Node* image) const { return dynamic_cast<ImageView*>(image)->getPictureName(); }
     void tapGo(int taskid) { tapOn(in("Rec_Button", item(taskid))); }
-    // Floating prompts of the text key on the running scene.
-    int wavePrompts(const std::string& key) const {
-        int count = 0;
-        for (Node* child : scene()->getChildren()) {
-            auto* label = dynamic_cast<Label*>(child);
-            if (label && label->getString() == UiManager::getStrByKey(key)) ++count;
-        }
-        return count;
-    }
     std::string onDisk(const std::string& query) {
         drain();
         return saveValue(query);
