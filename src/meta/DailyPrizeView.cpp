@@ -1,6 +1,7 @@
 #include "meta/DailyPrizeView.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "app/AudioManager.h"
 #include "engine/actions/Actions.h"

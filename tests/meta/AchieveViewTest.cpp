@@ -166,9 +166,9 @@ TEST_F(AchieveViewTest, ReachedRowsComeFirstThenThoseInProgressThenClaimedOnesEa
     EXPECT_EQ(textOf("Describe_Label", cell(list, 2)), "text402");
 }
 
-// The spec's order takes a row without its claim row as neither before nor after any other, which is no
-// order a sort may be given (it would be "equal" to rows that are not equal to each other). Such a row goes
-// last, and shows as not reached.
+// Taken as neither before nor after any other row, a row without its claim row would be "equal" to rows
+// that are not equal to each other, which is no order a sort may be given. It goes last, and shows as not
+// reached.
 TEST_F(AchieveViewTest, ARowWithoutItsClaimRowGoesLastAndTheOrderIsStrictWeak) {
     enterWith({kA, kB, kC});
     VariantList* rows = DataManager::shareDataManager()->getSortAchieveData();

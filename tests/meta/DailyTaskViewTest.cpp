@@ -88,7 +88,7 @@ protected:
         m_root = topRoot();
         return m_root ? dynamic_cast<DailyTask*>(m_root->getChildByName(BaseView::kViewName)) : nullptr;
     }
-    Node* part(const std::string& name) const { return in(name, m_root); }
+    Node* inView(const std::string& name) const { return in(name, m_root); }
     std::string viewText(const std::string& name) const { return textOf(name, m_root); }
     void closeEveryView() {
         while (UiManager::getUiCount() > 0) {
@@ -97,7 +97,7 @@ protected:
         }
     }
 
-    ListView* list() const { return dynamic_cast<ListView*>(part("Task_ListView")); }
+    ListView* list() const { return dynamic_cast<ListView*>(inView("Task_ListView")); }
     // The task ids of the items, in the list's order.
     Ids shownTasks() const {
         Ids ids;
@@ -110,7 +110,7 @@ protected:
         ADD_FAILURE() << "no item of task " << taskid;
         return nullptr;
     }
-    Node* bonus(const std::string& name) const { return in(name, part("PrizeBg_Image")); }
+    Node* bonus(const std::string& name) const { return in(name, inView("PrizeBg_Image")); }
     std::string picture(Node* image) const { return dynamic_cast<ImageView*>(image)->getPictureName(); }
     void tapGo(int taskid) { tapOn(in("Rec_Button", item(taskid))); }
     std::string onDisk(const std::string& query) {
@@ -217,13 +217,13 @@ TEST_F(DailyTaskViewTest, TheBonusFillsTwoSlotsGoldDiamondsCouponsAndSaysHowMany
         for (int slot = 0; slot < 2; ++slot) {
             const std::string n = std::to_string(slot + 1);
             EXPECT_EQ(picture(bonus("Prize_Image" + n)), c.pictures[slot]);
-            EXPECT_EQ(textOf("Num_Label" + n, part("PrizeBg_Image")), c.amounts[slot]);
+            EXPECT_EQ(textOf("Num_Label" + n, inView("PrizeBg_Image")), c.amounts[slot]);
             EXPECT_FALSE(shown(bonus("Finish_Image" + n)));
         }
         EXPECT_EQ(viewText("RecDec_Label"), c.condition);
         EXPECT_TRUE(shown(bonus("RecDec_Label")));
         EXPECT_FALSE(shown(bonus("Rec_Button")));
-        EXPECT_EQ(textOf("Rec_FontLabel", part("PrizeBg_Image")), "text182");
+        EXPECT_EQ(textOf("Rec_FontLabel", inView("PrizeBg_Image")), "text182");
         closeEveryView();
     }
 }
@@ -354,7 +354,7 @@ TEST_F(DailyTaskViewTest, AVideoTaskWithoutAVideoKeepsTheViewOpenAndItsIdGoesToT
     tapGo(3);
 
     hostAnswers("hasAwardAd", true);  // ready since
-    tapOn(part("Close_Button"));
+    tapOn(inView("Close_Button"));
     stepSeconds(0.5f);
     EXPECT_FALSE(UiManager::isexistUI(kPath));
     EXPECT_EQ(closed, std::vector<int>{3});
@@ -384,7 +384,7 @@ TEST_F(DailyTaskViewTest, TheGoButtonsOfTheOtherTasksCloseTheViewAndTheMapFollow
         const int taps = soundsPlayed("voice/Tap_Button");
         tapGo(c.taskid);
         EXPECT_EQ(soundsPlayed("voice/Tap_Button"), taps + 1);
-        tapOn(part("Close_Button"));  // while it shrinks: no second close, no second sound
+        tapOn(inView("Close_Button"));  // while it shrinks: no second close, no second sound
         EXPECT_EQ(soundsPlayed("voice/Tap_Button"), taps + 1);
         stepSeconds(0.5f);
         EXPECT_EQ(closed, std::vector<int>{c.taskid});
@@ -431,7 +431,7 @@ TEST_F(DailyTaskViewTest, ANewTaskDayRebuildsTheBonusAndTheList) {
     for (const char* name : {"Prize_Image1", "Prize_Image2", "Num_Label1", "Num_Label2", "RecDec_Label"})
         EXPECT_TRUE(shown(bonus(name))) << name;
     EXPECT_EQ(viewText("RecDec_Label"), "text921 5");
-    EXPECT_EQ(textOf("Num_Label1", part("PrizeBg_Image")), "1000");
+    EXPECT_EQ(textOf("Num_Label1", inView("PrizeBg_Image")), "1000");
 }
 
 }  // namespace
