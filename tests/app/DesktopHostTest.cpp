@@ -729,7 +729,7 @@ TEST_F(DesktopHostTest, TheDailyTasksOpenAndBeginTheirDayAtSix) {
 // the video for the task it is told.
 TEST_F(DesktopHostTest, TheArrivalsTaskListTellsTheMapTheTaskGoneToAndTheMapFollowsItUp) {
     ASSERT_EQ(runHost("--clock '2026-03-02 10:30:00' --script '" +
-                      writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Sign_Button\nwait 2\n") + "'"),
+                      writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Rec_Button\nwait 3\n") + "'"),
               0)
         << m_err;
     ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
