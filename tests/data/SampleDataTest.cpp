@@ -100,6 +100,89 @@ TEST_F(SampleDataTest, TheHamburgerRestaurantsFoodsAreTappedCookedAndDraggedToSo
     }
 }
 
+// The seafood scene routes a tapped shelf food by its next stage's station, lets foods cook along "upid"
+// in one pan, builds dishes on the plates and lets the juice machine and the pudding maker time their
+// foods by "wt" above the machine's "time".
+TEST_F(SampleDataTest, TheSeafoodRestaurantsFoodsReachTheirPansPlatesAndCustomers) {
+    DataManager* data = loadSamples();
+    constexpr int kShop = 5;
+    auto food = [data](int id) -> const VariantMap& {
+        const VariantMap* row = data->getFoodData(kShop, id);
+        EXPECT_NE(row, nullptr) << id;
+        static const VariantMap none;
+        return row ? *row : none;
+    };
+    auto mostTime = [data](int machine) {
+        float most = 0.0f;
+        const VariantMap* row = data->getEquipmentData(kShop, machine);
+        EXPECT_NE(row, nullptr) << machine;
+        if (!row) return most;
+        for (const Variant& level : row->at("lv").asList())
+            most = std::max(most, level.asMap().at("time").asFloat());
+        return most;
+    };
+    struct Chain {
+        int shelfFood, pan, raw, cooked, burnt;
+    };
+    const Chain chains[] = {
+        {1091, 2039, 1092, 1093, 1094}, {1095, 2040, 1096, 1097, 1098}, {1099, 2041, 1100, 1101, 1102}};
+    for (const Chain& c : chains) {
+        SCOPED_TRACE(c.shelfFood);
+        // A tap without a wait: the level hands the next stage to the pan its row names.
+        const VariantMap& shelf = food(c.shelfFood);
+        EXPECT_EQ(shelf.at("ct").asInt(), 1);
+        EXPECT_FALSE(shelf.contains("wt"));
+        EXPECT_EQ(shelf.at("upid").asInt(), c.raw);
+        EXPECT_EQ(food(c.raw).at("did").asInt(), c.pan);
+        EXPECT_EQ(food(c.raw).at("upid").asInt(), c.cooked);
+        EXPECT_EQ(food(c.cooked).at("did").asInt(), c.pan);
+        EXPECT_EQ(food(c.cooked).at("upid").asInt(), c.burnt);
+        EXPECT_EQ(food(c.burnt).at("did").asInt(), c.pan);
+        EXPECT_FALSE(food(c.burnt).contains("upid"));
+        EXPECT_FALSE(food(c.burnt).contains("wt"));
+        // The pans read the picture level of a stage from the shelf food it came from.
+        for (int stage : {c.raw, c.cooked, c.burnt})
+            EXPECT_EQ(data->getOriginMaterialId(kShop, stage), c.shelfFood);
+    }
+    const std::pair<int, int> juices[] = {{1103, 1104}, {1105, 1106}, {1107, 1108}, {1109, 1110}};
+    for (const auto& [juice, cup] : juices) {
+        SCOPED_TRACE(juice);
+        EXPECT_GT(food(juice).at("wt").asFloat(), mostTime(2035));
+        EXPECT_EQ(food(juice).at("upid").asInt(), cup);
+        EXPECT_EQ(food(juice).at("ct").asInt(), 0);
+        EXPECT_EQ(food(cup).at("ct").asInt(), 2);
+    }
+    EXPECT_GT(food(1088).at("wt").asFloat(), mostTime(2036));
+    // Whatever can be dragged has a picture to drag.
+    for (const Variant& value : *data->getShopFoodDataByid(kShop)) {
+        const VariantMap& row = food(value.asInt());
+        if (!row.contains("ct") || row.at("ct").asInt() != 2) continue;
+        EXPECT_NE(data->getComposeData(kShop, value.asInt()), nullptr) << value.asInt();
+    }
+    // The tutorial's crab dish and the shrimp dish, whichever way round their foods come.
+    EXPECT_EQ(data->getComposeId(kShop, {Variant(1087), Variant(1090), Variant(1093)}), 4434);
+    EXPECT_EQ(data->getComposeId(kShop, {Variant(1089), Variant(1097), Variant(1087)}), 4445);
+    for (int partial : {4510, 4511, 4516, 4517}) EXPECT_NE(data->getComposeData(kShop, partial), nullptr);
+
+    // The first chapter gives what its tutorial uses, and its tutorial has its nineteen steps.
+    const VariantMap* first = data->getChapterData(kShop, 1);
+    ASSERT_NE(first, nullptr);
+    const VariantList& unlock = first->at("unlock").asList();
+    for (int id : {1087, 1090, 1091, 1103, 2035, 2037, 2039, 2042}) {
+        EXPECT_NE(
+            std::find_if(unlock.begin(), unlock.end(), [id](const Variant& v) { return v.asInt() == id; }),
+            unlock.end())
+            << id;
+    }
+    const VariantMap* guide = data->getGuideDatabyId(kShop, 1);
+    ASSERT_NE(guide, nullptr);
+    const VariantList& steps = guide->at("substep").asList();
+    ASSERT_EQ(steps.size(), 19u);
+    for (size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i].asMap().at("event").asString(), "Gt5_1_" + std::to_string(i + 1));
+    for (int chapter = 1; chapter <= 3; ++chapter) EXPECT_NE(data->getChapterData(kShop, chapter), nullptr);
+}
+
 TEST_F(SampleDataTest, TextsAndTaskDaysThatTheGameAndItsTestsUse) {
     DataManager* data = loadSamples();
     for (const char* key : {"text1", "text4", "text972", "text978", "text985", "text1056"}) {

@@ -79,8 +79,8 @@ void Shop::ingredient(const Ingredient& food) {
                                  {"key", "text" + std::to_string(food.text)},
                                  {"plv", food.unlockLevel},
                                  {"did", food.station},
-                                 {"ct", food.touch},
-                                 {"wt", food.wait}});
+                                 {"ct", food.touch}});
+    if (food.wait) foodRow.set("wt", *food.wait);
     if (food.next >= 0) foodRow.set("upid", food.next);
     foodRow.set("img", img);
     foodRow.set("lv", levels);

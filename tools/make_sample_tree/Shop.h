@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,9 +59,9 @@ public:
         std::vector<int> prices;  // "sp" by level
         int width = 80;
         int height = 80;
-        int unlockLevel = 1;  // "plv"
-        int wait = 0;         // "wt", the seconds its station works on it
-        int next = -1;        // "upid", the food it turns into; -1: none
+        int unlockLevel = 1;          // "plv"
+        std::optional<int> wait = 0;  // "wt", the seconds its station works on it; none: no "wt"
+        int next = -1;                // "upid", the food it turns into; -1: none
     };
     void ingredient(const Ingredient& ingredient);
 

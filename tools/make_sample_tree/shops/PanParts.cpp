@@ -11,7 +11,8 @@ const int kPictureHeight = 44;
 
 }  // namespace
 
-void panFoods(Shop& shop, int station, const std::string& prefix, const std::vector<PanStage>& stages) {
+void panFoods(Shop& shop, int station, const std::string& prefix, const std::vector<PanStage>& stages,
+              bool rawIsPicked) {
     const std::string folder = "AllRes/Picture/Gameshop/" + std::to_string(shop.id()) + "/";
     for (size_t k = 0; k < stages.size(); ++k) {
         const PanStage& stage = stages[k];
@@ -31,7 +32,7 @@ void panFoods(Shop& shop, int station, const std::string& prefix, const std::vec
         if (k + 1 < stages.size()) row.set("upid", stages[k + 1].id);
         row.set("img", img);
         shop.row("food", row);
-        if (k == 0) continue;
+        if (k == 0 && !rawIsPicked) continue;
         shop.row(
             "confihecheng",
             Json::object({{"sid", shop.id()}, {"psid", stage.id}, {"hecheng", Json::numbers({stage.id})}}));

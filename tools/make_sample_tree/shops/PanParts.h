@@ -19,8 +19,10 @@ struct PanStage {
 
 // The foods a cooking pan turns one into the next: a row per stage, each going on to the next by "upid",
 // its pictures "<prefix><id>_<level>.png" in Gameshop/<shop>/ for three levels. The stages after the first
-// leave the pan in the player's hand, so each is a dish of itself with its picture layout.
-void panFoods(Shop& shop, int station, const std::string& prefix, const std::vector<PanStage>& stages);
+// leave the pan in the player's hand, so each is a dish of itself with its picture layout; so is the first
+// when rawIsPicked (a pan whose raw food can be lifted out too).
+void panFoods(Shop& shop, int station, const std::string& prefix, const std::vector<PanStage>& stages,
+              bool rawIsPicked = false);
 
 // A piece of equipment of a cooking pan, upgradable over three levels: the seconds it takes off each wait
 // ("time") and its slots ("num") by level; a pan heated by another reads only one of them.

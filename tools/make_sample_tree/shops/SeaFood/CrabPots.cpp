@@ -55,8 +55,8 @@ void crabSkeletons(Shop& shop) {
 void describeCrabPots(Shop& shop) {
     panEquipment(shop, {kCrabPots, "Crab pots", "蟹锅", shop.textBlock() + 80, {0, 0, 0}, {1, 2, 3}});
     panEquipment(shop, {2042, "Crab fire", "蟹锅火力", shop.textBlock() + 81, {0, 1, 2}, {0, 0, 0}});
-    // A crab boils, is cooked and then burns.
-    panFoods(shop, kCrabPots, "sf", {{1092, 10.0}, {1093, 8.0}, {1094, std::nullopt}});
+    // A crab boils, is cooked and then burns; it can be lifted out at every stage.
+    panFoods(shop, kCrabPots, "sf", {{1092, 10.0}, {1093, 8.0}, {1094, std::nullopt}}, true);
     for (const char* picture : {"sf82.png", "sf83.png", "sf85.png"})
         shop.picture(std::string(kMaterial) + picture, 100, 60);
     shop.layout(crabPotsLayout());

@@ -21,10 +21,10 @@ struct Juice {
 };
 
 const Juice kJuices[] = {
-    {1103, "Orange juice", "橙汁", 1503, 8},
-    {1105, "Watermelon juice", "西瓜汁", 1505, 8},
-    {1107, "Grape juice", "葡萄汁", 1507, 10},
-    {1109, "Mango juice", "芒果汁", 1509, 10},
+    {1103, "Orange juice", "橙汁", 1104, 8},
+    {1105, "Watermelon juice", "西瓜汁", 1106, 8},
+    {1107, "Grape juice", "葡萄汁", 1108, 10},
+    {1109, "Mango juice", "芒果汁", 1110, 10},
 };
 
 // The machine of an owned level: four cups side by side, each with its cover (a juice not owned), lamp,

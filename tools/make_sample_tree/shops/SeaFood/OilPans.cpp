@@ -63,9 +63,9 @@ void describeOilPans(Shop& shop) {
     panEquipment(shop, {2043, "Shrimp oil", "炸虾油", shop.textBlock() + 83, {0, 1, 2}, {0, 0, 0}});
     panEquipment(shop, {2041, "Corn pan", "玉米锅", shop.textBlock() + 84, {0, 1, 2}, {1, 2, 3}});
     panEquipment(shop, {2044, "Corn oil", "玉米油", shop.textBlock() + 85, {0, 1, 2}, {0, 0, 0}});
-    // Each food fries, is cooked and then burns.
-    panFoods(shop, 2040, "sf", {{1096, 8.0}, {1097, 8.0}, {1098, std::nullopt}});
-    panFoods(shop, 2041, "sf", {{1100, 8.0}, {1101, 8.0}, {1102, std::nullopt}});
+    // Each food fries, is cooked and then burns; it can be lifted out at every stage.
+    panFoods(shop, 2040, "sf", {{1096, 8.0}, {1097, 8.0}, {1098, std::nullopt}}, true);
+    panFoods(shop, 2041, "sf", {{1100, 8.0}, {1101, 8.0}, {1102, std::nullopt}}, true);
     const std::string material = kMaterial;
     const std::string gameshop = kGameshop;
     for (int picture = 75; picture <= 80; ++picture)

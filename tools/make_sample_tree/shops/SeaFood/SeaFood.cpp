@@ -1,13 +1,11 @@
 #include "Shop.h"
 #include "shops/SeaFood/SeaFoodParts.h"
 #include "shops/Shops.h"
-#include "shops/StandIn.h"
 
 namespace sample_tree {
 
 void describeSeaFood(Shop& shop) {
-    standInScene(shop, "Scene/SeaFood/SeaFoodScene.csb", "SeaFoodScene");
-    standInRows(shop);
+    describeSeaFoodScene(shop);
     shop.music(90.0);
     describeSeaFoodShelves(shop);
     describeSeaFoodPlates(shop);
@@ -15,6 +13,7 @@ void describeSeaFood(Shop& shop) {
     describeOilPans(shop);
     describePuddingMaker(shop);
     describeSeaFoodJuicer(shop);
+    describeSeaFoodChapters(shop);
 }
 
 }  // namespace sample_tree

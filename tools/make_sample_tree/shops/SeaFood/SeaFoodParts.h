@@ -4,7 +4,9 @@ namespace sample_tree {
 
 class Shop;
 
-// The seafood restaurant's machines, one file each.
+// The seafood restaurant's scene and chapters, and its machines, one file each.
+void describeSeaFoodScene(Shop& shop);     // the level's layout, where each machine stands
+void describeSeaFoodChapters(Shop& shop);  // the levels, their waves and orders, the first tutorial
 void describeSeaFoodShelves(Shop& shop);  // the left and right supply shelves
 void describeSeaFoodPlates(Shop& shop);   // the assembly plates
 void describeCrabPots(Shop& shop);        // the crab pots, their crabs, skeletons and sounds
