@@ -21,6 +21,7 @@
 #include "app/AppEntry.h"
 #include "engine/base/DeviceClock.h"
 #include "engine/base/Log.h"
+#include "engine/base/RandomSource.h"
 #include "engine/base/SingletonRegistry.h"
 #include "engine/base/WholeNumber.h"
 #include "engine/events/EventDispatcher.h"
@@ -225,6 +226,10 @@ void DesktopHost::launch() {
         WorkerLauncher::setMode(WorkerLauncher::Mode::Inline);
     }
     if (m_options.hasClock) logClock("set by --clock");
+    if (m_options.hasSeed) {
+        RandomSource::fixSeed(m_options.seed);
+        m_log->line("note", "random draws seeded with " + std::to_string(m_options.seed) + " (--seed)");
+    }
 
     m_backend = std::make_shared<DesktopHostBackend>(*m_log);
     HostBridge::setBackend(m_backend);

@@ -1,5 +1,6 @@
 #include "HostOptions.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "HostCallbackTable.h"
@@ -16,6 +17,19 @@ bool readSeconds(const std::string& text, double& value) {
     // Beyond the bound the count of frames overflows (1e300 would run none at all).
     if (!Script::readNumber(text, v) || !(v >= 0.0 && v <= HostOptions::kMostSeconds)) return false;
     value = v;
+    return true;
+}
+
+// Decimal digits only, 0 to 2^32 - 1.
+bool readSeed(const std::string& text, uint32_t& value) {
+    if (text.empty() || text.size() > 10) return false;
+    uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    if (v > UINT32_MAX) return false;
+    value = static_cast<uint32_t>(v);
     return true;
 }
 
@@ -102,6 +116,14 @@ bool HostOptions::parse(int argc, const char* const argv[], HostOptions& options
                 return false;
             }
             options.hasClock = true;
+        } else if (arg == "--seed") {
+            std::string text;
+            if (!takeValue(text)) return false;
+            if (!readSeed(text, options.seed)) {
+                error = "--seed needs a whole number from 0 to 4294967295, not '" + text + "'";
+                return false;
+            }
+            options.hasSeed = true;
         } else if (arg == "--realtime") {
             if (!noValue()) return false;
             options.realTime = true;
@@ -137,11 +159,13 @@ std::string HostOptions::usage(const std::string& program) {
         "                   with a script, 5 without)\n"
         "  --realtime       pace the frames by the wall clock (default: as fast as possible, with the\n"
         "                   device clock following the game time and background loading\n"
-        "                   finished frame by frame, so that a run with --clock is the same every\n"
-        "                   time; without it the random draws follow the system's time)\n"
+        "                   finished frame by frame, so that a run with --clock or --seed is the\n"
+        "                   same every time; without them the random draws follow the system's time)\n"
         "  --clock WHEN     the device clock starts at WHEN, epoch seconds or the local date and\n"
         "                   time \"YYYY-MM-DD HH:MM:SS\", up to the end of the year 9999\n"
         "                   (default: the system's time at launch)\n"
+        "  --seed N         every seeding of the random draws takes N, 0 to 4294967295, instead of\n"
+        "                   the device clock (default: the device clock)\n"
         "  --tree           print the running scene's node tree before leaving\n"
         "  --log FILE       write the engine's debug log to FILE (default: stderr)\n"
         "  --quiet          no engine debug log\n"

@@ -16,6 +16,8 @@ struct HostOptions {
     bool help = false;
     bool hasClock = false;   // the device clock starts at clockStart instead of the system's time
     int64_t clockStart = 0;  // epoch seconds
+    bool hasSeed = false;    // every seeding of the random draws takes seed instead of the device clock
+    uint32_t seed = 0;
 
     static constexpr double kSecondsWithoutScript = 5.0;
     static constexpr double kMostSeconds = 365.0 * 86400.0;  // a year of game time

@@ -11,6 +11,8 @@ struct RandomState {
     std::deque<int> scripted;
     unsigned seed = 1;
     int seeds = 0;
+    bool fixed = false;
+    unsigned fixedSeed = 0;
 };
 
 RandomState& state() {
@@ -33,13 +35,24 @@ int RandomSource::rand() {
 void RandomSource::srand(unsigned seed) {
     auto& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
-    s.seed = seed;
+    s.seed = s.fixed ? s.fixedSeed : seed;
     ++s.seeds;
-    std::srand(seed);
+    std::srand(s.seed);
 }
 
-unsigned RandomSource::lastSeed() { return state().seed; }
-int RandomSource::seedCount() { return state().seeds; }
+void RandomSource::fixSeed(unsigned seed) {
+    auto& s = state();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    s.fixed = true;
+    s.fixedSeed = seed;
+}
+
+unsigned RandomSource::lastSeed() {
+    return state().seed;
+}
+int RandomSource::seedCount() {
+    return state().seeds;
+}
 
 void RandomSource::script(std::initializer_list<int> values) {
     auto& s = state();
@@ -65,6 +78,7 @@ void RandomSource::reset() {
     s.scripted.clear();
     s.seed = 1;
     s.seeds = 0;
+    s.fixed = false;
     std::srand(1);
 }
 

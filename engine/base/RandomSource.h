@@ -12,8 +12,11 @@ public:
 
     static int rand();                 // a raw draw in [0, kRandMax]
     static void srand(unsigned seed);  // seeds the C library's generator; scripted draws stay queued
+    // From now until reset every seeding takes this seed instead of the one asked for, so a program can make
+    // its runs draw alike whatever clock the game seeds from.
+    static void fixSeed(unsigned seed);
     static unsigned lastSeed();
-    static int seedCount();            // how often srand was called since the last reset
+    static int seedCount();  // how often srand was called since the last reset
 
     // Scripted raw values are handed out first, in order; when they run out the C generator takes over.
     static void script(std::initializer_list<int> values);

@@ -165,7 +165,7 @@ void CpCloseexit() {
 }
 
 void CpaddPrizeLottery() {
-    postLater("Event_addPrizeLottery");
+    changesSave([] { GlobalData::shareGlobalData()->addPrizeLottery(); });
 }
 
 void CpopenActivity() {

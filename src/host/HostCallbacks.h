@@ -26,6 +26,7 @@ void CpCommonVideoCallback();
 void CpevaluateCallback();
 void CpShowexit();
 void CpCloseexit();
+// 50 lottery coupons, credited by the save store like the other grants, open lottery or not.
 void CpaddPrizeLottery();
 void CpopenActivity();
 void CpresetThanksGiving();

@@ -1,5 +1,4 @@
 #include "app/AudioManager.h"
-#include "app/GlobalSchedule.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/EventListenerKeyboard.h"
 #include "engine/events/KeyCode.h"
@@ -7,8 +6,8 @@
 #include "host/HostCallbacks.h"
 #include "host/SDKManager.h"
 #include "mainmap/MainScene.h"
-#include "ui/PrizeEntry.h"
 #include "state/GlobalData.h"
+#include "ui/PrizeEntry.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
@@ -73,7 +72,7 @@ void MainScene::MainSceneonKeyPressed(KeyCode key, Event* /*event*/) {
             break;
         }
         case KeyCode::KEY_F9:
-            GlobalSchedule::shareGlobalSchedule()->pushevent("Event_addPrizeLottery", -1);
+            GlobalData::shareGlobalData()->addPrizeLottery();
             break;
         default:
             break;

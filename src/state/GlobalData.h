@@ -194,6 +194,9 @@ public:
     // Changes, not new values. Refuses (posting "Event_GoChargeTip") a change that leaves gold or diamonds
     // below 0, and then changes nothing.
     bool updateUserData(int gold, int diamonds, int experience);
+    // The host's grant of 50 lottery coupons (and the map's developer key): credited and written whether the
+    // lottery is open or not, then "Event_addPrizeLottery" tells an open lottery to show them.
+    void addPrizeLottery();
     // Levels the player up as far as the stored experience and the experience table allow.
     void updateUserExpData();
     // Diamonds that every remaining level of every owned or not yet owned item would cost.

@@ -3,6 +3,7 @@
 
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/WholeNumber.h"
 #include "state/AchieveType.h"
 #include "state/ClampToInt.h"
 #include "state/ComActTypes.h"
@@ -15,6 +16,8 @@
 using namespace engine;
 
 namespace {
+
+constexpr int kGrantedLotteryCoupons = 50;
 
 int experienceLevels() {
     const VariantList* rows = DataManager::shareDataManager()->getTableDatabyName("confinglv");
@@ -61,6 +64,13 @@ bool GlobalData::updateUserData(int gold, int diamonds, int experience) {
     }
     StateEvents::post("Event_UserDataUpdate");
     return true;
+}
+
+void GlobalData::addPrizeLottery() {
+    VariantMap& player = getPlayerData();
+    player["Couponcount"] = addSaturated(player.at("Couponcount").asInt(), kGrantedLotteryCoupons);
+    FlushUserData(true);
+    StateEvents::post("Event_addPrizeLottery", -1);
 }
 
 void GlobalData::updateUserExpData() {

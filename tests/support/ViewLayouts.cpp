@@ -567,6 +567,63 @@ void addDailyPrizeWidgets(engine::LayoutBuilder& layout) {
     layout.track("Bg_Image", engine::TimelineProperty::Rotation).key(0, 0).key(120, 360);
 }
 
+// The lottery: under "CoinMachine"/"Bg_Panel" the two cabinets with their buttons and lights, the prices,
+// free marks and countdown, the table with the close and rules buttons and four lights, three reels of five
+// frames (each holding its symbol picture) and their stop buttons below them; the top bar
+// "TiggerNavigation" above the machine.
+void addLotteryWidgets(engine::LayoutBuilder& layout) {
+    const char* const digits = "Number/figure1.png";
+    engine::LayoutNodeBuilder background =
+        layout.node("CoinMachine").size(600.0f, 340.0f).panel("Bg_Panel").size(600.0f, 340.0f);
+    struct Cabinet {
+        const char *name, *button, *image, *light, *cost, *free;
+        float x;
+    };
+    for (const Cabinet& c : {Cabinet{"LeftCabinet_Image", "Coupon_Button", "Coupon_Image", "LeftLight_Node",
+                                     "CouponCost_Label", "Free_Label1", 60.0f},
+                             Cabinet{"RightCabinet_Image", "Coin_Button", "Coin_Image", "RightLight_Node",
+                                     "CoinCost_Label", "Free_Label2", 540.0f}}) {
+        engine::LayoutNodeBuilder cabinet = background.image(c.name).at(c.x, 200.0f).size(100.0f, 200.0f);
+        cabinet.button(c.button).at(50.0f, 40.0f).size(80.0f, 50.0f);
+        cabinet.image(c.image).at(50.0f, 140.0f).size(40.0f, 40.0f);
+        cabinet.node(c.light).at(50.0f, 190.0f);
+        background.atlas(c.cost, "0", digits, 20, 28, "/").at(c.x, 70.0f);
+        background.label(c.free, "", "describe.fnt").at(c.x, 70.0f);
+    }
+    background.label("Time_Label", "", "describe.fnt").at(300.0f, 40.0f);
+    background.label("Describe_Label", "", "describe.fnt").at(300.0f, 20.0f);
+    engine::LayoutNodeBuilder table = background.image("Table_Image").at(300.0f, 310.0f).size(300.0f, 60.0f);
+    table.button("Close_Button").at(270.0f, 30.0f).size(50.0f, 50.0f);
+    table.button("Describe_Button").at(30.0f, 30.0f).size(50.0f, 50.0f);
+    for (const char* light : {"TLeftLight_Node", "TRightLight_Node", "TDownLight_Node", "TUpLight_Node"})
+        table.node(light).at(150.0f, 30.0f);
+    for (int reel = 1; reel <= 3; ++reel) {
+        const float x = 140.0f + 110.0f * static_cast<float>(reel - 1);
+        engine::LayoutNodeBuilder panel =
+            background.panel("Item_Panel" + std::to_string(reel)).at(x, 150.0f).size(100.0f, 120.0f);
+        for (int n = 1; n <= 5; ++n)
+            panel.image("Item_Image" + std::to_string(n))
+                .at(50.0f, 200.0f - 100.0f * static_cast<float>(n - 1))
+                .size(80.0f, 80.0f)
+                .image("Item_Image")
+                .at(40.0f, 40.0f)
+                .size(60.0f, 60.0f);
+        background.button("Stop_Button" + std::to_string(reel)).at(x + 50.0f, 110.0f).size(80.0f, 40.0f);
+    }
+    engine::LayoutNodeBuilder bar = layout.node("TiggerNavigation").at(0.0f, 370.0f);
+    engine::LayoutNodeBuilder experience = bar.node("ExpNode").at(100.0f, 0.0f);
+    experience.loadingBar("Exp_LoadingBar").size(120.0f, 20.0f);
+    experience.atlas("Exp_Label", "0/0", digits, 20, 28, "/");
+    experience.atlas("LV_Label", "1", digits, 20, 28, "/").at(-80.0f, 0.0f);
+    for (const char* node : {"ChargeNode1", "ChargeNode2"}) {
+        const bool gold = std::string(node) == "ChargeNode1";
+        engine::LayoutNodeBuilder charge = bar.node(node).at(gold ? 300.0f : 460.0f, 0.0f);
+        charge.node(gold ? "Gold" : "Diamond").at(-40.0f, 0.0f);
+        charge.atlas(gold ? "Gold_Label" : "Diamond_Label", "0", digits, 20, 28, "/");
+        charge.button("Add_Button").at(60.0f, 0.0f).size(40.0f, 40.0f);
+    }
+}
+
 // The widgets that views with code of their own look up.
 void addWidgets(engine::LayoutBuilder& layout) {
     if (layout.key() == "TargetPrompt/TargetPrompt.csb") {
@@ -590,6 +647,8 @@ void addWidgets(engine::LayoutBuilder& layout) {
         addHornWidgets(layout);
     } else if (layout.key() == "SettlementView/PrizeBoxView.csb") {
         addPrizeBoxWidgets(layout);
+    } else if (layout.key() == "OneArmBandit/OneArmBandit.csb") {
+        addLotteryWidgets(layout);
     } else if (layout.key() == "OneArmBandit/PrizeView.csb") {
         addLotteryPrizeWidgets(layout, false);
     } else if (layout.key() == "DouPrizeView/DouPrizeView.csb") {
@@ -637,11 +696,10 @@ void addWidgets(engine::LayoutBuilder& layout) {
     // Stand-ins that close by their own button.
     for (const char* closable :
          {"ChargeShop/ChargeShopView.csb", "SetView/SetView.csb", "RealNameTip/RealNameTip.csb",
-          "ExitPrompt/ExitPrompt.csb", "OneArmBandit/OneArmBandit.csb",
-          "FailRechargePack/FailRechargePack1.csb", "FailRechargePack/FailRechargePack2.csb",
-          "FirstRechargePack/FirstRechargePack.csb", "DailyRechargePack/DailyRechargePack.csb",
-          "PreferentialRechargePack/PreferentialRechargePack.csb", "OneYuan/OneYuan.csb",
-          "PigView/PigView.csb"}) {
+          "ExitPrompt/ExitPrompt.csb", "FailRechargePack/FailRechargePack1.csb",
+          "FailRechargePack/FailRechargePack2.csb", "FirstRechargePack/FirstRechargePack.csb",
+          "DailyRechargePack/DailyRechargePack.csb", "PreferentialRechargePack/PreferentialRechargePack.csb",
+          "OneYuan/OneYuan.csb", "PigView/PigView.csb"}) {
         if (layout.key() == closable) layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
     }
 }

@@ -10,12 +10,12 @@ const std::vector<std::string>& viewLayoutFiles();
 // A small layout (600 x 400) for each of them, whose root holds a node named after its file, so a test can
 // tell which file a view loaded, and the widgets the views with code of their own look up (the target and
 // tip prompts' labels, the tip's label reading "as laid out"; the "Close_Button" of the settings, the
-// real-name tip, the exit prompt and the lottery; every widget of both result screens, with their "tip"
+// real-name tip and the exit prompt; every widget of both result screens, with their "tip"
 // animation, of the level-up prompt, of the prize pop-up, the surprise box, the two video prompts, the charge
 // shop (its seven goods in a row under "Goods_Panel"), the short-of-money prompt, the failure pack's two
-// layouts, the lottery's two prize pop-ups and its rules, the two sign-in calendars, the achievement list and
-// its cell, the daily tasks, their item and their reveal, with "Rotate" where they play it, and the ribbon's
-// cannons and particles); registered with the layout loader.
+// layouts, the lottery with its top bar, its two prize pop-ups and its rules, the two sign-in calendars, the
+// achievement list and its cell, the daily tasks, their item and their reveal, with "Rotate" where they play
+// it, and the ribbon's cannons and particles); registered with the layout loader.
 void registerViewLayouts();
 
 }  // namespace testing_support
