@@ -79,7 +79,7 @@ std::vector<HostCallback> makeTable() {
          noArguments(CpRegisterRealNameOk)},
         {"showexit", A::None, "the host shows its exit dialog", noArguments(CpShowexit)},
         {"closeexit", A::None, "the exit dialog closed without exiting", noArguments(CpCloseexit)},
-        {"addPrizeLottery", A::None, "a lottery coupon", noArguments(CpaddPrizeLottery)},
+        {"addPrizeLottery", A::None, "50 lottery coupons", noArguments(CpaddPrizeLottery)},
         {"openActivity", A::None, "open the activities", noArguments(CpopenActivity)},
         {"resetThanksGiving", A::None, "reset the Thanksgiving event", noArguments(CpresetThanksGiving)},
         {"resetChristmas", A::None, "reset the Christmas event", noArguments(CpresetChristmas)},

@@ -266,9 +266,7 @@ void OneArmBandit::ShowCallback() {
 }
 
 bool OneArmBandit::CloseEnable() {
-    if (!isIdle() || m_bclosing) return false;
-    m_bclosing = true;
-    return true;
+    return isIdle();
 }
 
 void OneArmBandit::CloseCallBack() {

@@ -133,6 +133,4 @@ private:
     int m_nshopid = 0;
     int m_nchapterpos = 0;
     bool m_bfreespin = false;
-    // Set by the first close let through: a second request while the view shrinks would close it twice.
-    bool m_bclosing = false;
 };

@@ -585,6 +585,10 @@ TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {
          "--clock needs epoch seconds or a local \"YYYY-MM-DD HH:MM:SS\", not 'tomorrow'"},
         {"--clock '2024-02-30 10:00:00'",
          "--clock needs epoch seconds or a local \"YYYY-MM-DD HH:MM:SS\", not '2024-02-30 10:00:00'"},
+        {"--seed -1", "--seed needs a whole number from 0 to 4294967295, not '-1'"},
+        {"--seed 4294967296", "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
+        {"--seed 7x", "--seed needs a whole number from 0 to 4294967295, not '7x'"},
+        {"--seed", "--seed needs a value"},
         {"--clock 9223372036854775807",
          "--clock '9223372036854775807': the device clock stays from the epoch (0) to the end of the year "
          "9999 (253402300799)"},
@@ -656,6 +660,7 @@ TEST_F(DesktopHostTest, HelpDocumentsEveryOptionAndScriptCommand) {
                              "resize W H",
                              "tree",
                              "--clock",
+                             "--seed",
                              "clock DATE TIME",
                              "clock +N",
                              "Host callbacks",
@@ -971,6 +976,59 @@ TEST_F(DesktopHostTest, TheOneYuanOfferIsBoughtAndTheFullPigBreaksForFree) {
     EXPECT_EQ(value("select PigCur from activitydata"), "0");
     EXPECT_EQ(value("select PigShowCount from activitydata"), "1");
     EXPECT_EQ(value("select diamond from userdata"), std::to_string(diamonds + 60 + 300));
+}
+
+// The lottery for a player who has signed in and done the first tutorial: its button, the host's 50 coupons,
+// a coupon draw stopped early, the prize pop-up and the close. With --seed every seeding of the random draws
+// takes the same number, so runs that start a minute apart draw the same prize; the save keeps the draw,
+// the coupons left and the prize the host was told of.
+TEST_F(DesktopHostTest, TheLotteryDrawsWithTheHostsCouponsAndASeededRunDrawsAlikeAtAnyClock) {
+    ASSERT_EQ(runHost("--clock 1519898400 --script '" +
+                      writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Sign_Button\nwait 2\n") + "'"),
+              0)
+        << m_err;
+    ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
+    std::filesystem::copy(m_folder.path() + "data", m_folder.path() + "data2",
+                          std::filesystem::copy_options::recursive);
+    auto value = [this](const char* folder, const std::string& query) {
+        return testing_support::queryFile(m_folder.file(std::string(folder) + "/Save.db"), query);
+    };
+    const std::string query = "select Couponcount || ' ' || glod || ' ' || diamond from userdata";
+    std::istringstream before(value("data", query));
+    int coupons = 0, gold = 0, diamonds = 0;
+    before >> coupons >> gold >> diamonds;
+
+    const std::string script = writeScript(
+        "answer getswichState 1 true   # the map shows its lottery button\n"
+        "wait 3.5\ntap Play_Button\nwait 8\n"
+        "tap OneArmBandit_Button\nwait 1\nhost addPrizeLottery\nwait 0.5\n"
+        "tap Coupon_Button\nwait 0.5\ntap Stop_Button1\nwait 10\ntap Close_Button\nwait 1\n");
+    ASSERT_EQ(runHostWithLog("--clock 1519898700 --seed 7 --script '" + script + "'"), 0) << m_err;
+    EXPECT_EQ(missingFrames(), "");
+    EXPECT_NE(m_out.find("note   random draws seeded with 7 (--seed)"), std::string::npos) << m_out;
+    ASSERT_NE(findInTurn({"script tap OneArmBandit_Button", "host   sdk/zemrik/GameUse.LotteryEvent(0, ",
+                          "view+  OneArmBandit", "event  Event_addPrizeLottery", "script tap Coupon_Button",
+                          "host   sdk/zemrik/GameUse.LotteryEvent(2, ", "script tap Stop_Button1",
+                          "view+  PrizeView", "event  Event_ClosePrizeView", "script tap Close_Button",
+                          "event  Event_CloseOneArmBandit", "view-  OneArmBandit"}),
+              std::string::npos)
+        << m_out;
+    const std::string reward = "host   sdk/zemrik/GameUse.LotteryRewardEvent(";
+    const size_t at = m_out.find(reward);
+    ASSERT_NE(at, std::string::npos) << m_out;
+    const std::string drawn = m_out.substr(at, m_out.find('\n', at) - at);
+    int currency = -1, amount = 0;
+    ASSERT_EQ(std::sscanf(drawn.c_str() + reward.size(), "%d, %d", &currency, &amount), 2) << drawn;
+    // 50 granted, 1 paid (the sample "Tiger" row), the prize in its currency: 0 coupons, 1 gold, 2 diamonds.
+    EXPECT_EQ(value("data", "select Lotterycount from userdata"), "1");
+    EXPECT_EQ(value("data", query), std::to_string(coupons + 49 + (currency == 0 ? amount : 0)) + " " +
+                                        std::to_string(gold + (currency == 1 ? amount : 0)) + " " +
+                                        std::to_string(diamonds + (currency == 2 ? amount : 0)));
+
+    // A minute later on the same save, the same seed: the same prize, the same save.
+    ASSERT_EQ(runHost("--clock 1519898760 --seed 7 --script '" + script + "'", "data2"), 0) << m_err;
+    EXPECT_EQ(countOf(m_out, drawn), 1u) << m_out;
+    EXPECT_EQ(value("data2", query), value("data", query));
 }
 
 }  // namespace

@@ -30,11 +30,14 @@ struct RandCase {
 
 TEST_F(CommonMethodRandomTest, GetRandScalesTheRawDrawAndCapsAtTheUpperBound) {
     const RandCase cases[] = {
-        {0, 9, 0, 0},           {0, 9, kHalf, 5},
+        {0, 9, 0, 0},
+        {0, 9, kHalf, 5},
         {0, 9, kMax, 9},  // the draw rounds up to 1 in single precision: 10 is capped
-        {5, 5, 0, 5},           {5, 5, kMax, 5},
+        {5, 5, 0, 5},
+        {5, 5, kMax, 5},
         {1, 5, kHalf, 3},  // 0.5 * 5 + 1 = 3.5, truncated
-        {-3, 3, 0, -3},         {-3, 3, kMax, 3},
+        {-3, 3, 0, -3},
+        {-3, 3, kMax, 3},
         {-3, 3, kHalf / 4, -2},  // 0.125 * 7 - 3 = -2.125, truncated towards zero
         // Product and sum each rounded in single precision: a fused multiply-add, which compilers for
         // arm64 make of this formula unless told not to, gives 102 and -1.
@@ -117,6 +120,25 @@ TEST_F(CommonMethodRandomTest, SetRandomSeedUsesMillisecondsOfTheClockWrappedTo3
     const uint32_t expected = static_cast<uint32_t>(1700000000u) * 1000u + 250u;
     EXPECT_EQ(RandomSource::lastSeed(), expected);
     EXPECT_EQ(RandomSource::seedCount(), 1);
+}
+
+// A program that fixes the seed (the desktop host's --seed) draws alike whatever the clock says.
+TEST_F(CommonMethodRandomTest, AFixedSeedTakesThePlaceOfEverySeedingUntilTheReset) {
+    RandomSource::srand(7);
+    const int first = RandomSource::rand();
+    RandomSource::fixSeed(7);
+    for (double clock : {1700000000.25, 1800000000.5}) {
+        engine::DeviceClock::setSource([clock] { return clock; });
+        CommonMethod::SetRandomSeed();
+        EXPECT_EQ(RandomSource::lastSeed(), 7u);
+        EXPECT_EQ(RandomSource::rand(), first);
+    }
+    RandomSource::srand(8);
+    EXPECT_EQ(RandomSource::lastSeed(), 7u);
+    EXPECT_EQ(RandomSource::seedCount(), 4);
+    RandomSource::reset();
+    RandomSource::srand(8);
+    EXPECT_EQ(RandomSource::lastSeed(), 8u);
 }
 
 }  // namespace

@@ -1017,6 +1017,63 @@ TEST_F(SampleLayoutsTest, TheMainMapHoldsEveryNodeItsSceneLooksUp) {
     EXPECT_TRUE(tiger->hasAnimation("zhuan"));
 }
 
+// The lottery's widgets, each below the one its code looks it up in; every reel has five frames with their
+// symbol pictures; the lights' skeletons play the three animations of the machine's states.
+TEST_F(SampleLayoutsTest, TheLotteryHoldsItsMachineReelsTopBarAndLights) {
+    FileUtils::getInstance()->addSearchPath("res/AllRes");
+    Node* root = LayoutLoader::createNode("OneArmBandit/OneArmBandit.csb");
+    ASSERT_NE(root, nullptr);
+    const struct {
+        const char* parent;
+        std::vector<std::string> names;
+    } nested[] = {
+        {"CoinMachine", {"Bg_Panel"}},
+        {"Bg_Panel",
+         {"LeftCabinet_Image", "CouponCost_Label", "Free_Label1", "RightCabinet_Image", "CoinCost_Label",
+          "Free_Label2", "Time_Label", "Describe_Label", "Table_Image", "Item_Panel1", "Item_Panel2",
+          "Item_Panel3", "Stop_Button1", "Stop_Button2", "Stop_Button3"}},
+        {"LeftCabinet_Image", {"Coupon_Button", "Coupon_Image", "LeftLight_Node"}},
+        {"RightCabinet_Image", {"Coin_Button", "Coin_Image", "RightLight_Node"}},
+        {"Table_Image",
+         {"Close_Button", "Describe_Button", "TLeftLight_Node", "TRightLight_Node", "TDownLight_Node",
+          "TUpLight_Node"}},
+        {"TiggerNavigation", {"ExpNode", "ChargeNode1", "ChargeNode2"}},
+        {"ExpNode", {"Exp_LoadingBar", "Exp_Label", "LV_Label"}},
+        {"ChargeNode1", {"Add_Button", "Gold", "Gold_Label"}},
+        {"ChargeNode2", {"Add_Button", "Diamond", "Diamond_Label"}},
+    };
+    for (const auto& group : nested) {
+        Node* parent = UiManager::GetChildByName(root, group.parent);
+        ASSERT_NE(parent, nullptr) << group.parent;
+        for (const std::string& name : group.names)
+            EXPECT_NE(UiManager::GetChildByName(parent, name), nullptr) << group.parent << "/" << name;
+    }
+    EXPECT_TRUE(has<engine::Panel>(root, "Bg_Panel"));
+    EXPECT_TRUE(has<LoadingBar>(root, "Exp_LoadingBar"));
+    for (const char* atlas : {"CouponCost_Label", "CoinCost_Label", "Exp_Label", "LV_Label", "Gold_Label"})
+        EXPECT_TRUE(has<TextAtlas>(root, atlas)) << atlas;
+    for (const char* label : {"Free_Label1", "Free_Label2", "Time_Label", "Describe_Label"})
+        EXPECT_TRUE(has<TextBMFont>(root, label)) << label;
+    for (int reel = 1; reel <= 3; ++reel) {
+        Node* panel = UiManager::GetChildByName(root, "Item_Panel" + std::to_string(reel));
+        ASSERT_TRUE(dynamic_cast<engine::Panel*>(panel)) << reel;
+        EXPECT_TRUE(has<engine::Button>(root, "Stop_Button" + std::to_string(reel)));
+        for (int n = 1; n <= 5; ++n) {
+            auto* frame =
+                dynamic_cast<ImageView*>(UiManager::GetChildByName(panel, "Item_Image" + std::to_string(n)));
+            ASSERT_NE(frame, nullptr) << reel << "/" << n;
+            EXPECT_TRUE(has<ImageView>(frame, "Item_Image")) << reel << "/" << n;
+        }
+    }
+    for (const char* light : {"d1", "d2", "d3", "d4", "d5"}) {
+        const std::string file = std::string("Spine/OneArmBandit/") + light;
+        SkeletonAnimation* skeleton = SkeletonAnimation::createWithJsonFile(file + ".json", file + ".atlas");
+        ASSERT_NE(skeleton, nullptr) << light;
+        for (const char* animation : {"daiji", "kaishi", "zhongjiang"})
+            EXPECT_TRUE(skeleton->hasAnimation(animation)) << light << " " << animation;
+    }
+}
+
 TEST_F(SampleLayoutsTest, TheWheelsLayoutBuildingsPicturesAndTutorialAreInTheSampleTree) {
     FileUtils* files = FileUtils::getInstance();
     for (const char* folder : {"res/MainScene", "res/AllRes/Spine", "res/AllRes/Data"})
