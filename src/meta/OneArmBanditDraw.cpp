@@ -18,6 +18,7 @@
 #include "meta/PrizeView.h"
 #include "state/GlobalData.h"
 #include "state/SaveWriteGroup.h"
+#include "state/TaskType.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
@@ -149,7 +150,7 @@ void OneArmBandit::LuckDraw() {
     m_nspinsoundid = AudioManager::shareManager()->PlayVoiceEffect(kSpinSound, true);
     GlobalData* data = GlobalData::shareGlobalData();
     data->FlushUserData(true);
-    data->finishDailyTask(5, 0, 0, 1);
+    data->finishDailyTask(kTaskLotteryDraw, 0, 0, 1);
 }
 
 void OneArmBandit::generateFreeLotteryTime() {
