@@ -32,7 +32,6 @@ public:
     static constexpr const char* kLayout = "OneArmBandit/OneArmBandit.csb";
     static constexpr const char* kLightFolder = "AllRes/Spine/OneArmBandit/";
     static constexpr int kLights = 6;
-    static constexpr int kStopButtons = LotteryReels::kReels;
 
     // The lights' states.
     enum LightStatus { kIdle = 0, kSpinningLights = 1, kWin = 2 };
