@@ -984,7 +984,7 @@ TEST_F(DesktopHostTest, TheOneYuanOfferIsBoughtAndTheFullPigBreaksForFree) {
 // the coupons left and the prize the host was told of.
 TEST_F(DesktopHostTest, TheLotteryDrawsWithTheHostsCouponsAndASeededRunDrawsAlikeAtAnyClock) {
     ASSERT_EQ(runHost("--clock 1519898400 --script '" +
-                      writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Sign_Button\nwait 2\n") + "'"),
+                      writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Rec_Button\nwait 3\n") + "'"),
               0)
         << m_err;
     ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
