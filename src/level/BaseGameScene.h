@@ -113,9 +113,12 @@ public:
     virtual bool touchbegin(int foodId);
     virtual bool touchmoveTrash(int foodId);
     virtual bool touchToTrash(int foodId);
-    // Throwing a food away costs half its value, rounded down, taken from the bills and then the tips
-    // (neither goes below 0); the penalty. Written once for every restaurant's trash.
-    int chargeTrashPenalty(int foodId);
+    // What throwing the food away costs: half its value, rounded down.
+    virtual int trashPenalty(int foodId);
+    // The one trash penalty of every restaurant: the food's penalty taken from the bills and the rest from
+    // the tips (neither goes below 0), shown rising from promptAt (world space) over the operation panel
+    // at z; the penalty.
+    int takeTrashPenalty(int foodId, const engine::Vec2& promptAt, int z);
 
     // ---- Construction steps (the event restaurants call them from their own init, in this order) ----
     // Once per process: key input for the back key, and the random seed.
@@ -292,9 +295,20 @@ protected:
     // trash (the Christmas visitor before all when visitorFirst); then endDrag. True when one took it.
     bool dropDraggedFood(const engine::Vec2& point, const std::vector<DropTarget>& targets,
                          bool visitorFirst = false);
-    // The drag ends: a taken food's image goes; otherwise touchimgfalling hands it back to its source, and a
-    // raw food of shops 1 to 3 (type 0) goes as well. Nothing is dragged afterwards.
+    // The drag ends: a taken food's image goes; otherwise touchimgfalling hands it back to its source, and
+    // the image of a kind removedWhenNotTaken names goes as well. Nothing is dragged afterwards.
     void endDrag(bool taken);
+    // The kinds of endless sources, whose food simply goes when nothing takes it: the raw sources of shops
+    // 1 to 3 (type 0).
+    virtual bool removedWhenNotTaken(int kind) const;
+    // The first customer whose drop area holds the point decides: it takes the food (one more dish served,
+    // the source told) or refuses it. State is the caller's to check.
+    enum class CustomerAnswer { None, Taken, Refused };
+    CustomerAnswer serveCustomerAt(const engine::Vec2& point, engine::ImageView* image);
+    // The start of play, when the target prompt has closed: the level's pending tutorial set up, the
+    // self-running machines started, play (state 5), then the tutorial's first step shown.
+    void startPlay(const std::function<void()>& startMachines);
+    void showTrashLid(bool open);
 
     engine::Node* m_prootnode = nullptr;
     engine::Node* m_punlockview = nullptr;  // the scene itself while the close delay runs
@@ -424,7 +438,6 @@ private:
     bool inPlay() const;
     // The station of the drag in progress; null, logged, when the map has none under its type.
     BaseMachine* dragSource(const char* step) const;
-    void showTrashLid(bool open);
     // The settlement's collect item; true when this level gave one.
     bool bookCollectItem();
     // The settlement view's two rewards, by their gold key of "settlementvideo".

@@ -148,19 +148,22 @@ bool BaseGameScene::touchendcheckTrash(const Vec2& point, ImageView* image) {
     showTrashLid(false);
     if (!contains(m_ptrashpanel, point)) return false;
     AudioManager::shareManager()->PlayVoiceEffect("voice/Trash", false);
+    const Node* lid = m_ptrashimg ? static_cast<const Node*>(m_ptrashimg) : m_ptrashpanel;
+    const Vec2 promptAt = CommonMethod::getWorldPoint(lid);
     const int foodId = image->getTag();
     if (!touchToTrash(foodId)) return false;
-    const int penalty = chargeTrashPenalty(foodId);
-    const Node* lid = m_ptrashimg ? static_cast<const Node*>(m_ptrashimg) : m_ptrashpanel;
-    CommonMethod::ShowWaveNumPrompt(std::to_string(-penalty), m_poperationpanel,
-                                    CommonMethod::getWorldPoint(lid), kTrashPromptZ);
+    takeTrashPenalty(foodId, promptAt, kTrashPromptZ);
     touchimgremove();
     return true;
 }
 
-int BaseGameScene::chargeTrashPenalty(int foodId) {
-    const int penalty = static_cast<int>(
-        std::floor(DataManager::shareDataManager()->getMaterialCost(m_nshopid, foodId) * 0.5));
+int BaseGameScene::trashPenalty(int foodId) {
+    const double cost = DataManager::shareDataManager()->getMaterialCost(m_nshopid, foodId);
+    return truncateToWhole<int>(std::floor(cost * 0.5));
+}
+
+int BaseGameScene::takeTrashPenalty(int foodId, const Vec2& promptAt, int z) {
+    const int penalty = trashPenalty(foodId);
     // What the bills cannot pay comes out of the tips; neither goes below 0 nor past the int range.
     m_npaynum = subtractSaturated(m_npaynum, penalty);
     if (m_npaynum < 1) {
@@ -168,6 +171,7 @@ int BaseGameScene::chargeTrashPenalty(int foodId) {
         m_npaynum = 0;
         if (m_ntipnum < 1) m_ntipnum = 0;
     }
+    CommonMethod::ShowWaveNumPrompt(std::to_string(-penalty), m_poperationpanel, promptAt, z);
     return penalty;
 }
 
@@ -181,17 +185,20 @@ bool BaseGameScene::touchendcheckChristmasMan(const Vec2& point, ImageView* /*im
 
 bool BaseGameScene::touchendcheckCustomer(const Vec2& point, ImageView* /*image*/) {
     if (!inPlay() || !m_pdragimg) return false;
+    return serveCustomerAt(point, m_pdragimg) == CustomerAnswer::Taken;
+}
+
+BaseGameScene::CustomerAnswer BaseGameScene::serveCustomerAt(const Vec2& point, ImageView* image) {
+    if (!image) return CustomerAnswer::None;
     for (Customer* customer : m_vcustomer) {
         if (!customer->getcustomerWorldRect().containsPoint(point)) continue;
         // The first customer under the point decides, even when it refuses.
-        const bool taken = customer->receiveFood(m_pdragimg->getTag());
-        if (taken) {
-            ++m_nservedfood;
-            touchimgremove();
-        }
-        return taken;
+        if (!customer->receiveFood(image->getTag())) return CustomerAnswer::Refused;
+        ++m_nservedfood;
+        touchimgremove();
+        return CustomerAnswer::Taken;
     }
-    return false;
+    return CustomerAnswer::None;
 }
 
 BaseMachine* BaseGameScene::dragSource(const char* step) const {
@@ -242,12 +249,16 @@ void BaseGameScene::endDrag(bool taken) {
             image->removeFromParent();
         } else {
             touchimgfalling();
-            if (m_ndragtype == kRawSource) image->removeFromParent();
+            if (removedWhenNotTaken(m_ndragtype)) image->removeFromParent();
         }
         image->release();
     }
     m_pdragimg = nullptr;
     m_ndragtype = -1;
+}
+
+bool BaseGameScene::removedWhenNotTaken(int kind) const {
+    return kind == kRawSource;
 }
 
 void BaseGameScene::pauseMachine() {

@@ -120,6 +120,16 @@ void BaseGameScene::registerGuideEventDispatcher() {
     });
 }
 
+void BaseGameScene::startPlay(const std::function<void()>& startMachines) {
+    m_ptargetprompt = nullptr;
+    GlobalData* store = GlobalData::shareGlobalData();
+    const bool tutorial = store->GetGuideStatus(m_nshopid, m_nchapterid);
+    if (tutorial) store->SetUpGuideStepData(m_nshopid, m_nchapterid);
+    if (startMachines) startMachines();
+    ChangeGameState(kGameStatePlaying);
+    if (tutorial) UiManager::ShowGuidebyStep(-1, -1);
+}
+
 void BaseGameScene::onResumeGame() {
     m_ppauseview = nullptr;
     SDKManager::QZGameResume();

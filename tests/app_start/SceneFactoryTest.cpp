@@ -24,7 +24,6 @@ struct FactoryCase {
 
 const FactoryCase kFactory[] = {
     {1, 2, "IceCreamScene", "Scene/IceCream/IceCreamScene.csb"},
-    {1, 3, "WesternFoodScene", "Scene/WesternFood/WesternFoodScene.csb"},
     {1, 4, "SuShiScene", "Scene/SuShi/SuShiScene.csb"},
     {1, 5, "SeaFoodScene", "Scene/SeaFood/SeaFoodScene.csb"},
     {1, 6, "PastaScene", "Scene/Pasta/PastaScene.csb"},
@@ -58,20 +57,29 @@ TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
     }
 }
 
-// The hamburger restaurant is a level: it is built for a selected level of the loaded tables. A selection
-// without a level row, or of a shop without a scene of its own, gives the main map.
-TEST_F(StartTest, TheHamburgerRestaurantIsBuiltForASelectedLevelElseTheMainMap) {
+// The hamburger and western restaurants are levels: each is built for a selected level of the loaded
+// tables. A selection without a level row, or of a shop without a scene of its own, gives the main map.
+TEST_F(StartTest, TheHamburgerAndWesternRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
     firstStartInline();
-    struct HamburgerCase {
+    struct LevelCase {
         int shopId, chapterId;
         const char* className;
+        const char* layoutRoot;  // the level's layout root below the layer
     };
-    const HamburgerCase cases[] = {
-        {1, 1, "HamburgerScene"}, {1, 2, "HamburgerScene"}, {1, 99, "MainScene"},  {-1, -1, "MainScene"},
-        {0, -1, "MainScene"},     {13, -1, "MainScene"},    {14, -1, "MainScene"},
+    const LevelCase cases[] = {
+        {1, 1, "HamburgerScene", "HamburgerScene"},
+        {1, 2, "HamburgerScene", "HamburgerScene"},
+        {3, 1, "WesternFoodScene", "WesternFoodScene"},
+        {3, 3, "WesternFoodScene", "WesternFoodScene"},
+        {1, 99, "MainScene", nullptr},
+        {3, 99, "MainScene", nullptr},
+        {-1, -1, "MainScene", nullptr},
+        {0, -1, "MainScene", nullptr},
+        {13, -1, "MainScene", nullptr},
+        {14, -1, "MainScene", nullptr},
     };
     GlobalData* data = GlobalData::shareGlobalData();
-    for (const HamburgerCase& c : cases) {
+    for (const LevelCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.shopId) + " " + std::to_string(c.chapterId));
         LevelEntry::selectLevel(c.shopId, c.chapterId);
         ASSERT_EQ(data->nextSceneId, kSceneRestaurant);
@@ -81,9 +89,9 @@ TEST_F(StartTest, TheHamburgerRestaurantIsBuiltForASelectedLevelElseTheMainMap) 
         Node* layer = built->getChildByName("rootlayer");
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->getDescription(), c.className);
-        const bool level = std::string(c.className) == "HamburgerScene";
+        const bool level = c.layoutRoot != nullptr;
         if (level) {
-            EXPECT_NE(layer->getChildByName("HamburgerScene"), nullptr);  // the layout's root
+            EXPECT_NE(layer->getChildByName(c.layoutRoot), nullptr);
         }
         EXPECT_EQ(Log::capturedContains("cannot be built; the main map instead"), !level);
         Log::stopCapture();

@@ -5,14 +5,19 @@
 #include "state/GlobalData.h"
 
 bool GuideGate::pass(int item, int food) const {
+    const GuideGateRow* row = current();
+    if (!row) return true;
+    if ((row->item != kAny && row->item != item) || (row->food != kAny && row->food != food)) return false;
+    if (row->posts) StationGuide::post(row->posts);
+    return true;
+}
+
+const GuideGateRow* GuideGate::current() const {
     const GlobalData* store = GlobalData::shareGlobalData();
     for (const GuideGateRow& row : m_rows) {
-        if (!store->isGuideEvent(row.at)) continue;
-        if ((row.item != kAny && row.item != item) || (row.food != kAny && row.food != food)) return false;
-        StationGuide::post(row.posts);
-        return true;
+        if (store->isGuideEvent(row.at)) return &row;
     }
-    return true;
+    return nullptr;
 }
 
 bool StationGuide::standsAtAny(const std::vector<std::string>& keys) {

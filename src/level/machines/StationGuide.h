@@ -12,7 +12,7 @@ struct GuideStep {
 };
 
 // One row of a tutorial gate: while the running tutorial stands at key at, only the action on item with
-// food goes ahead (GuideGate::kAny for any), and going ahead posts the key posts.
+// food goes ahead (GuideGate::kAny for any), and going ahead posts the key posts (null: nothing).
 struct GuideGateRow {
     const char* at;
     int item;
@@ -32,6 +32,8 @@ public:
     // Whether the action on item with food may go ahead. When a row holds it and lets it through, the row's
     // key is posted before this returns, so the caller changes what the player sees only afterwards.
     bool pass(int item, int food) const;
+    // The row that decides now: the first whose key the tutorial stands at, or null.
+    const GuideGateRow* current() const;
 
     const std::vector<GuideGateRow>& rows() const { return m_rows; }
 

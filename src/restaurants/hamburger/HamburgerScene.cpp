@@ -191,13 +191,9 @@ void HamburgerScene::registerEventDispatcher() {
 }
 
 void HamburgerScene::onTargetPromptClose() {
-    m_ptargetprompt = nullptr;
-    GlobalData* store = GlobalData::shareGlobalData();
-    const bool tutorial = store->GetGuideStatus(m_nshopid, m_nchapterid);
-    if (tutorial) store->SetUpGuideStepData(m_nshopid, m_nchapterid);
-    for (ColaMachine* pourer : m_vcolamachine) pourer->activeMachine();
-    ChangeGameState(kGameStatePlaying);
-    if (tutorial) UiManager::ShowGuidebyStep(-1, -1);
+    startPlay([this] {
+        for (ColaMachine* pourer : m_vcolamachine) pourer->activeMachine();
+    });
 }
 
 void HamburgerScene::registerGuideEventDispatcher() {

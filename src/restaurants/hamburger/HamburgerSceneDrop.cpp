@@ -122,11 +122,9 @@ bool HamburgerScene::touchendcheckTrash(const Vec2& point, ImageView* image) {
     AudioManager::shareManager()->PlayVoiceEffect("voice/Delete_all", false);
     const int foodId = image->getTag();
     if (!touchToTrash(foodId)) return false;
-    const int penalty = chargeTrashPenalty(foodId);
     const Size& size = m_ptrashpanel->getContentSize();
-    CommonMethod::ShowWaveNumPrompt(
-        std::to_string(-penalty), m_poperationpanel,
-        CommonMethod::getWorldPoint(m_ptrashpanel) + Vec2(size.width * 0.5f, size.height * 0.5f), 0);
+    takeTrashPenalty(
+        foodId, CommonMethod::getWorldPoint(m_ptrashpanel) + Vec2(size.width * 0.5f, size.height * 0.5f), 0);
     touchimgremove();
     return true;
 }

@@ -56,7 +56,9 @@ void plateStation(Shop& shop, int id, const std::string& name, int text, const s
     shop.text(text, chinese, name);
 }
 
-void plateDish(Shop& shop, int dish, const std::vector<int>& foods) {
+void plateDish(Shop& shop, int dish, const std::vector<int>& foods, int station) {
+    if (station != 0)
+        shop.row("food", Json::object({{"sid", shop.id()}, {"ID", dish}, {"did", station}, {"ct", 2}}));
     const std::string picture = "dish" + std::to_string(dish);
     shop.picture("AllRes/Picture/Gameshop/" + std::to_string(shop.id()) + "/" + picture + ".png", 120, 100);
     shop.row("confihecheng",

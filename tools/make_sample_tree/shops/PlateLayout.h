@@ -25,7 +25,8 @@ void plateStation(Shop& shop, int id, const std::string& name, int text, const s
                   const std::vector<int>& openByLevel);
 
 // A dish made on a plate, of foods in the order they land, with its own picture "dish<id>.png" drawn
-// while the player owns each of them.
-void plateDish(Shop& shop, int dish, const std::vector<int>& foods);
+// while the player owns each of them. With the plates' station, the dish has a food row too: it is dragged
+// off its plate ("ct" 2), as a scene that reads the picked food's row needs.
+void plateDish(Shop& shop, int dish, const std::vector<int>& foods, int station = 0);
 
 }  // namespace sample_tree

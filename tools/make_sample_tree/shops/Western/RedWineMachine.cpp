@@ -20,13 +20,13 @@ void describeWesternRedWine(Shop& shop) {
     wine.pourSound = "voice/Infused_red_wine";
     wine.pourSoundSeconds = 1.6;
     // "voice/Add_Cola_Over", the full glass's sound, is the hamburger restaurant's.
-    wine.equipment = 2017;
+    wine.equipment = kRedWinePourer;
     wine.equipmentName = "Red-wine pourer";
     wine.equipmentChinese = "红酒机";
     wine.equipmentText = shop.textBlock() + 40;
     wine.food = 1048;
     wine.wait = 8;
-    wine.drink = 1348;
+    wine.drink = kWineGlass;
     wine.drinkName = "Red wine";
     wine.drinkChinese = "红酒";
     wine.drinkText = shop.textBlock() + 41;

@@ -13,7 +13,8 @@ const char* const kStirring = "Scene/WesternFood/SaladMachine/SaladEffect.csb";
 const int kSaladMachine = 2018;
 const int kSaladBowls = 2022;
 const int kSalad = 1049;
-const int kBowlSalad = 1057;
+// The salad a customer orders (the salad tutorial's order), held in a bowl.
+const int kBowlSalad = 1058;
 const double kBowlWidth = 130.0;
 
 std::string material(const std::string& name) {
@@ -112,7 +113,7 @@ void saladBowls(Shop& shop) {
                      "一碗沙拉",
                      kSaladBowls,
                      2,
-                     {"wf1057_1.png", "wf1057_2.png", "wf1057_3.png"},
+                     {"wf1058_1.png", "wf1058_2.png", "wf1058_3.png"},
                      {9, 11, 13},
                      110,
                      80});

@@ -2,7 +2,6 @@
 
 #include "Shop.h"
 #include "shops/ShelfLayout.h"
-#include "shops/StandIn.h"
 #include "shops/Western/WesternParts.h"
 
 namespace sample_tree {
@@ -17,15 +16,16 @@ struct Item {
     const char* name;
     const char* chinese;
     std::vector<const char*> pictures;  // by owned level; none: the item carries a layout per level
+    int next;                           // a tap puts this stage into its machine; -1: the item is dragged
 };
 
 const Item kItems[] = {
-    {1050, "Asparagus", "芦笋", {"wf43.png", "wf44.png", "wf45.png"}},
-    {1051, "Broccoli", "西兰花", {"wf49.png", "wf50.png", "wf51.png"}},
-    {1052, "Corn soup", "玉米浓汤", {}},
-    {1053, "Potato", "土豆", {"dp53.png", "dp49.png", "dp52.png"}},
-    {1054, "Tomato", "番茄", {"wf34.png", "wf35.png", "wf36.png"}},
-    {1055, "Mushroom", "蘑菇", {"wf22.png", "wf23.png", "wf24.png"}},
+    {1050, "Asparagus", "芦笋", {"wf43.png", "wf44.png", "wf45.png"}, -1},
+    {1051, "Broccoli", "西兰花", {"wf49.png", "wf50.png", "wf51.png"}, -1},
+    {1052, "Corn soup", "玉米浓汤", {}, -1},
+    {1053, "Potato", "土豆", {"dp53.png", "dp49.png", "dp52.png"}, -1},
+    {1054, "Steak", "牛排", {"wf34.png", "wf35.png", "wf36.png"}, kRawSteak},
+    {1055, "Mushroom", "蘑菇", {"wf22.png", "wf23.png", "wf24.png"}, -1},
 };
 
 void ingredientShelf(Shop& shop) {
@@ -51,16 +51,20 @@ void ingredientShelf(Shop& shop) {
             }
             items.push_back({"Material_Image" + number, kMaterial + pictures[0]});
         }
-        shop.ingredient({item.id,
-                         item.name,
-                         shop.textBlock() + static_cast<int>(index),
-                         item.chinese,
-                         standInStation(shop),
-                         2,
-                         pictures,
-                         {3, 4, 5},
-                         90,
-                         70});
+        // Dragged onto a plate, or tapped: then its next stage goes to that stage's machine.
+        Shop::Ingredient food = {item.id,
+                                 item.name,
+                                 shop.textBlock() + static_cast<int>(index),
+                                 item.chinese,
+                                 item.next < 0 ? kWesternPlates : kSteakPan,
+                                 item.next < 0 ? 2 : 1,
+                                 pictures,
+                                 {3, 4, 5},
+                                 90,
+                                 70};
+        if (item.next >= 0) food.wait = std::nullopt;
+        food.next = item.next;
+        shop.ingredient(food);
     }
     shop.layout(shelfLayout("Scene/WesternFood/WestAccessories/WestAccessories.csb", "WestAccessories", items,
                             std::string(kGameshop) + "ShelfCover.png"));

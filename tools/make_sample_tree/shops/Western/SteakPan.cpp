@@ -9,7 +9,6 @@ namespace sample_tree {
 namespace {
 
 const char* const kGameshop = "AllRes/Picture/Gameshop/3/";
-const int kSteakPan = 2020;
 
 // Two slots in front, two smaller ones behind.
 const std::vector<PanSlotPlace> kSlots = {{70, 60}, {190, 60}, {80, 140}, {180, 140}};
@@ -26,7 +25,8 @@ Layout steakPanLayout() {
                   }));
     panels.insert(panels.begin() + 2,
                   panSlotPanel("Meat_Panel", kSlots, width, height, [&](int n, const PanSlotPlace& at) {
-                      return image(slotName("Meat_Image%d", n), gameshop + "wf1058_1.png")
+                      return image(slotName("Meat_Image%d", n),
+                                   gameshop + "wf" + std::to_string(kRawSteak) + "_1.png")
                           .at(at.x, at.y)
                           .child(particle(slotName("Particle_%d", n), "Particle/MeatSteam.plist", -1)
                                      .set("active", false)
@@ -43,7 +43,7 @@ Layout steakPanLayout() {
 void describeSteakPan(Shop& shop) {
     panEquipment(shop, {kSteakPan, "Steak pan", "牛排锅", shop.textBlock() + 80, {0, 1, 2}, {2, 3, 4}});
     // A raw steak fries, is cooked and then burns.
-    panFoods(shop, kSteakPan, "wf", {{1058, 12.0}, {1059, 10.0}, {1060, std::nullopt}});
+    panFoods(shop, kSteakPan, "wf", {{kRawSteak, 12.0}, {1059, 10.0}, {1060, std::nullopt}});
     shop.picture(std::string(kGameshop) + "wf100.png", 64, 10);
     shop.layout(steakPanLayout());
     shop.sound("voice/Steak_Heating", 2.0);

@@ -12,7 +12,15 @@ void describeSteakPan(Shop& shop);        // the steak pan, its steaks and sound
 void describeChickenOven(Shop& shop);     // the oven and the roast chicken
 void describeSalad(Shop& shop);           // the salad machine, the salad bowls and the salad
 
-// The oven's equipment id, where the raw chicken goes.
-constexpr int kChickenOven = 2021;
+void describeWesternScene(Shop& shop);   // the scene's layout and the trash
+void describeWesternLevels(Shop& shop);  // the chapters and the first chapter's tutorial
+
+// The machines' equipment ids and the foods that travel between them.
+constexpr int kRedWinePourer = 2017;
+constexpr int kWesternPlates = 2019;
+constexpr int kSteakPan = 2020;
+constexpr int kChickenOven = 2021;  // where the raw chicken goes
+constexpr int kRawSteak = 1061;     // what a tap on the shelf's steak puts into the pan
+constexpr int kWineGlass = 1057;    // a full glass of red wine
 
 }  // namespace sample_tree

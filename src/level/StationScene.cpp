@@ -1,0 +1,105 @@
+#include "level/StationScene.h"
+
+#include <utility>
+
+#include "app/AudioManager.h"
+#include "data/ConfigValue.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/EventListenerKeyboard.h"
+#include "engine/events/KeyCode.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/ImageView.h"
+#include "state/GlobalData.h"
+#include "ui/UiManager.h"
+
+using namespace engine;
+
+bool StationScene::initwithfile(std::string layoutPath) {
+    return BaseGameScene::initwithfile(std::move(layoutPath));
+}
+
+void StationScene::setUpApparatus() {
+    AudioManager::shareManager()->PlayBackgroundmusic(m_tables.music);
+    m_pdragimg = nullptr;
+    m_ptrashimg = dynamic_cast<ImageView*>(UiManager::GetChildByName(m_poperationpanel, "TrashCover_Image"));
+    m_ptrashpanel = UiManager::GetChildByName(m_poperationpanel, "TrashClicked_Panel");
+    if (!m_ptrashimg || !m_ptrashpanel)
+        Log::error("Assets", "%s: the layout has no %s; nothing can be thrown away", getDescription().c_str(),
+                   m_ptrashimg ? "TrashClicked_Panel" : "TrashCover_Image");
+    if (m_ptrashimg && m_tables.lid.unifySize) m_ptrashimg->setUnifySizeEnabled(true);
+    Node* operateBg = UiManager::GetChildByName(m_prootnode, "OperateBg_Panel");
+    for (const Machine& row : m_tables.machines) createMachine(row, operateBg);
+}
+
+void StationScene::createMachine(const Machine& row, Node* operateBg) {
+    if (row.equipment != 0 && !owned(row.equipment)) return;
+    Node* panel = row.panel ? operateBg : m_poperationpanel;
+    Node* place = UiManager::GetChildByName(panel, row.node);
+    // A machine with nowhere to stand would be out of sight yet still take foods: it is left out.
+    if (!place) {
+        Log::error("Assets", "%s: the layout has no %s%s%s; the machine is left out",
+                   getDescription().c_str(), row.panel ? row.panel : "", row.panel ? "/" : "", row.node);
+        return;
+    }
+    Node* made = row.create();
+    if (!made) {
+        Log::error("Level", "%s: the machine of %s cannot be built; it is left out", getDescription().c_str(),
+                   row.node);
+        return;
+    }
+    place->addChild(made);
+    row.keep(made);
+}
+
+bool StationScene::owned(int equipmentId) const {
+    const VariantMap* row = GlobalData::shareGlobalData()->getEquipmentDatabyid(m_nshopid, equipmentId);
+    return row && ConfigValue::require(*row, "materiallv", "equipmentdata").asInt() >= 0;
+}
+
+void StationScene::registerEventDispatcher() {
+    BaseGameScene::registerEventDispatcher();
+    listen("Event_TargetPromptClose", [this](EventCustom*) { onTargetPromptClose(); });
+}
+
+void StationScene::onTargetPromptClose() {
+    startPlay([this] {
+        for (const auto& start : m_tables.selfRunning) start();
+    });
+}
+
+void StationScene::registerGuideEventDispatcher() {
+    BaseGameScene::registerGuideEventDispatcher();
+}
+
+void StationScene::registerGameSceneSystemKeyBoard() {
+    BaseGameScene::registerGameSceneSystemKeyBoard();
+    EventListenerKeyboard* keys = EventListenerKeyboard::create();
+    keys->onKeyPressed = [this](KeyCode key, Event* event) { GameSceneonKeyPressed(key, event); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(keys, this);
+}
+
+void StationScene::GameSceneonKeyPressed(KeyCode /*key*/, Event* /*event*/) {}
+
+void StationScene::MachineAddMaterial(int equipmentId, int foodId) {
+    BaseGameScene::MachineAddMaterial(equipmentId, foodId);
+    for (const Route& route : m_tables.routes) {
+        if (route.equipment != equipmentId) continue;
+        route.add(foodId);
+        return;
+    }
+}
+
+void StationScene::pauseMachine() {
+    BaseGameScene::pauseMachine();
+    for (const auto& pause : m_tables.pause) pause();
+}
+
+void StationScene::resumeMachine() {
+    BaseGameScene::resumeMachine();
+    for (const auto& resume : m_tables.resume) resume();
+}
+
+std::vector<Node*> StationScene::one(Node* item) {
+    return item ? std::vector<Node*>{item} : std::vector<Node*>{};
+}

@@ -1,0 +1,211 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/Vec2.h"
+#include "level/BaseGameScene.h"
+#include "level/machines/StationGuide.h"
+
+namespace engine {
+class ImageView;
+class Node;
+}  // namespace engine
+
+template <class Base>
+class PlateStation;
+
+// The scene template of the restaurants whose machines are plain nodes that the scene keeps in typed
+// members and drives by name (every restaurant scene after the hamburger's). A restaurant fills m_tables in
+// its constructor; the template runs them:
+//
+// - machines: how each machine is made and where it hangs, in creation order. A machine that is not owned
+//   (when its row names an equipment), that cannot be built, or whose layout node is missing, is absent:
+//   its member stays null and every table below skips it.
+// - routes: MachineAddMaterial's equipment ids and the machine call each one's food goes to.
+// - selfRunning: started when play begins, between the tutorial's set-up and state 5.
+// - touchOrder: the handlers a touch is offered to, in order, until one takes it; a pick row becomes a
+//   handler through pick(), a tap on a machine is a handler of the scene's own.
+// - targets: the scene's own drop targets, asked after the customers and before the trash.
+// - removal / giveBack: by drag kind, what tells the source that its food was used (served, put on a
+//   target, thrown away) and what flies the dragged picture back to it. A kind without a removal row tells
+//   nobody; giveBack answers false when its machine is absent, and the scene then removes the picture.
+// - goneWhenNotTaken: the kinds whose picture the scene removes after the give-back (endless sources).
+// - lid: the trash lid's open and closed frames in "AllRes/Picture/Gameshop/<shop>/".
+// - trashOpen: while false the trash takes nothing (empty: always open); penalty: what a food thrown away
+//   costs (empty: half its cost, rounded down).
+// - pickGate: the tutorial's hold on picks (rows of any item); unlistedPicks: what it answers at a key that
+//   no row lists while a tutorial is pending.
+// - trashGate: at a key it lists, only its food opens the lid and goes in, and throwing it posts the row's
+//   key; at any other key of a pending tutorial nothing does; without a tutorial everything does.
+// - pause / resume: after the base's, in order.
+//
+// Rules the template keeps for every scene:
+// - The first customer whose drop area holds the point decides; with refusalEndsDrop a refused food goes
+//   back to its source, otherwise it goes on to the scene's targets and the trash.
+// - A tapped food with "wt" posts "Event_AddFood" with its own id; one without posts "Event_FinishFoodJump"
+//   with the number its row names (its id or its "upid", -1 when it has none).
+// - With pickLift the dragged picture stands m_picklift above its place at the pick and on every move.
+// - The lid follows the finger on every move and is closed after every drop.
+// - The trash costs the food's penalty: from the bills, the rest from the tips, neither below 0, shown at
+//   the lid's world position.
+// - Nothing is picked or dropped outside play (state 5).
+//
+// Sources by concern: StationScene.cpp (set-up, start of play, routing, pause, keys), StationSceneTouch.cpp
+// (the pick handler), StationSceneDrop.cpp (moves, drops, trash, removal, give-back, tutorial hooks).
+//
+// Engine thread only. The machines are owned by their layout nodes; the members only point at them.
+class StationScene : public BaseGameScene {
+public:
+    // What makes an item of a pick row a candidate; an item the machine does not have is never one.
+    enum class ItemTest {
+        Shown,   // the item is visible (shelves)
+        Tagged,  // the item's tag is not -1
+    };
+    // Where the dragged picture starts and which offset it keeps.
+    enum class PickForm {
+        Shelf,    // at the touch point, no offset
+        Machine,  // over its item (or spoon), keeping the finger's offset from it
+        Pourer,   // as Machine, and a drag at once: neither the tutorial gate nor the food row is asked
+    };
+    // The node the pick-up animation grows from.
+    enum class PickReference {
+        Item,
+        None,
+        Spoon,  // the item's child "Spoon_Image", which is also where a machine-form picture starts
+    };
+    // What "Event_FinishFoodJump" carries for a tapped food without "wt".
+    enum class TapNumber { TappedId, NextStage };
+
+    // The items a pick row offers now: each item's hit box, or one box shared by every item. An absent
+    // machine offers nothing.
+    struct Offer {
+        std::vector<engine::Node*> items;
+        std::vector<engine::Node*> boxes;
+        engine::Node* sharedBox = nullptr;
+    };
+
+    // One pick handler: the item picked is the first candidate whose box holds the point, and the drag's
+    // index is its position in the offer.
+    struct PickRow {
+        std::function<Offer()> offer;
+        ItemTest test = ItemTest::Tagged;
+        bool gate = false;  // touchbegin is asked while a tutorial is pending
+        PickForm form = PickForm::Machine;
+        std::function<void(int item)> dragStart;  // told once the dragged picture is built; empty: none
+        bool anchorBottom = false;                // the dragged picture's anchor is (0.5, 0)
+        PickReference reference = PickReference::Item;
+        TapNumber tap = TapNumber::TappedId;
+        int kind = -1;
+    };
+
+    struct Machine {
+        const char* node;   // the layout node it hangs under
+        const char* panel;  // null: below the operation panel; else below this node of the layout root
+        int equipment;      // made only while the player owns it; 0: always made
+        // The machine, or null when it cannot be built; make keeps it in the scene's member.
+        std::function<engine::Node*()> create;
+        std::function<void(engine::Node*)> keep;
+    };
+
+    struct Route {
+        int equipment;
+        std::function<void(int foodId)> add;
+    };
+
+    struct Lid {
+        std::string open;
+        std::string closed;
+        bool unifySize = false;  // the lid takes each frame's size
+    };
+
+    struct Tables {
+        std::string music;
+        std::vector<Machine> machines;
+        std::vector<Route> routes;
+        std::vector<std::function<void()>> selfRunning;
+        std::vector<StationTouch> touchOrder;
+        std::vector<DropTarget> targets;
+        std::map<int, std::function<void(int index)>> removal;
+        std::map<int, std::function<bool(engine::ImageView* dragged, int index)>> giveBack;
+        std::set<int> goneWhenNotTaken;
+        Lid lid;
+        std::function<bool()> trashOpen;
+        std::function<int(int foodId)> penalty;
+        GuideGate pickGate;
+        bool unlistedPicks = true;
+        GuideGate trashGate;
+        std::vector<std::function<void()>> pause;
+        std::vector<std::function<void()>> resume;
+        bool refusalEndsDrop = true;
+        bool pickLift = true;
+    };
+
+    bool initwithfile(std::string layoutPath) override;
+    void setUpApparatus() override;
+    void registerEventDispatcher() override;
+    void registerGuideEventDispatcher() override;
+    // The base's keys, and a listener of this scene's own that ignores every key.
+    void registerGameSceneSystemKeyBoard() override;
+    void MachineAddMaterial(int equipmentId, int foodId) override;
+    void pauseMachine() override;
+    void resumeMachine() override;
+    std::string getTrashImageopenName() override;
+    std::string getTrashImagecloseName() override;
+    bool touchendcheckTrash(const engine::Vec2& point, engine::ImageView* image) override;
+    bool touchendcheckCustomer(const engine::Vec2& point, engine::ImageView* image) override;
+    void touchimgremove() override;
+    void touchimgfalling() override;
+    bool touchbegin(int foodId) override;
+    bool touchmoveTrash(int foodId) override;
+    bool touchToTrash(int foodId) override;
+    int trashPenalty(int foodId) override;
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+
+    // Ignores every key; the base's back and developer keys are bound beside it.
+    void GameSceneonKeyPressed(engine::KeyCode key, engine::Event* event);
+
+protected:
+    StationScene() = default;
+
+    // The pick handler of a row, for the touch order.
+    StationTouch pick(PickRow row);
+    // The row's pick at a point (world space): true when the touch was used.
+    bool pickAt(const PickRow& row, const engine::Vec2& point);
+    // The drop on a row of plates: the first plate that can use the food and whose hit box holds the point
+    // decides; once the plate took it, a drag of one of the leaving kinds is removed from its source.
+    bool dropOnPlates(PlateStation<engine::Node>* plates, const engine::Vec2& point, engine::ImageView* image,
+                      const std::set<int>& leaving);
+    bool playing() const { return m_ngamestate == kGameStatePlaying; }
+    bool removedWhenNotTaken(int kind) const override;
+
+    // The items of a machine's list, or its single item, as nodes (none for a null item).
+    template <class T>
+    static std::vector<engine::Node*> nodes(const std::vector<T*>& list) {
+        return std::vector<engine::Node*>(list.begin(), list.end());
+    }
+    static std::vector<engine::Node*> one(engine::Node* item);
+
+    // A machine row keeping the machine in member, which stays null while the machine is absent.
+    template <class T>
+    static Machine machine(T*& member, const char* node, const char* panel, int equipment,
+                           std::function<T*()> create) {
+        return {node, panel, equipment, [create] { return static_cast<engine::Node*>(create()); },
+                [&member](engine::Node* made) { member = static_cast<T*>(made); }};
+    }
+
+    Tables m_tables;
+
+private:
+    void createMachine(const Machine& row, engine::Node* operateBg);
+    bool owned(int equipmentId) const;
+    void onTargetPromptClose();
+    bool startDrag(const PickRow& row, const engine::Vec2& point, engine::Node* item, int index, int foodId);
+};

@@ -1,0 +1,113 @@
+#include <utility>
+
+#include "data/DataManager.h"
+#include "engine/base/Log.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/events/Touch.h"
+#include "engine/ui/ImageView.h"
+#include "level/StationScene.h"
+#include "state/GlobalData.h"
+#include "ui/CommonMethod.h"
+#include "ui/UiManager.h"
+
+using namespace engine;
+
+namespace {
+
+// "ct" of a food record: what a touch on it does.
+constexpr int kNotTouchable = 0;
+constexpr int kTap = 1;
+constexpr int kDrag = 2;
+
+bool contains(const Node* zone, const Vec2& point) {
+    return zone && CommonMethod::getWorldBoundingBox(zone).containsPoint(point);
+}
+
+int intKey(const VariantMap& food, const char* key) {
+    return food.contains(key) ? food.at(key).asInt() : -1;
+}
+
+}  // namespace
+
+bool StationScene::onTouchBegan(Touch* touch, Event* /*event*/) {
+    return offerTouch(touch->getLocation(), m_tables.touchOrder);
+}
+
+BaseGameScene::StationTouch StationScene::pick(PickRow row) {
+    return [this, row = std::move(row)](const Vec2& point) { return pickAt(row, point); };
+}
+
+bool StationScene::pickAt(const PickRow& row, const Vec2& point) {
+    if (!playing()) return false;
+    const Offer offer = row.offer();
+    int picked = -1;
+    for (size_t i = 0; i < offer.items.size() && picked < 0; ++i) {
+        const Node* item = offer.items[i];
+        if (!item) continue;
+        if (row.test == ItemTest::Shown ? !item->isVisible() : item->getTag() == -1) continue;
+        const Node* box =
+            offer.sharedBox ? offer.sharedBox : (i < offer.boxes.size() ? offer.boxes[i] : nullptr);
+        if (contains(box, point)) picked = static_cast<int>(i);
+    }
+    if (picked < 0) return false;
+    Node* item = offer.items[static_cast<size_t>(picked)];
+    const int foodId = item->getTag();
+    if (row.form == PickForm::Pourer) return startDrag(row, point, item, picked, foodId);
+
+    if (row.gate && GlobalData::shareGlobalData()->GetGuideStatus(m_nshopid, m_nchapterid) &&
+        !touchbegin(foodId))
+        return true;
+    const VariantMap* food = DataManager::shareDataManager()->getFoodData(m_nshopid, foodId);
+    if (!food) {
+        Log::error("Level", "touched food %d of shop %d has no record", foodId, m_nshopid);
+        return true;
+    }
+    if (!food->contains("ct")) return true;
+    const int kind = food->at("ct").asInt();
+    if (kind == kNotTouchable) return false;
+    if (kind == kTap) {
+        if (food->contains("wt")) {
+            int tapped = foodId;
+            getEventDispatcher()->dispatchCustomEvent("Event_AddFood", &tapped);
+        } else {
+            int number = row.tap == TapNumber::TappedId ? foodId : intKey(*food, "upid");
+            getEventDispatcher()->dispatchCustomEvent("Event_FinishFoodJump", &number);
+        }
+        return true;
+    }
+    if (kind != kDrag) return true;
+    return startDrag(row, point, item, picked, foodId);
+}
+
+bool StationScene::startDrag(const PickRow& row, const Vec2& point, Node* item, int index, int foodId) {
+    // Without its picture there is nothing to drag: the machine keeps its item.
+    ImageView* image =
+        m_pdragpanel ? DataManager::shareDataManager()->generateimgbyid(m_nshopid, foodId) : nullptr;
+    if (!image) {
+        Log::error("Level", "food %d of shop %d cannot be picked up: %s", foodId, m_nshopid,
+                   m_pdragpanel ? "no picture" : "the layout has no Drag_Panel");
+        return true;
+    }
+    const Node* spoon =
+        row.reference == PickReference::Spoon ? UiManager::GetChildByName(item, "Spoon_Image") : nullptr;
+    if (row.reference == PickReference::Spoon && !spoon)
+        Log::warn("Assets", "food %d of shop %d: its item has no Spoon_Image; the pick starts at the item",
+                  foodId, m_nshopid);
+    const Node* over = spoon ? spoon : item;
+    // Read before the machine parks its item off screen.
+    const Vec2 at = CommonMethod::getWorldPoint(over);
+    const bool shelf = row.form == PickForm::Shelf;
+    if (!shelf) m_touchoffset = point - at;
+    if (row.dragStart) row.dragStart(index);
+    if (row.anchorBottom) image->setAnchorPoint(Vec2(0.5f, 0.0f));
+    image->setTag(foodId);
+    const Node* reference = row.reference == PickReference::None ? nullptr : over;
+    CommonMethod::PlayfoodPickAction(image, getfoodpickscale(m_nshopid, foodId), reference);
+    m_pdragpanel->addChild(image);
+    const Vec2 lift = m_tables.pickLift ? m_picklift : Vec2::ZERO;
+    image->setPosition(m_pdragpanel->convertToNodeSpace(shelf ? point : at) + lift);
+    m_pdragimg = image;
+    m_ndragindex = index;
+    m_ndragtype = row.kind;
+    return true;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Layout.h"
+
+namespace sample_tree {
+
+class Shop;
+
+// A restaurant's level scene: the panels and head-up widgets every level finds in its layout (customers,
+// coin piles, machines, the dragged food, the head-up display with its pause button), with the
+// restaurant's own nodes. operateBg: the children of "OperateBg_Panel", the counter behind the machines
+// (none: no such panel); operation: the children of "Operation_Panel".
+struct LevelScene {
+    std::string key;
+    std::string rootName;
+    std::vector<LayoutNode> operateBg;
+    std::vector<LayoutNode> operation;
+};
+void levelScene(Shop& shop, const LevelScene& scene);
+
+}  // namespace sample_tree
