@@ -183,6 +183,61 @@ TEST_F(SampleDataTest, TheSeafoodRestaurantsFoodsReachTheirPansPlatesAndCustomer
     for (int chapter = 1; chapter <= 3; ++chapter) EXPECT_NE(data->getChapterData(kShop, chapter), nullptr);
 }
 
+TEST_F(SampleDataTest, TheWesternRestaurantsFoodsReachTheirMachinesAndItsTutorialsDinnerCanBeMade) {
+    DataManager* data = loadSamples();
+    auto food = [data](int id) -> const VariantMap& {
+        const VariantMap* row = data->getFoodData(3, id);
+        EXPECT_NE(row, nullptr) << id;
+        static const VariantMap none;
+        return row ? *row : none;
+    };
+    // The shelf's steak is a tap without "wt": its next stage fries, is cooked and burns in the pan.
+    EXPECT_EQ(food(1054).at("ct").asInt(), 1);
+    EXPECT_FALSE(food(1054).contains("wt"));
+    int stage = food(1054).at("upid").asInt();
+    for (int next : {1059, 1060}) {
+        SCOPED_TRACE(stage);
+        EXPECT_EQ(food(stage).at("did").asInt(), 2020);
+        EXPECT_GT(food(stage).at("wt").asFloat(), 0.0f);
+        EXPECT_EQ(food(stage).at("upid").asInt(), next);
+        stage = next;
+    }
+    EXPECT_FALSE(food(1060).contains("upid"));
+    // The raw chicken is a tap with "wt" into the oven, where it roasts; the pourer's wine fills a glass.
+    EXPECT_EQ(food(1056).at("ct").asInt(), 1);
+    EXPECT_EQ(food(1056).at("did").asInt(), 2021);
+    EXPECT_EQ(food(food(1056).at("upid").asInt()).at("did").asInt(), 2021);
+    EXPECT_EQ(food(1048).at("upid").asInt(), 1057);
+    EXPECT_EQ(food(1057).at("ct").asInt(), 2);
+    // The tutorial's dinner, and every plate on the way to it, in whatever order the foods land; each is
+    // dragged off its plate.
+    const std::vector<int> pieces = {1059, 1050, 1052};
+    for (int subset = 0; subset < 8; ++subset) {
+        VariantList foods = {Variant(1065)};
+        for (int k = 0; k < 3; ++k)
+            if (subset & (1 << k)) foods.emplace_back(pieces[static_cast<size_t>(k)]);
+        SCOPED_TRACE(subset);
+        const int dish = data->getComposeId(3, foods);
+        ASSERT_NE(dish, -1);
+        EXPECT_EQ(food(dish).at("ct").asInt(), foods.size() == 1 ? 0 : 2);
+        if (subset == 7) {
+            EXPECT_EQ(dish, 4325);
+        }
+    }
+    // The first chapter owns what its tutorial uses, which has every key from "Gt3_1_1" to "Gt3_1_18".
+    const VariantList& unlock = data->getChapterData(3, 1)->at("unlock").asList();
+    for (int id : {1048, 1050, 1052, 1054, 1065, 2017, 2019, 2020}) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(std::find(unlock.begin(), unlock.end(), Variant(id)), unlock.end());
+    }
+    const VariantMap* guide = data->getGuideDatabyId(3, 1);
+    ASSERT_NE(guide, nullptr);
+    const VariantList& steps = guide->at("substep").asList();
+    ASSERT_EQ(steps.size(), 18u);
+    for (size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i].asMap().at("event").asString(), "Gt3_1_" + std::to_string(i + 1));
+}
+
 TEST_F(SampleDataTest, TextsAndTaskDaysThatTheGameAndItsTestsUse) {
     DataManager* data = loadSamples();
     for (const char* key : {"text1", "text4", "text972", "text978", "text985", "text1056"}) {

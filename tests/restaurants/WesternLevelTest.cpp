@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "WesternSceneFixture.h"
+#include "app/GameSceneManager.h"
+#include "data/DataManager.h"
+#include "engine/platform/UserDefault.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Panel.h"
+#include "level/Customer.h"
+#include "level/GameState.h"
+#include "restaurants/western/WestAccessories.h"
+#include "restaurants/western/WestFryingPan.h"
+#include "restaurants/western/WesternSlaver.h"
+#include "state/GlobalData.h"
+#include "support/GameTables.h"
+#include "ui/UiManager.h"
+
+#include <rapidjson/document.h>
+
+using namespace engine;
+
+namespace {
+
+// What the tests read of the running level; the scene itself is the factory's.
+struct LevelMembers : WesternFoodScene {
+    static int state(WesternFoodScene* level) { return level->*(&LevelMembers::m_ngamestate); }
+    static int paid(WesternFoodScene* level) { return level->*(&LevelMembers::m_npaynum); }
+    static int tips(WesternFoodScene* level) { return level->*(&LevelMembers::m_ntipnum); }
+    static int stars(WesternFoodScene* level) { return level->*(&LevelMembers::m_nstar); }
+    static int served(WesternFoodScene* level) { return level->*(&LevelMembers::m_nservedfood); }
+    static const std::vector<Customer*>& customers(WesternFoodScene* level) {
+        return level->*(&LevelMembers::m_vcustomer);
+    }
+    static WestAccessories* shelf(WesternFoodScene* level) {
+        return level->*(&LevelMembers::m_pwestaccessories);
+    }
+    static WestFryingPan* pan(WesternFoodScene* level) { return level->*(&LevelMembers::m_pwestfryingpan); }
+    static WesternSlaver* plates(WesternFoodScene* level) {
+        return level->*(&LevelMembers::m_pwesternslaver);
+    }
+};
+
+}  // namespace
+
+// The western restaurant's first chapter as the scene factory builds it on the sample tree, its tutorial
+// done, its one customer ordering the steak dinner 4325.
+class WesternLevelTest : public WesternFixture {
+protected:
+    void SetUp() override {
+        WesternFixture::SetUp();
+        testing_support::GameTables::edit(assets().path(), "level", [](rapidjson::Document& rows) {
+            for (auto& row : rows.GetArray()) {
+                if (row["sid"].GetInt() != kShop || row["lv"].GetInt() != 1) continue;
+                row["req"].GetArray().Erase(row["req"].Begin() + 1, row["req"].End());
+                row["rules"][0]["mx"].SetInt(1);
+            }
+        });
+    }
+
+    WesternFoodScene* enter() {
+        selectLevel(kShop, 1);
+        // As the loading before a restaurant does.
+        DataManager::shareDataManager()->readFromPsdFile(kShop);
+        Scene* next = GameSceneManager::getGameSceneById(kShop);
+        if (!next) return nullptr;
+        director()->replaceScene(next);
+        step();
+        Scene* running = director()->getRunningScene();
+        return running ? dynamic_cast<WesternFoodScene*>(running->getChildByName("rootlayer")) : nullptr;
+    }
+
+    int playerGold() const { return std::stoi(saveValue("select glod from userdata")); }
+};
+
+TEST_F(WesternLevelTest, ASteakFriedPlatedAndServedIsPaidCollectedCountedInStarsAndBooked) {
+    GlobalData* store = startGame();
+    finishTutorial();
+    const int goldBefore = store->userRows.at(0).asMap().at("glod").asInt();
+    WesternFoodScene* level = enter();
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(stepUntil([level] { return LevelMembers::state(level) == kGameStatePlaying; }, 10.0f));
+    const std::vector<Customer*>& customers = LevelMembers::customers(level);
+    ASSERT_TRUE(
+        stepUntil([&customers] { return !customers.empty() && customers.front()->isWaiting(); }, 20.0f));
+    Customer* customer = customers.front();
+    ASSERT_EQ(customer->getDemondFood()->size(), 1u);
+    EXPECT_EQ(customer->getDemondFood()->front().asInt(), 4325);
+
+    // The chapter's machines are the player's: the shelf's steak is tapped into the pan, where it fries.
+    auto shelfItem = [level](int n) {
+        return centre(LevelMembers::shelf(level)->getCollisionVec().at(static_cast<size_t>(n - 1)));
+    };
+    const Vec2 plate = centre(LevelMembers::plates(level)->getCollisionVec().at(0));
+    tap(shelfItem(5));
+    WestFryingPan* pan = LevelMembers::pan(level);
+    ASSERT_EQ(pan->getMeatData().size(), 1u);
+    const auto& items = pan->getOperateImgVec();
+    ASSERT_TRUE(stepUntil([&items] { return items.front()->getTag() == 1059; }, 15.0f));
+    drag(centre(pan->getOperColVec().at(0)), plate);
+    EXPECT_TRUE(pan->getMeatData().empty());
+    drag(shelfItem(1), plate);
+    drag(shelfItem(3), plate);
+    ASSERT_EQ(LevelMembers::plates(level)->getCombinationId(0, 0), 4325);
+    drag(plate, middle(customer->getcustomerWorldRect()));
+    EXPECT_EQ(LevelMembers::served(level), 1);
+    EXPECT_EQ(LevelMembers::plates(level)->getCombinationId(0, 0), 1065);
+
+    // The customer pays and walks out; its pile is collected by itself; nobody else is to come.
+    ASSERT_TRUE(stepUntil([level] { return LevelMembers::state(level) == kGameStateFinish; }, 20.0f));
+    const int bill = LevelMembers::paid(level);
+    const int tip = LevelMembers::tips(level);
+    EXPECT_EQ(bill, DataManager::shareDataManager()->getMaterialCost(kShop, 4325));
+    EXPECT_EQ(bill, 1 + 3 + 3 + 3);
+    EXPECT_GE(LevelMembers::stars(level), 1);
+    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("SettlementView/SettlementView.csb"); }, 5.0f));
+
+    drain();
+    EXPECT_EQ(playerGold(), goldBefore + bill + tip);
+    EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 3 and chapterid = 1"),
+              std::to_string(LevelMembers::stars(level)));
+    EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 3 and chapterid = 2"), "0");
+    EXPECT_EQ(saveValue("select materiallv from equipmentdata where shopid = 3 and materialid = 2020"), "0");
+    using Calls = std::vector<std::vector<int>>;
+    EXPECT_EQ(hostInts("startLevel"), (Calls{{3, 1, 0}}));
+    EXPECT_EQ(hostInts("finishLevel"), (Calls{{3, 1}}));
+    EXPECT_EQ(hostInts("QZGameWin"), (Calls{{bill + tip}}));
+    EXPECT_TRUE(hostInts("failLevel").empty());
+}
