@@ -18,6 +18,8 @@
 #include "restaurants/western/ChickenOrigin.h"
 #include "restaurants/western/ChickenOven.h"
 #include "restaurants/western/RedWineMachine.h"
+#include "restaurants/western/SaladMachine.h"
+#include "restaurants/western/SaladSlaver.h"
 #include "restaurants/western/WestAccessories.h"
 #include "restaurants/western/WestFryingPan.h"
 #include "restaurants/western/WesternSlaver.h"
@@ -32,7 +34,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWine = 2017, kPlates = 2019, kPan = 2020, kOven = 2021;
+constexpr int kWine = 2017, kSaladMachine = 2018, kPlates = 2019, kPan = 2020, kOven = 2021;
 const Vec2 kNowhere(1300.0f, 620.0f);
 
 // A member of a food row set to a whole number, added when the row has none.
@@ -57,12 +59,17 @@ protected:
             for (auto& row : rows.GetArray())
                 if (row["sid"].GetInt() == kShop) row.EraseMember("unlock");
         });
-        // The roast chicken's tutorial, whose gate rows the scene holds, as a later chapter has it.
-        std::string steps;
-        for (int n = 1; n <= 10; ++n)
-            steps += std::string(n > 1 ? ", " : "") + R"({"event": "Gt3_27_)" + std::to_string(n) +
-                     R"(", "type": 0, "pause": 0, "lock": 0})";
-        addTableRows("guide", R"({"mainstep": 99, "sid": 3, "lv": 27, "substep": [)" + steps + "]}");
+        // The salad's and the roast chicken's tutorials, whose steps the scene holds, as later chapters have
+        // them.
+        for (int chapter : {8, 27}) {
+            std::string steps;
+            for (int n = 1; n <= 10; ++n)
+                steps += std::string(n > 1 ? ", " : "") + R"({"event": "Gt3_)" + std::to_string(chapter) +
+                         "_" + std::to_string(n) + R"(", "type": 0, "pause": 0, "lock": 0})";
+            addTableRows("guide", R"({"mainstep": )" + std::to_string(90 + chapter) +
+                                      R"(, "sid": 3, "lv": )" + std::to_string(chapter) +
+                                      R"(, "substep": [)" + steps + "]}");
+        }
     }
 
     // The level built and running in its target prompt; levels: the equipment and foods not at level 0.
@@ -110,6 +117,12 @@ protected:
     static Vec2 ovenSlot(TestWesternScene* level, int i) {
         return centre(level->m_pchickenoven->getCollisionVec().at(static_cast<size_t>(i)));
     }
+    static Vec2 bowl(TestWesternScene* level, int i) {
+        return centre(level->m_psaladslaver->getCollisionVec().at(static_cast<size_t>(i)));
+    }
+    static Vec2 saladMachine(TestWesternScene* level) {
+        return centre(level->m_psaladmachine->getCollisionPanel());
+    }
     static Vec2 wine(TestWesternScene* level) {
         return centre(level->m_predwinemachine->getCollisionPanel());
     }
@@ -131,7 +144,7 @@ protected:
     }
     // A food of the pan's first slot cooked to that stage.
     void fryTo(TestWesternScene* level, int stage) {
-        level->m_pwestfryingpan->addSlicedMeat(kShop, 1058);
+        level->m_pwestfryingpan->addSlicedMeat(kShop, 1061);
         const auto& items = level->m_pwestfryingpan->getOperateImgVec();
         ASSERT_TRUE(
             stepUntil([&items, stage] { return !items.empty() && items.front()->getTag() == stage; }, 40.0f));
@@ -156,25 +169,36 @@ protected:
 TEST_F(WesternSceneTest, MachinesAreMadeByOwnershipUnderTheirNodesAndOneWithoutItsPlaceIsLeftOutLogged) {
     struct Case {
         std::map<int, int> levels;
-        bool wine, plates, pan, oven;
+        bool wine, salad, plates, pan, oven;
     };
     const Case cases[] = {
-        {{}, true, true, true, true},
-        {{{kWine, -1}, {kPlates, -1}, {kPan, -1}, {kOven, -1}}, false, false, false, false},
-        {{{kWine, -1}, {kPan, -1}}, false, true, false, true},
+        {{}, true, true, true, true, true},
+        {{{kWine, -1}, {kSaladMachine, -1}, {kPlates, -1}, {kPan, -1}, {kOven, -1}},
+         false,
+         false,
+         false,
+         false,
+         false},
+        {{{kWine, -1}, {kPan, -1}}, false, true, true, false, true},
+        {{{kSaladMachine, -1}, {kOven, -1}}, true, false, true, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.wine) + std::to_string(c.plates) + std::to_string(c.pan) +
-                     std::to_string(c.oven));
+        SCOPED_TRACE(std::to_string(c.wine) + std::to_string(c.salad) + std::to_string(c.plates) +
+                     std::to_string(c.pan) + std::to_string(c.oven));
         TestWesternScene* level = enter(c.levels);
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->m_predwinemachine != nullptr, c.wine);
+        EXPECT_EQ(level->m_psaladmachine != nullptr, c.salad);
         EXPECT_EQ(level->m_pwesternslaver != nullptr, c.plates);
         EXPECT_EQ(level->m_pwestfryingpan != nullptr, c.pan);
         EXPECT_EQ(level->m_pchickenoven != nullptr, c.oven);
-        // The shelves are always there, on the counter.
+        // The bowls and shelves are always there, the shelves on the counter.
+        ASSERT_NE(level->m_psaladslaver, nullptr);
         ASSERT_NE(level->m_pwestaccessories, nullptr);
         ASSERT_NE(level->m_pchickenorigin, nullptr);
+        if (c.salad) {
+            EXPECT_EQ(level->m_psaladmachine->getParent()->getName(), "SaladMachine_Node");
+        }
         EXPECT_EQ(level->m_pwestaccessories->getParent()->getName(), "Accessories_Node");
         EXPECT_EQ(level->m_pchickenorigin->getParent()->getName(), "ChickenOrigin_Node");
         if (c.oven) {
@@ -288,7 +312,7 @@ TEST_F(WesternSceneTest, AShelfFoodDroppedNowhereGoesAtOnceAndEveryOtherFoodFlie
         if (id == 1056) {
             setMember(row, table, "ct", 2);  // the raw chicken dragged, as the source offers it
         }
-        if (id == 1058) setMember(row, table, "wt", 1);
+        if (id == 1061) setMember(row, table, "wt", 1);
         if (id == 1059) setMember(row, table, "wt", 60);
     });
     TestWesternScene* level = enterPlaying();
@@ -296,6 +320,7 @@ TEST_F(WesternSceneTest, AShelfFoodDroppedNowhereGoesAtOnceAndEveryOtherFoodFlie
     plateAsparagus(level);
     fryTo(level, 1059);
     level->m_pchickenoven->addChicken(kShop, 1063);
+    level->m_psaladslaver->addSalad(kShop, 1058);
     ASSERT_TRUE(
         stepUntil([level] { return level->m_predwinemachine->getOperateRedWine() != nullptr; }, 20.0f));
 
@@ -321,6 +346,8 @@ TEST_F(WesternSceneTest, AShelfFoodDroppedNowhereGoesAtOnceAndEveryOtherFoodFlie
              return glass ? glass->getTag() : -1;
          }},
         {"plate", plate(level, 0), 4310, true, [level] { return plateContent(level, 0); }},
+        {"bowl", bowl(level, 0), 1058, true,
+         [level] { return level->m_psaladslaver->getOperateVec()[0]->getTag(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
@@ -387,7 +414,7 @@ TEST_F(WesternSceneTest, TheLidOpensOnlyWhileTheFingerIsInTheTrashZoneAndIsClose
 
 TEST_F(WesternSceneTest, AtGt3_1_7OnlyTheBurntSteakOpensTheLidAndGoesInPostingGt3_1_8) {
     editFoods([](int id, rapidjson::Value& row, rapidjson::Document& table) {
-        if (id == 1058 || id == 1059) setMember(row, table, "wt", 1);
+        if (id == 1061 || id == 1059) setMember(row, table, "wt", 1);
     });
     TestWesternScene* level = enterPlaying({}, true);
     ASSERT_NE(level, nullptr);
@@ -422,7 +449,7 @@ TEST_F(WesternSceneTest, AtGt3_1_7OnlyTheBurntSteakOpensTheLidAndGoesInPostingGt
 
 TEST_F(WesternSceneTest, WithoutPlatesNothingIsPickedThereDroppedThereOrThrownAway) {
     editFoods([](int id, rapidjson::Value& row, rapidjson::Document& table) {
-        if (id == 1058) setMember(row, table, "wt", 1);
+        if (id == 1061) setMember(row, table, "wt", 1);
         if (id == 1059) setMember(row, table, "wt", 60);
     });
     TestWesternScene* level = enterPlaying({{kPlates, -1}});
@@ -551,7 +578,7 @@ TEST_F(WesternSceneTest, ATapPostsItsFoodsIdWithWtAndItsIdOrNextStageAsTheRowSay
         // The plate's dish becomes a tap whose next stage is the raw steak; a glass without a next stage.
         if (id == 4310) {
             setMember(row, table, "ct", 1);
-            setMember(row, table, "upid", 1058);
+            setMember(row, table, "upid", 1061);
         }
         if (id == 1057) {
             setMember(row, table, "ct", 1);
@@ -568,13 +595,13 @@ TEST_F(WesternSceneTest, ATapPostsItsFoodsIdWithWtAndItsIdOrNextStageAsTheRowSay
     using Events = std::vector<std::pair<std::string, int>>;
     EXPECT_EQ(m_foodEvents, (Events{{"Event_AddFood", 1056}, {"Event_FinishFoodJump", 1054}}));
     EXPECT_EQ(level->m_pchickenoven->getOperateChickenVec()[0]->getTag(), 1056);
-    EXPECT_EQ(level->m_pwestfryingpan->getOperateImgVec()[0]->getTag(), 1058);
+    EXPECT_EQ(level->m_pwestfryingpan->getOperateImgVec()[0]->getTag(), 1061);
     plateAsparagus(level);
     m_foodEvents.clear();
     tap(plate(level, 0));
     tap(wine(level));
-    EXPECT_EQ(m_foodEvents, (Events{{"Event_FinishFoodJump", 1058}, {"Event_FinishFoodJump", -1}}));
-    // 1058's next stage went to the pan; the number -1 reached nothing.
+    EXPECT_EQ(m_foodEvents, (Events{{"Event_FinishFoodJump", 1061}, {"Event_FinishFoodJump", -1}}));
+    // 1061's next stage went to the pan; the number -1 reached nothing.
     ASSERT_EQ(level->m_pwestfryingpan->getMeatData().size(), 2u);
     EXPECT_EQ(level->m_pwestfryingpan->getOperateImgVec()[1]->getTag(), 1059);
     EXPECT_EQ(level->m_pdragimg, nullptr);
@@ -634,4 +661,41 @@ TEST_F(WesternSceneTest, NothingIsPickedOrDroppedOutsidePlay) {
     }
     EXPECT_EQ(level->m_nservedfood, 0);
     EXPECT_EQ(level->m_npaynum, 10);
+}
+
+TEST_F(WesternSceneTest, ATapOnTheSaladMachineMakesASaladForTheBowlsOnlyInPlayAndAtItsTutorialStep) {
+    TestWesternScene* level = enterPlaying({}, true);
+    ASSERT_NE(level, nullptr);
+    SaladMachine* machine = level->m_psaladmachine;
+    auto status = [machine] { return machine->getSaladData().at("status").asInt(); };
+    // Out of play, and while the tutorial stands at another step, the tap reaches nothing.
+    level->m_ngamestate = kGameStatePause;
+    tap(saladMachine(level));
+    level->m_ngamestate = kGameStatePlaying;
+    standAt("Gt3_1_4");
+    tap(saladMachine(level));
+    EXPECT_EQ(status(), 0);
+    // At its step the salad starts, and takes its tutorial's second.
+    standAt("Gt3_8_2");
+    m_guideKeys.clear();
+    tap(saladMachine(level));
+    EXPECT_EQ(status(), 1);
+    EXPECT_EQ(m_guideKeys, std::vector<std::string>{"Gt3_8_3"});
+    ASSERT_TRUE(
+        stepUntil([level] { return level->m_psaladslaver->getOperateVec()[0]->getTag() == 1058; }, 3.0f));
+    EXPECT_EQ(status(), 0);
+
+    // Without a tutorial a tap while a salad is being made is not used: the touch goes on.
+    finishTutorial();
+    tap(saladMachine(level));
+    ASSERT_EQ(status(), 1);
+    touchBegan(saladMachine(level));
+    EXPECT_EQ(level->m_pdragimg, nullptr);
+    touchEnded(saladMachine(level));
+    // The salad of a bowl goes to the customer who ordered it.
+    Customer* customer = seatWaiting(level, {1058}, 1);
+    ASSERT_NE(customer, nullptr);
+    drag(bowl(level, 0), middle(customer->getcustomerWorldRect()));
+    EXPECT_EQ(level->m_nservedfood, 1);
+    EXPECT_EQ(level->m_psaladslaver->getOperateVec()[0]->getTag(), -1);
 }

@@ -7,15 +7,21 @@
 #include "restaurants/western/ChickenOrigin.h"
 #include "restaurants/western/ChickenOven.h"
 #include "restaurants/western/RedWineMachine.h"
+#include "restaurants/western/SaladMachine.h"
+#include "restaurants/western/SaladSlaver.h"
 #include "restaurants/western/WestAccessories.h"
 #include "restaurants/western/WestFryingPan.h"
 #include "restaurants/western/WesternSlaver.h"
+#include "state/GlobalData.h"
+#include "ui/CommonMethod.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kWineEquipment = 2017;
+constexpr int kSaladMachineEquipment = 2018;
+constexpr int kBowlsEquipment = 2022;
 constexpr int kPlatesEquipment = 2019;
 constexpr int kPanEquipment = 2020;
 constexpr int kOvenEquipment = 2021;
@@ -28,9 +34,13 @@ constexpr int kChicken = kind(DragMaterialType::ChickenOrigin);
 constexpr int kOven = kind(DragMaterialType::ChickenOven);
 constexpr int kPlates = kind(DragMaterialType::WesternSlaver);
 constexpr int kWine = kind(DragMaterialType::RedWineMachine);
+constexpr int kBowls = kind(DragMaterialType::SaladSlaver);
 constexpr int kPan = kind(DragMaterialType::WestFryingPan);
 
 constexpr int kAny = GuideGate::kAny;
+
+// The tutorial's step at which the salad machine is tapped.
+constexpr const char* kSaladStep = "Gt3_8_2";
 
 }  // namespace
 
@@ -48,6 +58,11 @@ WesternFoodScene::WesternFoodScene() {
     t.machines = {
         machine<RedWineMachine>(m_predwinemachine, "RedWineMachine_Node", nullptr, kWineEquipment,
                                 [this] { return RedWineMachine::create(m_nshopid, kWineEquipment); }),
+        machine<SaladMachine>(m_psaladmachine, "SaladMachine_Node", "OperateBg_Panel", kSaladMachineEquipment,
+                              [this] { return SaladMachine::create(m_nshopid, kSaladMachineEquipment); }),
+        machine<SaladSlaver>(
+            m_psaladslaver, "SaladSlaver_Node", nullptr, 0,
+            [this] { return SaladSlaver::create(m_nshopid, m_nchapterid, kBowlsEquipment); }),
         machine<WesternSlaver>(
             m_pwesternslaver, "WesternSlaver_Node", nullptr, kPlatesEquipment,
             [this] { return WesternSlaver::create(m_nshopid, m_nchapterid, kPlatesEquipment); }),
@@ -69,6 +84,10 @@ WesternFoodScene::WesternFoodScene() {
         {kOvenEquipment,
          [this](int food) {
              if (m_pchickenoven) m_pchickenoven->addChicken(m_nshopid, food);
+         }},
+        {kBowlsEquipment,
+         [this](int food) {
+             if (m_psaladslaver) m_psaladslaver->addSalad(m_nshopid, food);
          }},
     };
     t.selfRunning = {[this] {
@@ -106,6 +125,14 @@ WesternFoodScene::WesternFoodScene() {
     m_winerow.dragStart = [this](int) { m_predwinemachine->touchMaterial(); };
     m_winerow.kind = kWine;
 
+    m_bowlsrow = machineForm;
+    m_bowlsrow.offer = [this]() -> Offer {
+        if (!m_psaladslaver) return {};
+        return {m_psaladslaver->getOperateVec(), m_psaladslaver->getCollisionVec()};
+    };
+    m_bowlsrow.dragStart = [this](int bowl) { m_psaladslaver->touchSalad(bowl); };
+    m_bowlsrow.kind = kBowls;
+
     m_platesrow = machineForm;
     m_platesrow.offer = [this]() -> Offer {
         if (!m_pwesternslaver) return {};
@@ -135,6 +162,8 @@ WesternFoodScene::WesternFoodScene() {
         [this](const Vec2& point) { return touchWestAccessories(point); },
         [this](const Vec2& point) { return touchChickenOrigin(point); },
         [this](const Vec2& point) { return touchRedWineMachine(point); },
+        [this](const Vec2& point) { return touchSaladMachine(point); },
+        [this](const Vec2& point) { return touchSaladSalver(point); },
         [this](const Vec2& point) { return touchWesternSlaver(point); },
         [this](const Vec2& point) { return touchWestFryingPan(point); },
         [this](const Vec2& point) { return touchChickenOven(point); },
@@ -146,6 +175,7 @@ WesternFoodScene::WesternFoodScene() {
         {kOven, [this](int slot) { m_pchickenoven->removeChicken(slot); }},
         {kPlates, [this](int plate) { m_pwesternslaver->removeWesternSlaver(plate); }},
         {kWine, [this](int) { m_predwinemachine->removeRedWine(); }},
+        {kBowls, [this](int bowl) { m_psaladslaver->removeSalad(bowl); }},
         {kPan, [this](int item) { m_pwestfryingpan->removeSlicedMeat(item); }},
     };
     t.giveBack = {
@@ -173,6 +203,12 @@ WesternFoodScene::WesternFoodScene() {
              m_predwinemachine->fallingToRedWineMachine(dragged);
              return true;
          }},
+        {kBowls,
+         [this](ImageView* dragged, int bowl) {
+             if (!m_psaladslaver) return false;
+             m_psaladslaver->SaladfallingToHolder(dragged, bowl);
+             return true;
+         }},
         {kPan,
          [this](ImageView* dragged, int item) {
              if (!m_pwestfryingpan) return false;
@@ -193,6 +229,9 @@ WesternFoodScene::WesternFoodScene() {
                    if (m_predwinemachine) m_predwinemachine->pauseRedWineMachine();
                },
                [this] {
+                   if (m_psaladmachine) m_psaladmachine->pauseMachine();
+               },
+               [this] {
                    if (m_pwestfryingpan) m_pwestfryingpan->pauseWestFryingPan();
                },
                [this] {
@@ -200,6 +239,9 @@ WesternFoodScene::WesternFoodScene() {
                }};
     t.resume = {[this] {
                     if (m_predwinemachine) m_predwinemachine->resumeRedWineMachine();
+                },
+                [this] {
+                    if (m_psaladmachine) m_psaladmachine->resumeMachine();
                 },
                 [this] {
                     if (m_pwestfryingpan) m_pwestfryingpan->resumeWestFryingPan();
@@ -219,6 +261,19 @@ bool WesternFoodScene::touchChickenOrigin(const Vec2& point) {
 
 bool WesternFoodScene::touchRedWineMachine(const Vec2& point) {
     return pickAt(m_winerow, point);
+}
+
+bool WesternFoodScene::touchSaladMachine(const Vec2& point) {
+    if (!playing() || !m_psaladmachine) return false;
+    if (!CommonMethod::getWorldBoundingBox(m_psaladmachine->getCollisionPanel()).containsPoint(point))
+        return false;
+    GlobalData* store = GlobalData::shareGlobalData();
+    if (store->GetGuideStatus(m_nshopid, m_nchapterid) && !store->isGuideEvent(kSaladStep)) return false;
+    return m_psaladmachine->activeMachine();
+}
+
+bool WesternFoodScene::touchSaladSalver(const Vec2& point) {
+    return pickAt(m_bowlsrow, point);
 }
 
 bool WesternFoodScene::touchWesternSlaver(const Vec2& point) {

@@ -11,14 +11,17 @@ class Scene;
 class ChickenOrigin;
 class ChickenOven;
 class RedWineMachine;
+class SaladMachine;
+class SaladSlaver;
 class WestAccessories;
 class WestFryingPan;
 class WesternSlaver;
 
 // The level scene of the western restaurant (shop 3), on the station template: the red-wine pourer, the
-// plates, the steak pan and the oven when owned, the ingredient shelf and the raw chicken always. Steaks,
-// chickens and the wine reach their machines by taps; steaks, asparagus and soup go onto the plates; the
-// dish and the wine go to the customers. The trash takes nothing while the scene has no plates.
+// salad machine, the plates, the steak pan and the oven when owned, the salad bowls, the ingredient shelf
+// and the raw chicken always. Steaks and chickens reach their machines by taps, a tap on the salad machine
+// makes a salad for the bowls; steaks, chickens, asparagus and soup go onto the plates; dishes, salads and
+// the wine go to the customers. The trash takes nothing while the scene has no plates.
 //
 // Engine thread only.
 class WesternFoodScene : public StationScene {
@@ -39,6 +42,9 @@ public:
     bool touchWestAccessories(const engine::Vec2& point);
     bool touchChickenOrigin(const engine::Vec2& point);
     bool touchRedWineMachine(const engine::Vec2& point);
+    // A tap that starts a salad; while a tutorial is pending, only at its step "Gt3_8_2".
+    bool touchSaladMachine(const engine::Vec2& point);
+    bool touchSaladSalver(const engine::Vec2& point);
     bool touchWesternSlaver(const engine::Vec2& point);
     bool touchWestFryingPan(const engine::Vec2& point);
     bool touchChickenOven(const engine::Vec2& point);
@@ -47,6 +53,8 @@ public:
 
 protected:
     RedWineMachine* m_predwinemachine = nullptr;
+    SaladMachine* m_psaladmachine = nullptr;
+    SaladSlaver* m_psaladslaver = nullptr;
     WesternSlaver* m_pwesternslaver = nullptr;
     WestFryingPan* m_pwestfryingpan = nullptr;
     ChickenOven* m_pchickenoven = nullptr;
@@ -58,6 +66,7 @@ private:
     PickRow m_shelfrow;
     PickRow m_chickenrow;
     PickRow m_winerow;
+    PickRow m_bowlsrow;
     PickRow m_platesrow;
     PickRow m_panrow;
     PickRow m_ovenrow;

@@ -33,7 +33,7 @@ struct SubStep {
 };
 
 // The points the tutorial shows, in design coordinates (the scene's layout): the shelf's steak (470, 70),
-// asparagus (70, 70) and corn soup (270, 70), the pan's first slot (900, 245), the first plate (425, 270),
+// asparagus (70, 70) and corn soup (270, 70), the pan's first slot (930, 245), the first plate (465, 270),
 // the trash (1580, 80), the pourer's glass (1055, 85) and the tutorial's customer at the second seat
 // (700, 560).
 const SubStep kFirstTutorial[] = {
@@ -48,18 +48,18 @@ const SubStep kFirstTutorial[] = {
      "客人想要牛排套餐和一杯红酒。"},
     // Gt3_1_3: the steak into the pan.
     {1, {415, 15, 110, 110}, true, false, {}, "Tap the steak to fry it.", "点击牛排来煎。"},
-    {0, {830, 180, 260, 190}, false, true, {}, "The steak is frying.", "牛排正在煎。"},
+    {0, {860, 180, 260, 190}, false, true, {}, "The steak is frying.", "牛排正在煎。"},
     {0,
-     {830, 180, 260, 190},
+     {860, 180, 260, 190},
      true,
      false,
      {},
      "It is done. Left in the pan, it burns.",
      "煎好了。留在锅里会煎糊。"},
-    {0, {830, 180, 260, 190}, false, true, {}, "Watch it burn.", "看，它煎糊了。"},
+    {0, {860, 180, 260, 190}, false, true, {}, "Watch it burn.", "看，它煎糊了。"},
     {0, {}, true, false, {}, "Nobody eats a burnt steak.", "没有人吃煎糊的牛排。"},
     // Gt3_1_8: the burnt steak into the trash.
-    {2, {830, 0, 834, 380}, true, false, {900, 245, 1580, 80}, "Drag it into the trash.", "把它拖进垃圾桶。"},
+    {2, {860, 0, 804, 380}, true, false, {930, 245, 1580, 80}, "Drag it into the trash.", "把它拖进垃圾桶。"},
     {0,
      {},
      true,
@@ -69,24 +69,24 @@ const SubStep kFirstTutorial[] = {
      "扔掉食物会花钱。再煎一块。"},
     // Gt3_1_10: the second steak.
     {1, {415, 15, 110, 110}, true, false, {}, "Tap the steak.", "点击牛排。"},
-    {0, {830, 180, 260, 190}, false, true, {}, "Wait until it is done.", "等它煎好。"},
+    {0, {860, 180, 260, 190}, false, true, {}, "Wait until it is done.", "等它煎好。"},
     // Gt3_1_12 to Gt3_1_14: the dinner on the plate.
     {2,
-     {370, 180, 580, 200},
+     {410, 180, 560, 200},
      true,
      false,
-     {900, 245, 425, 270},
+     {930, 245, 465, 270},
      "Put the steak on the plate.",
      "把牛排放到盘子里。"},
-    {2, {0, 0, 820, 380}, true, false, {70, 70, 425, 270}, "Add the asparagus.", "加上芦笋。"},
-    {2, {0, 0, 820, 380}, true, false, {270, 70, 425, 270}, "And the corn soup.", "再加上玉米浓汤。"},
+    {2, {0, 0, 820, 380}, true, false, {70, 70, 465, 270}, "Add the asparagus.", "加上芦笋。"},
+    {2, {0, 0, 820, 380}, true, false, {270, 70, 465, 270}, "And the corn soup.", "再加上玉米浓汤。"},
     {0, {}, true, false, {}, "The steak dinner is ready.", "牛排套餐做好了。"},
     // Gt3_1_16: the dinner to the customer.
     {2,
-     {370, 180, 530, 530},
+     {410, 180, 490, 530},
      true,
      false,
-     {425, 270, 700, 560},
+     {465, 270, 700, 560},
      "Serve it to the customer.",
      "把它端给客人。"},
     {0, {}, true, false, {}, "Now the wine.", "现在上红酒。"},
@@ -133,7 +133,7 @@ void firstTutorial(Shop& shop) {
 
 void describeWesternLevels(Shop& shop) {
     // The first chapter is its tutorial's one customer (the steak dinner and the wine); the oven comes
-    // with the second.
+    // with the second, the salad machine with the third.
     const Chapter chapters[] = {
         {120,
          16,
@@ -141,7 +141,11 @@ void describeWesternLevels(Shop& shop) {
          {4325, kWineGlass},
          {1048, 1050, 1052, 1054, 1065, kRedWinePourer, kWesternPlates, kSteakPan}},
         {120, 60, {wave(3, 2.0, 6.0, 2)}, {4325, kWineGlass, 4331}, {1056, kChickenOven}},
-        {150, 100, {wave(3, 2.0, 5.0, 1), wave(2, 3.0, 4.0, 2)}, {4325, kWineGlass, 4331, 4311}, {}},
+        {150,
+         100,
+         {wave(3, 2.0, 5.0, 1), wave(2, 3.0, 4.0, 2)},
+         {4325, kWineGlass, 4331, kBowlSalad},
+         {kSalad, kSaladMachine}},
     };
     int lv = 0;
     for (const Chapter& chapter : chapters) {

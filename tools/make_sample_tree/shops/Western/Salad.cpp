@@ -10,11 +10,7 @@ namespace {
 const char* const kMaterial = "AllRes/Picture/Material/3/";
 const char* const kGameshop = "AllRes/Picture/Gameshop/3/";
 const char* const kStirring = "Scene/WesternFood/SaladMachine/SaladEffect.csb";
-const int kSaladMachine = 2018;
 const int kSaladBowls = 2022;
-const int kSalad = 1049;
-// The salad a customer orders (the salad tutorial's order), held in a bowl.
-const int kBowlSalad = 1058;
 const double kBowlWidth = 130.0;
 
 std::string material(const std::string& name) {

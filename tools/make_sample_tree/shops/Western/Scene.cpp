@@ -32,10 +32,10 @@ void describeWesternScene(Shop& shop) {
                        image("TrashCover_Image", gameshop("wf123.png")).at(1580, 110),
                        panel("TrashClicked_Panel", 120, 140).at(1520, 10),
                        node("RedWineMachine_Node").at(1000, 10),
-                       node("SaladSlaver_Node").at(20, 190),
-                       node("WesternSlaver_Node").at(370, 190),
-                       node("WestFryingPan_Node").at(830, 180),
-                       node("ChickenOven_Node").at(1110, 190)};
+                       node("SaladSlaver_Node").at(10, 190),
+                       node("WesternSlaver_Node").at(410, 190),
+                       node("WestFryingPan_Node").at(860, 180),
+                       node("ChickenOven_Node").at(1130, 190)};
     levelScene(shop, scene);
 }
 

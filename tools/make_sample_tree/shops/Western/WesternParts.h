@@ -20,7 +20,10 @@ constexpr int kRedWinePourer = 2017;
 constexpr int kWesternPlates = 2019;
 constexpr int kSteakPan = 2020;
 constexpr int kChickenOven = 2021;  // where the raw chicken goes
-constexpr int kRawSteak = 1061;     // what a tap on the shelf's steak puts into the pan
-constexpr int kWineGlass = 1057;    // a full glass of red wine
+constexpr int kSaladMachine = 2018;
+constexpr int kSalad = 1049;      // what the salad machine makes
+constexpr int kBowlSalad = 1058;  // the salad in a bowl, as a customer orders it (the salad tutorial's order)
+constexpr int kRawSteak = 1061;   // what a tap on the shelf's steak puts into the pan
+constexpr int kWineGlass = 1057;  // a full glass of red wine
 
 }  // namespace sample_tree
