@@ -298,6 +298,10 @@ protected:
     // The drag ends: a taken food's image goes; otherwise touchimgfalling hands it back to its source, and
     // the image of a kind removedWhenNotTaken names goes as well. Nothing is dragged afterwards.
     void endDrag(bool taken);
+    // The picture a picked food is dragged as. Null, logged as "<what> <id> of shop <shop> cannot <action>",
+    // when the food has none or the layout no drag panel: there is nothing to drag and the station keeps
+    // its food.
+    engine::ImageView* dragPicture(int foodId, const char* what, const char* action);
     // The kinds of endless sources, whose food simply goes when nothing takes it: the raw sources of shops
     // 1 to 3 (type 0).
     virtual bool removedWhenNotTaken(int kind) const;

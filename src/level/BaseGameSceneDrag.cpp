@@ -89,13 +89,8 @@ bool BaseGameScene::touchMachineBegin(const Vec2& point, BaseMachine* machine, D
     }
     if (kind != kDrag) return true;
 
-    // Without its picture there is nothing to drag: the station keeps its item.
-    ImageView* image = m_pdragpanel ? data->generateimgbyid(m_nshopid, foodId) : nullptr;
-    if (!image) {
-        Log::error("Level", "food %d of shop %d cannot be dragged: %s", foodId, m_nshopid,
-                   m_pdragpanel ? "no picture" : "the layout has no Drag_Panel");
-        return true;
-    }
+    ImageView* image = dragPicture(foodId, "food", "be dragged");
+    if (!image) return true;
     machine->touchMaterial(picked);
     image->setAnchorPoint(anchor);
     image->setTag(foodId);
@@ -114,6 +109,15 @@ bool BaseGameScene::touchMachineBegin(const Vec2& point, BaseMachine* machine, D
     m_ndragindex = picked;
     m_ndragtype = static_cast<int>(type);
     return true;
+}
+
+ImageView* BaseGameScene::dragPicture(int foodId, const char* what, const char* action) {
+    ImageView* image =
+        m_pdragpanel ? DataManager::shareDataManager()->generateimgbyid(m_nshopid, foodId) : nullptr;
+    if (!image)
+        Log::error("Level", "%s %d of shop %d cannot %s: %s", what, foodId, m_nshopid, action,
+                   m_pdragpanel ? "no picture" : "the layout has no Drag_Panel");
+    return image;
 }
 
 float BaseGameScene::getfoodpickscale(int shopId, int foodId) {

@@ -80,14 +80,8 @@ bool StationScene::pickAt(const PickRow& row, const Vec2& point) {
 }
 
 bool StationScene::startDrag(const PickRow& row, const Vec2& point, Node* item, int index, int foodId) {
-    // Without its picture there is nothing to drag: the machine keeps its item.
-    ImageView* image =
-        m_pdragpanel ? DataManager::shareDataManager()->generateimgbyid(m_nshopid, foodId) : nullptr;
-    if (!image) {
-        Log::error("Level", "food %d of shop %d cannot be picked up: %s", foodId, m_nshopid,
-                   m_pdragpanel ? "no picture" : "the layout has no Drag_Panel");
-        return true;
-    }
+    ImageView* image = dragPicture(foodId, "food", "be picked up");
+    if (!image) return true;
     const Node* spoon =
         row.reference == PickReference::Spoon ? UiManager::GetChildByName(item, "Spoon_Image") : nullptr;
     if (row.reference == PickReference::Spoon && !spoon)

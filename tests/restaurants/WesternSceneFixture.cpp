@@ -1,5 +1,7 @@
 #include "WesternSceneFixture.h"
 
+#include "SeatedCustomer.h"
+
 #include <algorithm>
 
 #include "data/DataManager.h"
@@ -120,23 +122,8 @@ void WesternFixture::finishTutorial() {
 }
 
 Customer* WesternFixture::seatWaiting(TestWesternScene* level, const std::vector<int>& foods, int seat) {
-    VariantList order;
-    for (int food : foods) order.emplace_back(food);
-    Customer* customer = Customer::createWithId(kShop, level->m_nchapterid, 1, order);
-    if (!customer) return nullptr;
-    customer->setLocalZOrder(level->generateCustomerZorder());
-    const Vec2 at = level->m_vseatpos.at(static_cast<size_t>(seat));
-    customer->setPosition(at);
-    customer->setPayCallback([level](Customer* payer, int bill, int tip, int originCost, int maxTip) {
-        return level->customerPayCallBack(payer, bill, tip, originCost, maxTip);
-    });
-    customer->setLeaveCallback([level](Customer* leaver) { level->customerLeaveCallBack(leaver); });
-    level->m_ppersonpanel->addChild(customer);
-    customer->setUserObject(seat);
-    level->m_vcustomer.push_back(customer);
-    customer->retain();
-    customer->activeWithDestination(at);
-    if (!stepUntil([customer] { return customer->isWaiting(); }, 5.0f)) return nullptr;
+    Customer* customer = seatCustomer(level, kShop, foods, seat);
+    if (!customer || !stepUntil([customer] { return customer->isWaiting(); }, 5.0f)) return nullptr;
     return customer;
 }
 

@@ -7,6 +7,7 @@
 #include "WesternSceneFixture.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -73,7 +74,9 @@ protected:
     }
 
     // The level built and running in its target prompt; levels: the equipment and foods not at level 0.
-    TestWesternScene* enter(const std::map<int, int>& levels = {}, bool guided = false) {
+    using Make = Scene* (*)(const std::string& layoutPath);
+    TestWesternScene* enter(const std::map<int, int>& levels = {}, bool guided = false,
+                            Make make = &TestWesternScene::createSceneWithfile) {
         GlobalData* store = started() ? GlobalData::shareGlobalData() : startGame();
         DataManager* data = DataManager::shareDataManager();
         data->readFromPsdFile(kShop);
@@ -89,7 +92,7 @@ protected:
         VariantMap* guide = store->getGuideDataById(kShop, 1);
         if (guide) (*guide)["status"] = guided ? 0 : 1;
         selectLevel(kShop, 1);
-        Scene* next = TestWesternScene::createSceneWithfile(kSceneLayout);
+        Scene* next = make(kSceneLayout);
         if (!next) return nullptr;
         director()->replaceScene(next);
         step();
@@ -97,8 +100,9 @@ protected:
         if (level) level->m_bcreatecustomer = false;
         return level;
     }
-    TestWesternScene* enterPlaying(const std::map<int, int>& levels = {}, bool guided = false) {
-        TestWesternScene* level = enter(levels, guided);
+    TestWesternScene* enterPlaying(const std::map<int, int>& levels = {}, bool guided = false,
+                                   Make make = &TestWesternScene::createSceneWithfile) {
+        TestWesternScene* level = enter(levels, guided, make);
         if (!level || !stepUntil([level] { return level->m_ngamestate == kGameStatePlaying; }, 5.0f))
             return nullptr;
         if (guided) UiManager::CloseGuide();
@@ -698,4 +702,67 @@ TEST_F(WesternSceneTest, ATapOnTheSaladMachineMakesASaladForTheBowlsOnlyInPlayAn
     drag(bowl(level, 0), middle(customer->getcustomerWorldRect()));
     EXPECT_EQ(level->m_nservedfood, 1);
     EXPECT_EQ(level->m_psaladslaver->getOperateVec()[0]->getTag(), -1);
+}
+
+namespace {
+
+// The template's forms the western scene does not use: its pourer picked in the pourer form, its shelf in
+// the machine form with the spoon as reference.
+class FormsScene : public TestWesternScene {
+public:
+    FormsScene() {
+        m_winerow.form = PickForm::Pourer;
+        m_shelfrow.form = PickForm::Machine;
+        m_shelfrow.reference = PickReference::Spoon;
+    }
+    static Scene* createSceneWithfile(const std::string& layoutPath) {
+        return createLevelScene<FormsScene>(layoutPath);
+    }
+};
+
+}  // namespace
+
+TEST_F(WesternSceneTest, APourerIsDraggedAtOnceWhateverItsRowAndTheGateAndASpoonedFoodStartsOnItsSpoon) {
+    editFoods([](int id, rapidjson::Value& row, rapidjson::Document& table) {
+        if (id == 1057) setMember(row, table, "ct", 1);  // a tap, which the pourer form never reads
+    });
+    // The corn soup's picture holds a spoon.
+    const std::string soup = "GameScene/Scene/WesternFood/WestAccessories/1052/1.csb";
+    LayoutDocumentPtr registered = LayoutLoader::getInstance()->findDocument(soup);
+    ASSERT_NE(registered, nullptr);
+    LayoutDocument spooned = *registered;
+    LayoutNodeData spoon;
+    spoon.name = "Spoon_Image";
+    spoon.position = Vec2(20.0f, 30.0f);
+    spooned.root.children.push_back(spoon);
+    LayoutLoader::getInstance()->registerLayout(soup, std::move(spooned));
+
+    TestWesternScene* level = enterPlaying({}, true, &FormsScene::createSceneWithfile);
+    ASSERT_NE(level, nullptr);
+    ASSERT_TRUE(
+        stepUntil([level] { return level->m_predwinemachine->getOperateRedWine() != nullptr; }, 20.0f));
+    standAt("Gt3_1_12");  // the gate lets only the asparagus through
+    const Node* glass = level->m_predwinemachine->getOperateRedWine();
+    const Vec2 cup = CommonMethod::getWorldPoint(glass);
+    touchBegan(wine(level));
+    ASSERT_EQ(dragged(level), 1057);
+    EXPECT_EQ(level->m_ndragtype, 15);
+    EXPECT_EQ(level->m_pdragimg->getAnchorPoint(), Vec2(0.5f, 0.0f));
+    EXPECT_EQ(level->m_pdragimg->getPosition(), cup + level->m_picklift);
+    touchEnded(kNowhere);
+    EXPECT_TRUE(m_foodEvents.empty());
+    stepSeconds(1.0f);
+
+    finishTutorial();
+    const Node* spoonNode =
+        UiManager::GetChildByName(level->m_pwestaccessories->getOperateImgVec()[2], "Spoon_Image");
+    ASSERT_NE(spoonNode, nullptr);
+    const Vec2 onSpoon = CommonMethod::getWorldPoint(spoonNode);
+    const Vec2 finger = shelfItem(level, 3);
+    touchBegan(finger);
+    ASSERT_EQ(dragged(level), 1052);
+    EXPECT_EQ(level->m_pdragimg->getPosition(), onSpoon + level->m_picklift);
+    touchMoved(kNowhere);
+    EXPECT_EQ(level->m_pdragimg->getPosition(), kNowhere - (finger - onSpoon) + level->m_picklift);
+    touchEnded(kNowhere);
 }

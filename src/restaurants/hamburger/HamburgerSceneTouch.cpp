@@ -111,12 +111,8 @@ bool HamburgerScene::touchOriginMaterial(const Vec2& point) {
     }
     if (kind != kDrag) return true;
 
-    ImageView* image = m_pdragpanel ? data->generateimgbyid(m_nshopid, foodId) : nullptr;
-    if (!image) {
-        Log::error("Level", "raw food %d of shop %d cannot be dragged: %s", foodId, m_nshopid,
-                   m_pdragpanel ? "no picture" : "the layout has no Drag_Panel");
-        return true;
-    }
+    ImageView* image = dragPicture(foodId, "raw food", "be dragged");
+    if (!image) return true;
     m_ndragtype = type(DragMaterialType::RawStock);
     image->setTag(foodId);
     CommonMethod::PlayfoodPickAction(image, getfoodpickscale(m_nshopid, foodId), nullptr);
@@ -129,14 +125,8 @@ bool HamburgerScene::touchOriginMaterial(const Vec2& point) {
 bool HamburgerScene::pickUp(const Vec2& point, Node* item, int index, int dragType,
                             const std::function<void()>& told) {
     const int foodId = item->getTag();
-    // Without its picture there is nothing to drag: the station keeps its item.
-    ImageView* image =
-        m_pdragpanel ? DataManager::shareDataManager()->generateimgbyid(m_nshopid, foodId) : nullptr;
-    if (!image) {
-        Log::error("Level", "food %d of shop %d cannot be picked up: %s", foodId, m_nshopid,
-                   m_pdragpanel ? "no picture" : "the layout has no Drag_Panel");
-        return true;
-    }
+    ImageView* image = dragPicture(foodId, "food", "be picked up");
+    if (!image) return true;
     // Read before the station parks its item off screen.
     const Vec2 at = CommonMethod::getWorldPoint(item);
     m_touchoffset = point - at;

@@ -61,7 +61,6 @@ protected:
     WestAccessories* m_pwestaccessories = nullptr;
     ChickenOrigin* m_pchickenorigin = nullptr;
 
-private:
     // The pick rows of the handlers above.
     PickRow m_shelfrow;
     PickRow m_chickenrow;
