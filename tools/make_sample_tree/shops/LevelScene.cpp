@@ -11,10 +11,6 @@ const double kHeight = 768;
 const char* const kDigits = "Number/figure1.png";
 const char* const kEmptyStar = "AllRes/Picture/Gameshop/public/S147.png";
 
-// Every view over a level dims the common sheet's panel; the level's head-up pictures are the public sheet's.
-const char* const kSceneSheets[] = {"AllRes/Picture/Common/Common.plist",
-                                    "AllRes/Picture/Gameshop/public/GameshopPublic.plist"};
-
 LayoutNode digits(const std::string& name, const std::string& text, const std::string& first) {
     return LayoutNode("TextAtlas", name)
         .set("text", Json(text))
@@ -57,7 +53,13 @@ void levelScene(Shop& shop, const LevelScene& scene) {
     panels.push_back(panel("Drag_Panel", kWidth, kHeight).z(10));
     panels.push_back(headUp());
     layout.root = node(scene.rootName).size(kWidth, kHeight).children(panels);
-    layout.codeSheets.assign(std::begin(kSceneSheets), std::end(kSceneSheets));
+    // Views over the level dim the common sheet's panel and show the public sheet's pictures; the dragged
+    // foods and dishes are the restaurant's own pictures.
+    const std::string shopId = std::to_string(shop.id());
+    layout.codeSheets = {"AllRes/Picture/Common/Common.plist",
+                         "AllRes/Picture/Gameshop/public/GameshopPublic.plist",
+                         "AllRes/Picture/Gameshop/" + shopId + "/Gameshop" + shopId + ".plist",
+                         "AllRes/Picture/Material/" + shopId + "/Material" + shopId + ".plist"};
     shop.layout(layout);
 }
 
