@@ -2,72 +2,12 @@
 #include <vector>
 
 #include "Shop.h"
+#include "shops/LevelRows.h"
 #include "shops/SeaFood/SeaFoodParts.h"
 
 namespace sample_tree {
 
 namespace {
-
-// A wave of customers: how many, the seconds before the first and between them, how many at once, extra
-// patience and the most foods one orders.
-struct Wave {
-    int customers;
-    double first;
-    double between;
-    int atOnce;
-    int patience;
-    int mostFoods;
-};
-
-struct Chapter {
-    int number;
-    int seconds;
-    int gold;
-    std::vector<Wave> waves;
-    std::vector<int> orders;
-    std::vector<int> roles;   // empty: every role
-    std::vector<int> unlock;  // what the chapter gives the player
-};
-
-void chapter(Shop& shop, const Chapter& chapter) {
-    Json waves = Json::array();
-    for (const Wave& wave : chapter.waves)
-        waves.push(Json::object({{"pn", wave.customers},
-                                 {"wt", wave.first},
-                                 {"ti", wave.between},
-                                 {"stp", wave.atOnce},
-                                 {"op", wave.patience},
-                                 {"mx", wave.mostFoods}}));
-    Json orders = Json::array();
-    for (int food : chapter.orders) orders.push(Json::object({{"id", food}}));
-    Json row =
-        Json::object({{"sid", shop.id()},
-                      {"lv", chapter.number},
-                      {"id", 100 * shop.id() + chapter.number},
-                      {"time", chapter.seconds},
-                      {"gold", chapter.gold},
-                      {"piggem", 2},
-                      {"stargold", Json::numbers({chapter.gold * 3 / 5, chapter.gold * 4 / 5, chapter.gold})},
-                      {"adgold", 100 + 20 * chapter.number},
-                      {"adtime", 20},
-                      {"rules", waves},
-                      {"req", orders}});
-    if (!chapter.unlock.empty()) row.set("unlock", Json::numbers(chapter.unlock));
-    if (!chapter.roles.empty()) row.set("role", Json::numbers(chapter.roles));
-    shop.row("level", row);
-}
-
-// One sub-step of the first chapter's tutorial: its key, what the overlay shows (0 a dialogue, 1 a tap, 2 a
-// drag), the area it leaves open, whether play stands still and whether a tap on the dialogue moves on.
-struct TutorialStep {
-    int type;
-    std::vector<int> area;  // x, y, width, height; empty: the whole screen is dimmed
-    bool pause;
-    bool tapMovesOn;
-    std::vector<int> hint;  // a drag's start and end
-    const char* chinese;
-    const char* english;
-};
 
 // Places in the scene (design points): the right shelf's crab (350, 70), the first crab pot (70, 260), the
 // trash (1624, 260), the first crab plate (655, 60), the left shelf's asparagus (250, 70), the first juice
@@ -124,61 +64,30 @@ const std::vector<TutorialStep>& firstChapterGuide() {
     return steps;
 }
 
-void firstChapterTutorial(Shop& shop) {
-    const std::vector<TutorialStep>& steps = firstChapterGuide();
-    const int firstText = shop.textBlock() + 20;
-    Json substeps = Json::array();
-    for (size_t i = 0; i < steps.size(); ++i) {
-        const TutorialStep& step = steps[i];
-        const int text = firstText + static_cast<int>(i);
-        Json entry = Json::object({{"event", "Gt5_1_" + std::to_string(i + 1)}, {"type", step.type}});
-        if (!step.area.empty()) {
-            entry.set("rectx", step.area[0]);
-            entry.set("recty", step.area[1]);
-            entry.set("rectwidth", step.area[2]);
-            entry.set("rectheight", step.area[3]);
-        }
-        entry.set("pause", step.pause ? 1 : 0);
-        entry.set("lock", step.type == 0 && !step.tapMovesOn ? 1 : 0);
-        entry.set("text", "text" + std::to_string(text));
-        if (!step.hint.empty()) {
-            entry.set("startx", step.hint[0]);
-            entry.set("starty", step.hint[1]);
-            entry.set("endx", step.hint[2]);
-            entry.set("endy", step.hint[3]);
-        }
-        substeps.push(entry);
-        shop.text(text, step.chinese, step.english);
-    }
-    shop.row("guide",
-             Json::object(
-                 {{"mainstep", 10 * shop.id() + 1}, {"sid", shop.id()}, {"lv", 1}, {"substep", substeps}}));
-}
-
 }  // namespace
 
 void describeSeaFoodChapters(Shop& shop) {
     // The first chapter teaches the crab, the plates and the juice with its tutorial's customer, who orders
     // a crab with asparagus and an orange juice; a second customer wants a juice. Each later chapter brings
     // a machine and a food more.
-    chapter(
+    chapterRow(
         shop,
         {1, 120, 16, {{2, 2.0, 3.0, 1, 0, 1}}, {1104}, {}, {1087, 1090, 1091, 1103, 2035, 2037, 2039, 2042}});
-    chapter(shop, {2,
-                   110,
-                   120,
-                   {{4, 2.0, 4.0, 2, 0, 2}, {3, 3.0, 3.5, 3, 5, 2}},
-                   {4434, 4513, 1104, 1106, 1088},
-                   {1, 2, 3},
-                   {1086, 1088, 1105, 2036}});
-    chapter(shop, {3,
-                   120,
-                   200,
-                   {{5, 2.0, 4.0, 2, 0, 2}, {4, 3.0, 3.5, 3, 5, 2}},
-                   {4434, 4513, 4515, 1101, 1104, 1106, 1108, 1088},
-                   {2, 3, 4, 5},
-                   {1085, 1099, 1107, 2041, 2044}});
-    firstChapterTutorial(shop);
+    chapterRow(shop, {2,
+                      110,
+                      120,
+                      {{4, 2.0, 4.0, 2, 0, 2}, {3, 3.0, 3.5, 3, 5, 2}},
+                      {4434, 4513, 1104, 1106, 1088},
+                      {1, 2, 3},
+                      {1086, 1088, 1105, 2036}});
+    chapterRow(shop, {3,
+                      120,
+                      200,
+                      {{5, 2.0, 4.0, 2, 0, 2}, {4, 3.0, 3.5, 3, 5, 2}},
+                      {4434, 4513, 4515, 1101, 1104, 1106, 1108, 1088},
+                      {2, 3, 4, 5},
+                      {1085, 1099, 1107, 2041, 2044}});
+    tutorialRow(shop, 1, firstChapterGuide());
 }
 
 }  // namespace sample_tree
