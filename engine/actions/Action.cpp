@@ -15,7 +15,6 @@ void Action::update(float) {}
 void ActionInterval::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     m_elapsed = 0.0;
-    m_started = true;
 }
 
 void ActionInterval::step(float dt) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/base/Ref.h"
 
 namespace engine {
@@ -60,18 +62,20 @@ class ActionInterval : public FiniteTimeAction {
 public:
     ActionInterval* clone() const override = 0;
 
-    bool isDone() const override { return m_started && m_elapsed >= m_duration; }
+    // Never before its start, when the elapsed time lies below any length.
+    bool isDone() const override { return m_elapsed >= m_duration; }
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     // Leaves: update(time / duration); at or past the end exactly 1.
     void seekTo(double time) override;
-    double getElapsed() const { return m_elapsed; }
+    double getElapsed() const { return m_elapsed < 0.0 ? 0.0 : m_elapsed; }
 
 protected:
     explicit ActionInterval(double duration) : FiniteTimeAction(duration) {}
 
-    double m_elapsed = 0.0;
-    bool m_started = false;
+    // Seconds since the start; minus infinity until then (no flag of its own, so that a leaf with a few
+    // values of its own fits one cache line).
+    double m_elapsed = -std::numeric_limits<double>::infinity();
 };
 
 // An action that happens at one moment: on its first step (or when a composite reaches it), once.
