@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "CpuClock.h"
+#include "PairedRuns.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Easing.h"
 #include "engine/actions/Interpolate.h"
@@ -299,24 +300,7 @@ void BM_EngineStepAgainstPlainLoop(benchmark::State& state) {
     state.counters["running_actions"] = static_cast<double>(worlds.engine->runningActions());
 }
 
-double lowest(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-double highest(const std::vector<double>& v) {
-    return *std::max_element(v.begin(), v.end());
-}
-
-BENCHMARK(BM_EngineStepAgainstPlainLoop)
-    ->Arg(500)
-    ->Arg(2000)
-    ->Arg(8000)
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->UseManualTime()
-    ->ComputeStatistics("min", lowest)
-    ->ComputeStatistics("max", highest)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EngineStepAgainstPlainLoop)->Arg(500)->Arg(2000)->Arg(8000)->Apply(pairedRuns);
 
 }  // namespace
 

@@ -19,6 +19,7 @@
 #include "BenchFolder.h"
 #include "BenchWorld.h"
 #include "CpuClock.h"
+#include "PairedRuns.h"
 #include "app/GameSceneManager.h"
 #include "level/Customer.h"
 #include "level/GameState.h"
@@ -261,25 +262,7 @@ void BM_LevelFrameGrowth(benchmark::State& state) {
     }
 }
 
-double lowest(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-double highest(const std::vector<double>& v) {
-    return *std::max_element(v.begin(), v.end());
-}
-
-BENCHMARK(BM_LevelFrameGrowth)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(4)
-    ->Arg(8)
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->UseManualTime()
-    ->ComputeStatistics("min", lowest)
-    ->ComputeStatistics("max", highest)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelFrameGrowth)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Apply(pairedRuns);
 
 }  // namespace
 

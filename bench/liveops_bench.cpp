@@ -21,6 +21,7 @@
 #include "CpuClock.h"
 #include "DataSetWriter.h"
 #include "LoadingWaves.h"
+#include "PairedRuns.h"
 #include "app/LoadingScene.h"
 #include "data/DBUtil.h"
 #include "data/DataManager.h"
@@ -171,13 +172,6 @@ void BM_CollectOpening(benchmark::State& state) {
 }
 BENCHMARK(BM_CollectOpening)->Arg(0)->Arg(1)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
-double lowest(const std::vector<double>& v) {
-    return *std::min_element(v.begin(), v.end());
-}
-double highest(const std::vector<double>& v) {
-    return *std::max_element(v.begin(), v.end());
-}
-
 // Ten minutes of updates, the minutes' writes among them; the engine thread's CPU seconds per update.
 constexpr int kGrowthUpdates = 600;
 
@@ -216,15 +210,7 @@ void BM_PerSecondUpdateGrowth(benchmark::State& state) {
         state.counters["windows_open"] = windows;
     }
 }
-BENCHMARK(BM_PerSecondUpdateGrowth)
-    ->Arg(8)
-    ->Iterations(1)
-    ->Repetitions(15)
-    ->UseManualTime()
-    ->ComputeStatistics("min", lowest)
-    ->ComputeStatistics("max", highest)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PerSecondUpdateGrowth)->Arg(8)->Apply(pairedRuns);
 
 }  // namespace
 

@@ -173,26 +173,29 @@ void ActionManager::stepSlots(size_t e, float dt, uint64_t current) {
     }
 }
 
-void ActionManager::compactElement(Element& element) {
-    if (m_updating) return;  // the update's end takes care of it
-    std::vector<Action*> actions;
+Node* ActionManager::dropDeadSlots(Element& element, std::vector<Action*>& released) {
     size_t kept = 0;
     for (size_t i = 0; i < element.slotCount; ++i) {
         const Slot slot = element.slot(i);
         if (!slot.alive)
-            actions.push_back(slot.action);
+            released.push_back(slot.action);
         else
             element.slot(kept++) = slot;
     }
     element.more.resize(kept > 0 ? kept - 1 : 0);
     element.slotCount = static_cast<uint32_t>(kept);
-    Node* target = nullptr;
-    if (!element.alive()) {
-        target = element.target;
-        m_indexOf.erase(target);
-        element = Element();
-        ++m_emptyEntries;
-    }
+    if (!element.target || element.alive()) return nullptr;
+    Node* target = element.target;
+    m_indexOf.erase(target);
+    element = Element();
+    ++m_emptyEntries;
+    return target;
+}
+
+void ActionManager::compactElement(Element& element) {
+    if (m_updating) return;  // the update's end takes care of it
+    std::vector<Action*> actions;
+    Node* target = dropDeadSlots(element, actions);
     if (m_emptyEntries >= kSweepAtLeast && m_emptyEntries * 2 >= m_elements.size()) sweep();
     // Released last: a release may delete a node whose destructor calls back in here.
     for (Action* action : actions) action->release();
@@ -205,24 +208,8 @@ void ActionManager::compact() {
     // Collect first, release afterwards: a release may delete a node whose destructor calls back in here.
     std::vector<Action*> actions;
     std::vector<Node*> targets;
-    for (Element& element : m_elements) {
-        size_t kept = 0;
-        for (size_t i = 0; i < element.slotCount; ++i) {
-            const Slot slot = element.slot(i);
-            if (!slot.alive)
-                actions.push_back(slot.action);
-            else
-                element.slot(kept++) = slot;
-        }
-        element.more.resize(kept > 0 ? kept - 1 : 0);
-        element.slotCount = static_cast<uint32_t>(kept);
-        if (element.target && !element.alive()) {
-            targets.push_back(element.target);
-            m_indexOf.erase(element.target);
-            element = Element();
-            ++m_emptyEntries;
-        }
-    }
+    for (Element& element : m_elements)
+        if (Node* target = dropDeadSlots(element, actions)) targets.push_back(target);
     sweep();
     for (Action* action : actions) action->release();
     for (Node* target : targets) target->release();

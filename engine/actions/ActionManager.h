@@ -67,6 +67,9 @@ private:
     void killSlot(Element& element, size_t index);
     // One frame of a target with several actions, in the order they were run.
     void stepSlots(size_t element, float dt, uint64_t current);
+    // Erases the element's dead slots, their actions to released; an element left without any becomes an
+    // empty entry and its target (to release) comes back.
+    Node* dropDeadSlots(Element& element, std::vector<Action*>& released);
     // Lets go of the dead slots of one element (and of the element when none is left), when no update
     // runs over them.
     void compactElement(Element& element);
