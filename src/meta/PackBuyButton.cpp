@@ -15,14 +15,15 @@ using namespace engine;
 void PackBuyButton::find(Node* parent, const std::string& layout) {
     m_pbuybutton = UiManager::GetWidgetByName<Button>(parent, "Recharge_Button", layout);
     if (!m_pbuybutton) return;
-    m_ppriceimage = UiManager::GetWidgetByName<ImageView>(m_pbuybutton, "Dollar_Image", layout);
+    if (m_look.picture)
+        m_ppriceimage = UiManager::GetWidgetByName<ImageView>(m_pbuybutton, "Dollar_Image", layout);
     m_ppricelabel = UiManager::GetWidgetByName<TextAtlas>(m_pbuybutton, "DollarNum_Label", layout);
 }
 
 void PackBuyButton::sell(float price, int payIndex, std::function<void()> beforePay) {
     if (m_ppricelabel) {
         char text[48];
-        std::snprintf(text, sizeof text, "%.02f", static_cast<double>(price));
+        std::snprintf(text, sizeof text, m_look.format, static_cast<double>(price));
         m_ppricelabel->setString(text);
     }
     if (!m_pbuybutton) return;

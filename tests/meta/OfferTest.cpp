@@ -9,9 +9,6 @@
 #include "engine/base/RandomSource.h"
 #include "engine/events/KeyCode.h"
 #include "engine/platform/host/RecordingHost.h"
-#include "engine/ui/ImageView.h"
-#include "engine/ui/TextAtlas.h"
-#include "engine/ui/TextBMFont.h"
 #include "ui/UiManager.h"
 
 namespace meta_test {
@@ -83,55 +80,10 @@ void OfferTest::openByEvent(const char* event, int value) {
     stepSeconds(0.25f);
 }
 
-Node* OfferTest::topRoot() {
-    Node* panel = UiManager::getTopUiPanel();
-    return panel ? panel->getChildByName("rootNode") : nullptr;
-}
-
-Node* OfferTest::inTop(const std::string& name, const std::string& parent) const {
-    Node* root = topRoot();
-    EXPECT_NE(root, nullptr) << "no view is open";
-    if (!root) return nullptr;
-    Node* within = parent.empty() ? root : findNode(parent, root);
-    Node* node = within ? findNode(name, within) : nullptr;
-    EXPECT_NE(node, nullptr) << "the top view has no " << (parent.empty() ? "" : parent + "/") << name;
-    return node;
-}
-
-void OfferTest::tapInTop(const std::string& name, const std::string& parent) {
-    if (Node* node = inTop(name, parent)) tap(worldCenterOf(node));
-}
-
-std::string OfferTest::textInTop(const std::string& name, const std::string& parent) const {
-    Node* node = inTop(name, parent);
-    if (auto* atlas = dynamic_cast<TextAtlas*>(node)) return atlas->getString();
-    if (auto* label = dynamic_cast<TextBMFont*>(node)) return label->getString();
-    return "<no label>";
-}
-
-std::string OfferTest::pictureInTop(const std::string& name, const std::string& parent) const {
-    auto* image = dynamic_cast<ImageView*>(inTop(name, parent));
-    return image ? image->getPictureName() : "<no image>";
-}
-
-void OfferTest::closeViews() {
-    while (UiManager::getUiCount() > 0) {
-        UiManager::CloseUI(0.0f);
-        stepSeconds(0.5f);
-    }
-}
-
 void OfferTest::waitForThePrizeToClose() {
     // Each entry shows for about a second.
     for (int i = 0; i < 10 && UiManager::isexistUI(kPrizeView); ++i) stepSeconds(0.5f);
     stepSeconds(0.5f);
-}
-
-std::vector<std::string> OfferTest::eventsSince(size_t mark) const {
-    std::vector<std::string> posted;
-    for (size_t i = mark; i < events().size(); ++i)
-        if (events()[i] != "Event_TimeUpdate") posted.push_back(events()[i]);
-    return posted;
 }
 
 void OfferTest::expectPackClosing(const std::function<bool(int source)>& open, CloseBy by, int interstitial) {
@@ -163,14 +115,6 @@ void OfferTest::expectPackClosing(const std::function<bool(int source)>& open, C
         EXPECT_EQ(eventsSince(mark), c.posted);
         closeViews();  // the menu the chain brings
     }
-}
-
-std::vector<int> OfferTest::purchasesAsked() const {
-    std::vector<int> asked;
-    for (const RecordingHost::Call& call : m_host->calls())
-        if (call.method.classPath == "sdk/zemrik/PayManager" && call.method.name == "pay")
-            asked.push_back(call.args.at(0).i);
-    return asked;
 }
 
 void OfferTest::setRebate(const char* flagColumn, int flag, const char* timeColumn, int64_t start) {

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "support/MainMapTest.h"
-#include "ui/BaseView.h"
 
 namespace engine {
 class Node;
@@ -44,26 +43,8 @@ protected:
     // draw too while frames run.
     size_t drawsLeftAtOpening() const { return m_drawsLeftAtOpening; }
 
-    // The top view's layout root and view object; null when no view is open.
-    static engine::Node* topRoot();
-    template <typename View>
-    static View* topView() {
-        engine::Node* root = topRoot();
-        return root ? dynamic_cast<View*>(root->getChildByName(BaseView::kViewName)) : nullptr;
-    }
-    // A node of the top view, below the node named parent when one is given; fails the test when missing.
-    engine::Node* inTop(const std::string& name, const std::string& parent = "") const;
-    void tapInTop(const std::string& name, const std::string& parent = "");
-    // The text of a label (bitmap font or atlas) of the top view.
-    std::string textInTop(const std::string& name, const std::string& parent = "") const;
-    // The picture an image of the top view shows.
-    std::string pictureInTop(const std::string& name, const std::string& parent = "") const;
-    // The views closed from the top, each with its closing animation.
-    void closeViews();
     // Until the prize pop-up on show has closed by itself, and half a second on.
     void waitForThePrizeToClose();
-    // The events posted since the mark, the per-second tick left out.
-    std::vector<std::string> eventsSince(size_t mark) const;
 
     enum class CloseBy { Button, BackKey };
     // A recharge pack's closing from either opener: open(source) opens it on top (false: it did not open);
@@ -72,8 +53,6 @@ protected:
     // "Event_ShowShopMenu".
     void expectPackClosing(const std::function<bool(int source)>& open, CloseBy by, int interstitial);
 
-    // The pay indices handed to the host's payment, in order.
-    std::vector<int> purchasesAsked() const;
     // A moment of the countdown row, as the save keeps it.
     void setRebate(const char* flagColumn, int flag, const char* timeColumn, int64_t start);
     int64_t now() const;

@@ -62,11 +62,6 @@ void ProgressViewTest::SetUp() {
         addFrame(DailyPrizeView::pictureOf(position), 36.0f, 36.0f);
 }
 
-Node* ProgressViewTest::topRoot() {
-    Node* panel = UiManager::getTopUiPanel();
-    return panel ? panel->getChildByName("rootNode") : nullptr;
-}
-
 Node* ProgressViewTest::in(const std::string& name, Node* root) const {
     Node* below = root ? root : topRoot();
     Node* node = below ? findNode(name, below) : nullptr;

@@ -21,8 +21,6 @@ class ProgressViewTest : public testing_support::MainMapTest {
 protected:
     void SetUp() override;
 
-    // The top view's layout root; null when no view is open.
-    static engine::Node* topRoot();
     // A node below root (the top view's when null); fails the test when missing.
     engine::Node* in(const std::string& name, engine::Node* root = nullptr) const;
     // The text of a label (bitmap font or atlas).

@@ -26,6 +26,7 @@
 #include "support/GameTables.h"
 #include "support/HostCalls.h"
 #include "support/ViewLayouts.h"
+#include "ui/UiManager.h"
 
 namespace testing_support {
 
@@ -222,8 +223,13 @@ TestLevelScene* LevelTest::level() const {
 
 const ViewArgs* LevelTest::viewValues(Node* root) {
     if (!root) return nullptr;
-    auto* view = dynamic_cast<LayoutView*>(root->getChildByName(BaseView::kViewName));
-    return view ? &view->getValues() : nullptr;
+    if (auto* view = dynamic_cast<LayoutView*>(root->getChildByName(BaseView::kViewName)))
+        return &view->getValues();
+    // A view of its own keeps what it read; the stack keeps what it was opened with.
+    static ViewArgs top;
+    if (!UiManager::getTopUiPanel() || root->getParent() != UiManager::getTopUiPanel()) return nullptr;
+    top = UiManager::getOpenViews().back().second;
+    return &top;
 }
 
 std::vector<std::vector<int>> LevelTest::hostInts(const std::string& name) const {

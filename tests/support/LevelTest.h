@@ -83,7 +83,8 @@ protected:
 
     void tick(int ticks = 1) { step(ticks * kTickFrames); }
 
-    // The values the view under root was opened with; null when root holds no layout view.
+    // The values the view under root was opened with: a stand-in's own, else the view stack's when root is
+    // the top view's (kept until the next call); null otherwise.
     static const ViewArgs* viewValues(engine::Node* root);
     // The host's game class answers the method (name and JNI signature) with value from now on.
     void hostAnswers(const std::string& name, const std::string& signature, engine::HostValue value);

@@ -28,6 +28,9 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
 #include "host/CallJavaHelper.h"
 #include "mainmap/CircleShop.h"
 #include "mainmap/MainScene.h"
@@ -127,6 +130,14 @@ void MainMapTest::setGroup(const std::string& group, const std::string& rowsJson
 
 void MainMapTest::editTable(const std::string& table, const std::function<void(rapidjson::Document&)>& edit) {
     GameTables::edit(assets().path(), table, edit);
+}
+
+void MainMapTest::showTexts(const std::vector<std::string>& keys) {
+    editTable("Language", [&keys](rapidjson::Document& rows) {
+        for (auto& row : rows.GetArray())
+            if (std::find(keys.begin(), keys.end(), row["name"].GetString()) != keys.end())
+                row["Type"].SetString("describe");
+    });
 }
 
 void MainMapTest::editMapLayout(const std::function<void(rapidjson::Document&)>& edit) {
@@ -336,6 +347,59 @@ std::vector<std::string> MainMapTest::openPaths() {
     std::vector<std::string> paths;
     for (const OpenView& view : openViews()) paths.push_back(view.path);
     return paths;
+}
+
+Node* MainMapTest::topRoot() {
+    Node* panel = UiManager::getTopUiPanel();
+    return panel ? panel->getChildByName("rootNode") : nullptr;
+}
+
+Node* MainMapTest::inTop(const std::string& name, const std::string& parent) const {
+    Node* root = topRoot();
+    EXPECT_NE(root, nullptr) << "no view is open";
+    if (!root) return nullptr;
+    Node* within = parent.empty() ? root : findNode(parent, root);
+    Node* node = within ? findNode(name, within) : nullptr;
+    EXPECT_NE(node, nullptr) << "the top view has no " << (parent.empty() ? "" : parent + "/") << name;
+    return node;
+}
+
+void MainMapTest::tapInTop(const std::string& name, const std::string& parent) {
+    if (Node* node = inTop(name, parent)) tap(worldCenterOf(node));
+}
+
+std::string MainMapTest::textInTop(const std::string& name, const std::string& parent) const {
+    Node* node = inTop(name, parent);
+    if (auto* atlas = dynamic_cast<TextAtlas*>(node)) return atlas->getString();
+    if (auto* label = dynamic_cast<TextBMFont*>(node)) return label->getString();
+    return "<no label>";
+}
+
+std::string MainMapTest::pictureInTop(const std::string& name, const std::string& parent) const {
+    auto* image = dynamic_cast<ImageView*>(inTop(name, parent));
+    return image ? image->getPictureName() : "<no image>";
+}
+
+void MainMapTest::closeViews() {
+    while (UiManager::getUiCount() > 0) {
+        UiManager::CloseUI(0.0f);
+        stepSeconds(0.5f);
+    }
+}
+
+std::vector<std::string> MainMapTest::eventsSince(size_t mark) const {
+    std::vector<std::string> posted;
+    for (size_t i = mark; i < events().size(); ++i)
+        if (events()[i] != "Event_TimeUpdate") posted.push_back(events()[i]);
+    return posted;
+}
+
+std::vector<int> MainMapTest::purchasesAsked() const {
+    std::vector<int> asked;
+    for (const RecordingHost::Call& call : m_host->calls())
+        if (call.method.classPath == "sdk/zemrik/PayManager" && call.method.name == "pay")
+            asked.push_back(call.args.at(0).i);
+    return asked;
 }
 
 void MainMapTest::hostAnswers(const std::string& name, HostValue value) {

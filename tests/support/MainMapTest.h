@@ -14,6 +14,7 @@
 #include "support/LocalClock.h"
 #include "support/TempDir.h"
 #include "support/UiTest.h"
+#include "ui/BaseView.h"
 #include "ui/ViewArgs.h"
 
 class CircleShop;
@@ -43,7 +44,7 @@ namespace testing_support {
 //   stars' count (1 to 2), then per star x (0 to 1664) and y (500 to 768), then per car its height (0 to 5)
 //   and gap (1 to 2); scriptMapDraws() queues a fixed set of them.
 // - Host: a recording host (m_host) that answers nothing (no ads, every switch off) until hostAnswers() or
-//   hostSwitch() says otherwise; hostInts() lists the calls made.
+//   hostSwitch() says otherwise; hostInts() lists the calls made, purchasesAsked() the purchases.
 // - The map: enterMap() builds it as the scene factory does and runs it (one frame); map() is the running
 //   one.
 // - The wheel: wheel(), building(index) (found by its skeleton's name), buildingPoint(index) and
@@ -52,8 +53,9 @@ namespace testing_support {
 // - Arrival: unless m_returningPlayer is false, startGame() leaves a player who has signed in today, played
 //   tutorial (0, 0) and seen every daily and repeating pop-up of the arrival just now (in memory; the
 //   sample save has none of it), so that arriving on the map opens nothing by itself.
-// - Views: openViews() gives every open view, bottom first, as (layout path, values); wavePrompts() the
-//   floating prompts showing a text.
+// - Views: openViews() gives every open view, bottom first, as (layout path, values); topRoot(), inTop()
+//   and its kin find, read and tap the top view's widgets; wavePrompts() the floating prompts showing a
+//   text.
 // - Save: setColumn() changes a column of a row in memory (what the game then reads); drain() and
 //   saveValue() read the file.
 // - Events: post() dispatches a custom event with an int, as the game's posters do.
@@ -75,6 +77,8 @@ protected:
     // ---- tables and layouts, before startGame() / enterMap() ----
     void setGroup(const std::string& group, const std::string& rowsJson);
     void editTable(const std::string& table, const std::function<void(rapidjson::Document&)>& edit);
+    // Labels given these text keys show their texts (the sample's rows only set the font).
+    void showTexts(const std::vector<std::string>& keys);
     // The sample map layout as edit leaves it, in front of the sample one.
     void editMapLayout(const std::function<void(rapidjson::Document&)>& edit);
     // The node of that name and its subtree leave the map's layout.
@@ -132,6 +136,22 @@ protected:
     // ---- views ----
     static std::vector<OpenView> openViews();
     static std::vector<std::string> openPaths();
+    // The top view's layout root and view object; null when no view is open.
+    static engine::Node* topRoot();
+    template <typename View>
+    static View* topView() {
+        engine::Node* root = topRoot();
+        return root ? dynamic_cast<View*>(root->getChildByName(BaseView::kViewName)) : nullptr;
+    }
+    // A node of the top view, below the node named parent when one is given; fails the test when missing.
+    engine::Node* inTop(const std::string& name, const std::string& parent = "") const;
+    void tapInTop(const std::string& name, const std::string& parent = "");
+    // The text of a label (bitmap font or atlas) of the top view.
+    std::string textInTop(const std::string& name, const std::string& parent = "") const;
+    // The picture an image of the top view shows.
+    std::string pictureInTop(const std::string& name, const std::string& parent = "") const;
+    // The views closed from the top, each with its closing animation.
+    void closeViews();
     // The floating prompts (UiManager::ShowWavePrompt) now showing the key's text.
     int wavePrompts(const std::string& key) const;
 
@@ -142,6 +162,8 @@ protected:
     void hostSwitch(int n, bool on);
     // Every call of the method name, answered or not, its arguments as ints.
     std::vector<std::vector<int>> hostInts(const std::string& name) const;
+    // The pay indices handed to the host's payment, in order.
+    std::vector<int> purchasesAsked() const;
 
     // ---- clock and draws ----
     static void setLocalTime(int year, int month, int day, int hour, int minute, int second);
@@ -152,6 +174,8 @@ protected:
     static void post(const std::string& name, int value);
     const std::vector<std::string>& events() const { return m_events; }
     int eventCount(const std::string& name) const;
+    // The events posted since the mark, the per-second tick left out.
+    std::vector<std::string> eventsSince(size_t mark) const;
     // Every later post of the event, with the int it points at.
     std::vector<int>& recordInts(const std::string& name);
     static bool logged(const std::string& fragment);

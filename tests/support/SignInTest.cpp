@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <rapidjson/document.h>
-
-#include <algorithm>
 #include <cstdio>
 
 #include "data/DataManager.h"
@@ -28,14 +25,6 @@ void SignInTest::SetUp() {
         rows += (rows.empty() ? "" : ", ") + std::string(row);
     }
     setGroup("continuouselogin", "[" + rows + "]");
-}
-
-void SignInTest::showTexts(const std::vector<std::string>& keys) {
-    editTable("Language", [&keys](rapidjson::Document& rows) {
-        for (auto& row : rows.GetArray())
-            if (std::find(keys.begin(), keys.end(), row["name"].GetString()) != keys.end())
-                row["Type"].SetString("describe");
-    });
 }
 
 void SignInTest::setRecord(int signcount, int run, int64_t secondsAgo) {

@@ -24,10 +24,6 @@ protected:
 
     void SetUp() override;
 
-    // Before startGame(): labels given these text keys show their texts (the sample's rows only set the
-    // font).
-    void showTexts(const std::vector<std::string>& keys);
-
     // The last sign-in: the day it took, the run it made and how long ago it was (the moment 0 for none).
     void setRecord(int signcount, int run, int64_t secondsAgo);
     // Arrives on the map, with the New Year window open or not, and lets the calendar grow in; its layout

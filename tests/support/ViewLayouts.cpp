@@ -482,6 +482,91 @@ void addNewYearSignWidgets(engine::LayoutBuilder& layout) {
     }
 }
 
+// The red-packet screen: its texts, close and rules buttons, the lantern's place, and the three kinds'
+// items "ItemBg_Image1" to "ItemBg_Image3" in a row (kind k at x 100 + 200 (k - 1)), each with its prize
+// list button, its count and its open button (120 x 50, near the item's foot) with "Rec_Label" inside.
+void addRedPacketWidgets(engine::LayoutBuilder& layout) {
+    layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 380.0f);
+    layout.label("Des_FontLabel", "", "describe.fnt").at(300.0f, 350.0f);
+    layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
+    layout.button("Decsribe_Button").at(50.0f, 350.0f).size(60.0f, 60.0f);
+    layout.node("Lantern_Node").at(440.0f, 360.0f);
+    for (int kind = 1; kind <= 3; ++kind) {
+        engine::LayoutNodeBuilder item = layout.image("ItemBg_Image" + std::to_string(kind))
+                                             .at(100.0f + 200.0f * static_cast<float>(kind - 1), 160.0f)
+                                             .size(180.0f, 240.0f);
+        item.button("Describe_Button").at(150.0f, 210.0f).size(40.0f, 40.0f);
+        item.atlas("Num_Label", "0", "Number/figure1.png", 20, 28).at(90.0f, 140.0f);
+        addLabelledButton(item, "Open_Button", "Rec_Label", 90.0f, 40.0f, 120.0f, 50.0f);
+    }
+}
+
+// The two prize pop-ups of the red packets: the tap panel, the shine that "Rotate" turns (2 s), the prize
+// picture and its number, and for an opened packet the currency's icon.
+void addPacketPrizeWidgets(engine::LayoutBuilder& layout, bool icon) {
+    layout.panel("Clicked_Panel").size(600.0f, 400.0f).touchEnabled(true);
+    layout.image("Light_Image").at(300.0f, 220.0f).size(200.0f, 200.0f);
+    layout.image("Prize_Image").at(300.0f, 220.0f).size(60.0f, 60.0f);
+    if (icon) layout.image("Icon_Image").at(240.0f, 120.0f).size(40.0f, 40.0f);
+    layout.atlas("Num_Label", "+0", "Number/figure5.png", 22, 25, "+").at(300.0f, 120.0f);
+    layout.animation("Rotate", 0, 120);
+    layout.track("Light_Image", engine::TimelineProperty::Rotation).key(0, 0).key(120, 360);
+}
+
+// The New Year pack offer: title, close button, the lantern's place and three items in a row (item i at
+// x 100 + 200 (i - 1)), each with its amount and its buy button (price inside, no price picture); the first
+// with its help button, the others with their discount.
+void addNewYearOfferWidgets(engine::LayoutBuilder& layout) {
+    layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 380.0f);
+    layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
+    layout.node("Lantern_Node").at(440.0f, 360.0f);
+    for (int i = 1; i <= 3; ++i) {
+        engine::LayoutNodeBuilder item = layout.image("ItemBg_Image" + std::to_string(i))
+                                             .at(100.0f + 200.0f * static_cast<float>(i - 1), 160.0f)
+                                             .size(180.0f, 240.0f);
+        item.atlas("Num_Label1", "0", "Number/figure1.png", 20, 28).at(90.0f, 140.0f);
+        if (i == 1)
+            item.button("Help_Button").at(150.0f, 210.0f).size(40.0f, 40.0f);
+        else
+            item.atlas("Tip_Label", "", "Number/figure5.png", 22, 25, "+").at(40.0f, 210.0f);
+        item.button("Recharge_Button")
+            .at(90.0f, 40.0f)
+            .size(140.0f, 60.0f)
+            .atlas("DollarNum_Label", "0", "Number/figure1.png", 20, 28, ".")
+            .at(70.0f, 30.0f);
+    }
+}
+
+// The found-packet prompt: the two kinds' pictures and numbers, kind 1 at x 230 and kind 2 at x 370.
+void addFoundPacketWidgets(engine::LayoutBuilder& layout) {
+    for (int kind = 1; kind <= 2; ++kind) {
+        const float x = kind == 1 ? 230.0f : 370.0f;
+        layout.image("RedPackage_Image" + std::to_string(kind)).at(x, 220.0f).size(100.0f, 120.0f);
+        layout.atlas("Num_Label" + std::to_string(kind), "0", "Number/figure1.png", 20, 28).at(x, 120.0f);
+    }
+}
+
+// The packets' prize list: its title (reading "as laid out"), its close button and eight slots in two rows
+// of four, each a picture reading "layout.png" and a number reading "9".
+void addPacketPrizeListWidgets(engine::LayoutBuilder& layout) {
+    layout.label("Title_FontLabel", "as laid out", "title.fnt").at(300.0f, 380.0f);
+    layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
+    for (int n = 1; n <= 8; ++n) {
+        const float x = 75.0f + 130.0f * static_cast<float>((n - 1) % 4);
+        const float y = n <= 4 ? 270.0f : 130.0f;
+        layout.image("Material_Image" + std::to_string(n), "layout.png").at(x, y).size(50.0f, 50.0f);
+        layout.atlas("Num_Label" + std::to_string(n), "9", "Number/figure1.png", 20, 28).at(x, y - 50.0f);
+    }
+}
+
+// The New Year rules: three texts and the close button.
+void addNewYearRulesWidgets(engine::LayoutBuilder& layout) {
+    layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 380.0f);
+    layout.label("Time_FontLabel", "", "describe.fnt").at(300.0f, 330.0f);
+    layout.label("Describe_FontLabel", "", "describe.fnt").at(300.0f, 200.0f);
+    layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
+}
+
 // The achievement list: its title and close button, the list panel hanging from "List_Node" (its top 20.53
 // above it, so the list grows downwards) and the ad panel below it with its button.
 void addAchieveWidgets(engine::LayoutBuilder& layout) {
@@ -682,6 +767,20 @@ void addWidgets(engine::LayoutBuilder& layout) {
         addSignWidgets(layout);
     } else if (layout.key() == "NYSignView/NYSignView.csb") {
         addNewYearSignWidgets(layout);
+    } else if (layout.key() == "NewYear/NYOpenPrizeView.csb") {
+        addRedPacketWidgets(layout);
+    } else if (layout.key() == "NewYear/NYPrizeView.csb") {
+        addPacketPrizeWidgets(layout, true);
+    } else if (layout.key() == "NewYear/NYActivityPrizeView.csb") {
+        addPacketPrizeWidgets(layout, false);
+    } else if (layout.key() == "NewYear/NYActivityPrompt.csb") {
+        addNewYearOfferWidgets(layout);
+    } else if (layout.key() == "NYPrizePrompt/NYPrizePrompt.csb") {
+        addFoundPacketWidgets(layout);
+    } else if (layout.key() == "NewYear/NYDescribe.csb") {
+        addPacketPrizeListWidgets(layout);
+    } else if (layout.key() == "NewYear/NYGameDescribe.csb") {
+        addNewYearRulesWidgets(layout);
     } else if (layout.key() == "Achieve/AchieveView.csb") {
         addAchieveWidgets(layout);
     } else if (layout.key() == "Achieve/AchieveItem.csb") {

@@ -107,6 +107,27 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
         {"OneArmBandit/PrizeView.csb",
          {{"Prize_Image", Named::Image}, {"Num_Label", Named::Atlas}, {"Clicked_Panel", Named::Panel}},
          "Rotate"},
+        {"NewYear/NYPrizeView.csb",
+         {{"Prize_Image", Named::Image},
+          {"Icon_Image", Named::Image},
+          {"Num_Label", Named::Atlas},
+          {"Clicked_Panel", Named::Panel}},
+         "Rotate"},
+        {"NewYear/NYActivityPrizeView.csb",
+         {{"Prize_Image", Named::Image}, {"Num_Label", Named::Atlas}, {"Clicked_Panel", Named::Panel}},
+         "Rotate"},
+        {"NYPrizePrompt/NYPrizePrompt.csb",
+         {{"RedPackage_Image1", Named::Image},
+          {"RedPackage_Image2", Named::Image},
+          {"Num_Label1", Named::Atlas},
+          {"Num_Label2", Named::Atlas}},
+         ""},
+        {"NewYear/NYGameDescribe.csb",
+         {{"Title_FontLabel", Named::BMFont},
+          {"Time_FontLabel", Named::BMFont},
+          {"Describe_FontLabel", Named::BMFont},
+          {"Close_Button", Named::Button}},
+         ""},
         {"DouPrizeView/DouPrizeView.csb",
          {{"Prize_Image", Named::Image},
           {"Num_Label", Named::Atlas},
@@ -1136,12 +1157,10 @@ TEST_F(SampleLayoutsTest, TheViewsTheMainMapOpensHaveATitleAndACloseButton) {
     for (const char* key :
          {"ThanksGiving/ThanksGamePrompt.csb", "ThanksGiving/ThanksCornPrompt.csb",
           "ThanksGiving/ThanksActivityPrompt.csb", "Christmas/ChmGamePrompt.csb",
-          "Christmas/ChmActivityPrompt.csb", "NewYear/NYGameDescribe.csb", "NewYear/NYActivityPrompt.csb",
-          "NewYear/NYOpenPrizeView.csb", "NewYear/NYActivityPrizeView.csb",
-          "FailRechargePack/FailRechargePack1.csb", "FailRechargePack/FailRechargePack2.csb",
-          "OneArmBandit/OneArmBandit.csb", "CommonActivity/CommonActivity.csb", "SetView/SetView.csb",
-          "Evaluate/Evaluate.csb", "RealNamePrize/RealNamePrize.csb", "RealNameTip/RealNameTip.csb",
-          "ExitPrompt/ExitPrompt.csb"}) {
+          "Christmas/ChmActivityPrompt.csb", "FailRechargePack/FailRechargePack1.csb",
+          "FailRechargePack/FailRechargePack2.csb", "OneArmBandit/OneArmBandit.csb",
+          "CommonActivity/CommonActivity.csb", "SetView/SetView.csb", "Evaluate/Evaluate.csb",
+          "RealNamePrize/RealNamePrize.csb", "RealNameTip/RealNameTip.csb", "ExitPrompt/ExitPrompt.csb"}) {
         SCOPED_TRACE(key);
         Node* root = LayoutLoader::createNode(key);
         ASSERT_NE(root, nullptr);
@@ -1208,6 +1227,48 @@ TEST_F(SampleLayoutsTest, TheSignInCalendarsHoldTheirSevenDaySlotsAndTheirButton
     SkeletonAnimation* lantern = SkeletonAnimation::createWithJsonFile("Lantern/denglong.json", "");
     ASSERT_NE(lantern, nullptr);
     EXPECT_TRUE(lantern->hasAnimation("play"));
+}
+
+// The New Year screens with items: the red-packet screen's three kinds and the pack offer's three packs,
+// each with what its code looks up inside it, and the prize list's eight slots.
+TEST_F(SampleLayoutsTest, TheNewYearScreensHoldTheirItemsAndSlots) {
+    Node* packets = LayoutLoader::createNode("NewYear/NYOpenPrizeView.csb");
+    ASSERT_NE(packets, nullptr);
+    EXPECT_TRUE(has<TextBMFont>(packets, "Title_FontLabel"));
+    EXPECT_TRUE(has<TextBMFont>(packets, "Des_FontLabel"));
+    EXPECT_TRUE(has<engine::Button>(packets, "Close_Button"));
+    EXPECT_TRUE(has<engine::Button>(packets, "Decsribe_Button"));
+    EXPECT_TRUE(has<engine::Node>(packets, "Lantern_Node"));
+    Node* offer = LayoutLoader::createNode("NewYear/NYActivityPrompt.csb");
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(has<TextBMFont>(offer, "Title_FontLabel"));
+    EXPECT_TRUE(has<engine::Button>(offer, "Close_Button"));
+    EXPECT_TRUE(has<engine::Node>(offer, "Lantern_Node"));
+    for (int i = 1; i <= 3; ++i) {
+        SCOPED_TRACE(i);
+        Node* kind = UiManager::GetChildByName(packets, "ItemBg_Image" + std::to_string(i));
+        ASSERT_NE(kind, nullptr);
+        EXPECT_TRUE(has<engine::Button>(kind, "Describe_Button"));
+        EXPECT_TRUE(has<TextAtlas>(kind, "Num_Label"));
+        EXPECT_TRUE(has<TextBMFont>(kind, "Rec_Label"));
+        EXPECT_TRUE(has<engine::Button>(kind, "Open_Button"));
+        Node* pack = UiManager::GetChildByName(offer, "ItemBg_Image" + std::to_string(i));
+        ASSERT_NE(pack, nullptr);
+        EXPECT_TRUE(has<TextAtlas>(pack, "Num_Label1"));
+        Node* buy = UiManager::GetChildByName(pack, "Recharge_Button");
+        ASSERT_TRUE(dynamic_cast<engine::Button*>(buy));
+        EXPECT_TRUE(has<TextAtlas>(buy, "DollarNum_Label"));
+        EXPECT_EQ(has<engine::Button>(pack, "Help_Button"), i == 1);
+        EXPECT_EQ(has<TextAtlas>(pack, "Tip_Label"), i > 1);
+    }
+    Node* list = LayoutLoader::createNode("NewYear/NYDescribe.csb");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(has<TextBMFont>(list, "Title_FontLabel"));
+    EXPECT_TRUE(has<engine::Button>(list, "Close_Button"));
+    for (int n = 1; n <= 8; ++n) {
+        EXPECT_TRUE(has<ImageView>(list, "Material_Image" + std::to_string(n))) << n;
+        EXPECT_TRUE(has<TextAtlas>(list, "Num_Label" + std::to_string(n))) << n;
+    }
 }
 
 namespace {
@@ -1348,6 +1409,14 @@ TEST_F(SampleSheetsTest, ThePicturesTheCodeShowsComeWithTheLayoutOfTheirScreen) 
         {"DailyTask/TaskItem.csb", {"Common/S121.png", "Common/S123.png", "DailyTask/S305.png"}},
         {"DailyTask/DailyPrizeView.csb",
          {"OneArmBandit/S252.png", "OneArmBandit/S245.png", "OneArmBandit/S241.png"}},
+        {"NewYear/NYOpenPrizeView.csb", {"Common/S128.png", "Common/S295.png"}},
+        {"NewYear/NYPrizeView.csb",
+         {"NewYear/NY51.png", "NewYear/NY52.png", "NewYear/NY54.png", "NewYear/NY55.png", "NewYear/NY56.png",
+          "NewYear/NY57.png", "NewYear/NY58.png", "NewYear/NY59.png", "NewYear/NY60.png", "NewYear/NY61.png",
+          "NewYear/NY62.png", "NewYear/NY63.png", "NewYear/NY64.png", "NewYear/NY65.png",
+          "NewYear/NY66.png"}},
+        {"NewYear/NYActivityPrizeView.csb", {"NewYear/NY31.png", "NewYear/NY32.png"}},
+        {"NewYear/NYDescribe.csb", {"NewYear/NY51.png", "NewYear/NY52.png"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -1,13 +1,62 @@
 #include "events/newyear/NYActivityPrizeView.h"
 
-#include <utility>
+#include <cstdio>
 
-engine::Node* NYActivityPrizeView::createWithVec(ViewArgs values) {
-    static const LayoutViewTraits traits{"NYActivityPrizeView",
-                                         "NewYear/NYActivityPrizeView.csb",
-                                         nullptr,
-                                         1,
-                                         {"Event_CloseNYActivityPrizeView"},
-                                         {}};
-    return build<NYActivityPrizeView>(traits, std::move(values));
+#include "data/ConfigValue.h"
+#include "data/DataManager.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/TextAtlas.h"
+#include "screens/ViewBuilder.h"
+#include "ui/UiManager.h"
+
+using namespace engine;
+
+namespace {
+
+// The bought packs' own kind; any other kind shows the sign-in's packet.
+constexpr int kBoughtKind = 3;
+const char* const kBoughtPicture = "AllRes/Picture/NewYear/NY31.png";
+const char* const kOtherPicture = "AllRes/Picture/NewYear/NY32.png";
+
+}  // namespace
+
+Node* NYActivityPrizeView::createWithVec(ViewArgs values) {
+    return ViewBuilder::build<NYActivityPrizeView>(kLayout, [&values](NYActivityPrizeView& view, Node* root) {
+        return view.initwithWithVec(root, values);
+    });
+}
+
+bool NYActivityPrizeView::initwithWithVec(Node* root, const ViewArgs& values) {
+    const int row = values.at(0).asInt();
+    openPopUp(root, kLayout);
+    m_pprizeimg = UiManager::GetWidgetByName<ImageView>(root, "Prize_Image", kLayout);
+    m_pnumlabel = UiManager::GetWidgetByName<TextAtlas>(root, "Num_Label", kLayout);
+    const VariantMap* pack = DataManager::shareDataManager()->findMainConfigItemRow("NewYearActivity", row);
+    if (!pack) {
+        // Logged by the look-up: no row past the group's end is read, and no packets are shown.
+        if (m_pprizeimg) m_pprizeimg->setVisible(false);
+        if (m_pnumlabel) m_pnumlabel->setVisible(false);
+    } else {
+        const int kind = ConfigValue::read(*pack, "RedPackageType").asInt();
+        if (m_pprizeimg) {
+            m_pprizeimg->setUnifySizeEnabled(true);
+            m_pprizeimg->loadTexture(kind == kBoughtKind ? kBoughtPicture : kOtherPicture,
+                                     PictureSource::Frame);
+        }
+        if (m_pnumlabel) {
+            char text[24];
+            std::snprintf(text, sizeof text, "+%d", ConfigValue::read(*pack, "RedPackageNum").asInt());
+            m_pnumlabel->setString(text);
+        }
+    }
+    setUpUIWithData();
+    return true;
+}
+
+void NYActivityPrizeView::setUpUIWithData() {
+    playRotate(kLayout);
+}
+
+void NYActivityPrizeView::CloseCallBack() {
+    postEvent("Event_CloseNYActivityPrizeView");
 }

@@ -4,11 +4,11 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/WholeNumber.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "events/newyear/RedPacket.h"
 #include "host/SDKManager.h"
 #include "meta/SignInRecord.h"
 #include "screens/ViewBuilder.h"
@@ -66,7 +66,7 @@ bool NYSignView::initwithWithVec(Node* root, const ViewArgs& /*values*/) {
     m_prootnode = root;
     SDKManager::hideNative();
     UiManager::setBMFontValue(widget<TextBMFont>(root, "Title_FontLabel"), "text906");
-    showLantern();
+    showLantern(root, kLayout);
     const int today = SignInRecord::getSignDayIndex();
     Node* days = widget<Node>(root, "Sign_Panel");
     for (int day = 1; day <= SignInRecord::kDayCount; ++day) {
@@ -76,17 +76,6 @@ bool NYSignView::initwithWithVec(Node* root, const ViewArgs& /*values*/) {
     }
     setUpUIWithData();
     return true;
-}
-
-void NYSignView::showLantern() {
-    Node* place = widget<Node>(m_prootnode, "Lantern_Node");
-    if (!place) return;
-    const std::string file(kLantern);
-    // The skeleton's reader logs a file it cannot read; the calendar works without its lantern.
-    SkeletonAnimation* lantern = SkeletonAnimation::createWithJsonFile(file + ".json", file + ".atlas", 1.0f);
-    if (!lantern) return;
-    lantern->setAnimation(0, "play", true);
-    place->addChild(lantern);
 }
 
 void NYSignView::showDay(Node* slot, int day, int today) {
@@ -115,7 +104,7 @@ void NYSignView::showDay(Node* slot, int day, int today) {
 }
 
 void NYSignView::signIn(Button* button, TextBMFont* label, ImageView* mark) {
-    if (m_bclosing) return;
+    if (m_bsigned) return;
     const int day = button->getTag();
     const int kind = SignInRecord::dayValue(day, "RedPackageType");
     const int packets = SignInRecord::dayValue(day, "RedPackageNum");
@@ -125,7 +114,7 @@ void NYSignView::signIn(Button* button, TextBMFont* label, ImageView* mark) {
     SaveWriteGroup group;
     GlobalData* data = GlobalData::shareGlobalData();
     if (kind == 1 || kind == 2) {
-        Variant& unopened = data->getPlayerData().at(kind == 1 ? "RedPackets1" : "RedPackets2");
+        Variant& unopened = data->getPlayerData().at(RedPacket::countColumn(kind));
         unopened = addSaturated(unopened.asInt(), packets);
         for (int i = 0; i < packets; ++i) SDKManager::ReceiveNewYearRedPackage(kind - 1);
     }
@@ -134,7 +123,7 @@ void NYSignView::signIn(Button* button, TextBMFont* label, ImageView* mark) {
     // Claimed: the look of a day before today.
     showState(button, label, day, day + 1);
     // Once: CloseUI closes whatever view is on top.
-    m_bclosing = true;
+    m_bsigned = true;
     auto close = CallFunc::create([] { UiManager::CloseUI(kCloseAfterMark); });
     if (mark) {
         mark->setVisible(true);

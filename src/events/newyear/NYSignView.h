@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/BaseView.h"
+#include "events/newyear/NewYearView.h"
 #include "ui/ViewArgs.h"
 
 namespace engine {
@@ -16,10 +16,9 @@ class TextBMFont;
 // cycle; it reads no values. Each day's slot has its own button, only today's enabled, which pays the day's
 // red packets (kinds 1 and 2) into the player row; the calendar closes 0.5 s after the claimed mark has
 // popped in. No close button, and the back key leaves it open.
-class NYSignView : public BaseView {
+class NYSignView : public NewYearView {
 public:
     static constexpr const char* kLayout = "NYSignView/NYSignView.csb";
-    static constexpr const char* kLantern = "Lantern/denglong";
 
     static engine::Node* createWithVec(ViewArgs values);
     bool initwithWithVec(engine::Node* root, const ViewArgs& values);
@@ -29,11 +28,9 @@ public:
     void CloseCallBack() override;
 
 private:
-    void showLantern();
     void showDay(engine::Node* slot, int day, int today);
     // Today's button: the packets paid, the sign-in recorded, the mark popped in and the calendar closed.
     void signIn(engine::Button* button, engine::TextBMFont* label, engine::ImageView* mark);
 
-    engine::Node* m_prootnode = nullptr;
-    bool m_bclosing = false;
+    bool m_bsigned = false;
 };
