@@ -1065,4 +1065,47 @@ TEST_F(DesktopHostTest, TheLotteryDrawsWithTheHostsCouponsAndASeededRunDrawsAlik
     EXPECT_EQ(value("data2", query), value("data", query));
 }
 
+// A player past the New Year's gate (chapter 11 of the first restaurant reached, the first tutorial done)
+// on the window's first day: the New Year sign-in pays a kind-2 packet, the window's own pop-ups are closed,
+// and the red-packet screen opens it; the save holds one packet fewer and the prize the draw reported.
+TEST_F(DesktopHostTest, TheNewYearSignInsPacketOpensOnTheRedPacketScreenAndPaysItsPrize) {
+    ASSERT_EQ(runHost("--clock '2021-02-08 10:00:00' --script '" +
+                      writeScript("wait 3.5\ntap Play_Button\nwait 8\n") + "'"),
+              0)
+        << m_err;
+    ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
+    ASSERT_NO_FATAL_FAILURE(
+        changeSaveOnDisk("update chapterdata set starlv = 0 where shopid = 1 and chapterid = 11"));
+    const std::string file = m_folder.file("data/Save.db");
+    auto value = [&file](const std::string& query) { return testing_support::queryFile(file, query); };
+    const int gold = std::stoi(value("select glod from userdata"));
+    const int diamonds = std::stoi(value("select diamond from userdata"));
+
+    const std::string script = writeScript(
+        "wait 3.5\ntap Play_Button\nwait 8\ntap SignBg_Image1/Rec_Button\nwait 3\n"
+        "tap Close_Button   # the day's tasks\nwait 1\ntap Close_Button   # the rules\nwait 1\n"
+        "tap OpenNewYear_Button\nwait 1\ntap ItemBg_Image2/Open_Button\nwait 3\n");
+    ASSERT_EQ(runHostWithLog("--clock '2021-02-09 10:00:00' --script '" + script + "'"), 0) << m_err;
+    EXPECT_EQ(missingFrames(), "");
+    const size_t opened = findInTurn(
+        {"view+  NYSignView", "script tap SignBg_Image1/Rec_Button", "GameUse.ReceiveNewYearRedPackage(1)",
+         "view-  NYSignView", "view-  DailyTask", "view-  NYGameDescribe", "script tap OpenNewYear_Button",
+         "view+  NYOpenPrizeView", "script tap ItemBg_Image2/Open_Button",
+         "GameUse.StatisticsNewYearRedPackagePrize(1, ", "GameUse.OpenNewYearRedPackage(1)",
+         "view+  NYPrizeView", "event  Event_UpdateNYOpenPrizeView", "view-  NYPrizeView"});
+    ASSERT_NE(opened, std::string::npos) << m_out;
+
+    // The prize the draw reported: "StatisticsNewYearRedPackagePrize(1, gold, diamonds)".
+    const std::string report = "StatisticsNewYearRedPackagePrize(1, ";
+    const size_t at = m_out.find(report) + report.size();
+    int prizeGold = -1;
+    int prizeDiamonds = -1;
+    ASSERT_EQ(std::sscanf(m_out.c_str() + at, "%d, %d)", &prizeGold, &prizeDiamonds), 2) << m_out;
+    EXPECT_GT(prizeGold + prizeDiamonds, 0);
+    EXPECT_EQ(value("select RedPackets1 || ' ' || RedPackets2 || ' ' || RedPackets3 from userdata"), "0 0 0");
+    EXPECT_EQ(value("select signcount from userdata"), "1");
+    EXPECT_EQ(value("select glod from userdata"), std::to_string(gold + prizeGold));
+    EXPECT_EQ(value("select diamond from userdata"), std::to_string(diamonds + prizeDiamonds));
+}
+
 }  // namespace
