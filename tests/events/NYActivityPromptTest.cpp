@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "NewYearTest.h"
-#include "engine/events/KeyCode.h"
 #include "engine/platform/host/RecordingHost.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "host/HostCallbacks.h"
@@ -99,16 +98,8 @@ TEST_F(NYActivityPromptTest, EveryCloseAsksForThePacksInterstitialAndSendsTheMap
     for (bool button : {true, false}) {
         SCOPED_TRACE(button ? "button" : "back key");
         ASSERT_NO_FATAL_FAILURE(openOffer(true));
-        const int taps = soundsPlayed("voice/Tap_Button");
         const size_t mark = events().size();
-        if (button) {
-            tapInTop("Close_Button");
-            tapInTop("Close_Button");
-            EXPECT_EQ(soundsPlayed("voice/Tap_Button"), taps + 1);
-        } else {
-            pressKey(KeyCode::KEY_BACK);
-        }
-        stepSeconds(0.5f);
+        closeTop(button);
         EXPECT_FALSE(UiManager::isexistUI(kOffer));
         EXPECT_EQ(hostInts("showInterstitial"), Calls{{7}});
         EXPECT_EQ(eventsSince(mark), (std::vector<std::string>{"Event_UICloseShowAd", "Event_ShowShopMenu"}));

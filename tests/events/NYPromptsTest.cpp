@@ -167,16 +167,8 @@ TEST_F(NYDescriptionsTest, ThePrizeListClosesOnceByItsButtonOrTheBackKeyAndTheRu
         tapInTop("Describe_Button", "ItemBg_Image1");
         stepSeconds(0.25f);
         ASSERT_EQ(openPaths(), (Paths{kScreen, kPrizeList}));
-        const int taps = soundsPlayed("voice/Tap_Button");
         const size_t mark = events().size();
-        if (button) {
-            tapInTop("Close_Button");
-            tapInTop("Close_Button");
-            EXPECT_EQ(soundsPlayed("voice/Tap_Button"), taps + 1);
-        } else {
-            pressKey(KeyCode::KEY_BACK);
-        }
-        stepSeconds(0.5f);
+        closeTop(button);
         EXPECT_EQ(openPaths(), Paths{kScreen});
         EXPECT_EQ(eventsSince(mark),
                   (std::vector<std::string>{"Event_UICloseShowAd", "Event_CloseNYDescribe"}));

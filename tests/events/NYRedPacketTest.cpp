@@ -1,19 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <future>
 #include <string>
 #include <vector>
 
 #include "NewYearTest.h"
 #include "engine/base/RandomSource.h"
-#include "engine/events/KeyCode.h"
-#include "engine/platform/TaskPool.h"
 #include "engine/platform/host/RecordingHost.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 #include "events/newyear/NYPrizeView.h"
+#include "support/HeldWriter.h"
 #include "ui/UiManager.h"
 
 namespace {
@@ -116,14 +114,10 @@ TEST_F(NYRedPacketTest, APacketsPrizeAndTheCountItSpendsReachTheSaveInOneTask) {
     ASSERT_NO_FATAL_FAILURE(openRedPackets(0, 1, 0));
     const int diamonds = this->diamonds();
     drain();
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    TaskPool* pool = TaskPool::getInstance();
-    pool->enqueueIO([released] { released.wait(); });
-    const size_t queued = pool->pending();
+    testing_support::HeldWriter writer;
     openPacket(2, 10);
-    EXPECT_EQ(pool->pending(), queued + 1);
-    release.set_value();
+    EXPECT_EQ(writer.queued(), 1u);
+    writer.release();
     drain();
     EXPECT_EQ(saveValue("select RedPackets2 || ' ' || diamond from userdata"),
               "0 " + std::to_string(diamonds + 250));
@@ -221,16 +215,8 @@ TEST_F(NYRedPacketTest, ThePrizeClosesSoonerOnATapAndTheScreenClosesOnceByItsBut
     for (bool button : {true, false}) {
         SCOPED_TRACE(button ? "button" : "back key");
         if (openPaths().empty()) tapOnMap("OpenNewYear_Button");
-        const int taps = soundsPlayed("voice/Tap_Button");
         const size_t closing = events().size();
-        if (button) {
-            tapInTop("Close_Button");
-            tapInTop("Close_Button");
-            EXPECT_EQ(soundsPlayed("voice/Tap_Button"), taps + 1);
-        } else {
-            pressKey(KeyCode::KEY_BACK);
-        }
-        stepSeconds(0.5f);
+        closeTop(button);
         EXPECT_TRUE(openPaths().empty());
         EXPECT_EQ(eventsSince(closing), std::vector<std::string>{"Event_UICloseShowAd"});
     }

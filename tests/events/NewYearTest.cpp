@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/events/KeyCode.h"
 #include "engine/platform/host/RecordingHost.h"
 #include "engine/ui/Button.h"
 #include "state/GlobalData.h"
@@ -73,6 +74,18 @@ Button* NewYearTest::openButton(int kind) const {
 void NewYearTest::openPacket(int kind, int roll) {
     drawNext(roll, 1, 100);
     tapInTop("Open_Button", "ItemBg_Image" + std::to_string(kind));
+}
+
+void NewYearTest::closeTop(bool byButton) {
+    const int taps = soundsPlayed("voice/Tap_Button");
+    if (byButton) {
+        tapInTop("Close_Button");
+        tapInTop("Close_Button");
+        EXPECT_EQ(soundsPlayed("voice/Tap_Button"), taps + 1);
+    } else {
+        pressKey(KeyCode::KEY_BACK);
+    }
+    stepSeconds(0.5f);
 }
 
 }  // namespace events_test

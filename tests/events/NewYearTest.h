@@ -45,6 +45,9 @@ protected:
     engine::Button* openButton(int kind) const;
     // The draw of the next opening made to roll this (1 to 100), then that kind's open button tapped.
     void openPacket(int kind, int roll);
+    // The top view closed by its "Close_Button" tapped twice (one tap sound: once closing, it asks nothing
+    // more) or by the back key, and half a second for it to go.
+    void closeTop(bool byButton);
 };
 
 }  // namespace events_test

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <future>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,6 @@
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyCode.h"
 #include "engine/layout/LayoutLoader.h"
-#include "engine/platform/TaskPool.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/host/RecordingHost.h"
 #include "engine/scene/Director.h"
@@ -18,6 +16,7 @@
 #include "meta/HornRibbon.h"
 #include "screens/SettlementView.h"
 #include "state/GlobalData.h"
+#include "support/HeldWriter.h"
 #include "support/LevelTest.h"
 #include "support/ViewLayouts.h"
 #include "ui/UiManager.h"
@@ -318,16 +317,12 @@ TEST_F(FinishStateTest, TheResultIsBookedOnceAlsoWithoutItsViewAndInOneWrite) {
         ASSERT_NE(level, nullptr);
         drain();
         // The I/O thread is held, so what the booking queues can be counted.
-        std::promise<void> release;
-        std::shared_future<void> released = release.get_future().share();
-        TaskPool* pool = TaskPool::getInstance();
-        pool->enqueueIO([released] { released.wait(); });
-        const size_t before = pool->pending();
+        testing_support::HeldWriter writer;
         const int gold = store()->getPlayerData().at("glod").asInt();
         Log::startCapture();
         book(level);
-        EXPECT_EQ(pool->pending(), before + 1);
-        release.set_value();
+        EXPECT_EQ(writer.queued(), 1u);
+        writer.release();
         tick(5);
         drain();
         int logged = 0;

@@ -1,10 +1,8 @@
 #include <rapidjson/document.h>
 
-#include <future>
 #include <string>
 #include <vector>
 
-#include "engine/platform/TaskPool.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Node.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -12,6 +10,7 @@
 #include "mainmap/MainScene.h"
 #include "state/GlobalData.h"
 #include "state/StateEvents.h"
+#include "support/HeldWriter.h"
 #include "support/MainMapTest.h"
 
 namespace {
@@ -123,14 +122,10 @@ TEST_F(ShopSelectionTest, AnUnlockedRestaurantGetsItsFirstChapterAndItsMaterials
     EXPECT_EQ(building(1)->getUserObject(), 0);
 
     // The second time there is nothing left to do: the I/O thread is held, so what is queued can be counted.
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    TaskPool* pool = TaskPool::getInstance();
-    pool->enqueueIO([released] { released.wait(); });
-    const size_t before = pool->pending();
+    testing_support::HeldWriter writer;
     StateEvents::post("Event_UnLockShop", 1);
-    EXPECT_EQ(pool->pending(), before);
-    release.set_value();
+    EXPECT_EQ(writer.queued(), 0u);
+    writer.release();
     drain();
 }
 

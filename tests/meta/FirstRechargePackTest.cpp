@@ -1,19 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <future>
 #include <string>
 #include <vector>
 
 #include "OfferTest.h"
 #include "engine/events/KeyCode.h"
-#include "engine/platform/TaskPool.h"
 #include "engine/platform/host/RecordingHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "host/HostCallbacks.h"
 #include "meta/FirstRechargePack.h"
 #include "state/GlobalData.h"
+#include "support/HeldWriter.h"
 #include "ui/PrizeEntry.h"
 #include "ui/UiManager.h"
 
@@ -186,15 +185,11 @@ TEST_F(FirstRechargePackTest, PaidEarlierTheChainsPackCollectsAtOnceAndReportsIt
 
     // The collect: the gift and the offer's end in one save task.
     drain();
-    std::promise<void> release;
-    std::shared_future<void> released = release.get_future().share();
-    TaskPool* pool = TaskPool::getInstance();
-    pool->enqueueIO([released] { released.wait(); });
-    const size_t queued = pool->pending();
+    testing_support::HeldWriter writer;
     store()->secondsSinceLoad = 125.75f;
     tapInTop("Recharge_Button");
-    EXPECT_EQ(pool->pending(), queued + 1);
-    release.set_value();
+    EXPECT_EQ(writer.queued(), 1u);
+    writer.release();
 
     struct Position {
         const char* what;
