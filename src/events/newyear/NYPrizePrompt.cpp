@@ -17,7 +17,7 @@ constexpr float kShift = 70.0f;
 struct KindLook {
     const char* picture;
     const char* label;
-    float shift;  // the pair moves toward the middle of the prompt
+    float shift;  // kind 1's pair moves right, kind 2's left
     const char* sound;
 };
 const KindLook kLooks[] = {{"RedPackage_Image1", "Num_Label1", kShift, "voice/Hint_Get_RE_Min"},
