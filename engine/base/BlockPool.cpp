@@ -40,11 +40,13 @@ struct Pools {
     std::vector<Slab> slabs;  // by start, so a released block finds its class (or none: the global heap's)
 };
 
+#ifndef SW_BLOCK_POOL_OFF
 // Made once and never destroyed: objects may be released during the process's own exit.
 Pools& pools() {
     static Pools* instance = new Pools();
     return *instance;
 }
+#endif
 
 }  // namespace
 
