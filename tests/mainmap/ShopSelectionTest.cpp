@@ -91,9 +91,9 @@ TEST_F(ShopSelectionTest, AnUnlockedRestaurantGetsItsFirstChapterAndItsMaterials
     data->maxlv = 305;
     setColumn("shopdata", "shopstatus", 0, {2});
     ASSERT_EQ(chapter(2, 1).at("starlv").asInt(), -1);
-    // The chapter's unlock list: foods 1200, 1201, 1202 and the machine 2021.
-    food(2, 1200)["materiallv"] = 2;
-    food(2, 1201)["newopen"] = 1;
+    // The chapter's unlock list: foods 1026, 1030, 1034 and 1044, and the machines 2012 and 2013.
+    food(2, 1026)["materiallv"] = 2;
+    food(2, 1030)["newopen"] = 1;
 
     StateEvents::post("Event_UnLockShop", 1);
     EXPECT_EQ(chapter(2, 1).at("starlv").asInt(), 0);
@@ -104,18 +104,18 @@ TEST_F(ShopSelectionTest, AnUnlockedRestaurantGetsItsFirstChapterAndItsMaterials
     EXPECT_EQ(UserDefault::getInstance()->getIntegerForKey("maxlv", 0), settingBefore);
     EXPECT_EQ(hostInts("maxLevel").size(), reported);
 
-    EXPECT_EQ(food(2, 1200).at("materiallv").asInt(), 2);
-    for (int id : {1201, 1202}) {
+    EXPECT_EQ(food(2, 1026).at("materiallv").asInt(), 2);
+    for (int id : {1030, 1034, 1044}) {
         SCOPED_TRACE(id);
         EXPECT_EQ(food(2, id).at("materiallv").asInt(), 0);
         EXPECT_EQ(food(2, id).at("newopen").asInt(), 0);
     }
-    EXPECT_EQ(store()->getEquipmentDatabyid(2, 2021)->at("materiallv").asInt(), 0);
+    for (int id : {2012, 2013}) EXPECT_EQ(store()->getEquipmentDatabyid(2, id)->at("materiallv").asInt(), 0);
     EXPECT_EQ(
-        onDisk("select materiallv || '/' || newopen from fooddata where shopid = 2 and materialid = 1201"),
+        onDisk("select materiallv || '/' || newopen from fooddata where shopid = 2 and materialid = 1030"),
         "0/0");
-    EXPECT_EQ(onDisk("select materiallv from equipmentdata where shopid = 2 and materialid = 2021"), "0");
-    EXPECT_EQ(onDisk("select materiallv from fooddata where shopid = 2 and materialid = 1200"), "-1")
+    EXPECT_EQ(onDisk("select materiallv from equipmentdata where shopid = 2 and materialid = 2013"), "0");
+    EXPECT_EQ(onDisk("select materiallv from fooddata where shopid = 2 and materialid = 1026"), "-1")
         << "an owned food is not written";
     // The wheel shows the restaurant open.
     EXPECT_EQ(animationOf(1), "jiesuo");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -54,13 +55,19 @@ std::vector<std::string> lines(const std::string& text) {
 }
 
 // The lines of a table that no registered shop gives (shop 1's and those without "sid").
+// The shop of a table line: its first "sid" (a guide row names its step before it); -1 for none.
+int shopOfRow(const std::string& line) {
+    const std::string key = "\"sid\": ";
+    const size_t at = line.find(key);
+    return at == std::string::npos ? -1 : std::atoi(line.c_str() + at + key.size());
+}
+
 std::vector<std::string> handWrittenRows(const std::string& text) {
     std::vector<std::string> rows;
     for (const std::string& line : lines(text)) {
         bool generated = false;
         for (const ShopEntry& shop : sample_tree::registeredShops())
-            generated =
-                generated || line.find("{\"sid\": " + std::to_string(shop.id) + ",") != std::string::npos;
+            generated = generated || shopOfRow(line) == shop.id;
         if (!generated) rows.push_back(line);
     }
     return rows;
@@ -177,7 +184,7 @@ TEST_F(SampleTreeTest, RegeneratingOneShopLeavesShopOneAndTheOtherShopsAsTheyWer
             // A table keeps every row that is not shop 2's, in its place.
             std::vector<std::string> kept;
             for (const std::string& line : lines(content))
-                if (line.find("{\"sid\": 2,") == std::string::npos) kept.push_back(line);
+                if (shopOfRow(line) != 2) kept.push_back(line);
             EXPECT_EQ(lines(after.at(path)), kept);
             EXPECT_EQ(handWrittenRows(after.at(path)), handWrittenRows(content));
         } else if (!shared.count(path)) {

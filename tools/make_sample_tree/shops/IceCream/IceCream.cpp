@@ -7,12 +7,12 @@ namespace sample_tree {
 
 void describeIceCream(Shop& shop) {
     standInScene(shop, "Scene/IceCream/IceCreamScene.csb", "IceCreamScene");
-    standInRows(shop);
     shop.music(90.0);
     describeIceCreamShelves(shop);
     describeIceCreamPlates(shop);
     describeIceCreamPourers(shop);
     describeIceCreamJamMachine(shop);
+    describeIceCreamLevels(shop);
 }
 
 }  // namespace sample_tree

@@ -10,7 +10,6 @@ namespace {
 
 const char* const kGameshop = "AllRes/Picture/Gameshop/2/";
 const char* const kMaterial = "AllRes/Picture/Material/2/";
-const int kMachine = 2013;
 
 struct Sauce {
     int food;
@@ -22,10 +21,10 @@ struct Sauce {
 };
 
 const Sauce kSauces[] = {
-    {1044, "Chocolates", "Chocolate sauce", "巧克力酱", 1244, 9},
-    {1045, "Strawberry", "Strawberry sauce", "草莓酱", 1245, 9},
-    {1046, "Blueberry", "Blueberry sauce", "蓝莓酱", 1246, 12},
-    {1047, "Apple", "Apple sauce", "苹果酱", 1247, 12},
+    {1044, "Chocolates", "Chocolate sauce", "巧克力酱", kFirstSauceCup, 9},
+    {1045, "Strawberry", "Strawberry sauce", "草莓酱", kFirstSauceCup + 1, 9},
+    {1046, "Blueberry", "Blueberry sauce", "蓝莓酱", kFirstSauceCup + 2, 12},
+    {1047, "Apple", "Apple sauce", "苹果酱", kFirstSauceCup + 3, 12},
 };
 
 std::string effectKey(const Sauce& sauce) {
@@ -122,11 +121,11 @@ void describeIceCreamJamMachine(Shop& shop) {
         const std::string cup = "JamCup" + std::to_string(sauce.food) + "_";
         describePouredDrink(shop, {sauce.food,
                                    sauce.wait,
-                                   kMachine,
+                                   kSauceMachine,
                                    sauce.cup,
                                    sauce.name,
                                    sauce.chinese,
-                                   shop.textBlock() + 21 + (n - 1),
+                                   shop.textBlock() + 11 + (n - 1),
                                    {cup + "1.png", cup + "2.png", cup + "3.png"},
                                    {3, 4, 5}});
     }
@@ -134,9 +133,9 @@ void describeIceCreamJamMachine(Shop& shop) {
     shop.sound("voice/Chocolate_Sauce_Tips", 1.0);
     shop.sound("voice/cola1", 1.0);
     shop.sound("voice/colaover", 1.0);
-    shop.equipment({kMachine,
+    shop.equipment({kSauceMachine,
                     "Sauce machine",
-                    shop.textBlock() + 20,
+                    shop.textBlock() + 10,
                     "果酱机",
                     {{0, 4, 0, 0, 0}, {1, 4, 900, 3, 20}, {2, 4, 1800, 6, 40}}});
 }

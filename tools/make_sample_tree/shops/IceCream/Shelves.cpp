@@ -3,7 +3,6 @@
 #include "Shop.h"
 #include "shops/IceCream/IceCreamParts.h"
 #include "shops/ShelfLayout.h"
-#include "shops/StandIn.h"
 
 namespace sample_tree {
 
@@ -46,7 +45,7 @@ void toppingShelf(Shop& shop) {
                          food.name,
                          shop.textBlock() + slot,
                          food.chinese,
-                         standInStation(shop),
+                         kIceCreamPlates,
                          2,
                          pictures,
                          {3, 4, 5},
@@ -58,24 +57,31 @@ void toppingShelf(Shop& shop) {
 }
 
 // Four pots in "Cream_Panel", each anchor holding its empty pot; a pot per ice cream and level with its
-// spoon.
+// spoon. The scene puts the pots beside the topping shelf's right end and below the plates: the row starts
+// kFirstPot in and stays below kPotsHeight.
+const double kFirstPot = 80.0;
+const double kPotColumn = 105.0;
+const double kPotsHeight = 105.0;
+
 void creamPots(Shop& shop) {
     Layout pots;
     pots.key = "Scene/IceCream/Cream/Cream.csb";
-    LayoutNode panelNode = panel("Cream_Panel", 480, 160);
-    panelNode.children(slots(4, [](int n) {
+    const double width = kFirstPot + 4 * kPotColumn;
+    auto column = [](int n) { return kFirstPot + kPotColumn * (n - 1); };
+    LayoutNode panelNode = panel("Cream_Panel", width, kPotsHeight);
+    panelNode.children(slots(4, [&](int n) {
         return node(slotName("Cream_Node%d", n))
-            .at(120.0 * (n - 1) + 60, 30)
+            .at(column(n) + kPotColumn / 2, 15)
             .child(node(slotName("NullPot%d", n))
-                       .child(image("PotBg_Image", std::string(kGameshop) + "NullPot.png").at(0, 50)));
+                       .child(image("PotBg_Image", std::string(kGameshop) + "NullPot.png").at(0, 40)));
     }));
-    panelNode.children(slots(4, [](int n) {
-        return panel(slotName("Collision_Panel%d", n), 100, 130).at(120.0 * (n - 1) + 10, 15);
+    panelNode.children(slots(4, [&](int n) {
+        return panel(slotName("Collision_Panel%d", n), kPotColumn - 10, kPotsHeight - 15).at(column(n), 15);
     }));
-    pots.root = node("Cream").size(480, 160).child(panelNode);
+    pots.root = node("Cream").size(width, kPotsHeight).child(panelNode);
     shop.layout(pots);
-    shop.picture(std::string(kGameshop) + "NullPot.png", 100, 100);
-    shop.picture(std::string(kGameshop) + "Spoon.png", 40, 90);
+    shop.picture(std::string(kGameshop) + "NullPot.png", 90, 80);
+    shop.picture(std::string(kGameshop) + "Spoon.png", 30, 70);
 
     for (int slot = 0; slot < 4; ++slot) {
         const Food& food = kCreams[slot];
@@ -84,13 +90,13 @@ void creamPots(Shop& shop) {
             const std::string id = std::to_string(food.id);
             const std::string pot =
                 std::string(kGameshop) + "Pot" + id + "_" + std::to_string(level) + ".png";
-            shop.picture(pot, 100, 100);
+            shop.picture(pot, 90, 80);
             Layout layout;
             layout.key = "Scene/IceCream/Cream/" + id + "/" + std::to_string(level) + ".csb";
             layout.root = node("Pot").child(
                 image("PotBg_Image", pot)
-                    .at(0, 50)
-                    .child(image("Spoon_Image", std::string(kGameshop) + "Spoon.png").at(70, 90)));
+                    .at(0, 40)
+                    .child(image("Spoon_Image", std::string(kGameshop) + "Spoon.png").at(65, 70)));
             shop.layout(layout);
             pictures.push_back("Scoop" + id + "_" + std::to_string(level) + ".png");
         }
@@ -98,7 +104,7 @@ void creamPots(Shop& shop) {
                          food.name,
                          shop.textBlock() + 4 + slot,
                          food.chinese,
-                         standInStation(shop),
+                         kIceCreamPlates,
                          2,
                          pictures,
                          {4, 5, 6},
