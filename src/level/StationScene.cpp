@@ -33,23 +33,39 @@ void StationScene::setUpApparatus() {
 }
 
 void StationScene::createMachine(const Machine& row, Node* operateBg) {
+    if (row.setUp) {
+        row.setUp();
+        return;
+    }
     if (row.equipment != 0 && !owned(row.equipment)) return;
     Node* panel = row.panel ? operateBg : m_poperationpanel;
-    Node* place = UiManager::GetChildByName(panel, row.node);
+    const char* node = row.node ? row.node : "Operation_Panel";
+    Node* place = row.node ? UiManager::GetChildByName(panel, row.node) : m_poperationpanel;
     // A machine with nowhere to stand would be out of sight yet still take foods: it is left out.
     if (!place) {
         Log::error("Assets", "%s: the layout has no %s%s%s; the machine is left out",
-                   getDescription().c_str(), row.panel ? row.panel : "", row.panel ? "/" : "", row.node);
+                   getDescription().c_str(), row.panel ? row.panel : "", row.panel ? "/" : "", node);
         return;
     }
     Node* made = row.create();
     if (!made) {
         Log::error("Level", "%s: the machine of %s cannot be built; it is left out", getDescription().c_str(),
-                   row.node);
+                   node);
         return;
     }
-    place->addChild(made);
+    if (row.node) {
+        place->addChild(made);
+    } else {
+        made->setPosition(row.position);
+        place->addChild(made, row.zOrder);
+    }
     row.keep(made);
+}
+
+StationScene::Machine StationScene::setUpRow(std::function<void()> setUp) {
+    Machine row;
+    row.setUp = std::move(setUp);
+    return row;
 }
 
 bool StationScene::owned(int equipmentId) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Vec2.h"
@@ -22,9 +23,10 @@ class PlateStation;
 // members and drives by name (every restaurant scene after the hamburger's). A restaurant fills m_tables in
 // its constructor; the template runs them:
 //
-// - machines: how each machine is made and where it hangs, in creation order. A machine that is not owned
-//   (when its row names an equipment), that cannot be built, or whose layout node is missing, is absent:
-//   its member stays null and every table below skips it.
+// - machines: how each machine is made and where it hangs (under a layout node, or on the operation panel
+//   at a place and z-order of its own), in creation order; a row may instead be a set-up of the scene's own.
+//   A machine that is not owned (when its row names an equipment), that cannot be built, or whose layout
+//   node is missing, is absent: its member stays null and every table below skips it.
 // - routes: MachineAddMaterial's equipment ids and the machine call each one's food goes to.
 // - selfRunning: started when play begins, between the tutorial's set-up and state 5.
 // - touchOrder: the handlers a touch is offered to, in order, until one takes it; a pick row becomes a
@@ -103,12 +105,20 @@ public:
     };
 
     struct Machine {
-        const char* node;   // the layout node it hangs under
-        const char* panel;  // null: below the operation panel; else below this node of the layout root
-        int equipment;      // made only while the player owns it; 0: always made
+        // The layout node it hangs under; null: the operation panel itself.
+        const char* node = nullptr;
+        // Where node is looked up: null, below the operation panel; else below this node of the layout root.
+        const char* panel = nullptr;
+        int equipment = 0;  // made only while the player owns it; 0: always made
         // The machine, or null when it cannot be built; make keeps it in the scene's member.
         std::function<engine::Node*()> create;
         std::function<void(engine::Node*)> keep;
+        // Without a node: its place and z-order on the operation panel.
+        engine::Vec2 position;
+        int zOrder = 0;
+        // In place of all the above: the scene's own set-up of machines it makes and places itself (a number
+        // of them by level, in panels of the layout), run in the row's turn.
+        std::function<void()> setUp;
     };
 
     struct Route {
@@ -197,9 +207,25 @@ protected:
     template <class T>
     static Machine machine(T*& member, const char* node, const char* panel, int equipment,
                            std::function<T*()> create) {
-        return {node, panel, equipment, [create] { return static_cast<engine::Node*>(create()); },
-                [&member](engine::Node* made) { member = static_cast<T*>(made); }};
+        Machine row;
+        row.node = node;
+        row.panel = panel;
+        row.equipment = equipment;
+        row.create = [create] { return static_cast<engine::Node*>(create()); };
+        row.keep = [&member](engine::Node* made) { member = static_cast<T*>(made); };
+        return row;
     }
+
+    // A machine row standing the machine on the operation panel itself, at a place and z-order of its own.
+    template <class T>
+    static Machine placed(T*& member, const engine::Vec2& position, int zOrder, std::function<T*()> create) {
+        Machine row = machine<T>(member, nullptr, nullptr, 0, std::move(create));
+        row.position = position;
+        row.zOrder = zOrder;
+        return row;
+    }
+    // A machine row that is the scene's own set-up.
+    static Machine setUpRow(std::function<void()> setUp);
 
     Tables m_tables;
 

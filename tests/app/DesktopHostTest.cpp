@@ -568,38 +568,58 @@ TEST_F(DesktopHostTest, TheFirstLevelScriptPlaysTheTutorialToTheUpgradeScreenAnd
     EXPECT_EQ(value("select interiorrebate from interiordata where shopid = 1 and materialid = 10001"), "0");
 }
 
-TEST_F(DesktopHostTest, TheWesternLevelScriptPlaysItsTutorialToAWonSettlement) {
-    ASSERT_EQ(runHostWithLog("--script '" SW_SOURCE_DIR "/scripts/western-level.script'"), 0) << m_err;
-    EXPECT_EQ(missingFrames(), "");
-    std::vector<std::string> lines = {"script level 3 1", "scene  Scene with WesternFoodScene",
-                                      "GameUse.startLevel(3, 1, 0)", "view+  TargetPrompt",
-                                      "event  Event_TargetPromptClose"};
-    // Every key of the tutorial, in its order, the last one ending it.
-    for (int key = 1; key <= 18; ++key)
-        lines.push_back("event  Event_UpdateGuideData \"Gt3_1_" + std::to_string(key) + "\"");
-    for (const char* line : {"event  Event_GuideOverGame", "GameUse.finishLevel(3, 1)", "GameUse.QZGameWin(",
-                             "view+  SettlementView"})
-        lines.emplace_back(line);
-    size_t at = 0;
-    for (const std::string& line : lines) {
-        SCOPED_TRACE(line);
-        at = m_out.find(line, at);
-        ASSERT_NE(at, std::string::npos) << m_out;
-    }
-    EXPECT_EQ(countOf(m_out, "Event_GuideOverGame"), 1u);
-    EXPECT_EQ(m_out.find("failLevel"), std::string::npos);
+// Each restaurant's first-level script plays its tutorial, key by key, to a won settlement.
+TEST_F(DesktopHostTest, EachRestaurantsLevelScriptPlaysItsTutorialToAWonSettlement) {
+    struct Level {
+        const char* script;
+        int shop;
+        const char* scene;
+        int keys;
+        const char* machines;  // the first chapter's, the player's afterwards
+        int owned;
+    };
+    const Level levels[] = {
+        {"icecream-level.script", 2, "IceCreamScene", 10, "2012, 2013", 2},
+        {"western-level.script", 3, "WesternFoodScene", 18, "2017, 2019, 2020", 3},
+    };
+    for (const Level& l : levels) {
+        SCOPED_TRACE(l.script);
+        const std::string shop = std::to_string(l.shop);
+        std::filesystem::remove_all(m_folder.path() + "data");  // each script plays a first start
+        ASSERT_EQ(runHostWithLog("--script '" SW_SOURCE_DIR "/scripts/" + std::string(l.script) + "'"), 0)
+            << m_err;
+        EXPECT_EQ(missingFrames(), "");
+        std::vector<std::string> lines = {"script level " + shop + " 1",
+                                          "scene  Scene with " + std::string(l.scene),
+                                          "GameUse.startLevel(" + shop + ", 1, 0)", "view+  TargetPrompt",
+                                          "event  Event_TargetPromptClose"};
+        // Every key of the tutorial, in its order, the last one ending it.
+        for (int key = 1; key <= l.keys; ++key)
+            lines.push_back("event  Event_UpdateGuideData \"Gt" + shop + "_1_" + std::to_string(key) + "\"");
+        for (const std::string& line :
+             {std::string("event  Event_GuideOverGame"), "GameUse.finishLevel(" + shop + ", 1)",
+              std::string("GameUse.QZGameWin("), std::string("view+  SettlementView")})
+            lines.push_back(line);
+        size_t at = 0;
+        for (const std::string& line : lines) {
+            SCOPED_TRACE(line);
+            at = m_out.find(line, at);
+            ASSERT_NE(at, std::string::npos) << m_out;
+        }
+        EXPECT_EQ(countOf(m_out, "Event_GuideOverGame"), 1u);
+        EXPECT_EQ(m_out.find("failLevel"), std::string::npos);
 
-    const std::string save = m_folder.file("data/Save.db");
-    auto value = [&save](const std::string& query) { return testing_support::queryFile(save, query); };
-    const int stars = std::stoi(value("select starlv from chapterdata where shopid = 3 and chapterid = 1"));
-    EXPECT_GE(stars, 1);
-    EXPECT_LE(stars, 3);
-    EXPECT_EQ(value("select status from guidedata where shopid = 3 and chapterid = 1"), "1");
-    // The first chapter's machines and foods are the player's now.
-    EXPECT_EQ(
-        value("select count(*) from equipmentdata where shopid = 3 and materialid in (2017, 2019, 2020) "
-              "and materiallv = 0"),
-        "3");
+        const std::string save = m_folder.file("data/Save.db");
+        auto value = [&save](const std::string& query) { return testing_support::queryFile(save, query); };
+        const int stars =
+            std::stoi(value("select starlv from chapterdata where shopid = " + shop + " and chapterid = 1"));
+        EXPECT_GE(stars, 1);
+        EXPECT_LE(stars, 3);
+        EXPECT_EQ(value("select status from guidedata where shopid = " + shop + " and chapterid = 1"), "1");
+        EXPECT_EQ(value("select count(*) from equipmentdata where shopid = " + shop + " and materialid in (" +
+                        l.machines + ") and materiallv = 0"),
+                  std::to_string(l.owned));
+    }
 }
 
 TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {

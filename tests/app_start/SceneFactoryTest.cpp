@@ -23,7 +23,6 @@ struct FactoryCase {
 };
 
 const FactoryCase kFactory[] = {
-    {1, 2, "IceCreamScene", "Scene/IceCream/IceCreamScene.csb"},
     {1, 4, "SuShiScene", "Scene/SuShi/SuShiScene.csb"},
     {1, 5, "SeaFoodScene", "Scene/SeaFood/SeaFoodScene.csb"},
     {1, 6, "PastaScene", "Scene/Pasta/PastaScene.csb"},
@@ -57,9 +56,9 @@ TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
     }
 }
 
-// The hamburger and western restaurants are levels: each is built for a selected level of the loaded
-// tables. A selection without a level row, or of a shop without a scene of its own, gives the main map.
-TEST_F(StartTest, TheHamburgerAndWesternRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
+// The hamburger, ice-cream and western restaurants are levels: each is built for a selected level of the
+// loaded tables. A selection without a level row, or of a shop without a scene of its own, gives the main map.
+TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
     firstStartInline();
     struct LevelCase {
         int shopId, chapterId;
@@ -69,9 +68,12 @@ TEST_F(StartTest, TheHamburgerAndWesternRestaurantsAreBuiltForASelectedLevelElse
     const LevelCase cases[] = {
         {1, 1, "HamburgerScene", "HamburgerScene"},
         {1, 2, "HamburgerScene", "HamburgerScene"},
+        {2, 1, "IceCreamScene", "IceCreamScene"},
+        {2, 3, "IceCreamScene", "IceCreamScene"},
         {3, 1, "WesternFoodScene", "WesternFoodScene"},
         {3, 3, "WesternFoodScene", "WesternFoodScene"},
         {1, 99, "MainScene", nullptr},
+        {2, 99, "MainScene", nullptr},
         {3, 99, "MainScene", nullptr},
         {-1, -1, "MainScene", nullptr},
         {0, -1, "MainScene", nullptr},

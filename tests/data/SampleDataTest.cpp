@@ -238,6 +238,77 @@ TEST_F(SampleDataTest, TheWesternRestaurantsFoodsReachTheirMachinesAndItsTutoria
         EXPECT_EQ(steps[i].asMap().at("event").asString(), "Gt3_1_" + std::to_string(i + 1));
 }
 
+TEST_F(SampleDataTest, TheIceCreamRestaurantsFoodsReachTheirPlatesAndCustomersAndItsTutorialsConeCanBeMade) {
+    DataManager* data = loadSamples();
+    auto food = [data](int id) -> const VariantMap& {
+        const VariantMap* row = data->getFoodData(2, id);
+        EXPECT_NE(row, nullptr) << id;
+        static const VariantMap none;
+        return row ? *row : none;
+    };
+    // Toppings and ice creams are dragged onto the plates; the plates' bases are not touched.
+    for (int id : {1030, 1031, 1032, 1033, 1034, 1035, 1036, 1037}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(food(id).at("ct").asInt(), 2);
+        EXPECT_EQ(food(id).at("did").asInt(), 2012);
+    }
+    for (int id : {1026, 1027, 1028}) EXPECT_EQ(food(id).at("ct").asInt(), 0) << id;
+    // The pourers' foods and the sauces are not touched while they pour; their full cups are dragged.
+    struct Poured {
+        int food, machine, cup;
+    };
+    for (const Poured& p : {Poured{1024, 2014, 1038}, Poured{1025, 2015, 1039}, Poured{1044, 2013, 1040},
+                            Poured{1045, 2013, 1041}, Poured{1046, 2013, 1042}, Poured{1047, 2013, 1043}}) {
+        SCOPED_TRACE(p.food);
+        EXPECT_EQ(food(p.food).at("ct").asInt(), 0);
+        EXPECT_EQ(food(p.food).at("did").asInt(), p.machine);
+        EXPECT_GT(food(p.food).at("wt").asFloat(), 0.0f);
+        EXPECT_EQ(food(p.food).at("upid").asInt(), p.cup);
+        EXPECT_EQ(food(p.cup).at("ct").asInt(), 2);
+    }
+    // The tutorial's cone, and every plate on the way to it, in whatever order the foods land; each is
+    // dragged off its plate.
+    const std::vector<int> pieces = {1030, 1034, 1040};
+    for (int subset = 0; subset < 8; ++subset) {
+        VariantList foods = {Variant(1026)};
+        for (int k = 0; k < 3; ++k)
+            if (subset & (1 << k)) foods.emplace_back(pieces[static_cast<size_t>(k)]);
+        SCOPED_TRACE(subset);
+        const int dish = data->getComposeId(2, foods);
+        ASSERT_NE(dish, -1);
+        EXPECT_EQ(food(dish).at("ct").asInt(), foods.size() == 1 ? 0 : 2);
+        if (subset == 7) {
+            EXPECT_EQ(dish, 4133);
+        }
+    }
+    // The first chapter owns what its tutorial uses and orders its cone.
+    const VariantMap* chapter = data->getChapterData(2, 1);
+    ASSERT_NE(chapter, nullptr);
+    const VariantList& unlock = chapter->at("unlock").asList();
+    for (int id : {1026, 1030, 1034, 1044, 2012, 2013}) {
+        SCOPED_TRACE(id);
+        EXPECT_NE(std::find(unlock.begin(), unlock.end(), Variant(id)), unlock.end());
+    }
+    EXPECT_EQ(chapter->at("req").asList().front().asMap().at("id").asInt(), 4133);
+    // Its tutorial has every key from "Gt2_1_1" to "Gt2_1_10": a tap moves on the dialogues 2, 6 and 9 (6
+    // holding play, so that the cup fills only after it), the game the dialogues 1 and 7 and the rest.
+    const VariantMap* guide = data->getGuideDatabyId(2, 1);
+    ASSERT_NE(guide, nullptr);
+    const VariantList& steps = guide->at("substep").asList();
+    ASSERT_EQ(steps.size(), 10u);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const VariantMap& step = steps[i].asMap();
+        const int n = static_cast<int>(i) + 1;
+        SCOPED_TRACE(n);
+        EXPECT_EQ(step.at("event").asString(), "Gt2_1_" + std::to_string(n));
+        const bool tapped = n == 2 || n == 6 || n == 9;
+        EXPECT_EQ(step.at("type").asInt() == 0 && step.at("lock").asInt() == 0, tapped);
+        if (n == 6) {
+            EXPECT_EQ(step.at("pause").asInt(), 1);
+        }
+    }
+}
+
 TEST_F(SampleDataTest, TextsAndTaskDaysThatTheGameAndItsTestsUse) {
     DataManager* data = loadSamples();
     for (const char* key : {"text1", "text4", "text972", "text978", "text985", "text1056"}) {

@@ -1,21 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
-#include "engine/base/Vec2.h"
+#include "RestaurantSceneFixture.h"
 #include "restaurants/western/WesternFoodScene.h"
-#include "support/LevelTest.h"
-
-#include "rapidjson/fwd.h"
-
-class Customer;
-
-namespace engine {
-class Node;
-struct Rect;
-}  // namespace engine
 
 // The western scene with its members open to the tests.
 class TestWesternScene : public WesternFoodScene {
@@ -54,9 +42,8 @@ public:
     using WesternFoodScene::m_pwestfryingpan;
 };
 
-// The western restaurant (shop 3) on the level fixture, over the sample tree: its tables, its scene and
-// machine layouts, sheets, skeletons and the customers' and coin piles' layouts. The sample's own (the
-// sample tree's README tells them):
+// The western restaurant (shop 3) on the restaurant scene fixture. The sample's own (the sample tree's
+// README tells them):
 // - shelf foods (price "sp" at level 0 in brackets): 1050 asparagus (3), 1051 broccoli (3), 1052 corn soup
 //   (3, a layout item), 1053 potato (3), 1055 mushroom (3), all dragged onto the plates; 1054 the steak (3),
 //   a tap without "wt" that puts its next stage, the raw steak 1061, into the pan 2020, which cooks it into
@@ -65,41 +52,11 @@ public:
 // - dishes on the plates 2019 (base 1065): 4325 = 1065 + 1059 + 1050 + 1052, 4310 = 1065 + 1050, and the
 //   others on the way.
 // - chapter 1 and its tutorial (sub-steps "Gt3_1_1" to "Gt3_1_18"), chapters 2 and 3.
-// Every custom event's int payload is recorded for "Event_AddFood" and "Event_FinishFoodJump", and every
-// key posted with "Event_UpdateGuideData"; the log is captured.
-class WesternFixture : public testing_support::LevelTest {
+class WesternFixture : public RestaurantSceneFixture {
 public:
     static constexpr int kShop = 3;
     static constexpr const char* kSceneLayout = "Scene/WesternFood/WesternFoodScene.csb";
 
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // The food rows of the tables before the game reads them (each row a JSON object).
-    void editFoods(
-        const std::function<void(int id, rapidjson::Value& row, rapidjson::Document& table)>& edit);
-    // The scene's layout written again with the node's position changed (the node's parent space).
-    void moveInSceneLayout(const std::string& name, const engine::Vec2& position);
-
-    void setFoodLevel(int foodId, int level);
-    void setEquipmentLevel(int equipmentId, int level);
-    // The tutorial of the key's chapter ("Gt3_<chapter>_<n>") started and standing at key, the overlay of
-    // the sub-step after it current but not shown, as if the sub-steps before it were done; a key outside
-    // the row has no current sub-step.
-    void standAt(const std::string& key);
-    void finishTutorial();
-
-    // A customer of role 1 ordering the foods, seated at seat and waiting with its order open.
-    Customer* seatWaiting(TestWesternScene* level, const std::vector<int>& foods, int seat);
-    bool stepUntil(const std::function<bool()>& done, float limitSeconds = 10.0f);
-
-    // The world centre of a node's box.
-    static engine::Vec2 centre(const engine::Node* node);
-    static engine::Vec2 middle(const engine::Rect& rect);
-
-    int logLinesWith(const std::string& text) const;
-
-    std::vector<std::pair<std::string, int>> m_foodEvents;
-    std::vector<std::string> m_guideKeys;
+    WesternFixture() : RestaurantSceneFixture(kShop, kSceneLayout) {}
 };

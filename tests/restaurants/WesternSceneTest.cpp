@@ -74,39 +74,13 @@ protected:
     }
 
     // The level built and running in its target prompt; levels: the equipment and foods not at level 0.
-    using Make = Scene* (*)(const std::string& layoutPath);
     TestWesternScene* enter(const std::map<int, int>& levels = {}, bool guided = false,
                             Make make = &TestWesternScene::createSceneWithfile) {
-        GlobalData* store = started() ? GlobalData::shareGlobalData() : startGame();
-        DataManager* data = DataManager::shareDataManager();
-        data->readFromPsdFile(kShop);
-        for (const Variant& id : *data->getShopEquipmentDataByid(kShop)) setEquipmentLevel(id.asInt(), 0);
-        for (const Variant& id : *data->getShopFoodDataByid(kShop))
-            if (store->getFoodDatabyid(kShop, id.asInt())) setFoodLevel(id.asInt(), 0);
-        for (const auto& [id, level] : levels) {
-            if (data->getEquipmentData(kShop, id))
-                setEquipmentLevel(id, level);
-            else
-                setFoodLevel(id, level);
-        }
-        VariantMap* guide = store->getGuideDataById(kShop, 1);
-        if (guide) (*guide)["status"] = guided ? 0 : 1;
-        selectLevel(kShop, 1);
-        Scene* next = make(kSceneLayout);
-        if (!next) return nullptr;
-        director()->replaceScene(next);
-        step();
-        auto* level = dynamic_cast<TestWesternScene*>(scene()->getChildByName("rootlayer"));
-        if (level) level->m_bcreatecustomer = false;
-        return level;
+        return enterLevel<TestWesternScene>(make, levels, guided);
     }
     TestWesternScene* enterPlaying(const std::map<int, int>& levels = {}, bool guided = false,
                                    Make make = &TestWesternScene::createSceneWithfile) {
-        TestWesternScene* level = enter(levels, guided, make);
-        if (!level || !stepUntil([level] { return level->m_ngamestate == kGameStatePlaying; }, 5.0f))
-            return nullptr;
-        if (guided) UiManager::CloseGuide();
-        return level;
+        return RestaurantSceneFixture::enterPlaying<TestWesternScene>(make, levels, guided);
     }
 
     static Vec2 shelfItem(TestWesternScene* level, int n) {

@@ -1612,28 +1612,40 @@ TEST_F(SampleLayoutsTest, TheSushiStationsAndDessertShelfHoldTheNodesTheirCodeLo
     }
 }
 
-// The western scene's layout holds the level's panels and head-up widgets and, below the panels its scene
-// looks them up in, the nodes its machines hang under and the trash.
-TEST_F(SampleLayoutsTest, TheWesternSceneHoldsTheNodesItsSceneLooksUp) {
+// Each played restaurant's scene layout holds the level's panels and head-up widgets and, below the panels
+// its scene looks them up in, the nodes its machines hang under and the trash.
+TEST_F(SampleLayoutsTest, EachRestaurantSceneHoldsTheNodesItsSceneLooksUp) {
     FileUtils::getInstance()->addSearchPath("res/GameScene");
-    Node* root = LayoutLoader::createNode("Scene/WesternFood/WesternFoodScene.csb");
-    ASSERT_NE(root, nullptr);
-    for (const char* name : {"Person_Panel", "Money_Panel", "Operation_Panel", "Drag_Panel", "Ui_Panel"})
-        EXPECT_TRUE(has<engine::Panel>(root, name)) << name;
-    for (const char* name : {"Num_Label", "Exp_Label", "LV_Label", "GoldNum_Label", "Timer_Label"})
-        EXPECT_TRUE(has<TextAtlas>(root, name)) << name;
-    for (const char* name : {"Star_Image1", "Star_Image2", "Star_Image3", "LV_Image"})
-        EXPECT_TRUE(has<ImageView>(root, name)) << name;
-    EXPECT_TRUE(has<Button>(root, "Pause_Button"));
-    Node* counter = UiManager::GetChildByName(root, "OperateBg_Panel");
-    ASSERT_NE(counter, nullptr);
-    for (const char* name : {"Accessories_Node", "ChickenOrigin_Node", "SaladMachine_Node"})
-        EXPECT_TRUE(has<Node>(counter, name)) << name;
-    Node* operation = UiManager::GetChildByName(root, "Operation_Panel");
-    for (const char* name : {"RedWineMachine_Node", "SaladSlaver_Node", "WesternSlaver_Node",
-                             "WestFryingPan_Node", "ChickenOven_Node"})
-        EXPECT_TRUE(has<Node>(operation, name)) << name;
-    EXPECT_TRUE(has<ImageView>(operation, "Trash_Image"));
-    EXPECT_TRUE(has<ImageView>(operation, "TrashCover_Image"));
-    EXPECT_TRUE(has<engine::Panel>(operation, "TrashClicked_Panel"));
+    struct SceneNodes {
+        const char* layout;
+        std::vector<const char*> counter;  // below "OperateBg_Panel"; none: the layout has no counter
+        std::vector<const char*> operation;
+    };
+    const SceneNodes scenes[] = {
+        {"Scene/IceCream/IceCreamScene.csb", {}, {"MilkTea_Panel", "Cone_Panel"}},
+        {"Scene/WesternFood/WesternFoodScene.csb",
+         {"Accessories_Node", "ChickenOrigin_Node", "SaladMachine_Node"},
+         {"RedWineMachine_Node", "SaladSlaver_Node", "WesternSlaver_Node", "WestFryingPan_Node",
+          "ChickenOven_Node"}},
+    };
+    for (const SceneNodes& scene : scenes) {
+        SCOPED_TRACE(scene.layout);
+        Node* root = LayoutLoader::createNode(scene.layout);
+        ASSERT_NE(root, nullptr);
+        for (const char* name : {"Person_Panel", "Money_Panel", "Operation_Panel", "Drag_Panel", "Ui_Panel"})
+            EXPECT_TRUE(has<engine::Panel>(root, name)) << name;
+        for (const char* name : {"Num_Label", "Exp_Label", "LV_Label", "GoldNum_Label", "Timer_Label"})
+            EXPECT_TRUE(has<TextAtlas>(root, name)) << name;
+        for (const char* name : {"Star_Image1", "Star_Image2", "Star_Image3", "LV_Image"})
+            EXPECT_TRUE(has<ImageView>(root, name)) << name;
+        EXPECT_TRUE(has<Button>(root, "Pause_Button"));
+        Node* counter = UiManager::GetChildByName(root, "OperateBg_Panel");
+        EXPECT_EQ(counter != nullptr, !scene.counter.empty());
+        for (const char* name : scene.counter) EXPECT_TRUE(has<Node>(counter, name)) << name;
+        Node* operation = UiManager::GetChildByName(root, "Operation_Panel");
+        for (const char* name : scene.operation) EXPECT_TRUE(has<Node>(operation, name)) << name;
+        EXPECT_TRUE(has<ImageView>(operation, "Trash_Image"));
+        EXPECT_TRUE(has<ImageView>(operation, "TrashCover_Image"));
+        EXPECT_TRUE(has<engine::Panel>(operation, "TrashClicked_Panel"));
+    }
 }

@@ -6,7 +6,6 @@ namespace sample_tree {
 
 namespace {
 
-const double kColumn = 110.0;
 const double kHeight = 160.0;
 
 }  // namespace
@@ -14,14 +13,16 @@ const double kHeight = 160.0;
 Layout plateLayout(const PlateRow& row) {
     Layout layout;
     layout.key = row.key;
-    auto column = [](int n) { return kColumn * (n - 1) + kColumn / 2; };
+    // Each plate's picture, anchor and hit panel are as wide as its column but for a margin.
+    const double width = row.column - 10;
+    auto column = [&row](int n) { return row.column * (n - 1) + row.column / 2; };
     std::vector<LayoutNode> nodes;
     for (LayoutNode& plate : slots(row.plates, [&](int n) {
              LayoutNode anchor = node(slotName("FoodNode%d", n));
              if (row.plateImage.empty()) return anchor.at(column(n), 30);
              return image(slotName("Plate_Image%d", n), row.plateImage)
                  .at(column(n), 30)
-                 .child(anchor.at(50, 14));
+                 .child(anchor.at(width / 2, 14));
          }))
         nodes.push_back(plate);
     for (LayoutNode& lock : slots(row.plates, [&](int n) {
@@ -29,10 +30,10 @@ Layout plateLayout(const PlateRow& row) {
          }))
         nodes.push_back(lock);
     for (LayoutNode& hit : slots(row.plates, [&](int n) {
-             return panel(slotName("Collision_Panel%d", n), kColumn - 10, kHeight - 10).at(column(n) - 50, 5);
+             return panel(slotName("Collision_Panel%d", n), width, kHeight - 10).at(column(n) - width / 2, 5);
          }))
         nodes.push_back(hit);
-    layout.root = node(row.rootName).size(kColumn * row.plates, kHeight).children(nodes);
+    layout.root = node(row.rootName).size(row.column * row.plates, kHeight).children(nodes);
     return layout;
 }
 

@@ -17,6 +17,7 @@ struct PlateRow {
     int plates = 0;
     std::string plateImage;  // the plate picture's frame; empty: no plate pictures
     std::string lockImage;
+    double column = 110.0;  // the width each plate takes
 };
 Layout plateLayout(const PlateRow& row);
 

@@ -9,6 +9,7 @@ void describeIceCreamShelves(Shop& shop);     // the topping shelf and the cream
 void describeIceCreamPlates(Shop& shop);      // the assembly plates
 void describeIceCreamPourers(Shop& shop);     // the milk-tea and cone pourers
 void describeIceCreamJamMachine(Shop& shop);  // the sauce machine
+void describeIceCreamScene(Shop& shop);       // the scene's layout: the pourers' panels and the trash
 void describeIceCreamLevels(Shop& shop);      // the chapters and the first chapter's tutorial
 
 // The machines' equipment ids, and the full cups their drinks and sauces become.

@@ -64,8 +64,8 @@ const std::vector<TutorialStep> kFirstTutorial = {
 }  // namespace
 
 void describeIceCreamLevels(Shop& shop) {
-    // The first chapter is its tutorial's one customer and the dish it makes; the milk-tea pourer comes with
-    // the second, the cone pourer with the third.
+    // The first chapter is its tutorial's one customer and the dish it makes, with the three plates' bases;
+    // the milk-tea pourer comes with the second, the cone pourer with the third.
     const Chapter chapters[] = {
         {1,
          120,
@@ -73,21 +73,21 @@ void describeIceCreamLevels(Shop& shop) {
          {{1, 2.0, 3.0, 1, 0, 1}},
          {kTutorialDish},
          {1, 2},
-         {1026, 1030, 1034, 1044, kIceCreamPlates, kSauceMachine}},
+         {1026, 1027, 1028, 1030, 1034, 1044, kIceCreamPlates, kSauceMachine}},
         {2,
          150,
          60,
          {{3, 2.0, 6.0, 1, 0, 2}},
          {kTutorialDish, kMilkTeaCup, 4213},
          {1, 2, 3},
-         {1024, 1027, 1031, 1035, kMilkTeaPourer}},
+         {1024, 1031, 1035, kMilkTeaPourer}},
         {3,
          150,
          100,
          {{3, 2.0, 5.0, 1, 0, 1}, {2, 3.0, 4.0, 1, 0, 2}},
          {kTutorialDish, kMilkTeaCup, 4213, kConeCup, 4215},
          {1, 2, 3},
-         {1025, 1028, 1032, 1036, 1045, kConePourer}},
+         {1025, 1032, 1036, 1045, kConePourer}},
     };
     for (const Chapter& chapter : chapters) chapterRow(shop, chapter);
     tutorialRow(shop, 1, kFirstTutorial);

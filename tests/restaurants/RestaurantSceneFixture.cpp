@@ -1,6 +1,4 @@
-#include "WesternSceneFixture.h"
-
-#include "SeatedCustomer.h"
+#include "RestaurantSceneFixture.h"
 
 #include <algorithm>
 
@@ -11,6 +9,7 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "level/Customer.h"
 #include "state/GlobalData.h"
 #include "support/GameTables.h"
@@ -36,10 +35,10 @@ bool moveNamed(LayoutNodeData& node, const std::string& name, const Vec2& positi
 
 }  // namespace
 
-void WesternFixture::SetUp() {
+void RestaurantSceneFixture::SetUp() {
     LevelTest::SetUp();
     Log::startCapture();
-    // The sample's own tables of every restaurant, shop 3's among them.
+    // The sample's own tables of every restaurant.
     for (const char* table : {"food", "facility", "adorn", "confihecheng", "guide", "level", "role"})
         setTable(table, "");
     const std::string samples = std::string(SW_TEST_ASSETS) + "/res";
@@ -60,45 +59,73 @@ void WesternFixture::SetUp() {
     });
 }
 
-void WesternFixture::TearDown() {
+void RestaurantSceneFixture::TearDown() {
     LevelTest::TearDown();
     Log::stopCapture();
 }
 
-void WesternFixture::editFoods(
+Node* RestaurantSceneFixture::buildLevel(Make make, const std::map<int, int>& levels, bool guided,
+                                         int chapter) {
+    GlobalData* store = started() ? GlobalData::shareGlobalData() : startGame();
+    DataManager* data = DataManager::shareDataManager();
+    data->readFromPsdFile(m_shop);
+    for (const Variant& id : *data->getShopEquipmentDataByid(m_shop)) setEquipmentLevel(id.asInt(), 0);
+    for (const Variant& id : *data->getShopFoodDataByid(m_shop))
+        if (store->getFoodDatabyid(m_shop, id.asInt())) setFoodLevel(id.asInt(), 0);
+    for (const auto& [id, level] : levels) {
+        if (data->getEquipmentData(m_shop, id))
+            setEquipmentLevel(id, level);
+        else
+            setFoodLevel(id, level);
+    }
+    VariantMap* guide = store->getGuideDataById(m_shop, 1);
+    if (guide) (*guide)["status"] = guided ? 0 : 1;
+    selectLevel(m_shop, chapter);
+    Scene* next = make(m_sceneLayout);
+    if (!next) return nullptr;
+    director()->replaceScene(next);
+    step();
+    return scene()->getChildByName("rootlayer");
+}
+
+void RestaurantSceneFixture::closeGuide() {
+    UiManager::CloseGuide();
+}
+
+void RestaurantSceneFixture::editFoods(
     const std::function<void(int, rapidjson::Value&, rapidjson::Document&)>& edit) {
-    testing_support::GameTables::edit(assets().path(), "food", [&edit](rapidjson::Document& rows) {
+    testing_support::GameTables::edit(assets().path(), "food", [this, &edit](rapidjson::Document& rows) {
         for (auto& row : rows.GetArray()) {
-            if (row["sid"].GetInt() == kShop) edit(row["ID"].GetInt(), row, rows);
+            if (row["sid"].GetInt() == m_shop) edit(row["ID"].GetInt(), row, rows);
         }
     });
 }
 
-void WesternFixture::moveInSceneLayout(const std::string& name, const Vec2& position) {
+void RestaurantSceneFixture::moveInSceneLayout(const std::string& name, const Vec2& position) {
     LayoutLoader* loader = LayoutLoader::getInstance();
-    LayoutDocumentPtr registered = loader->findDocument(kSceneLayout);
-    ASSERT_NE(registered, nullptr) << kSceneLayout;
+    LayoutDocumentPtr registered = loader->findDocument(m_sceneLayout);
+    ASSERT_NE(registered, nullptr) << m_sceneLayout;
     LayoutDocument moved = *registered;
-    ASSERT_TRUE(moveNamed(moved.root, name, position)) << kSceneLayout << " has no " << name;
-    loader->registerLayout(kSceneLayout, std::move(moved));
+    ASSERT_TRUE(moveNamed(moved.root, name, position)) << m_sceneLayout << " has no " << name;
+    loader->registerLayout(m_sceneLayout, std::move(moved));
 }
 
-void WesternFixture::setFoodLevel(int foodId, int level) {
-    VariantMap* row = GlobalData::shareGlobalData()->getFoodDatabyid(kShop, foodId);
+void RestaurantSceneFixture::setFoodLevel(int foodId, int level) {
+    VariantMap* row = GlobalData::shareGlobalData()->getFoodDatabyid(m_shop, foodId);
     ASSERT_NE(row, nullptr) << "no save row of food " << foodId;
     (*row)["materiallv"] = level;
 }
 
-void WesternFixture::setEquipmentLevel(int equipmentId, int level) {
-    VariantMap* row = GlobalData::shareGlobalData()->getEquipmentDatabyid(kShop, equipmentId);
+void RestaurantSceneFixture::setEquipmentLevel(int equipmentId, int level) {
+    VariantMap* row = GlobalData::shareGlobalData()->getEquipmentDatabyid(m_shop, equipmentId);
     ASSERT_NE(row, nullptr) << "no save row of equipment " << equipmentId;
     (*row)["materiallv"] = level;
 }
 
-void WesternFixture::standAt(const std::string& key) {
+void RestaurantSceneFixture::standAt(const std::string& key) {
     GlobalData* store = GlobalData::shareGlobalData();
     const size_t chapterAt = key.find('_') + 1;
-    store->SetUpGuideStepData(kShop, std::stoi(key.substr(chapterAt, key.find('_', chapterAt) - chapterAt)));
+    store->SetUpGuideStepData(m_shop, std::stoi(key.substr(chapterAt, key.find('_', chapterAt) - chapterAt)));
     const VariantMap* row = DataManager::shareDataManager()->getGuideDataByStep(store->guideStep);
     ASSERT_NE(row, nullptr);
     const VariantList& steps = row->at("substep").asList();
@@ -110,9 +137,9 @@ void WesternFixture::standAt(const std::string& key) {
     UiManager::CloseGuide();
 }
 
-void WesternFixture::finishTutorial() {
+void RestaurantSceneFixture::finishTutorial() {
     GlobalData* store = GlobalData::shareGlobalData();
-    VariantMap* guide = store->getGuideDataById(kShop, 1);
+    VariantMap* guide = store->getGuideDataById(m_shop, 1);
     ASSERT_NE(guide, nullptr);
     (*guide)["status"] = 1;
     store->guideStep = -1;
@@ -121,13 +148,7 @@ void WesternFixture::finishTutorial() {
     UiManager::CloseGuide();
 }
 
-Customer* WesternFixture::seatWaiting(TestWesternScene* level, const std::vector<int>& foods, int seat) {
-    Customer* customer = seatCustomer(level, kShop, foods, seat);
-    if (!customer || !stepUntil([customer] { return customer->isWaiting(); }, 5.0f)) return nullptr;
-    return customer;
-}
-
-bool WesternFixture::stepUntil(const std::function<bool()>& done, float limitSeconds) {
+bool RestaurantSceneFixture::stepUntil(const std::function<bool()>& done, float limitSeconds) {
     const int limit = static_cast<int>(limitSeconds * 60.0f);
     for (int frames = 0; frames <= limit; ++frames) {
         if (done()) return true;
@@ -136,15 +157,15 @@ bool WesternFixture::stepUntil(const std::function<bool()>& done, float limitSec
     return false;
 }
 
-Vec2 WesternFixture::centre(const Node* node) {
+Vec2 RestaurantSceneFixture::centre(const Node* node) {
     return middle(CommonMethod::getWorldBoundingBox(node));
 }
 
-Vec2 WesternFixture::middle(const Rect& rect) {
+Vec2 RestaurantSceneFixture::middle(const Rect& rect) {
     return Vec2(rect.getMidX(), rect.getMidY());
 }
 
-int WesternFixture::logLinesWith(const std::string& text) const {
+int RestaurantSceneFixture::logLinesWith(const std::string& text) const {
     const auto& lines = Log::captured();
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
         return line.find(text) != std::string::npos;
