@@ -1,14 +1,12 @@
-#include <cstdint>
 #include <initializer_list>
 #include <string>
 
-#include "data/DateUtils.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextBMFont.h"
 #include "mainmap/MainScene.h"
-#include "state/ClampToInt.h"
+#include "meta/ComActDisplay.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
 
@@ -18,8 +16,6 @@ namespace {
 
 const char* const kChallengeTitle = "AllRes/Picture/CommonActivity/CommonAcitivty6.png";
 const char* const kDailyTitle = "AllRes/Picture/CommonActivity/CommonAcitivty7.png";
-const char* const kCountdown = "%02d:%02d:%02d";
-constexpr int64_t kDay = 86400;
 
 int value(const VariantMap& row, const std::string& column) {
     return row.at(column).asInt();
@@ -29,17 +25,6 @@ int value(const VariantMap& row, const std::string& column) {
 std::string goalText(std::initializer_list<const char*> keys, int kind, int target) {
     if (kind < 0 || kind >= static_cast<int>(keys.size())) return std::string();
     return UiManager::getStrByFormatKey(*(keys.begin() + kind), target);
-}
-
-// What is left of a challenge's current occurrence: occurrences of "duration" days from "start", each
-// followed by a pause of "interval" days; "index" counts the occurrences begun.
-std::string occurrenceLeft(const VariantMap& row, const std::string& challenge) {
-    const int64_t start = GlobalData::shareGlobalData()->getStoredMoment(row, challenge + "start");
-    const int64_t index = value(row, challenge + "index");
-    const int64_t duration = value(row, challenge + "duration");
-    const int64_t interval = value(row, challenge + "interval");
-    return DateUtils::getLeftTimeFormat(start + index * (duration + interval) * kDay,
-                                        clampToInt(duration * kDay), kCountdown);
 }
 
 }  // namespace
@@ -63,12 +48,12 @@ void MainScene::updateCommonActivity() {
                                                            : value(row, "sprinttarget3");
         text = goalText({"text1049", "text1050", "text1051"}, value(row, "sprinttype"), target);
         timeKey = "text1025";
-        left = occurrenceLeft(row, "sprint");
+        left = ComActDisplay::windowLeft(row, "sprint");
     } else if (value(row, "collectopen") == 1 && value(row, "collectrec") != 1) {
         text = goalText({"text1043", "text1044", "text1045", "text1046"}, value(row, "collecttype"),
                         value(row, "collecttarget"));
         timeKey = "text1018";
-        left = occurrenceLeft(row, "collect");
+        left = ComActDisplay::windowLeft(row, "collect");
     } else {
         title = kDailyTitle;
         if (value(row, "videorec") != 1)
@@ -79,8 +64,7 @@ void MainScene::updateCommonActivity() {
         else if (value(row, "resrec") != 1)
             text = goalText({"text1016", "text1017"}, value(row, "restype"), value(row, "targetres"));
         timeKey = "text1032";
-        left = DateUtils::getLeftTimeFormat(GlobalData::shareGlobalData()->getStoredMoment(row, "dailytime"),
-                                            static_cast<int>(kDay), kCountdown);
+        left = ComActDisplay::dayLeft(row);
     }
 
     // Loaded only when it changes: the panel is refreshed every second.

@@ -11,7 +11,8 @@ class Node;
 
 namespace meta_test {
 
-// The achievement list, the daily tasks and their reveal on the main map, opened as the map opens them:
+// The achievement list, the daily tasks and their reveal, the activity centre and the sprint view on the main
+// map, opened as the map opens them:
 // - Texts: the keys these views show (and "text300" to "text309", "text400" to "text409", the achievement
 //   rows' of the suites) are bitmap-font texts that read as their keys ("text907" shows
 //   "text907"); those that take numbers read as the key and the numbers ("text951" with 3 shows

@@ -56,6 +56,7 @@ const std::vector<std::string>& viewLayoutFiles() {
         "SetView/SetView.csb",
         "SignView/SignView.csb",
         "CommonActivity/CommonActivity.csb",
+        "CommonActivity/DailItem.csb",
         "CommonActivity/SprintView.csb",
         "CommonPrizeView/CommonPrizeView.csb",
         "DouPrizeView/DouPrizeView.csb",
@@ -709,6 +710,95 @@ void addLotteryWidgets(engine::LayoutBuilder& layout) {
     }
 }
 
+// The activity centre: the close button, the title, the two tab buttons with their captions and arrows;
+// the daily tab's list (three rows of 90 in 300) and its reward box on the left (countdown, bar, mark and
+// the icon), the limited-time tab's left box and its page with the collect and sprint panels (400 x 170,
+// their bottom at the y the code gives) and the caption below them.
+void addCommonActivityWidgets(engine::LayoutBuilder& layout) {
+    const char* const digits = "Number/figure1.png";
+    layout.button("Close_Button").at(570.0f, 370.0f).size(50.0f, 50.0f);
+    layout.label("TitleLabel", "", "title.fnt").at(300.0f, 380.0f);
+    for (int tab = 1; tab <= 2; ++tab) {
+        const std::string n = std::to_string(tab);
+        const float x = 60.0f + 120.0f * static_cast<float>(tab - 1);
+        layout.button("Item_Button" + n).at(x, 330.0f).size(100.0f, 40.0f);
+        layout.label("SwitchDesLab" + n, "", "describe.fnt").at(x, 300.0f);
+        layout.image("SwitchArrow_Image" + n).at(x, 290.0f).size(20.0f, 10.0f);
+    }
+    engine::LayoutNodeBuilder reward = layout.image("LeftBgImage1").at(80.0f, 140.0f).size(150.0f, 260.0f);
+    reward.label("LeftTime1", "", "describe.fnt").at(75.0f, 240.0f);
+    reward.loadingBar("LeftProcess1").at(75.0f, 60.0f).size(130.0f, 20.0f).percent(50.0f);
+    reward.image("LeftPrizeIcon1").at(75.0f, 140.0f).size(60.0f, 60.0f);
+    reward.image("LeftFinish1").at(75.0f, 140.0f).size(60.0f, 60.0f).visible(false);
+    layout.image("LeftBgImage2").at(80.0f, 140.0f).size(150.0f, 260.0f);
+    layout.panel("Scroll_Panel1")
+        .at(170.0f, 0.0f)
+        .size(420.0f, 300.0f)
+        .listView("ListView")
+        .size(420.0f, 300.0f)
+        .itemMargin(5.0f);
+
+    engine::LayoutNodeBuilder page = layout.panel("Scroll_Panel2").at(170.0f, -150.0f).size(420.0f, 560.0f);
+    engine::LayoutNodeBuilder collect =
+        page.image("Bg_Image1").anchor(0.0f, 0.0f).at(10.0f, 0.0f).size(400.0f, 170.0f);
+    collect.systemText("title1", "as laid out").at(100.0f, 150.0f);
+    collect.label("des1", "as laid out", "describe.fnt").at(100.0f, 110.0f);
+    collect.atlas("LeftTime1", "00:00:00", digits, 20, 28).at(300.0f, 150.0f);
+    collect.loadingBar("Process1").at(150.0f, 60.0f).size(200.0f, 20.0f).percent(50.0f);
+    collect.atlas("ProcessLab1", "0/0", digits, 20, 28, "/").at(150.0f, 60.0f);
+    collect.image("Prize_Image1").at(300.0f, 90.0f).size(60.0f, 60.0f);
+    addLabelledButton(collect, "Rec_Button1", "RecLab1", 340.0f, 30.0f, 100.0f, 40.0f);
+    engine::LayoutNodeBuilder sprint =
+        page.image("Bg_Image2").anchor(0.0f, 0.0f).at(10.0f, 0.0f).size(400.0f, 170.0f);
+    sprint.label("title2", "as laid out", "title.fnt").at(100.0f, 150.0f);
+    sprint.label("des2", "as laid out", "describe.fnt").at(100.0f, 110.0f);
+    sprint.atlas("LeftTime2", "00:00:00", digits, 20, 28).at(300.0f, 150.0f);
+    sprint.loadingBar("Process2").at(150.0f, 60.0f).size(200.0f, 20.0f).percent(50.0f);
+    sprint.atlas("ProcessLab2", "0/0", digits, 20, 28, "/").at(150.0f, 60.0f);
+    for (int tier = 1; tier <= 3; ++tier) {
+        const std::string n = std::to_string(tier);
+        const float x = 40.0f + 60.0f * static_cast<float>(tier - 1);
+        sprint.image("Prize2_" + n).at(x, 25.0f).size(40.0f, 40.0f);
+        sprint.image("Finish_Image2_" + n).at(x, 25.0f).size(20.0f, 20.0f).visible(false);
+    }
+    addLabelledButton(sprint, "Rec_Button2", "RecLab2", 340.0f, 30.0f, 100.0f, 40.0f);
+    page.label("DesLab2", "as laid out", "describe.fnt").at(210.0f, 0.0f);
+}
+
+// One daily goal (400 x 90 under "Bg_Image"): bar and progress, the prize and its amount, the texts and the
+// button (at (340, 45)) with its caption.
+void addDailyItemWidgets(engine::LayoutBuilder& layout) {
+    const char* const digits = "Number/figure1.png";
+    engine::LayoutNodeBuilder item = layout.image("Bg_Image").size(400.0f, 90.0f);
+    item.loadingBar("Process").at(150.0f, 20.0f).size(200.0f, 16.0f).percent(50.0f);
+    item.atlas("ProcessLab", "0/0", digits, 20, 28, "/").at(150.0f, 20.0f);
+    item.image("Prize_Image").at(30.0f, 45.0f).size(40.0f, 40.0f);
+    item.atlas("Num_Label", "0", digits, 20, 28).at(30.0f, 15.0f);
+    item.label("title", "as laid out", "title.fnt").at(150.0f, 70.0f);
+    item.label("des", "as laid out", "describe.fnt").at(150.0f, 45.0f);
+    addLabelledButton(item, "Rec_Button", "Rec_FontLabel", 340.0f, 45.0f, 100.0f, 50.0f);
+}
+
+// The sprint challenge: its close button, the kind's icon and text, the countdown, the bar and progress,
+// the three chests in a row with their targets and marks, and the main button with its caption.
+void addSprintWidgets(engine::LayoutBuilder& layout) {
+    const char* const digits = "Number/figure1.png";
+    layout.button("CloseBtn").at(570.0f, 370.0f).size(50.0f, 50.0f);
+    layout.image("Icon").at(60.0f, 330.0f).size(50.0f, 50.0f);
+    layout.label("Describe_Label", "as laid out", "describe.fnt").at(250.0f, 330.0f);
+    layout.atlas("TimeLab", "00:00:00", digits, 20, 28).at(450.0f, 330.0f);
+    layout.loadingBar("Process").at(300.0f, 260.0f).size(400.0f, 20.0f).percent(50.0f);
+    layout.label("ProcessLab", "0/0", "describe.fnt").at(300.0f, 260.0f);
+    for (int tier = 1; tier <= 3; ++tier) {
+        const std::string n = std::to_string(tier);
+        const float x = 150.0f + 150.0f * static_cast<float>(tier - 1);
+        layout.button("PrizeButton" + n).at(x, 180.0f).size(80.0f, 80.0f);
+        layout.label("Target" + n, "0", "describe.fnt").at(x, 120.0f);
+        layout.image("Finish_Image" + n).at(x + 30.0f, 160.0f).size(20.0f, 20.0f).visible(false);
+    }
+    addLabelledButton(layout, "Ok_Button", "Ok_Label", 300.0f, 50.0f, 160.0f, 60.0f);
+}
+
 // The widgets that views with code of their own look up.
 void addWidgets(engine::LayoutBuilder& layout) {
     if (layout.key() == "TargetPrompt/TargetPrompt.csb") {
@@ -791,6 +881,12 @@ void addWidgets(engine::LayoutBuilder& layout) {
         addTaskItemWidgets(layout);
     } else if (layout.key() == "DailyTask/DailyPrizeView.csb") {
         addDailyPrizeWidgets(layout);
+    } else if (layout.key() == "CommonActivity/CommonActivity.csb") {
+        addCommonActivityWidgets(layout);
+    } else if (layout.key() == "CommonActivity/DailItem.csb") {
+        addDailyItemWidgets(layout);
+    } else if (layout.key() == "CommonActivity/SprintView.csb") {
+        addSprintWidgets(layout);
     }
     // Stand-ins that close by their own button.
     for (const char* closable :

@@ -1,0 +1,63 @@
+#include "meta/ComActDisplay.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "data/ConfigValue.h"
+#include "data/DateUtils.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/LoadingBar.h"
+#include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
+#include "state/ClampToInt.h"
+#include "state/GlobalData.h"
+
+using namespace engine;
+
+namespace {
+
+const char* const kCountdown = "%02d:%02d:%02d";
+constexpr int64_t kDay = 86400;
+
+int64_t column(const VariantMap& row, const std::string& name) {
+    return ConfigValue::require(row, name, "comactdata").asInt();
+}
+
+}  // namespace
+
+void ComActDisplay::showProgress(LoadingBar* bar, Node* label, int counter, int target) {
+    if (bar) {
+        // In 64 bits: gold earned or spent times 100 passes the int range.
+        const int64_t percent = target == 0 ? 0 : static_cast<int64_t>(counter) * 100 / target;
+        bar->setPercent(static_cast<float>(std::clamp<int64_t>(percent, 0, 100)));
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%d/%d", std::min(counter, target), target);
+    setText(label, text);
+}
+
+void ComActDisplay::setText(Node* label, const std::string& text) {
+    if (auto* atlas = dynamic_cast<TextAtlas*>(label)) atlas->setString(text);
+    if (auto* font = dynamic_cast<TextBMFont*>(label)) font->setString(text);
+}
+
+void ComActDisplay::showPicture(ImageView* image, const std::string& picture) {
+    if (!image) return;
+    image->setUnifySizeEnabled(true);
+    image->loadTexture(picture, PictureSource::Frame);
+}
+
+std::string ComActDisplay::windowLeft(const VariantMap& row, const std::string& activity) {
+    const int64_t start = GlobalData::shareGlobalData()->getStoredMoment(row, activity + "start");
+    const int64_t index = column(row, activity + "index");
+    const int64_t duration = column(row, activity + "duration");
+    const int64_t interval = column(row, activity + "interval");
+    return DateUtils::getLeftTimeFormat(start + index * (duration + interval) * kDay,
+                                        clampToInt(duration * kDay), kCountdown);
+}
+
+std::string ComActDisplay::dayLeft(const VariantMap& row) {
+    return DateUtils::getLeftTimeFormat(GlobalData::shareGlobalData()->getStoredMoment(row, "dailytime"),
+                                        static_cast<int>(kDay), kCountdown);
+}
