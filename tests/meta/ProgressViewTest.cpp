@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "meta/DailyPrizeView.h"
@@ -121,6 +122,7 @@ std::string ProgressViewTest::textOf(const std::string& name, Node* root) const 
     Node* node = in(name, root);
     if (auto* atlas = dynamic_cast<TextAtlas*>(node)) return atlas->getString();
     if (auto* label = dynamic_cast<TextBMFont*>(node)) return label->getString();
+    if (auto* text = dynamic_cast<Text*>(node)) return text->getString();
     return "<no label>";
 }
 

@@ -24,7 +24,7 @@ protected:
 
     // A node below root (the top view's when null); fails the test when missing.
     engine::Node* in(const std::string& name, engine::Node* root = nullptr) const;
-    // The text of a label (bitmap font or atlas).
+    // The text of a label (bitmap font, atlas or plain text).
     std::string textOf(const std::string& name, engine::Node* root = nullptr) const;
     // The node and all its parents visible.
     static bool shown(const engine::Node* node);

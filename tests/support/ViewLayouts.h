@@ -14,8 +14,9 @@ const std::vector<std::string>& viewLayoutFiles();
 // animation, of the level-up prompt, of the prize pop-up, the surprise box, the two video prompts, the charge
 // shop (its seven goods in a row under "Goods_Panel"), the short-of-money prompt, the failure pack's two
 // layouts, the lottery with its top bar, its two prize pop-ups and its rules, the two sign-in calendars, the
-// achievement list and its cell, the daily tasks, their item and their reveal, with "Rotate" where they play
-// it, and the ribbon's cannons and particles); registered with the layout loader.
+// achievement list and its cell, the daily tasks, their item and their reveal, the activity centre with both
+// tabs and its goal row, the sprint view, with "Rotate" where they play it, and the ribbon's cannons and
+// particles); registered with the layout loader.
 void registerViewLayouts();
 
 }  // namespace testing_support

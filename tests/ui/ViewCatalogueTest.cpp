@@ -194,6 +194,8 @@ TEST_F(ViewCatalogueTest, AViewGivenFewerValuesThanItReadsRaisesTheListsError) {
         {"SettlementView/SettlementView.csb", 8},
         {"ThanksSettlementView/ThanksSettlementView.csb", 7},
         {"DailyTask/DailyTask.csb", 1},
+        {"CommonActivity/CommonActivity.csb", 1},
+        {"CommonActivity/SprintView.csb", 0},
         {"NewYear/NYPrizeView.csb", 2},
         {"FailRechargePack/FailRechargePack.csb", 2},
         {"VideoView/VideoView.csb", 1},
