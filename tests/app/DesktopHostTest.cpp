@@ -885,6 +885,42 @@ TEST_F(DesktopHostTest, AnAnswerOfTheHostOpensTheCollectChallengeAtTheFirstLoadi
     EXPECT_EQ(value("select sprintopen from comactdata"), "0") << "no sprint configuration";
 }
 
+// A signed-in player with the first tutorial done, on a day inside the host's sprint window: the map's
+// activity button opens the centre on its daily goals, the second tab shows the sprint panel alone at the
+// top, and its button leads to the sprint view, which its close button closes.
+TEST_F(DesktopHostTest, TheActivityCentresSprintPanelLeadsToTheSprintView) {
+    ASSERT_EQ(runHost("--clock '2026-03-02 10:30:00' --script '" +
+                      writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Rec_Button\nwait 3\n") + "'"),
+              0)
+        << m_err;
+    ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
+    std::ofstream(m_folder.file("sprint.json"))
+        << R"({"sprstartyear": 2026, "sprstartmonth": 3, "sprstartday": 1, "sprendyear": 2026,)"
+        << R"( "sprendmonth": 3, "sprendday": 20, "sprdur": 3, "sprinterval": 2})";
+    const std::string script = writeScript(
+        "answer getComActConfig 1 @sprint.json\nwait 3.5\ntap Play_Button\nwait 8\n"
+        "tap Close_Button   # the day's tasks\nwait 2\n"
+        "tap CommonActivity_Panel/Activity_Button\nwait 1\ntap Item_Button2\nwait 1\ntree\n"
+        "tap Rec_Button2\nwait 1\ntap CloseBtn\nwait 1\n");
+    ASSERT_EQ(runHostWithLog("--clock '2026-03-02 10:40:00' --script '" + script + "'"), 0) << m_err;
+    EXPECT_EQ(missingFrames(), "");
+    ASSERT_NE(findInTurn({"script tap CommonActivity_Panel/Activity_Button",
+                          "host   sdk/zemrik/GameUse.ComActDailyEvent(0, 0)",
+                          "host   sdk/zemrik/GameUse.MainComActClickEvent()", "view+  CommonActivity",
+                          "script tap Item_Button2", "host   sdk/zemrik/GameUse.ComActCollectEvent(0)",
+                          "host   sdk/zemrik/GameUse.ComActChallengeEvent(0, 0)", "script tree",
+                          "ImageView \"Bg_Image1\" pos=(0,374) size=(740,180) hidden",
+                          "ImageView \"Bg_Image2\" pos=(0,374) size=(740,180)\n",
+                          "TextBMFont \"DesLab2\" pos=(370,188)", "script tap Rec_Button2",
+                          "view+  SprintView", "event  Event_UICloseShowAd", "view-  CommonActivity",
+                          "script tap CloseBtn", "event  Event_UICloseShowAd", "view-  SprintView"}),
+              std::string::npos)
+        << m_out;
+    const std::string save = m_folder.file("data/Save.db");
+    EXPECT_EQ(testing_support::queryFile(save, "select sprintopen || ' ' || sprintindex from comactdata"),
+              "1 0");
+}
+
 TEST_F(DesktopHostTest, AnAnswerForAMethodWithoutAnArgumentHoldsFromThenOn) {
     const std::string script = writeScript(
         "wait 1\nanswer isIncludeAd true\nanswer hasAwardAd 0 true\nwait 2.5\ntap Play_Button\nwait 8\n");
