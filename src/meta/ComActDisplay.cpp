@@ -26,6 +26,11 @@ int64_t column(const VariantMap& row, const std::string& name) {
 
 }  // namespace
 
+const char* ComActDisplay::chest(bool large, bool received) {
+    if (large) return received ? kLargeChestReceived : kLargeChest;
+    return received ? kSmallChestReceived : kSmallChest;
+}
+
 void ComActDisplay::showProgress(LoadingBar* bar, Node* label, int counter, int target) {
     if (bar) {
         // In 64 bits: gold earned or spent times 100 passes the int range.

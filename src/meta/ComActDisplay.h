@@ -21,6 +21,7 @@ public:
     static constexpr const char* kSmallChestReceived = "AllRes/Picture/CommonActivity/CommonAcitivty33.png";
     static constexpr const char* kLargeChest = "AllRes/Picture/CommonActivity/CommonAcitivty34.png";
     static constexpr const char* kLargeChestReceived = "AllRes/Picture/CommonActivity/CommonAcitivty32.png";
+    static const char* chest(bool large, bool received);
 
     // The bar at counter x 100 / target whole percent (0 for a target of 0, never past full) and the label
     // (text atlas or bitmap font) at "%d/%d" of the smaller of counter and target, and the target.

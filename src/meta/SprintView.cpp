@@ -55,11 +55,8 @@ T* widget(Node* root, const std::string& name) {
 // The chest of a tier as the button's only picture.
 void showChest(Button* button, int tier, bool received) {
     if (!button) return;
-    const bool large = tier == SprintView::kTiers - 1;
-    const char* chest = large ? (received ? ComActDisplay::kLargeChestReceived : ComActDisplay::kLargeChest)
-                              : (received ? ComActDisplay::kSmallChestReceived : ComActDisplay::kSmallChest);
     button->setUnifySizeEnabled(true);
-    button->loadTextures(chest, "", "");
+    button->loadTextures(ComActDisplay::chest(tier == SprintView::kTiers - 1, received), "", "");
 }
 
 }  // namespace
