@@ -35,13 +35,18 @@ void chapterRow(Shop& shop, const Chapter& chapter) {
 }
 
 void tutorialRow(Shop& shop, int chapter, const std::vector<TutorialStep>& steps) {
+    tutorialRow(shop, chapter, steps, shop.textBlock() + 20);
+}
+
+void tutorialRow(Shop& shop, int chapter, const std::vector<TutorialStep>& steps, int firstText) {
     const std::string keys = "Gt" + std::to_string(shop.id()) + "_" + std::to_string(chapter) + "_";
-    const int firstText = shop.textBlock() + 20;
     Json substeps = Json::array();
+    int counted = 0;
     for (size_t i = 0; i < steps.size(); ++i) {
         const TutorialStep& step = steps[i];
         const int text = firstText + static_cast<int>(i);
-        Json entry = Json::object({{"event", keys + std::to_string(i + 1)}, {"type", step.type}});
+        const std::string number = step.number ? step.number : std::to_string(++counted);
+        Json entry = Json::object({{"event", keys + number}, {"type", step.type}});
         if (!step.area.empty()) {
             entry.set("rectx", step.area[0]);
             entry.set("recty", step.area[1]);

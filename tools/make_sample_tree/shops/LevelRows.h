@@ -31,8 +31,8 @@ struct Chapter {
 void chapterRow(Shop& shop, const Chapter& chapter);
 
 // One sub-step of a tutorial: what the overlay shows (0 a dialogue, 1 a tap, 2 a drag), the area it leaves
-// open, whether play stands still and whether a tap on the dialogue moves on (else the game does), and its
-// text.
+// open, whether play stands still and whether a tap on the dialogue moves on (else the game does), its
+// text, and the last part of its key when the step is a sub-step of the one before ("7_1").
 struct TutorialStep {
     int type;
     std::vector<int> area;  // x, y, width, height; empty: the whole screen is dimmed
@@ -41,9 +41,12 @@ struct TutorialStep {
     std::vector<int> hint;  // a drag's start and end
     const char* chinese;
     const char* english;
+    const char* number = nullptr;  // null: the steps without a number of their own count from 1
 };
-// The chapter's guide row: sub-step n has the key "Gt<shop>_<chapter>_<n>" and the text of the restaurant's
-// text block + 20 + n - 1.
+// The chapter's guide row: the n-th sub-step without a number of its own has the key
+// "Gt<shop>_<chapter>_<n>", one with its number "Gt<shop>_<chapter>_<number>"; the texts are the
+// restaurant's text block + 20 on, one a sub-step, or firstText on.
 void tutorialRow(Shop& shop, int chapter, const std::vector<TutorialStep>& steps);
+void tutorialRow(Shop& shop, int chapter, const std::vector<TutorialStep>& steps, int firstText);
 
 }  // namespace sample_tree

@@ -33,7 +33,7 @@ std::vector<LayoutNode> traySlot(int n) {
 void describeSushiKeepHot(Shop& shop) {
     // One level: three slots for the rolls, the warm sake and the dessert.
     shop.equipment({kKeepHot, "Keep-warm tray", shop.textBlock() + 70, "保温台", {{0, 3, 0, 0, 0}}},
-                   {4416, 4417, 4418, 1081, 1079});
+                   {4416, 4417, 4418, 1082, 1079});
 
     Layout layout;
     layout.key = "Scene/SuShi/SuShiKeepHot/SuShiKeepHot.csb";

@@ -95,15 +95,15 @@ void describeSakeWarmer(Shop& shop) {
                              60,
                              100};
     sake.wait = 10;
-    sake.next = 1081;
+    sake.next = 1082;
     shop.ingredient(sake);
-    shop.ingredient({1081,
+    shop.ingredient({1082,
                      "Warm sake",
                      shop.textBlock() + 92,
                      "温清酒",
                      kWarmer,
                      2,
-                     {"ssf1081_1.png", "ssf1081_2.png", "ssf1081_3.png"},
+                     {"ssf1082_1.png", "ssf1082_2.png", "ssf1082_3.png"},
                      {8, 9, 10},
                      60,
                      100});
