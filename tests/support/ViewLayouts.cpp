@@ -894,7 +894,7 @@ void addWidgets(engine::LayoutBuilder& layout) {
           "ExitPrompt/ExitPrompt.csb", "FailRechargePack/FailRechargePack1.csb",
           "FailRechargePack/FailRechargePack2.csb", "FirstRechargePack/FirstRechargePack.csb",
           "DailyRechargePack/DailyRechargePack.csb", "PreferentialRechargePack/PreferentialRechargePack.csb",
-          "OneYuan/OneYuan.csb", "PigView/PigView.csb"}) {
+          "OneYuan/OneYuan.csb", "PigView/PigView.csb", "Recipes/RecipesView.csb"}) {
         if (layout.key() == closable) layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
     }
 }
