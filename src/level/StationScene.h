@@ -98,6 +98,7 @@ public:
         bool gate = false;  // touchbegin is asked while a tutorial is pending
         PickForm form = PickForm::Machine;
         std::function<void(int item)> dragStart;  // told once the dragged picture is built; empty: none
+        bool toldAtTap = false;                   // dragStart is also told just before a tap's post
         bool anchorBottom = false;                // the dragged picture's anchor is (0.5, 0)
         PickReference reference = PickReference::Item;
         TapNumber tap = TapNumber::TappedId;

@@ -66,6 +66,7 @@ bool StationScene::pickAt(const PickRow& row, const Vec2& point) {
     const int kind = food->at("ct").asInt();
     if (kind == kNotTouchable) return false;
     if (kind == kTap) {
+        if (row.toldAtTap && row.dragStart) row.dragStart(picked);
         if (food->contains("wt")) {
             int tapped = foodId;
             getEventDispatcher()->dispatchCustomEvent("Event_AddFood", &tapped);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -577,10 +578,12 @@ TEST_F(DesktopHostTest, EachRestaurantsLevelScriptPlaysItsTutorialToAWonSettleme
         int keys;
         const char* machines;  // the first chapter's, the player's afterwards
         int owned;
+        std::vector<int> subSteps;  // the steps followed by a sub-step of their own ("Gt4_1_7_1")
     };
     const Level levels[] = {
-        {"icecream-level.script", 2, "IceCreamScene", 10, "2012, 2013", 2},
-        {"western-level.script", 3, "WesternFoodScene", 18, "2017, 2019, 2020", 3},
+        {"icecream-level.script", 2, "IceCreamScene", 10, "2012, 2013", 2, {}},
+        {"western-level.script", 3, "WesternFoodScene", 18, "2017, 2019, 2020", 3, {}},
+        {"sushi-level.script", 4, "SuShiScene", 20, "2027", 1, {7, 12, 17}},
     };
     for (const Level& l : levels) {
         SCOPED_TRACE(l.script);
@@ -594,8 +597,14 @@ TEST_F(DesktopHostTest, EachRestaurantsLevelScriptPlaysItsTutorialToAWonSettleme
                                           "GameUse.startLevel(" + shop + ", 1, 0)", "view+  TargetPrompt",
                                           "event  Event_TargetPromptClose"};
         // Every key of the tutorial, in its order, the last one ending it.
-        for (int key = 1; key <= l.keys; ++key)
-            lines.push_back("event  Event_UpdateGuideData \"Gt" + shop + "_1_" + std::to_string(key) + "\"");
+        std::vector<std::string> keys;
+        for (int key = 1; key <= l.keys; ++key) {
+            keys.push_back(std::to_string(key));
+            if (std::count(l.subSteps.begin(), l.subSteps.end(), key))
+                keys.push_back(std::to_string(key) + "_1");
+        }
+        for (const std::string& key : keys)
+            lines.push_back("event  Event_UpdateGuideData \"Gt" + shop + "_1_" + key + "\"");
         for (const std::string& line :
              {std::string("event  Event_GuideOverGame"), "GameUse.finishLevel(" + shop + ", 1)",
               std::string("GameUse.QZGameWin("), std::string("view+  SettlementView")})
@@ -607,6 +616,7 @@ TEST_F(DesktopHostTest, EachRestaurantsLevelScriptPlaysItsTutorialToAWonSettleme
             ASSERT_NE(at, std::string::npos) << m_out;
         }
         EXPECT_EQ(countOf(m_out, "Event_GuideOverGame"), 1u);
+        EXPECT_EQ(countOf(m_out, "event  Event_UpdateGuideData \"Gt" + shop + "_1_"), keys.size());
         EXPECT_EQ(m_out.find("failLevel"), std::string::npos);
 
         const std::string save = m_folder.file("data/Save.db");

@@ -309,6 +309,87 @@ TEST_F(SampleDataTest, TheIceCreamRestaurantsFoodsReachTheirPlatesAndCustomersAn
     }
 }
 
+// The sushi scene lays the shelf's ingredients on its stations, which name their roll by the composition
+// table; the bottle tray's tap warms a sake in the warmer, and the keep-warm tray takes the finished foods.
+TEST_F(SampleDataTest, TheSushiRestaurantsFoodsReachTheirStationsWarmerAndTrayAndItsTutorialsCanBePlayed) {
+    DataManager* data = loadSamples();
+    constexpr int kShop = 4;
+    auto food = [data](int id) -> const VariantMap& {
+        const VariantMap* row = data->getFoodData(kShop, id);
+        EXPECT_NE(row, nullptr) << id;
+        static const VariantMap none;
+        return row ? *row : none;
+    };
+    for (int id = 1070; id <= 1079; ++id) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(food(id).at("ct").asInt(), 2);
+        EXPECT_EQ(food(id).at("did").asInt(), id == 1079 ? 2029 : 2027);
+        EXPECT_NE(data->getComposeData(kShop, id), nullptr);
+    }
+    // The sake is a tap with a wait longer than the warmer ever takes off, into the warmer, where it turns
+    // into the warm sake in place.
+    const VariantMap& sake = food(1080);
+    EXPECT_EQ(sake.at("ct").asInt(), 1);
+    EXPECT_EQ(sake.at("did").asInt(), 2028);
+    for (const Variant& level : data->getEquipmentData(kShop, 2028)->at("lv").asList())
+        EXPECT_GT(sake.at("wt").asInt(), level.asMap().at("time").asInt());
+    EXPECT_EQ(sake.at("upid").asInt(), 1082);
+    EXPECT_EQ(food(1082).at("did").asInt(), 2028);
+    EXPECT_EQ(food(1082).at("ct").asInt(), 2);
+    EXPECT_FALSE(food(1082).contains("upid"));
+    EXPECT_EQ(data->getOriginMaterialId(kShop, 1082), 1080);
+    // Rice and one topping name a roll on the way, whose next stage is the roll; the tutorial's rice,
+    // salmon and tuna name none, so the station makes the failed roll, which has a price of its own.
+    const std::pair<int, int> rolls[] = {{1071, 4416}, {1077, 4417}, {1075, 4418}};
+    for (const auto& [topping, roll] : rolls) {
+        SCOPED_TRACE(roll);
+        const int onTheWay = data->getComposeId(kShop, {Variant(1072), Variant(topping)});
+        ASSERT_NE(onTheWay, -1);
+        EXPECT_EQ(food(onTheWay).at("upid").asInt(), roll);
+        EXPECT_NE(data->getComposeData(kShop, roll), nullptr);
+    }
+    EXPECT_EQ(data->getComposeId(kShop, {Variant(1072), Variant(1077), Variant(1071)}), -1);
+    EXPECT_GT(food(4425).at("lv").asList().at(0).asMap().at("sp").asInt(), 0);
+    EXPECT_NE(data->getComposeData(kShop, 4425), nullptr);
+    // The keep-warm tray takes the rolls, the warm sake and the dessert.
+    const VariantList& taken = data->getEquipmentData(kShop, 2026)->at("cids").asList();
+    for (int id : {4416, 4417, 4418, 1082, 1079})
+        EXPECT_NE(std::find(taken.begin(), taken.end(), Variant(id)), taken.end()) << id;
+
+    // The chapters give what their tutorials use; each tutorial has its keys in order.
+    struct Tutorial {
+        int chapter;
+        std::vector<int> owned;
+        std::vector<std::string> keys;
+    };
+    const Tutorial tutorials[] = {
+        {1, {1071, 1072, 1077, 2027}, {"1",  "2",  "3",  "4",    "5",  "6",    "7",  "7_1",
+                                       "8",  "9",  "10", "11",   "12", "12_1", "13", "14",
+                                       "15", "16", "17", "17_1", "18", "19",   "20"}},
+        {3, {1080, 2028}, {"1", "2", "3", "4", "5"}},
+        {8, {}, {"1", "2", "3", "4", "5", "6", "6_1", "7", "8"}},
+    };
+    for (const Tutorial& t : tutorials) {
+        SCOPED_TRACE(t.chapter);
+        const VariantMap* chapter = data->getChapterData(kShop, t.chapter);
+        ASSERT_NE(chapter, nullptr);
+        if (!t.owned.empty()) {
+            const VariantList& unlock = chapter->at("unlock").asList();
+            for (int id : t.owned)
+                EXPECT_NE(std::find(unlock.begin(), unlock.end(), Variant(id)), unlock.end()) << id;
+        }
+        const VariantMap* guide = data->getGuideDatabyId(kShop, t.chapter);
+        ASSERT_NE(guide, nullptr);
+        const VariantList& steps = guide->at("substep").asList();
+        ASSERT_EQ(steps.size(), t.keys.size());
+        for (size_t i = 0; i < steps.size(); ++i)
+            EXPECT_EQ(steps[i].asMap().at("event").asString(),
+                      "Gt4_" + std::to_string(t.chapter) + "_" + t.keys[i]);
+    }
+    EXPECT_EQ(data->getChapterData(kShop, 1)->at("req").asList().size(), 1u);
+    EXPECT_EQ(data->getChapterData(kShop, 1)->at("req").asList().at(0).asMap().at("id").asInt(), 4416);
+}
+
 TEST_F(SampleDataTest, TextsAndTaskDaysThatTheGameAndItsTestsUse) {
     DataManager* data = loadSamples();
     for (const char* key : {"text1", "text4", "text972", "text978", "text985", "text1056"}) {

@@ -72,17 +72,7 @@ protected:
         });
     }
 
-    IceCreamScene* enter() {
-        selectLevel(kShop, 1);
-        // As the loading before a restaurant does.
-        DataManager::shareDataManager()->readFromPsdFile(kShop);
-        Scene* next = GameSceneManager::getGameSceneById(kShop);
-        if (!next) return nullptr;
-        director()->replaceScene(next);
-        step();
-        Scene* running = director()->getRunningScene();
-        return running ? dynamic_cast<IceCreamScene*>(running->getChildByName("rootlayer")) : nullptr;
-    }
+    IceCreamScene* enter() { return enterFactoryLevel<IceCreamScene>(1); }
 
     int playerGold() const { return std::stoi(saveValue("select glod from userdata")); }
 };

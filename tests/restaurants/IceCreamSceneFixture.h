@@ -5,33 +5,13 @@
 #include "RestaurantSceneFixture.h"
 #include "restaurants/icecream/IceCreamScene.h"
 
-// The ice-cream scene with its members open to the tests.
-class TestIceCreamScene : public IceCreamScene {
+// The ice-cream scene with its machines open to the tests.
+class TestIceCreamScene : public OpenStationScene<IceCreamScene> {
 public:
     static engine::Scene* createSceneWithfile(const std::string& layoutPath) {
         return createLevelScene<TestIceCreamScene>(layoutPath);
     }
 
-    using BaseGameScene::customerLeaveCallBack;
-    using BaseGameScene::customerPayCallBack;
-    using BaseGameScene::generateCustomerZorder;
-    using BaseGameScene::m_bcreatecustomer;
-    using BaseGameScene::m_nchapterid;
-    using BaseGameScene::m_ndragindex;
-    using BaseGameScene::m_ndragtype;
-    using BaseGameScene::m_ngamestate;
-    using BaseGameScene::m_npaynum;
-    using BaseGameScene::m_nservedfood;
-    using BaseGameScene::m_ntipnum;
-    using BaseGameScene::m_pdragimg;
-    using BaseGameScene::m_pdragpanel;
-    using BaseGameScene::m_picklift;
-    using BaseGameScene::m_poperationpanel;
-    using BaseGameScene::m_ppersonpanel;
-    using BaseGameScene::m_ptrashimg;
-    using BaseGameScene::m_ptrashpanel;
-    using BaseGameScene::m_vcustomer;
-    using BaseGameScene::m_vseatpos;
     using IceCreamScene::m_paccessories;
     using IceCreamScene::m_pcream;
     using IceCreamScene::m_piceslaver;

@@ -37,16 +37,6 @@ namespace {
 
 constexpr int kTea = 2014, kCone = 2015;
 constexpr int kVanillaPot = 2;  // the third pot
-const Vec2 kNowhere(1300.0f, 620.0f);
-
-// A member of a food row set to a whole number, added when the row has none.
-void setMember(rapidjson::Value& row, rapidjson::Document& table, const char* key, int value) {
-    if (row.HasMember(key))
-        row[key].SetInt(value);
-    else
-        row.AddMember(rapidjson::Value(key, table.GetAllocator()), rapidjson::Value(value),
-                      table.GetAllocator());
-}
 
 int kind(DragMaterialType type) {
     return static_cast<int>(type);
@@ -141,14 +131,6 @@ protected:
         touchEnded(kNowhere);
         stepSeconds(1.0f);
         return picked;
-    }
-    // The game read afresh, with the tables as the test left them; the running level goes first.
-    void restartGame() {
-        director()->replaceScene(Scene::create());
-        step();
-        reinstallGame();
-        m_foodEvents.clear();
-        m_guideKeys.clear();
     }
 };
 

@@ -2,14 +2,17 @@
 
 #include <algorithm>
 
+#include "app/GameSceneManager.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/render/LabelAtlas.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "level/BaseGameScene.h"
 #include "level/Customer.h"
 #include "state/GlobalData.h"
 #include "support/GameTables.h"
@@ -33,7 +36,17 @@ bool moveNamed(LayoutNodeData& node, const std::string& name, const Vec2& positi
     return false;
 }
 
+// The level's members the level tests read, whichever restaurant's scene it is.
+struct LevelState : BaseGameScene {
+    static int state(BaseGameScene* level) { return level->*(&LevelState::m_ngamestate); }
+    static const std::vector<Customer*>& customers(BaseGameScene* level) {
+        return level->*(&LevelState::m_vcustomer);
+    }
+};
+
 }  // namespace
+
+const Vec2 RestaurantSceneFixture::kNowhere(1300.0f, 620.0f);
 
 void RestaurantSceneFixture::SetUp() {
     LevelTest::SetUp();
@@ -86,6 +99,50 @@ Node* RestaurantSceneFixture::buildLevel(Make make, const std::map<int, int>& le
     director()->replaceScene(next);
     step();
     return scene()->getChildByName("rootlayer");
+}
+
+Node* RestaurantSceneFixture::buildFactoryLevel(int chapter) {
+    selectLevel(m_shop, chapter);
+    // As the loading before a restaurant does.
+    DataManager::shareDataManager()->readFromPsdFile(m_shop);
+    Scene* next = GameSceneManager::getGameSceneById(m_shop);
+    if (!next) return nullptr;
+    director()->replaceScene(next);
+    step();
+    Scene* running = director()->getRunningScene();
+    return running ? running->getChildByName("rootlayer") : nullptr;
+}
+
+Customer* RestaurantSceneFixture::firstWaitingCustomer(BaseGameScene* level) {
+    if (!stepUntil([level] { return LevelState::state(level) == kGameStatePlaying; }, 10.0f)) return nullptr;
+    const std::vector<Customer*>& customers = LevelState::customers(level);
+    if (!stepUntil([&customers] { return !customers.empty() && customers.front()->isWaiting(); }, 20.0f))
+        return nullptr;
+    return customers.front();
+}
+
+void RestaurantSceneFixture::restartGame() {
+    director()->replaceScene(Scene::create());
+    step();
+    reinstallGame();
+    m_foodEvents.clear();
+    m_guideKeys.clear();
+}
+
+void RestaurantSceneFixture::setMember(rapidjson::Value& row, rapidjson::Document& table, const char* key,
+                                       int value) {
+    if (row.HasMember(key))
+        row[key].SetInt(value);
+    else
+        row.AddMember(rapidjson::Value(key, table.GetAllocator()), rapidjson::Value(value),
+                      table.GetAllocator());
+}
+
+LabelAtlas* RestaurantSceneFixture::penaltyPrompt(const Node* operationPanel) {
+    LabelAtlas* last = nullptr;
+    for (Node* child : operationPanel->getChildren())
+        if (auto* label = dynamic_cast<LabelAtlas*>(child)) last = label;
+    return last;
 }
 
 void RestaurantSceneFixture::closeGuide() {

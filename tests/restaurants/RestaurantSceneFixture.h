@@ -16,10 +16,40 @@
 class Customer;
 
 namespace engine {
+class LabelAtlas;
 class Node;
 class Scene;
 struct Rect;
 }  // namespace engine
+
+class BaseGameScene;
+
+// A restaurant scene with the template's and the level's members open to the tests; a test's scene class
+// derives from it and opens its machines.
+template <class Scene>
+class OpenStationScene : public Scene {
+public:
+    using Scene::customerLeaveCallBack;
+    using Scene::customerPayCallBack;
+    using Scene::generateCustomerZorder;
+    using Scene::m_bcreatecustomer;
+    using Scene::m_nchapterid;
+    using Scene::m_ndragindex;
+    using Scene::m_ndragtype;
+    using Scene::m_ngamestate;
+    using Scene::m_npaynum;
+    using Scene::m_nservedfood;
+    using Scene::m_ntipnum;
+    using Scene::m_pdragimg;
+    using Scene::m_pdragpanel;
+    using Scene::m_picklift;
+    using Scene::m_poperationpanel;
+    using Scene::m_ppersonpanel;
+    using Scene::m_ptrashimg;
+    using Scene::m_ptrashpanel;
+    using Scene::m_vcustomer;
+    using Scene::m_vseatpos;
+};
 
 // A restaurant's level scene on the level fixture, over the sample tree: its tables, its scene and machine
 // layouts, sheets, skeletons and the customers' and coin piles' layouts. Every custom event's int payload
@@ -52,6 +82,42 @@ protected:
         if (guided) closeGuide();
         return level;
     }
+
+    // The chapter's level as the scene factory builds it after the restaurant's loading, running; null when
+    // it is not built.
+    template <class Level>
+    Level* enterFactoryLevel(int chapter) {
+        return dynamic_cast<Level*>(buildFactoryLevel(chapter));
+    }
+    // The level stepped into play until its first customer waits with its order open; null when none does.
+    Customer* firstWaitingCustomer(BaseGameScene* level);
+    // The game read afresh, with the tables as the test left them; the running level goes first.
+    void restartGame();
+
+    // A food picked at a point and dropped at kNowhere, where nothing takes it: its picture gone at once (an
+    // endless source's) or on its way back, and a second later none left and the source showing the food
+    // again.
+    template <class Level>
+    void dropNowhere(Level* level, const engine::Vec2& at, int food, bool fliesBack,
+                     const std::function<int()>& shown) {
+        touchBegan(at);
+        ASSERT_NE(level->m_pdragimg, nullptr);
+        EXPECT_EQ(level->m_pdragimg->getTag(), food);
+        touchMoved(kNowhere);
+        touchEnded(kNowhere);
+        EXPECT_EQ(level->m_pdragimg, nullptr);
+        EXPECT_EQ(level->m_pdragpanel->getChildren().size(), fliesBack ? 1u : 0u);
+        stepSeconds(1.0f);
+        EXPECT_EQ(level->m_pdragpanel->getChildren().size(), 0u);
+        EXPECT_EQ(shown(), food);
+    }
+    // A point over neither a machine, a customer nor the trash.
+    static const engine::Vec2 kNowhere;
+
+    // A member of a food row set to a whole number, added when the row has none.
+    static void setMember(rapidjson::Value& row, rapidjson::Document& table, const char* key, int value);
+    // The rising number of the last trash penalty over the operation panel, or null.
+    static engine::LabelAtlas* penaltyPrompt(const engine::Node* operationPanel);
 
     // The food rows of the restaurant's tables before the game reads them (each row a JSON object).
     void editFoods(
@@ -87,6 +153,7 @@ protected:
 
 private:
     engine::Node* buildLevel(Make make, const std::map<int, int>& levels, bool guided, int chapter);
+    engine::Node* buildFactoryLevel(int chapter);
     static void closeGuide();
 
     int m_shop;

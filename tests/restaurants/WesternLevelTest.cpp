@@ -62,17 +62,7 @@ protected:
         });
     }
 
-    WesternFoodScene* enter() {
-        selectLevel(kShop, 1);
-        // As the loading before a restaurant does.
-        DataManager::shareDataManager()->readFromPsdFile(kShop);
-        Scene* next = GameSceneManager::getGameSceneById(kShop);
-        if (!next) return nullptr;
-        director()->replaceScene(next);
-        step();
-        Scene* running = director()->getRunningScene();
-        return running ? dynamic_cast<WesternFoodScene*>(running->getChildByName("rootlayer")) : nullptr;
-    }
+    WesternFoodScene* enter() { return enterFactoryLevel<WesternFoodScene>(1); }
 
     int playerGold() const { return std::stoi(saveValue("select glod from userdata")); }
 };
@@ -83,11 +73,8 @@ TEST_F(WesternLevelTest, ASteakFriedPlatedAndServedIsPaidCollectedCountedInStars
     const int goldBefore = store->userRows.at(0).asMap().at("glod").asInt();
     WesternFoodScene* level = enter();
     ASSERT_NE(level, nullptr);
-    ASSERT_TRUE(stepUntil([level] { return LevelMembers::state(level) == kGameStatePlaying; }, 10.0f));
-    const std::vector<Customer*>& customers = LevelMembers::customers(level);
-    ASSERT_TRUE(
-        stepUntil([&customers] { return !customers.empty() && customers.front()->isWaiting(); }, 20.0f));
-    Customer* customer = customers.front();
+    Customer* customer = firstWaitingCustomer(level);
+    ASSERT_NE(customer, nullptr);
     ASSERT_EQ(customer->getDemondFood()->size(), 1u);
     EXPECT_EQ(customer->getDemondFood()->front().asInt(), 4325);
 

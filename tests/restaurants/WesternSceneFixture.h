@@ -5,33 +5,13 @@
 #include "RestaurantSceneFixture.h"
 #include "restaurants/western/WesternFoodScene.h"
 
-// The western scene with its members open to the tests.
-class TestWesternScene : public WesternFoodScene {
+// The western scene with its machines open to the tests.
+class TestWesternScene : public OpenStationScene<WesternFoodScene> {
 public:
     static engine::Scene* createSceneWithfile(const std::string& layoutPath) {
         return createLevelScene<TestWesternScene>(layoutPath);
     }
 
-    using BaseGameScene::customerLeaveCallBack;
-    using BaseGameScene::customerPayCallBack;
-    using BaseGameScene::generateCustomerZorder;
-    using BaseGameScene::m_bcreatecustomer;
-    using BaseGameScene::m_nchapterid;
-    using BaseGameScene::m_ndragindex;
-    using BaseGameScene::m_ndragtype;
-    using BaseGameScene::m_ngamestate;
-    using BaseGameScene::m_npaynum;
-    using BaseGameScene::m_nservedfood;
-    using BaseGameScene::m_ntipnum;
-    using BaseGameScene::m_pdragimg;
-    using BaseGameScene::m_pdragpanel;
-    using BaseGameScene::m_picklift;
-    using BaseGameScene::m_poperationpanel;
-    using BaseGameScene::m_ppersonpanel;
-    using BaseGameScene::m_ptrashimg;
-    using BaseGameScene::m_ptrashpanel;
-    using BaseGameScene::m_vcustomer;
-    using BaseGameScene::m_vseatpos;
     using WesternFoodScene::m_pchickenorigin;
     using WesternFoodScene::m_pchickenoven;
     using WesternFoodScene::m_predwinemachine;

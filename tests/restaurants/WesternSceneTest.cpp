@@ -36,16 +36,6 @@ using namespace engine;
 namespace {
 
 constexpr int kWine = 2017, kSaladMachine = 2018, kPlates = 2019, kPan = 2020, kOven = 2021;
-const Vec2 kNowhere(1300.0f, 620.0f);
-
-// A member of a food row set to a whole number, added when the row has none.
-void setMember(rapidjson::Value& row, rapidjson::Document& table, const char* key, int value) {
-    if (row.HasMember(key))
-        row[key].SetInt(value);
-    else
-        row.AddMember(rapidjson::Value(key, table.GetAllocator()), rapidjson::Value(value),
-                      table.GetAllocator());
-}
 
 }  // namespace
 
@@ -127,21 +117,7 @@ protected:
         ASSERT_TRUE(
             stepUntil([&items, stage] { return !items.empty() && items.front()->getTag() == stage; }, 40.0f));
     }
-    // The game read afresh, with the tables as the test left them; the running level goes first.
-    void restartGame() {
-        director()->replaceScene(Scene::create());
-        step();
-        reinstallGame();
-        m_foodEvents.clear();
-        m_guideKeys.clear();
-    }
-    // The rising number of the last penalty, or null.
-    static LabelAtlas* prompt(TestWesternScene* level) {
-        LabelAtlas* last = nullptr;
-        for (Node* child : level->m_poperationpanel->getChildren())
-            if (auto* label = dynamic_cast<LabelAtlas*>(child)) last = label;
-        return last;
-    }
+    static LabelAtlas* prompt(TestWesternScene* level) { return penaltyPrompt(level->m_poperationpanel); }
 };
 
 TEST_F(WesternSceneTest, MachinesAreMadeByOwnershipUnderTheirNodesAndOneWithoutItsPlaceIsLeftOutLogged) {
@@ -329,15 +305,7 @@ TEST_F(WesternSceneTest, AShelfFoodDroppedNowhereGoesAtOnceAndEveryOtherFoodFlie
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.source);
-        touchBegan(c.at);
-        ASSERT_EQ(dragged(level), c.food);
-        touchMoved(kNowhere);
-        touchEnded(kNowhere);
-        EXPECT_EQ(level->m_pdragimg, nullptr);
-        EXPECT_EQ(pictures(level), c.fliesBack ? 1u : 0u);
-        stepSeconds(1.0f);
-        EXPECT_EQ(pictures(level), 0u);
-        EXPECT_EQ(c.shown(), c.food);
+        dropNowhere(level, c.at, c.food, c.fliesBack, c.shown);
     }
 }
 

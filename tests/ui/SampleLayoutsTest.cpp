@@ -1707,6 +1707,10 @@ TEST_F(SampleLayoutsTest, EachRestaurantSceneHoldsTheNodesItsSceneLooksUp) {
          {"Accessories_Node", "ChickenOrigin_Node", "SaladMachine_Node"},
          {"RedWineMachine_Node", "SaladSlaver_Node", "WesternSlaver_Node", "WestFryingPan_Node",
           "ChickenOven_Node"}},
+        {"Scene/SuShi/SuShiScene.csb",
+         {},
+         {"AlcoholMachine_Node", "AlcoholTray_Node", "Dessert_Node", "SuShiKeepHot_Node", "SuShiSlaver_Node",
+          "SuShiAccessories_Node"}},
     };
     for (const SceneNodes& scene : scenes) {
         SCOPED_TRACE(scene.layout);
@@ -1728,4 +1732,10 @@ TEST_F(SampleLayoutsTest, EachRestaurantSceneHoldsTheNodesItsSceneLooksUp) {
         EXPECT_TRUE(has<ImageView>(operation, "TrashCover_Image"));
         EXPECT_TRUE(has<engine::Panel>(operation, "TrashClicked_Panel"));
     }
+    // The sushi scene's recipe-book button is a panel that takes touches.
+    Node* sushi = LayoutLoader::createNode("Scene/SuShi/SuShiScene.csb");
+    ASSERT_NE(sushi, nullptr);
+    auto* menu = dynamic_cast<engine::Panel*>(UiManager::GetChildByName(sushi, "MenuClicked_Panel"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isTouchEnabled());
 }

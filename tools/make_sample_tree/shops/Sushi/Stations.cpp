@@ -46,7 +46,8 @@ Layout stationLayout(int n) {
     }));
     LayoutNode cut = panel("Cut_Panel", 120, 160).at(5, 50).set("clipping", true);
     cut.children({materials, panel("Collision_Panel", 120, 160), node("Food_Node").at(60, 80)});
-    layout.root = node("SuShiSlaver")
+    // Each station's root is named by its number, so that a script can tap one station's Make button.
+    layout.root = node("SuShiSlaver" + std::to_string(n))
                       .size(130, 220)
                       .children({image("Board_Image", gameshop("SlaverBoard.png")).at(65, 130), cut,
                                  nested("Effect_Node", "Scene/SuShi/SuShiSlaver/Animation/SuShiAni" +
