@@ -82,10 +82,10 @@ SuShiScene::SuShiScene() {
                  }}};
 
     // Every handler gates its foods, picks only a tagged item and posts a tapped food's own id.
-    PickRow machineForm;
-    machineForm.gate = true;
+    PickRow gated;
+    gated.gate = true;
 
-    m_shelfrow = machineForm;
+    m_shelfrow = gated;
     m_shelfrow.offer = [this]() -> Offer {
         if (!m_psushiaccessories) return {};
         return {m_psushiaccessories->getOperateImgVec(), m_psushiaccessories->getCollisionVec()};
@@ -95,7 +95,7 @@ SuShiScene::SuShiScene() {
     m_shelfrow.reference = PickReference::None;
     m_shelfrow.kind = kShelf;
 
-    m_trayrow = machineForm;
+    m_trayrow = gated;
     m_trayrow.offer = [this]() -> Offer {
         if (!m_psushikeephot) return {};
         return {m_psushikeephot->getOperateImgVec(), m_psushikeephot->getCollisionVec()};
@@ -103,7 +103,7 @@ SuShiScene::SuShiScene() {
     m_trayrow.dragStart = [this](int slot) { m_psushikeephot->touchMaterial(slot); };
     m_trayrow.kind = kTray;
 
-    m_bottlesrow = machineForm;
+    m_bottlesrow = gated;
     m_bottlesrow.offer = [this]() -> Offer {
         if (!m_palcoholtray) return {};
         return {one(m_palcoholtray->getOperateImg()), one(m_palcoholtray->getCollision())};
@@ -113,7 +113,7 @@ SuShiScene::SuShiScene() {
     m_bottlesrow.toldAtTap = true;
     m_bottlesrow.kind = kBottles;
 
-    m_warmerrow = machineForm;
+    m_warmerrow = gated;
     m_warmerrow.offer = [this]() -> Offer {
         if (!m_palcoholmachine) return {};
         return {nodes(m_palcoholmachine->getOperateMaterialVec()), m_palcoholmachine->getCollisionVec()};
@@ -121,7 +121,7 @@ SuShiScene::SuShiScene() {
     m_warmerrow.dragStart = [this](int slot) { m_palcoholmachine->touchMaterial(slot); };
     m_warmerrow.kind = kWarmer;
 
-    m_dessertrow = machineForm;
+    m_dessertrow = gated;
     m_dessertrow.offer = [this]() -> Offer {
         if (!m_pdessert) return {};
         Offer offer{m_pdessert->getOperateImgVec(), {}};
@@ -133,7 +133,7 @@ SuShiScene::SuShiScene() {
     m_dessertrow.dragStart = [this](int dessert) { m_pdessert->touchMaterial(dessert); };
     m_dessertrow.kind = kDessert;
 
-    m_stationsrow = machineForm;
+    m_stationsrow = gated;
     m_stationsrow.offer = [this]() -> Offer {
         if (!m_psushislaver) return {};
         return {nodes(m_psushislaver->getOperateSuShiSlaver()), nodes(m_psushislaver->getCollisionVec())};

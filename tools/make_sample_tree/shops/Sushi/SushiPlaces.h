@@ -9,8 +9,8 @@ namespace sample_tree {
 namespace sushi_places {
 
 struct Point {
-    double x;
-    double y;
+    int x;
+    int y;
 };
 
 constexpr Point kShelf{150, 0};
@@ -20,14 +20,14 @@ constexpr Point kWarmer{1420, 200};
 constexpr Point kBottleTray{1100, 10};
 constexpr Point kDessert{1320, 20};
 constexpr Point kMenu{200, 220};  // the recipe book's button, 120 x 120
-constexpr double kMenuSize = 120;
+constexpr int kMenuSize = 120;
 constexpr Point kTrash{10, 10};  // the trash's drop zone, 120 x 140
-constexpr double kTrashWidth = 120;
-constexpr double kTrashHeight = 140;
+constexpr int kTrashWidth = 120;
+constexpr int kTrashHeight = 140;
 
 // The centre of shelf item n (1 to 9).
 constexpr Point shelfItem(int n) {
-    return {kShelf.x + 100.0 * (n - 1) + 50, kShelf.y + 60};
+    return {kShelf.x + 100 * (n - 1) + 50, kShelf.y + 60};
 }
 // The centre of station 1's hit panel and of its Make button.
 constexpr Point kStationOne{kStations.x + 65, kStations.y + 130};

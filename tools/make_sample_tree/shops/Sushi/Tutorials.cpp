@@ -13,10 +13,6 @@ using namespace sushi_places;
 
 using Area = std::vector<int>;
 
-int whole(double value) {
-    return static_cast<int>(value);
-}
-
 // A dialogue holds play and is completed by a tap on it; a wait lets play run until a machine or a
 // customer completes it; a tap or a drag lets the touches inside its area through to the scene, whose
 // machines complete it.
@@ -31,12 +27,11 @@ TutorialStep tap(const Area& area, const char* chinese, const char* english, boo
 }
 TutorialStep drag(Point from, Point to, const Area& area, const char* chinese, const char* english,
                   bool pause = true) {
-    return {2,       area,   pause, false, {whole(from.x), whole(from.y), whole(to.x), whole(to.y)},
-            chinese, english};
+    return {2, area, pause, false, {from.x, from.y, to.x, to.y}, chinese, english};
 }
 
 Area around(Point centre, int width, int height) {
-    return {whole(centre.x) - width / 2, whole(centre.y) - height / 2, width, height};
+    return {centre.x - width / 2, centre.y - height / 2, width, height};
 }
 
 // From the shelf and the trash up to the stations.
@@ -62,7 +57,7 @@ std::vector<TutorialStep> firstChapter() {
         dialogue("这些食材做不出寿司，失败了", "No recipe knows these three: the roll failed"),
         drag(kStationOne, kTrashCentre, kShelfToStations, "把它扔进垃圾桶", "Throw it into the trash"),
         dialogue("菜谱里写着每种寿司的做法", "The recipe book tells what goes into each roll"),
-        tap(around(kMenuCentre, whole(kMenuSize), whole(kMenuSize)), "打开菜谱", "Open the recipe book"),
+        tap(around(kMenuCentre, kMenuSize, kMenuSize), "打开菜谱", "Open the recipe book"),
         dialogue("这里有餐厅所有的寿司", "Every roll of the restaurant is here"),
         dialogue("金枪鱼卷由米饭和金枪鱼做成", "A tuna roll is rice and tuna", "12_1"),
         tap(kBookClose, "关闭菜谱", "Close the book"),
