@@ -419,14 +419,7 @@ TEST_F(IceCreamSceneTest, AToppingDroppedNowhereGoesAtOnceAndEveryOtherFoodFlies
     ASSERT_TRUE(stepUntil([level] {
         return level->m_vteamilk.at(0)->getOperateTeaMilk() && level->m_vcone.at(0)->getOperateCone();
     }));
-    struct Case {
-        const char* source;
-        Vec2 at;
-        int food;
-        bool fliesBack;
-        std::function<int()> shown;  // the tag the source shows once the food is back
-    };
-    const Case cases[] = {
+    const DropCase cases[] = {
         {"topping", topping(level, 1), 1034, false,
          [level] { return level->m_paccessories->getOperateImgVec()[0]->getTag(); }},
         {"milk tea", milkTea(level, 0), 1038, true,
@@ -449,18 +442,7 @@ TEST_F(IceCreamSceneTest, AToppingDroppedNowhereGoesAtOnceAndEveryOtherFoodFlies
          [level] { return level->m_pjammachine->getOperateJamMachine()[0]->getTag(); }},
         {"plate", plate(level, 0), 4210, true, [level] { return plateContent(level, 0); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.source);
-        touchBegan(c.at);
-        ASSERT_EQ(dragged(level), c.food);
-        touchMoved(kNowhere);
-        touchEnded(kNowhere);
-        EXPECT_EQ(level->m_pdragimg, nullptr);
-        EXPECT_EQ(pictures(level), c.fliesBack ? 1u : 0u);
-        stepSeconds(1.0f);
-        EXPECT_EQ(pictures(level), 0u);
-        EXPECT_EQ(c.shown(), c.food);
-    }
+    for (const DropCase& c : cases) dropNowhere(level, c);
 }
 
 TEST_F(IceCreamSceneTest, APauseHoldsTheSauceMachineThenEveryMilkTeaAndConeInTheirOrder) {

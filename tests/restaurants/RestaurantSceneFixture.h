@@ -94,22 +94,29 @@ protected:
     // The game read afresh, with the tables as the test left them; the running level goes first.
     void restartGame();
 
-    // A food picked at a point and dropped at kNowhere, where nothing takes it: its picture gone at once (an
-    // endless source's) or on its way back, and a second later none left and the source showing the food
-    // again.
+    // A food picked from a source and dropped where nothing takes it.
+    struct DropCase {
+        const char* source;
+        engine::Vec2 at;
+        int food;
+        bool fliesBack;              // else its picture goes at once (an endless source's)
+        std::function<int()> shown;  // the tag the source shows once the food is back
+    };
+    // The food picked at its point and dropped at kNowhere: its picture gone or on its way back, and a
+    // second later none left and the source showing the food again.
     template <class Level>
-    void dropNowhere(Level* level, const engine::Vec2& at, int food, bool fliesBack,
-                     const std::function<int()>& shown) {
-        touchBegan(at);
+    void dropNowhere(Level* level, const DropCase& c) {
+        SCOPED_TRACE(c.source);
+        touchBegan(c.at);
         ASSERT_NE(level->m_pdragimg, nullptr);
-        EXPECT_EQ(level->m_pdragimg->getTag(), food);
+        EXPECT_EQ(level->m_pdragimg->getTag(), c.food);
         touchMoved(kNowhere);
         touchEnded(kNowhere);
         EXPECT_EQ(level->m_pdragimg, nullptr);
-        EXPECT_EQ(level->m_pdragpanel->getChildren().size(), fliesBack ? 1u : 0u);
+        EXPECT_EQ(level->m_pdragpanel->getChildren().size(), c.fliesBack ? 1u : 0u);
         stepSeconds(1.0f);
         EXPECT_EQ(level->m_pdragpanel->getChildren().size(), 0u);
-        EXPECT_EQ(shown(), food);
+        EXPECT_EQ(c.shown(), c.food);
     }
     // A point over neither a machine, a customer nor the trash.
     static const engine::Vec2 kNowhere;

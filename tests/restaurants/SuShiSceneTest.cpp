@@ -237,14 +237,7 @@ TEST_F(SuShiSceneTest, ABottleOrAShelfIngredientDroppedNowhereGoesAtOnceAndTheOt
     roll(level, {1, 4});
     ASSERT_TRUE(level->m_psushikeephot->addMaterial(kShop, kSalmonRoll, 0));
     level->m_palcoholmachine->addMaterial(kShop, kWarmSake);
-    struct Case {
-        const char* source;
-        Vec2 at;
-        int food;
-        bool fliesBack;
-        std::function<int()> shown;  // the tag the source shows once the food is back
-    };
-    const Case cases[] = {
+    const DropCase cases[] = {
         {"shelf", shelfItem(level, 1), kRice, false,
          [level] { return level->m_psushiaccessories->getOperateImgVec()[0]->getTag(); }},
         {"bottle tray", bottles(level), kSake, false,
@@ -256,10 +249,7 @@ TEST_F(SuShiSceneTest, ABottleOrAShelfIngredientDroppedNowhereGoesAtOnceAndTheOt
          [level] { return level->m_pdessert->getOperateImgVec()[0]->getTag(); }},
         {"station", station(level, 0), kTunaRoll, true, [level] { return stationDish(level, 0); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.source);
-        dropNowhere(level, c.at, c.food, c.fliesBack, c.shown);
-    }
+    for (const DropCase& c : cases) dropNowhere(level, c);
 }
 
 TEST_F(SuShiSceneTest, APauseOrTheRecipeBookMidDragLeavesNoPictureOfAnEndlessSourcesFood) {

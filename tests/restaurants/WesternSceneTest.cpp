@@ -278,14 +278,7 @@ TEST_F(WesternSceneTest, AShelfFoodDroppedNowhereGoesAtOnceAndEveryOtherFoodFlie
     ASSERT_TRUE(
         stepUntil([level] { return level->m_predwinemachine->getOperateRedWine() != nullptr; }, 20.0f));
 
-    struct Case {
-        const char* source;
-        Vec2 at;
-        int food;
-        bool fliesBack;
-        std::function<int()> shown;  // the tag the source shows once the food is back
-    };
-    const Case cases[] = {
+    const DropCase cases[] = {
         {"shelf", shelfItem(level, 1), 1050, false,
          [level] { return level->m_pwestaccessories->getOperateImgVec()[0]->getTag(); }},
         {"raw chicken", chicken(level), 1056, true,
@@ -303,10 +296,7 @@ TEST_F(WesternSceneTest, AShelfFoodDroppedNowhereGoesAtOnceAndEveryOtherFoodFlie
         {"bowl", bowl(level, 0), 1058, true,
          [level] { return level->m_psaladslaver->getOperateVec()[0]->getTag(); }},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.source);
-        dropNowhere(level, c.at, c.food, c.fliesBack, c.shown);
-    }
+    for (const DropCase& c : cases) dropNowhere(level, c);
 }
 
 TEST_F(WesternSceneTest, ADishThePlatesRefuseGoesToTheTrashWhenDroppedThereElseBackToItsPlate) {

@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <vector>
 
 #include "Shop.h"
@@ -41,36 +42,48 @@ const Area kMake = around(kMakeOne, 100, 80);
 // (1150, 650) of it.
 const Area kBookClose = {1332, 634, 100, 100};
 
+// A tuna roll laid on the first station and made: the rice, the tuna, the Make button.
+std::vector<TutorialStep> tunaRoll() {
+    return {drag(shelfItem(1), kStationOne, kShelfToStations, "把米饭放到寿司台上", "Lay the rice"),
+            drag(shelfItem(4), kStationOne, kShelfToStations, "放上金枪鱼", "Then the tuna"),
+            tap(kMake, "点击制作按钮", "Tap Make")};
+}
+
+// The steps, one after another.
+std::vector<TutorialStep> joined(std::initializer_list<std::vector<TutorialStep>> parts) {
+    std::vector<TutorialStep> steps;
+    for (const auto& part : parts) steps.insert(steps.end(), part.begin(), part.end());
+    return steps;
+}
+
 // The first chapter: rice, salmon and tuna, which no recipe knows, make the failed roll, thrown away; the
 // recipe book tells what a tuna roll is made of, which is made and served, and its money collected.
 std::vector<TutorialStep> firstChapter() {
-    return {
-        waitFor("第一位客人来了", "The first customer comes in"),
-        dialogue("客人想要一份金枪鱼卷，我们试试吧", "The customer wants a tuna roll: let us try"),
-        drag(shelfItem(1), kStationOne, kShelfToStations, "把米饭放到第一个寿司台上",
-             "Lay the rice on the first station"),
-        drag(shelfItem(2), kStationOne, kShelfToStations, "放上三文鱼", "Add the salmon"),
-        drag(shelfItem(4), kStationOne, kShelfToStations, "再放上金枪鱼", "And the tuna"),
-        tap(kMake, "点击制作按钮", "Tap Make to roll it"),
-        dialogue("寿司台正在制作", "The station rolls what lies on it"),
-        waitFor("等它做好", "Wait until it is done", "7_1"),
-        dialogue("这些食材做不出寿司，失败了", "No recipe knows these three: the roll failed"),
-        drag(kStationOne, kTrashCentre, kShelfToStations, "把它扔进垃圾桶", "Throw it into the trash"),
-        dialogue("菜谱里写着每种寿司的做法", "The recipe book tells what goes into each roll"),
-        tap(around(kMenuCentre, kMenuSize, kMenuSize), "打开菜谱", "Open the recipe book"),
-        dialogue("这里有餐厅所有的寿司", "Every roll of the restaurant is here"),
-        dialogue("金枪鱼卷由米饭和金枪鱼做成", "A tuna roll is rice and tuna", "12_1"),
-        tap(kBookClose, "关闭菜谱", "Close the book"),
-        drag(shelfItem(1), kStationOne, kShelfToStations, "把米饭放到寿司台上", "Lay the rice"),
-        drag(shelfItem(4), kStationOne, kShelfToStations, "放上金枪鱼", "Then the tuna"),
-        tap(kMake, "点击制作按钮", "Tap Make"),
-        dialogue("这就是客人点的寿司", "This is the roll the customer ordered"),
-        waitFor("等它做好", "Wait until it is done", "17_1"),
-        drag(kStationOne, kGuidedCustomer, {560, 140, 400, 570}, "把它端给客人", "Serve it to the customer",
-             false),
-        dialogue("客人付钱了", "The customer has paid"),
-        tap({520, 340, 300, 200}, "收下钱", "Collect the money", false),
-    };
+    return joined({
+        {waitFor("第一位客人来了", "The first customer comes in"),
+         dialogue("客人想要一份金枪鱼卷，我们试试吧", "The customer wants a tuna roll: let us try"),
+         drag(shelfItem(1), kStationOne, kShelfToStations, "把米饭放到第一个寿司台上",
+              "Lay the rice on the first station"),
+         drag(shelfItem(2), kStationOne, kShelfToStations, "放上三文鱼", "Add the salmon"),
+         drag(shelfItem(4), kStationOne, kShelfToStations, "再放上金枪鱼", "And the tuna"),
+         tap(kMake, "点击制作按钮", "Tap Make to roll it"),
+         dialogue("寿司台正在制作", "The station rolls what lies on it"),
+         waitFor("等它做好", "Wait until it is done", "7_1"),
+         dialogue("这些食材做不出寿司，失败了", "No recipe knows these three: the roll failed"),
+         drag(kStationOne, kTrashCentre, kShelfToStations, "把它扔进垃圾桶", "Throw it into the trash"),
+         dialogue("菜谱里写着每种寿司的做法", "The recipe book tells what goes into each roll"),
+         tap(around(kMenuCentre, kMenuSize, kMenuSize), "打开菜谱", "Open the recipe book"),
+         dialogue("这里有餐厅所有的寿司", "Every roll of the restaurant is here"),
+         dialogue("金枪鱼卷由米饭和金枪鱼做成", "A tuna roll is rice and tuna", "12_1"),
+         tap(kBookClose, "关闭菜谱", "Close the book")},
+        tunaRoll(),
+        {dialogue("这就是客人点的寿司", "This is the roll the customer ordered"),
+         waitFor("等它做好", "Wait until it is done", "17_1"),
+         drag(kStationOne, kGuidedCustomer, {560, 140, 400, 570}, "把它端给客人", "Serve it to the customer",
+              false),
+         dialogue("客人付钱了", "The customer has paid"),
+         tap({520, 340, 300, 200}, "收下钱", "Collect the money", false)},
+    });
 }
 
 // The third chapter: a tap on the bottle tray warms a sake, which is served warm.
@@ -86,16 +99,14 @@ std::vector<TutorialStep> sakeChapter() {
 
 // The eighth chapter: a roll made before its customer is ready waits on the keep-warm tray.
 std::vector<TutorialStep> trayChapter() {
-    return {waitFor("又来了一位客人", "Another customer comes in"),
-            dialogue("寿司可以先做好放着", "Rolls can be made before they are wanted"),
-            drag(shelfItem(1), kStationOne, kShelfToStations, "把米饭放到寿司台上", "Lay the rice"),
-            drag(shelfItem(4), kStationOne, kShelfToStations, "放上金枪鱼", "Then the tuna"),
-            tap(kMake, "点击制作按钮", "Tap Make"),
-            dialogue("客人还没准备好", "The customer is not ready yet"),
-            waitFor("等它做好", "Wait until it is done", "6_1"),
-            dialogue("把寿司放到保温台上保温", "Keep the roll warm on the tray"),
-            drag(kStationOne, kTrayOne, {700, 140, 700, 240}, "把它放到保温台上",
-                 "Lay it on the keep-warm tray")};
+    return joined({{waitFor("又来了一位客人", "Another customer comes in"),
+                    dialogue("寿司可以先做好放着", "Rolls can be made before they are wanted")},
+                   tunaRoll(),
+                   {dialogue("客人还没准备好", "The customer is not ready yet"),
+                    waitFor("等它做好", "Wait until it is done", "6_1"),
+                    dialogue("把寿司放到保温台上保温", "Keep the roll warm on the tray"),
+                    drag(kStationOne, kTrayOne, {700, 140, 700, 240}, "把它放到保温台上",
+                         "Lay it on the keep-warm tray")}});
 }
 
 }  // namespace
