@@ -23,7 +23,6 @@ struct FactoryCase {
 };
 
 const FactoryCase kFactory[] = {
-    {1, 5, "SeaFoodScene", "Scene/SeaFood/SeaFoodScene.csb"},
     {1, 6, "PastaScene", "Scene/Pasta/PastaScene.csb"},
     {1, 7, "BarScene", "Scene/BarScene/BarScene.csb"},
     {1, 8, "CakeScene", "Scene/CakeScene/CakeScene.csb"},
@@ -55,9 +54,9 @@ TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
     }
 }
 
-// The hamburger, ice-cream, western and sushi restaurants are levels: each is built for a selected level of
-// the loaded tables. A selection without a level row, or of a shop without a scene of its own, gives the main
-// map.
+// The hamburger, ice-cream, western, sushi and seafood restaurants are levels: each is built for a selected
+// level of the loaded tables. A selection without a level row, or of a shop without a scene of its own, gives
+// the main map.
 TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
     firstStartInline();
     struct LevelCase {
@@ -74,10 +73,13 @@ TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
         {3, 3, "WesternFoodScene", "WesternFoodScene"},
         {4, 1, "SuShiScene", "SuShiScene"},
         {4, 8, "SuShiScene", "SuShiScene"},
+        {5, 1, "SeaFoodScene", "SeaFoodScene"},
+        {5, 3, "SeaFoodScene", "SeaFoodScene"},
         {1, 99, "MainScene", nullptr},
         {2, 99, "MainScene", nullptr},
         {3, 99, "MainScene", nullptr},
         {4, 9, "MainScene", nullptr},
+        {5, 99, "MainScene", nullptr},
         {-1, -1, "MainScene", nullptr},
         {0, -1, "MainScene", nullptr},
         {13, -1, "MainScene", nullptr},

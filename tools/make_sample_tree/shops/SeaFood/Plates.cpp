@@ -36,7 +36,7 @@ void plates(Shop& shop, int station, const std::string& name, int text, const ch
                      {1},
                      100,
                      40});
-    for (const Dish& dish : dishes) plateDish(shop, dish.id, dish.foods);
+    for (const Dish& dish : dishes) plateDish(shop, dish.id, dish.foods, station);
 }
 
 }  // namespace
