@@ -73,8 +73,6 @@ protected:
     }
 
     IceCreamScene* enter() { return enterFactoryLevel<IceCreamScene>(1); }
-
-    int playerGold() const { return std::stoi(saveValue("select glod from userdata")); }
 };
 
 TEST_F(IceCreamLevelTest, AMilkTeaAndAConeMadeOnAPlateAreServedPaidCollectedCountedInStarsAndBooked) {

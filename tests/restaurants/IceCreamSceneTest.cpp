@@ -51,20 +51,9 @@ class IceCreamSceneTest : public IceCreamFixture {
 protected:
     void SetUp() override {
         IceCreamFixture::SetUp();
-        testing_support::GameTables::edit(assets().path(), "level", [](rapidjson::Document& rows) {
-            for (auto& row : rows.GetArray())
-                if (row["sid"].GetInt() == kShop) row.EraseMember("unlock");
-        });
+        eraseUnlocks();
         // The milk tea's and the cone's tutorials, whose steps the scene holds, as later chapters have them.
-        for (int chapter : {2, 3}) {
-            std::string steps;
-            for (int n = 1; n <= 4; ++n)
-                steps += std::string(n > 1 ? ", " : "") + R"({"event": "Gt2_)" + std::to_string(chapter) +
-                         "_" + std::to_string(n) + R"(", "type": 0, "pause": 0, "lock": 0})";
-            addTableRows("guide", R"({"mainstep": )" + std::to_string(90 + chapter) +
-                                      R"(, "sid": 2, "lv": )" + std::to_string(chapter) +
-                                      R"(, "substep": [)" + steps + "]}");
-        }
+        addTutorials({2, 3}, 4);
     }
 
     TestIceCreamScene* enter(const std::map<int, int>& levels = {}, bool guided = false) {

@@ -149,6 +149,30 @@ void RestaurantSceneFixture::closeGuide() {
     UiManager::CloseGuide();
 }
 
+void RestaurantSceneFixture::eraseUnlocks() {
+    testing_support::GameTables::edit(assets().path(), "level", [this](rapidjson::Document& rows) {
+        for (auto& row : rows.GetArray())
+            if (row["sid"].GetInt() == m_shop) row.EraseMember("unlock");
+    });
+}
+
+void RestaurantSceneFixture::addTutorials(const std::vector<int>& chapters, int steps) {
+    for (int chapter : chapters) {
+        const std::string prefix = "Gt" + std::to_string(m_shop) + "_" + std::to_string(chapter) + "_";
+        std::string substeps;
+        for (int n = 1; n <= steps; ++n)
+            substeps += std::string(n > 1 ? ", " : "") + R"({"event": ")" + prefix + std::to_string(n) +
+                        R"(", "type": 0, "pause": 0, "lock": 0})";
+        addTableRows("guide", R"({"mainstep": )" + std::to_string(90 + chapter) + R"(, "sid": )" +
+                                  std::to_string(m_shop) + R"(, "lv": )" + std::to_string(chapter) +
+                                  R"(, "substep": [)" + substeps + "]}");
+    }
+}
+
+int RestaurantSceneFixture::playerGold() const {
+    return std::stoi(saveValue("select glod from userdata"));
+}
+
 void RestaurantSceneFixture::editFoods(
     const std::function<void(int, rapidjson::Value&, rapidjson::Document&)>& edit) {
     testing_support::GameTables::edit(assets().path(), "food", [this, &edit](rapidjson::Document& rows) {

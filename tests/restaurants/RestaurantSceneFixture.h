@@ -83,6 +83,12 @@ protected:
         return level;
     }
 
+    // The restaurant's level rows without their "unlock" lists, so that each test says what the player owns.
+    void eraseUnlocks();
+    // Guide rows of later chapters whose steps a scene holds, as those chapters have them, so that a test can
+    // stand at them: steps sub-steps "Gt<shop>_<chapter>_1" on, each a dialogue.
+    void addTutorials(const std::vector<int>& chapters, int steps);
+
     // The chapter's level as the scene factory builds it after the restaurant's loading, running; null when
     // it is not built.
     template <class Level>
@@ -91,6 +97,8 @@ protected:
     }
     // The level stepped into play until its first customer waits with its order open; null when none does.
     Customer* firstWaitingCustomer(BaseGameScene* level);
+    // The player's gold in the save file.
+    int playerGold() const;
     // The game read afresh, with the tables as the test left them; the running level goes first.
     void restartGame();
 

@@ -47,8 +47,6 @@ struct LevelMembers : SuShiScene {
 class SuShiLevelTest : public SuShiFixture {
 protected:
     SuShiScene* enter(int chapter = 1) { return enterFactoryLevel<SuShiScene>(chapter); }
-
-    int playerGold() const { return std::stoi(saveValue("select glod from userdata")); }
 };
 
 TEST_F(SuShiLevelTest, ARollMadeKeptWarmAndServedWithAnUnorderedDessertIsPaidCountedAndBooked) {

@@ -57,16 +57,9 @@ class SuShiSceneTest : public SuShiFixture {
 protected:
     void SetUp() override {
         SuShiFixture::SetUp();
-        testing_support::GameTables::edit(assets().path(), "level", [](rapidjson::Document& rows) {
-            for (auto& row : rows.GetArray())
-                if (row["sid"].GetInt() == kShop) row.EraseMember("unlock");
-        });
+        eraseUnlocks();
         // The dessert's tutorial, whose step the scene holds, as a later chapter has it.
-        std::string steps;
-        for (int n = 1; n <= 5; ++n)
-            steps += std::string(n > 1 ? ", " : "") + R"({"event": "Gt4_5_)" + std::to_string(n) +
-                     R"(", "type": 0, "pause": 0, "lock": 0})";
-        addTableRows("guide", R"({"mainstep": 45, "sid": 4, "lv": 5, "substep": [)" + steps + "]}");
+        addTutorials({5}, 5);
     }
 
     // The level built and running in its target prompt; levels: the equipment and foods not at level 0.

@@ -63,8 +63,6 @@ protected:
     }
 
     WesternFoodScene* enter() { return enterFactoryLevel<WesternFoodScene>(1); }
-
-    int playerGold() const { return std::stoi(saveValue("select glod from userdata")); }
 };
 
 TEST_F(WesternLevelTest, ASteakFriedPlatedAndServedIsPaidCollectedCountedInStarsAndBooked) {

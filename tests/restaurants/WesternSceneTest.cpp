@@ -46,21 +46,10 @@ class WesternSceneTest : public WesternFixture {
 protected:
     void SetUp() override {
         WesternFixture::SetUp();
-        testing_support::GameTables::edit(assets().path(), "level", [](rapidjson::Document& rows) {
-            for (auto& row : rows.GetArray())
-                if (row["sid"].GetInt() == kShop) row.EraseMember("unlock");
-        });
+        eraseUnlocks();
         // The salad's and the roast chicken's tutorials, whose steps the scene holds, as later chapters have
         // them.
-        for (int chapter : {8, 27}) {
-            std::string steps;
-            for (int n = 1; n <= 10; ++n)
-                steps += std::string(n > 1 ? ", " : "") + R"({"event": "Gt3_)" + std::to_string(chapter) +
-                         "_" + std::to_string(n) + R"(", "type": 0, "pause": 0, "lock": 0})";
-            addTableRows("guide", R"({"mainstep": )" + std::to_string(90 + chapter) +
-                                      R"(, "sid": 3, "lv": )" + std::to_string(chapter) +
-                                      R"(, "substep": [)" + steps + "]}");
-        }
+        addTutorials({8, 27}, 10);
     }
 
     // The level built and running in its target prompt; levels: the equipment and foods not at level 0.
