@@ -1,9 +1,9 @@
-// One frame of the hamburger restaurant's level at its busiest, built from the sample tree by the scene
-// factory: four customers waiting at the four seats, four coin piles waiting, every machine at its top
-// level with every slot in use (four patties in the pan, the keep-warm tray's three slots, four plates,
-// both baskets of chips and of chicken frying, both finished-food trays full) and the three cola pourers
-// pouring. The frame is the director's step: the level's tick, the customers' and machines' ticks, the
-// actions and the frame's touch-free dispatch.
+// One frame of the hamburger restaurant's level (and of the seafood restaurant's, below) at its busiest,
+// built from the sample tree by the scene factory: four customers waiting at the four seats, four coin piles
+// waiting, every machine at its top level with every slot in use (four patties in the pan, the keep-warm
+// tray's three slots, four plates, both baskets of chips and of chicken frying, both finished-food trays
+// full) and the three cola pourers pouring. The frame is the director's step: the level's tick, the
+// customers' and machines' ticks, the actions and the frame's touch-free dispatch.
 //
 // The copies argument puts that many busy levels side by side in one scene (the first from the scene
 // factory, the others made the same way and added beside it). A frame's work should grow with what is on
@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,14 @@
 #include "restaurants/hamburger/HamburgerScene.h"
 #include "restaurants/hamburger/KeepHot.h"
 #include "restaurants/hamburger/Slaver.h"
+#include "restaurants/seafood/CakesMachine.h"
+#include "restaurants/seafood/CornFryingPan.h"
+#include "restaurants/seafood/CrabFryingPan.h"
+#include "restaurants/seafood/CrabSlaver.h"
+#include "restaurants/seafood/Juicer.h"
+#include "restaurants/seafood/SeaFoodScene.h"
+#include "restaurants/seafood/ShrimpFryingPan.h"
+#include "restaurants/seafood/ShrimpSlaver.h"
 
 using namespace engine;
 
@@ -60,6 +69,41 @@ struct LevelMembers : HamburgerScene {
 
 constexpr const char* kLayout = "Scene/HamburgerScene/HamburgerScene.csb";
 
+// A player with the whole restaurant's machines at their top level and its foods at foodLevel, past the
+// tutorials of its first chapters.
+void ownEverything(GlobalData* store, int shop, int foodLevel, int chapters) {
+    DataManager* data = DataManager::shareDataManager();
+    for (const Variant& id : *data->getShopEquipmentDataByid(shop)) {
+        if (VariantMap* row = store->getEquipmentDatabyid(shop, id.asInt())) (*row)["materiallv"] = 2;
+    }
+    for (const Variant& id : *data->getShopFoodDataByid(shop)) {
+        if (VariantMap* row = store->getFoodDatabyid(shop, id.asInt())) (*row)["materiallv"] = foodLevel;
+    }
+    for (int chapter = 1; chapter <= chapters; ++chapter) {
+        if (VariantMap* guide = store->getGuideDataById(shop, chapter)) (*guide)["status"] = 1;
+    }
+}
+
+bool allWaiting(const std::vector<Customer*>& customers) {
+    if (customers.size() < 4) return false;
+    for (const Customer* customer : customers) {
+        if (!customer->isWaiting()) return false;
+    }
+    return true;
+}
+
+// Four customers, to the four seats, who wait as long as the bench runs, and four coin piles left lying, as
+// if each had paid once before. Members reads the level's customers and piles.
+template <class Members, class Level>
+void seatAndPay(Level* level, const std::function<void()>& frame) {
+    for (int seat = 0; seat < 4; ++seat) level->loadCustomer();
+    std::vector<Customer*>& customers = Members::customers(level);
+    for (Customer* customer : customers) customer->setAdditionAttri(100000, 0, 0);
+    for (int i = 0; i < 900 && !allWaiting(customers); ++i) frame();
+    for (Customer* customer : customers) level->customerPayCallBack(customer, 12, 6, 8, 10);
+    for (VariantMap& pile : Members::piles(level)) pile["lefttime"] = 100000.0f;
+}
+
 // copies busy levels in one running scene.
 class BusyLevels {
 public:
@@ -67,16 +111,7 @@ public:
         GlobalData* store = startBenchWorld(m_folder.path());
         DataManager* data = DataManager::shareDataManager();
         Director* director = Director::getInstance();
-        // A player with the whole restaurant at its top levels, past its tutorials.
-        for (int id = 2002; id <= 2009; ++id) {
-            if (VariantMap* row = store->getEquipmentDatabyid(kShop, id)) (*row)["materiallv"] = 2;
-        }
-        for (const Variant& id : *data->getShopFoodDataByid(kShop)) {
-            if (VariantMap* row = store->getFoodDatabyid(kShop, id.asInt())) (*row)["materiallv"] = 0;
-        }
-        for (int chapter = 1; chapter <= 6; ++chapter) {
-            if (VariantMap* guide = store->getGuideDataById(kShop, chapter)) (*guide)["status"] = 1;
-        }
+        ownEverything(store, kShop, 0, 6);
 
         LevelEntry::selectLevel(kShop, kChapter);
         data->readFromPsdFile(kShop);
@@ -139,14 +174,7 @@ private:
     }
 
     void fill(HamburgerScene* level) {
-        // Four customers, to the four seats, who wait as long as the bench runs.
-        for (int seat = 0; seat < 4; ++seat) level->loadCustomer();
-        std::vector<Customer*>& customers = LevelMembers::customers(level);
-        for (Customer* customer : customers) customer->setAdditionAttri(100000, 0, 0);
-        for (int i = 0; i < 900 && !allWaiting(customers); ++i) frame();
-        // Every customer has paid once before: four piles, left lying.
-        for (Customer* customer : customers) level->customerPayCallBack(customer, 12, 6, 8, 10);
-        for (VariantMap& pile : LevelMembers::piles(level)) pile["lefttime"] = 100000.0f;
+        seatAndPay<LevelMembers>(level, [this] { frame(); });
         // Every slot in use, the cups taken so that each pourer pours anew.
         for (int i = 0; i < 4; ++i) level->MachineAddMaterial(2004, 1011);
         for (int slot = 0; slot < 3; ++slot) LevelMembers::tray(level)->addSlicedMeat(kShop, 1010, slot);
@@ -158,13 +186,6 @@ private:
             level->MachineAddMaterial(2009, 1022);
         }
         rearm(level);
-    }
-    static bool allWaiting(const std::vector<Customer*>& customers) {
-        if (customers.size() < 4) return false;
-        for (const Customer* customer : customers) {
-            if (!customer->isWaiting()) return false;
-        }
-        return true;
     }
 
     BenchFolder m_folder{"level-frame-bench"};
@@ -263,6 +284,159 @@ void BM_LevelFrameGrowth(benchmark::State& state) {
 }
 
 BENCHMARK(BM_LevelFrameGrowth)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Apply(pairedRuns);
+
+// The seafood restaurant's level at its busiest, built from the sample tree by the scene factory: every
+// machine at its top level and every food owned, three crabs boiling under their lids, three shrimps and
+// three corns frying, a dish on each of the six plates, the four juice cups pouring or full and the pudding
+// maker making with its other slots full, four customers waiting at the four seats and four coin piles.
+constexpr int kSeafood = 5;
+constexpr int kSeafoodChapter = 3;
+
+struct SeafoodMembers : SeaFoodScene {
+    static int state(SeaFoodScene* level) { return level->*(&SeafoodMembers::m_ngamestate); }
+    static std::vector<Customer*>& customers(SeaFoodScene* level) {
+        return level->*(&SeafoodMembers::m_vcustomer);
+    }
+    static std::vector<VariantMap>& piles(SeaFoodScene* level) {
+        return level->*(&SeafoodMembers::m_vmoneydata);
+    }
+    static Juicer* juicer(SeaFoodScene* level) { return level->*(&SeafoodMembers::m_pjuicer); }
+    static CakesMachine* maker(SeaFoodScene* level) { return level->*(&SeafoodMembers::m_pcakesmachine); }
+    static CrabFryingPan* pots(SeaFoodScene* level) { return level->*(&SeafoodMembers::m_pcrabfryingpan); }
+    static ShrimpFryingPan* shrimps(SeaFoodScene* level) {
+        return level->*(&SeafoodMembers::m_pshrimpfryingpan);
+    }
+    static CornFryingPan* corn(SeaFoodScene* level) { return level->*(&SeafoodMembers::m_pcornfryingpan); }
+    static CrabSlaver* crabPlates(SeaFoodScene* level) { return level->*(&SeafoodMembers::m_pcrabslaver); }
+    static ShrimpSlaver* shrimpPlates(SeaFoodScene* level) {
+        return level->*(&SeafoodMembers::m_pshrimpslaver);
+    }
+};
+
+class BusySeafood {
+public:
+    BusySeafood() {
+        GlobalData* store = startBenchWorld(m_folder.path());
+        DataManager* data = DataManager::shareDataManager();
+        Director* director = Director::getInstance();
+        ownEverything(store, kSeafood, 2, kSeafoodChapter);
+
+        LevelEntry::selectLevel(kSeafood, kSeafoodChapter);
+        data->readFromPsdFile(kSeafood);
+        Scene* scene = GameSceneManager::getGameSceneById(kSeafood);
+        m_level = dynamic_cast<SeaFoodScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
+        if (!m_level) return;
+        director->runWithScene(scene);
+        director->step(kFrame);
+        for (int i = 0; i < 600 && SeafoodMembers::state(m_level) != kGameStatePlaying; ++i) frame();
+        if (SeafoodMembers::state(m_level) != kGameStatePlaying || !SeafoodMembers::juicer(m_level)) {
+            m_level = nullptr;
+            return;
+        }
+        fill();
+        TaskPool::getInstance()->drain();
+        for (int i = 0; i < 6; ++i) frame();
+    }
+    ~BusySeafood() { endBenchWorld(); }
+    BusySeafood(const BusySeafood&) = delete;
+    BusySeafood& operator=(const BusySeafood&) = delete;
+
+    bool built() const { return m_level != nullptr; }
+    SeaFoodScene* level() const { return m_level; }
+
+    void frame() { Director::getInstance()->step(kFrame); }
+
+    // What finished since is started again: a burnt crab, shrimp or corn taken out and a raw one put in, a
+    // full cup and a finished pudding taken, so that their machines work anew.
+    void rearm() {
+        renew(SeafoodMembers::pots(m_level), kCrabPots, kRawCrab);
+        renew(SeafoodMembers::shrimps(m_level), kShrimpPan, kRawShrimp);
+        renew(SeafoodMembers::corn(m_level), kCornPan, kRawCorn);
+        Juicer* juicer = SeafoodMembers::juicer(m_level);
+        const VariantList& cups = juicer->getSlotData();
+        for (size_t cup = 0; cup < cups.size(); ++cup) {
+            if (cups[cup].asMap().at("status").asInt() == 2) juicer->removeJuicer(static_cast<int>(cup));
+        }
+        // With every slot full and nothing being made, one pudding is taken, so that the maker makes again.
+        CakesMachine* maker = SeafoodMembers::maker(m_level);
+        const VariantList& slots = maker->getSlotData();
+        const bool full = std::all_of(slots.begin(), slots.end(), [](const Variant& slot) {
+            return slot.asMap().at("status").asInt() == 2;
+        });
+        if (full && !slots.empty()) maker->removeMaterial(0);
+    }
+
+private:
+    static constexpr int kCrabPots = 2039, kShrimpPan = 2040, kCornPan = 2041;
+    static constexpr int kRawCrab = 1092, kRawShrimp = 1096, kRawCorn = 1100;
+    static constexpr int kPlaces = 3;
+
+    template <class Pan>
+    void renew(Pan* pan, int equipment, int raw) {
+        const VariantList& records = pan->getMeatData();
+        for (size_t i = 0; i < records.size(); ++i) {
+            if (records[i].asMap().at("Materialstatus").asInt() != 2) continue;
+            pan->removeMaterial(static_cast<int>(i));
+            break;
+        }
+        while (pan->getMeatData().size() < kPlaces) {
+            const size_t before = pan->getMeatData().size();
+            m_level->MachineAddMaterial(equipment, raw);
+            if (pan->getMeatData().size() == before) break;
+        }
+    }
+
+    void fill() {
+        seatAndPay<SeafoodMembers>(m_level, [this] { frame(); });
+        // A dish on the way on every plate; every pot and place cooking.
+        for (int plate = 0; plate < kPlaces; ++plate) {
+            SeafoodMembers::crabPlates(m_level)->addOtherMaterial(kSeafood, 1087, plate);
+            SeafoodMembers::shrimpPlates(m_level)->addOtherMaterial(kSeafood, 1087, plate);
+        }
+        rearm();
+    }
+
+    BenchFolder m_folder{"seafood-frame-bench"};
+    SeaFoodScene* m_level = nullptr;
+};
+
+// Ten seconds of frames of the busy seafood level; the counters show every machine still busy.
+void BM_SeafoodFrameAtItsBusiest(benchmark::State& state) {
+    BusySeafood world;
+    if (!world.built()) {
+        state.SkipWithError("the seafood level was not built");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        world.frame();
+        if (++frames % 6 != 0) continue;
+        state.PauseTiming();
+        world.rearm();
+        state.ResumeTiming();
+    }
+    SeaFoodScene* level = world.level();
+    double waiting = 0, cups = 0, puddings = 0, plates = 0;
+    for (const Customer* customer : SeafoodMembers::customers(level)) waiting += customer->isWaiting();
+    for (const Variant& cup : SeafoodMembers::juicer(level)->getSlotData())
+        cups += cup.asMap().at("status").asInt() >= 1;
+    for (const Variant& slot : SeafoodMembers::maker(level)->getSlotData())
+        puddings += slot.asMap().at("status").asInt() >= 1;
+    for (int plate = 0; plate < 3; ++plate) {
+        plates += SeafoodMembers::crabPlates(level)->getCombinationId(0, plate) == 4511;
+        plates += SeafoodMembers::shrimpPlates(level)->getCombinationId(0, plate) == 4517;
+    }
+    state.counters["customers_waiting"] = waiting;
+    state.counters["piles"] = static_cast<double>(SeafoodMembers::piles(level).size());
+    state.counters["pots"] = static_cast<double>(SeafoodMembers::pots(level)->getMeatData().size());
+    state.counters["shrimps"] = static_cast<double>(SeafoodMembers::shrimps(level)->getMeatData().size());
+    state.counters["corn"] = static_cast<double>(SeafoodMembers::corn(level)->getMeatData().size());
+    state.counters["plates"] = plates;
+    state.counters["cups"] = cups;
+    state.counters["puddings"] = puddings;
+    state.counters["playing"] = SeafoodMembers::state(level) == kGameStatePlaying;
+}
+BENCHMARK(BM_SeafoodFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
 }  // namespace
 
