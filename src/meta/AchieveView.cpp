@@ -98,13 +98,8 @@ bool AchieveView::initwithWithVec(Node* root, const ViewArgs& /*values*/) {
     m_prootnode = root;
     UiManager::setBMFontValue(UiManager::GetWidgetByName<TextBMFont>(root, "Title_FontLabel", kLayout),
                               "text3");
-    if (auto* close = UiManager::GetWidgetByName<Button>(root, "Close_Button", kLayout)) {
-        close->addClickEventListener([this](Ref*) {
-            if (m_bclosing) return;
-            UiManager::CloseUI(0.0f);
-            playTapSound();
-        });
-    }
+    if (auto* close = UiManager::GetWidgetByName<Button>(root, "Close_Button", kLayout))
+        close->addClickEventListener([this](Ref*) { askToClose(TapSound::After); });
     m_padpanel = UiManager::GetWidgetByName<Panel>(root, "Ad_Panel", kLayout);
     m_plistpanel = UiManager::GetWidgetByName<Panel>(root, "TableList_Panel", kLayout);
     if (m_padpanel) {
@@ -265,13 +260,6 @@ void AchieveView::ShowCallback() {
     const Vec2 corner = CommonMethod::getWorldPoint(m_padpanel);
     const Size& size = m_padpanel->getContentSize();
     SDKManager::showNative(corner.x, corner.y, size.width, size.height, kNativePlace);
-}
-
-bool AchieveView::CloseEnable() {
-    // Once: a second request while it shrinks would run its close again.
-    if (m_bclosing) return false;
-    m_bclosing = true;
-    return true;
 }
 
 void AchieveView::CloseCallBack() {

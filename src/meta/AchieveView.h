@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Variant.h"
-#include "ui/BaseView.h"
+#include "ui/CloseOnceView.h"
 #include "ui/TableListDataSource.h"
 #include "ui/ViewArgs.h"
 
@@ -18,7 +18,7 @@ class Panel;
 // row, which keeps its place until the list opens again. The first time a reached achievement tops the list
 // the achievements tutorial starts here, with the list held still until its claim. Below the list the host
 // may draw a native ad. Its close posts "Event_UICloseShowAd" and "Event_CloseAchieve".
-class AchieveView : public BaseView, public TableListDataSource {
+class AchieveView : public CloseOnceView, public TableListDataSource {
 public:
     static constexpr const char* kLayout = "Achieve/AchieveView.csb";
     static constexpr const char* kCellLayout = "Achieve/AchieveItem.csb";
@@ -41,7 +41,6 @@ public:
 
     // The native ad over the ad panel, unless a tutorial runs.
     void ShowCallback() override;
-    bool CloseEnable() override;
     void CloseCallBack() override;
 
     // Whether achievement row a comes before row b: reached and unclaimed, then in progress, then claimed;
@@ -60,5 +59,4 @@ private:
     engine::Button* m_padbutton = nullptr;
     engine::VariantList* m_pachieverows = nullptr;
     int m_nachievecount = 0;
-    bool m_bclosing = false;
 };

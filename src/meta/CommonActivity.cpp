@@ -44,13 +44,8 @@ bool CommonActivity::initwithWithVec(Node* root, const ViewArgs& values) {
     m_blimitshown = false;
     m_prootnode = root;
 
-    if (auto* close = widget<Button>(root, "Close_Button")) {
-        close->addClickEventListener([this](Ref*) {
-            if (m_bclosing) return;
-            UiManager::CloseUI(0.0f);
-            playTapSound();
-        });
-    }
+    if (auto* close = widget<Button>(root, "Close_Button"))
+        close->addClickEventListener([this](Ref*) { askToClose(TapSound::After); });
     m_ptitlelabel = widget<TextBMFont>(root, "TitleLabel");
     if (auto* daily = widget<Button>(root, "Item_Button1"))
         daily->addClickEventListener([this](Ref*) { switchPage(0); });
@@ -136,7 +131,7 @@ void CommonActivity::updateUi() {
 }
 
 void CommonActivity::switchPage(int page) {
-    if (m_bclosing) return;
+    if (isClosing()) return;
     playTapSound();
     if (m_npage == page) return;
     m_npage = page;
@@ -163,13 +158,6 @@ void CommonActivity::checkVideo() {
     if (!VideoTag::take(kVideoTag)) return;
     GlobalData::shareGlobalData()->finishDailyTask(kTaskWatchVideo, 0, 0, 1);
     updateUi();
-}
-
-bool CommonActivity::CloseEnable() {
-    // Once: a go button's second tap while it shrinks would close the menu it has just opened.
-    if (m_bclosing) return false;
-    m_bclosing = true;
-    return true;
 }
 
 void CommonActivity::CloseCallBack() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Variant.h"
-#include "ui/BaseView.h"
+#include "ui/CloseOnceView.h"
 #include "ui/ViewArgs.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ class TextBMFont;
 // - the limited-time activities: the collect activity and the sprint challenge while their windows are
 //   open, the collect prize claimed here, the sprint's tiers in the sprint view this tab opens.
 // Its close posts "Event_UICloseShowAd".
-class CommonActivity : public BaseView {
+class CommonActivity : public CloseOnceView {
 public:
     static constexpr const char* kLayout = "CommonActivity/CommonActivity.csb";
     static constexpr const char* kItemLayout = "CommonActivity/DailItem.csb";
@@ -48,7 +48,6 @@ public:
     void shakeEnd(engine::Node* node);
 
     void registerEventDispatcher() override;
-    bool CloseEnable() override;
     void CloseCallBack() override;
 
     int getPage() const { return m_npage; }
@@ -70,7 +69,6 @@ private:
     int m_npage = 0;
     bool m_bdailyshown = false;
     bool m_blimitshown = false;
-    bool m_bclosing = false;
 
     // The frame.
     engine::TextBMFont* m_ptitlelabel = nullptr;

@@ -215,7 +215,7 @@ void CommonActivity::drawGoal(int index, const VariantMap& row) {
 }
 
 void CommonActivity::claimGoal(int index, const std::string& mark, int gold, int diamonds) {
-    if (m_bclosing) return;
+    if (isClosing()) return;
     playTapSound();
     ComActPrize::pay(mark, gold, diamonds);
     updateUi();
@@ -223,7 +223,7 @@ void CommonActivity::claimGoal(int index, const std::string& mark, int gold, int
 }
 
 void CommonActivity::goToGoal(int index) {
-    if (m_bclosing) return;
+    if (isClosing()) return;
     playTapSound();
     GlobalData* data = GlobalData::shareGlobalData();
     switch (index) {
@@ -256,7 +256,7 @@ void CommonActivity::goToGoal(int index) {
 }
 
 void CommonActivity::claimDailyReward() {
-    if (m_bclosing) return;
+    if (isClosing()) return;
     playTapSound();
     const VariantMap& row = GlobalData::shareGlobalData()->getComActData();
     if (column(row, "dailyrec") == 1 || reachedGoals(row) < kGoalsForReward) return;

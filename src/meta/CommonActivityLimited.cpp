@@ -151,7 +151,7 @@ void CommonActivity::drawSprint(const VariantMap& row, float y) {
 }
 
 void CommonActivity::claimCollect(int gold, int diamonds) {
-    if (m_bclosing) return;
+    if (isClosing()) return;
     playTapSound();
     ComActPrize::pay("collectrec", gold, diamonds);
     updateUi();
@@ -159,7 +159,7 @@ void CommonActivity::claimCollect(int gold, int diamonds) {
 }
 
 void CommonActivity::goToCollect() {
-    if (m_bclosing) return;
+    if (isClosing()) return;
     playTapSound();
     const int shop = GlobalData::shareGlobalData()->getCollectshopdata()[0];
     if (shop == -1) return;
@@ -169,7 +169,7 @@ void CommonActivity::goToCollect() {
 }
 
 void CommonActivity::openSprint() {
-    if (m_bclosing) return;
+    if (isClosing()) return;
     playTapSound();
     UiManager::CloseUI(0.0f);
     UiManager::ShowUI(SprintView::kLayout, {}, CloseType::Code, kViewDelay);

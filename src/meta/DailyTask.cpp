@@ -143,13 +143,8 @@ bool DailyTask::initwithWithVec(Node* root, const ViewArgs& values) {
     const int source = values.at(0).asInt();
     m_prootnode = root;
     UiManager::setBMFontValue(widget<TextBMFont>(root, "Title_FontLabel"), "text919");
-    if (auto* close = widget<Button>(root, "Close_Button")) {
-        close->addClickEventListener([this](Ref*) {
-            if (m_bclosing) return;
-            UiManager::CloseUI(0.0f);
-            playTapSound();
-        });
-    }
+    if (auto* close = widget<Button>(root, "Close_Button"))
+        close->addClickEventListener([this](Ref*) { askToClose(TapSound::After); });
     if (auto* timeBg = widget<Node>(root, "TimeBg_Image")) {
         UiManager::setBMFontValue(widget<TextBMFont>(timeBg, "TimeDes_Label"), "text920");
         m_pupdatetimelabel = widget<TextAtlas>(timeBg, "UpdateTime_Label");
@@ -508,13 +503,6 @@ void DailyTask::gotodotask(int taskid) {
         default:
             return;
     }
-}
-
-bool DailyTask::CloseEnable() {
-    // Once: a second request while it shrinks would tell the map a second time.
-    if (m_bclosing) return false;
-    m_bclosing = true;
-    return true;
 }
 
 void DailyTask::CloseCallBack() {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/base/Variant.h"
-#include "ui/BaseView.h"
+#include "ui/CloseOnceView.h"
 #include "ui/ViewArgs.h"
 
 namespace engine {
@@ -20,7 +20,7 @@ class Widget;
 // reward, an unfinished one's go button leads to where it is done; the bonus for enough finished tasks; the
 // countdown to the next 06:00. Its close posts "Event_UICloseShowAd", then "Event_CloseDailyTask" with the
 // id of the task whose go button was tapped last (-1 for none), which the main map follows up.
-class DailyTask : public BaseView {
+class DailyTask : public CloseOnceView {
 public:
     static constexpr const char* kLayout = "DailyTask/DailyTask.csb";
     static constexpr const char* kItemLayout = "DailyTask/TaskItem.csb";
@@ -41,7 +41,6 @@ public:
 
     // The countdown every second and the rebuild at a new task day.
     void registerEventDispatcher() override;
-    bool CloseEnable() override;
     void CloseCallBack() override;
 
     // Whether task entry a comes before entry b: finished and unclaimed, then in progress, then claimed; an
@@ -73,5 +72,4 @@ private:
     int m_nmonth = -1;
     int m_nday = -1;
     int m_ngotaskid = -1;
-    bool m_bclosing = false;
 };

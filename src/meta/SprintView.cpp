@@ -70,13 +70,8 @@ bool SprintView::initwithWithVec(Node* root, const ViewArgs&) {
     SDKManager::hideNative();
     SDKManager::hideBanner();
     m_prootnode = root;
-    if (auto* close = widget<Button>(root, "CloseBtn")) {
-        close->addClickEventListener([this](Ref*) {
-            if (m_bclosing) return;
-            UiManager::CloseUI(0.0f);
-            playTapSound();
-        });
-    }
+    if (auto* close = widget<Button>(root, "CloseBtn"))
+        close->addClickEventListener([this](Ref*) { askToClose(TapSound::After); });
     m_picon = widget<ImageView>(root, "Icon");
     m_pdescribelabel = widget<TextBMFont>(root, "Describe_Label");
     m_ptimelab = widget<TextAtlas>(root, "TimeLab");
@@ -88,7 +83,7 @@ bool SprintView::initwithWithVec(Node* root, const ViewArgs&) {
         m_pfinishimage[tier] = widget<ImageView>(root, tierKey("Finish_Image", tier));
         if (m_pprizebutton[tier])
             m_pprizebutton[tier]->addClickEventListener([this, tier](Ref*) {
-                if (m_bclosing) return;
+                if (isClosing()) return;
                 playTapSound();
                 prizeBtnClick(tier);
             });
@@ -139,7 +134,7 @@ void SprintView::updateUi() {
     if (claim >= 0) {
         UiManager::setBMFontValue(m_poklabel, "text182");
         m_pokbutton->addClickEventListener([this, claim](Ref*) {
-            if (m_bclosing) return;
+            if (isClosing()) return;
             playTapSound();
             prizeBtnClick(claim);
         });
@@ -170,7 +165,7 @@ void SprintView::prizeBtnClick(int tier) {
 }
 
 void SprintView::goToLevel() {
-    if (m_bclosing) return;
+    if (isClosing()) return;
     playTapSound();
     const int shop = GlobalData::shareGlobalData()->getUnPassshopdata()[0];
     if (shop == -1) return;
@@ -182,13 +177,6 @@ void SprintView::goToLevel() {
 void SprintView::registerEventDispatcher() {
     listen("Event_TimeUpdate", [this](EventCustom*) { updateTime(); });
     listen("Event_UpdateSprintView", [this](EventCustom*) { updateUi(); });
-}
-
-bool SprintView::CloseEnable() {
-    // Once: the go button's second tap while it shrinks would close the menu it has just opened.
-    if (m_bclosing) return false;
-    m_bclosing = true;
-    return true;
 }
 
 void SprintView::CloseCallBack() {

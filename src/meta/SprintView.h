@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/BaseView.h"
+#include "ui/CloseOnceView.h"
 #include "ui/ViewArgs.h"
 
 namespace engine {
@@ -18,7 +18,7 @@ class TextBMFont;
 // their own prize once. The view shows the window's countdown, the progress against the third target and
 // the three chests, claims the reached tiers and otherwise leads to the first level not yet passed. Its
 // close posts "Event_UICloseShowAd".
-class SprintView : public BaseView {
+class SprintView : public CloseOnceView {
 public:
     static constexpr const char* kLayout = "CommonActivity/SprintView.csb";
     static constexpr int kTiers = 3;
@@ -34,7 +34,6 @@ public:
     void prizeBtnClick(int tier);
 
     void registerEventDispatcher() override;
-    bool CloseEnable() override;
     void CloseCallBack() override;
 
 private:
@@ -51,5 +50,4 @@ private:
     engine::ImageView* m_pfinishimage[kTiers] = {};
     engine::Button* m_pokbutton = nullptr;
     engine::TextBMFont* m_poklabel = nullptr;
-    bool m_bclosing = false;
 };

@@ -6,23 +6,9 @@
 
 using namespace engine;
 
-bool NewYearView::CloseEnable() {
-    if (m_bclosing) return false;
-    m_bclosing = true;
-    return true;
-}
-
 void NewYearView::bindCloseButton(const std::string& layout) {
     if (auto* close = UiManager::GetWidgetByName<Button>(m_prootnode, "Close_Button", layout))
-        close->addClickEventListener([this](Ref*) {
-            if (askToClose()) playTapSound();
-        });
-}
-
-bool NewYearView::askToClose() {
-    if (m_bclosing) return false;
-    UiManager::CloseUI(0.0f);
-    return true;
+        close->addClickEventListener([this](Ref*) { askToClose(TapSound::After); });
 }
 
 void NewYearView::showLantern(Node* root, const std::string& layout) {

@@ -2,17 +2,14 @@
 
 #include <string>
 
-#include "ui/BaseView.h"
+#include "ui/CloseOnceView.h"
 
 // What the New Year views share: the layout root they keep, a close that runs once however often it is
-// asked for (a second request while the view shrinks would run its closing again), the "Close_Button" that
-// asks first and plays the tap sound after, and the swinging lantern at their top.
-class NewYearView : public BaseView {
+// asked for, the "Close_Button" that asks first and plays the tap sound after, and the swinging lantern at
+// their top.
+class NewYearView : public CloseOnceView {
 public:
     static constexpr const char* kLantern = "Lantern/denglong";
-
-    // True for the first close request only.
-    bool CloseEnable() override;
 
     // The lantern skeleton playing "play" looped under the layout's "Lantern_Node"; the view works without
     // it when the node or the skeleton is missing (both logged). The pack offer has it too.
@@ -21,10 +18,6 @@ public:
 protected:
     // "Close_Button" below the root, when the layout has one (logged when it lacks it).
     void bindCloseButton(const std::string& layout);
-    // The top view asked to close, once; false, and nothing asked, once the view is closing.
-    bool askToClose();
-    engine::Node* m_prootnode = nullptr;
 
-private:
-    bool m_bclosing = false;
+    engine::Node* m_prootnode = nullptr;
 };
