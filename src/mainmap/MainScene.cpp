@@ -19,6 +19,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "host/SDKManager.h"
 #include "mainmap/CircleShop.h"
+#include "screens/PlayerBar.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
 #include "ui/DesignArea.h"
@@ -33,7 +34,6 @@ namespace {
 constexpr float kTickSeconds = 1.0f;
 constexpr const char* kLotterySkeleton = "AllRes/Spine/OneArmBandit/laohu";
 constexpr const char* kLotteryAnimation = "zhuan";
-constexpr float kBlinkPause = 1.0f;
 constexpr float kPulseStep = 0.7f;
 constexpr float kPulseScale = 0.8f;
 constexpr int kSpinAction = 2;  // CommonMethod::GetActionByIndex: a turn every 3 s
@@ -104,8 +104,7 @@ void MainScene::registerUI() {
     Node* trophyNavigation = find<Node>(m_ptopnavigation, "TrophyNavigation");
     m_ptrophybutton = find<Button>(trophyNavigation, "Trophy_Button");
     bindTap(m_ptrophybutton, MapButton::Trophy);
-    UiManager::PlayAnimation(find<Node>(trophyNavigation, "Trophy"), "MTopNavigation/TrophyBlink.csb",
-                             "TrophyBlink", kBlinkPause, -1);
+    PlayerBar::blink(find<Node>(trophyNavigation, "Trophy"), "MTopNavigation/TrophyBlink.csb", "TrophyBlink");
     m_ptrophydot = find<ImageView>(trophyNavigation, "RedDot_Image");
     m_punreclabel = find<Text>(m_ptrophydot, "UnRec_Label");
 
@@ -117,15 +116,13 @@ void MainScene::registerUI() {
 
     Node* goldNode = find<Node>(m_ptopnavigation, "ChargeNode1");
     bindTap(find<Button>(goldNode, "Add_Button"), MapButton::AddGold);
-    UiManager::PlayAnimation(find<Node>(goldNode, "Gold"), "MTopNavigation/GlodBlink.csb", "GlodBlink",
-                             kBlinkPause, -1);
+    PlayerBar::blink(find<Node>(goldNode, "Gold"), "MTopNavigation/GlodBlink.csb", "GlodBlink");
     m_pgoldlabel = find<TextAtlas>(goldNode, "Gold_Label");
     m_pgoldcount = NumberCount::createOn(this, m_pgoldlabel);
 
     Node* diamondNode = find<Node>(m_ptopnavigation, "ChargeNode2");
     bindTap(find<Button>(diamondNode, "Add_Button"), MapButton::AddDiamond);
-    UiManager::PlayAnimation(find<Node>(diamondNode, "Diamond"), "MTopNavigation/DiamondBlink.csb",
-                             "DiamondBlink", kBlinkPause, -1);
+    PlayerBar::blink(find<Node>(diamondNode, "Diamond"), "MTopNavigation/DiamondBlink.csb", "DiamondBlink");
     m_pdiamondlabel = find<TextAtlas>(diamondNode, "Diamond_Label");
     m_pdiamondcount = NumberCount::createOn(this, m_pdiamondlabel);
 

@@ -1,23 +1,14 @@
-#include <string>
-
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
-#include "engine/ui/LoadingBar.h"
-#include "engine/ui/TextAtlas.h"
 #include "mainmap/MainScene.h"
+#include "screens/PlayerBar.h"
 #include "state/GlobalData.h"
 #include "ui/NumberCount.h"
 
 using namespace engine;
 
-namespace {
-
-void show(TextAtlas* label, const std::string& text) {
-    if (label) label->setString(text);
-}
-
-}  // namespace
-
+// Read more leniently than the upgrade screen's and the lottery's bars (PlayerBar::readPlayer): a table row
+// without "xp", or none at all, leaves a need of 0 in memory.
 void MainScene::updateUserDataUI() {
     VariantMap& player = GlobalData::shareGlobalData()->getPlayerData();
     const int level = player.at("level").asInt();
@@ -33,14 +24,10 @@ void MainScene::updateUserDataUI() {
         player["maxexp"] = maxexp;
     }
 
-    // A need of 0 in the table too shows an empty bar, not the quotient's NaN.
-    if (m_pexpbar) m_pexpbar->setPercent(maxexp > 0 ? static_cast<float>(curexp * 100.0 / maxexp) : 0.0f);
-    show(m_pexplabel, std::to_string(curexp) + "/" + std::to_string(maxexp));
+    PlayerBar::show({level, curexp, maxexp, gold, diamonds}, m_pexpbar, m_pexplabel, m_plvlabel, m_pgoldlabel,
+                    m_pdiamondlabel);
     setNumCountData(m_pexpcount, curexp, maxexp);
-    show(m_plvlabel, std::to_string(level));
-    show(m_pgoldlabel, std::to_string(gold));
     setNumCountData(m_pgoldcount, gold, 0);
-    show(m_pdiamondlabel, std::to_string(diamonds));
     setNumCountData(m_pdiamondcount, diamonds, 0);
 }
 
