@@ -15,6 +15,7 @@
 #include "state/TaskType.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -41,8 +42,7 @@ int configured(const char* group, const char* key) {
 
 void showPicture(ImageView* picture, const char* name) {
     picture->setVisible(true);
-    picture->setUnifySizeEnabled(true);
-    picture->loadTexture(name);
+    WidgetLook::showSized(picture, name);
 }
 
 }  // namespace

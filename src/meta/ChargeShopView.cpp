@@ -19,6 +19,7 @@
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -188,10 +189,8 @@ void ChargeShopView::buildSlot(Node* goodsPanel, int n, const VariantMap& row) {
 // The amount, the picture and the price of a slot from its row; the seventh also takes the rebate's figures.
 void ChargeShopView::showGoods(size_t slot, const VariantMap& row) {
     if (slot < m_vnumlabel.size()) showAmount(m_vnumlabel[slot], intOf(row, "give"));
-    if (slot < m_vgoodsimg.size() && m_vgoodsimg[slot]) {
-        m_vgoodsimg[slot]->setUnifySizeEnabled(true);
-        m_vgoodsimg[slot]->loadTexture(goodsPicture(m_ntype, static_cast<int>(slot)));
-    }
+    if (slot < m_vgoodsimg.size())
+        WidgetLook::showSized(m_vgoodsimg[slot], goodsPicture(m_ntype, static_cast<int>(slot)));
     if (slot + 1 == static_cast<size_t>(kGoods)) {
         m_nrebatetime = intOf(row, "time");
         m_nrebateextra = intOf(row, "extra");

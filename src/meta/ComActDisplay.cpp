@@ -6,7 +6,6 @@
 
 #include "data/ConfigValue.h"
 #include "data/DateUtils.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
@@ -45,12 +44,6 @@ void ComActDisplay::showProgress(LoadingBar* bar, Node* label, int counter, int 
 void ComActDisplay::setText(Node* label, const std::string& text) {
     if (auto* atlas = dynamic_cast<TextAtlas*>(label)) atlas->setString(text);
     if (auto* font = dynamic_cast<TextBMFont*>(label)) font->setString(text);
-}
-
-void ComActDisplay::showPicture(ImageView* image, const std::string& picture) {
-    if (!image) return;
-    image->setUnifySizeEnabled(true);
-    image->loadTexture(picture, PictureSource::Frame);
 }
 
 std::string ComActDisplay::windowLeft(const VariantMap& row, const std::string& activity) {

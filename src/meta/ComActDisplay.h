@@ -5,7 +5,6 @@
 #include "engine/base/Variant.h"
 
 namespace engine {
-class ImageView;
 class LoadingBar;
 class Node;
 }  // namespace engine
@@ -28,8 +27,6 @@ public:
     static void showProgress(engine::LoadingBar* bar, engine::Node* label, int counter, int target);
     // A text atlas's or a bitmap-font label's text; nothing for another node or null.
     static void setText(engine::Node* label, const std::string& text);
-    // The picture on the image with its size following it.
-    static void showPicture(engine::ImageView* image, const std::string& picture);
 
     // What is left of the current window of a limited-time activity ("collect" or "sprint"): window
     // "index" runs from "start" + index x ("duration" + "interval") days for "duration" days. Whole hours

@@ -23,6 +23,7 @@
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -187,8 +188,8 @@ void CommonActivity::drawGoal(int index, const VariantMap& row) {
 
     const Prize prize(goal.prizeGroup);
     const bool diamonds = column(row, goal.prizeType) != kComActPrizeGold;
-    ComActDisplay::showPicture(itemWidget<ImageView>(item, "Prize_Image"),
-                               diamonds ? kDiamondPicture : kGoldPicture);
+    WidgetLook::showSized(itemWidget<ImageView>(item, "Prize_Image"),
+                          diamonds ? kDiamondPicture : kGoldPicture);
     ComActDisplay::setText(itemWidget<TextAtlas>(item, "Num_Label"),
                            std::to_string(diamonds ? prize.diamonds : prize.gold));
 

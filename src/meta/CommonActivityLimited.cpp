@@ -18,6 +18,7 @@
 #include "meta/SprintView.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -91,12 +92,12 @@ void CommonActivity::drawCollect(const VariantMap& row, float y) {
 
     switch (column(row, "collectrec")) {
         case kReceived:
-            ComActDisplay::showPicture(m_pprizeimage1, ComActDisplay::chest(true, true));
+            WidgetLook::showSized(m_pprizeimage1, ComActDisplay::chest(true, true));
             UiManager::setBMFontValue(m_preclab1, "text907");
             if (m_precbutton1) m_precbutton1->setEnabled(false);
             break;
         case 0: {
-            ComActDisplay::showPicture(m_pprizeimage1, ComActDisplay::chest(true, false));
+            WidgetLook::showSized(m_pprizeimage1, ComActDisplay::chest(true, false));
             if (!m_precbutton1) break;
             // A new window's activity comes back to a button that was claimed.
             m_precbutton1->setEnabled(true);
@@ -137,7 +138,7 @@ void CommonActivity::drawSprint(const VariantMap& row, float y) {
     }
     for (int tier = 0; tier < 3; ++tier) {
         const bool received = column(row, "sprintrec" + std::to_string(tier + 1)) != 0;
-        ComActDisplay::showPicture(m_pprize2[tier], ComActDisplay::chest(tier == 2, received));
+        WidgetLook::showSized(m_pprize2[tier], ComActDisplay::chest(tier == 2, received));
         // Once all are received the marks stay as they were.
         if (!allReceived) show(m_pfinishimage2[tier], received);
     }

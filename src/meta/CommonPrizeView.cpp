@@ -1,7 +1,5 @@
 #include "meta/CommonPrizeView.h"
 
-#include <cstdio>
-
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
@@ -11,6 +9,7 @@
 #include "screens/ViewBuilder.h"
 #include "ui/PrizeEntry.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -67,11 +66,7 @@ void CommonPrizeView::showPrize(size_t index, bool atStart) {
             m_pprizeimg->loadTexture(picture, PictureSource::Frame);
         }
     }
-    if (m_pnumlabel) {
-        char text[24];
-        std::snprintf(text, sizeof text, "+%d", prize.num);
-        m_pnumlabel->setString(text);
-    }
+    WidgetLook::showGain(m_pnumlabel, prize.num);
 }
 
 void CommonPrizeView::ShowCallback() {

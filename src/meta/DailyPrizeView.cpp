@@ -12,6 +12,7 @@
 #include "meta/LoopedAnimation.h"
 #include "screens/ViewBuilder.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -85,15 +86,8 @@ float DailyPrizeView::getActiveDuration() {
 }
 
 void DailyPrizeView::showPrize(size_t index) {
-    if (m_pprizeimg) {
-        m_pprizeimg->setUnifySizeEnabled(true);
-        m_pprizeimg->loadTexture(m_vprizepics[index], PictureSource::Frame);
-    }
-    if (m_pnumlabel) {
-        char text[24];
-        std::snprintf(text, sizeof text, "+%d", m_vprizenums[index]);
-        m_pnumlabel->setString(text);
-    }
+    WidgetLook::showSized(m_pprizeimg, m_vprizepics[index]);
+    WidgetLook::showGain(m_pnumlabel, m_vprizenums[index]);
 }
 
 void DailyPrizeView::playRewardSound() {

@@ -28,6 +28,7 @@
 #include "ui/CommonMethod.h"
 #include "ui/RewardPictures.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -80,12 +81,6 @@ T* widget(Node* below, const char* name, const char* layout = DailyTask::kLayout
 
 void show(Node* node, bool visible) {
     if (node) node->setVisible(visible);
-}
-
-void showPicture(ImageView* image, const char* picture) {
-    if (!image) return;
-    image->setUnifySizeEnabled(true);
-    image->loadTexture(picture, PictureSource::Frame);
 }
 
 void showNumber(TextAtlas* label, int amount) {
@@ -232,7 +227,7 @@ void DailyTask::updateExternPrize() {
         // Shown again after a day without tasks hid them.
         show(pictures[slot], true);
         show(amounts[slot], true);
-        showPicture(pictures[slot], picture);
+        WidgetLook::showSized(pictures[slot], picture);
         showNumber(amounts[slot], amount);
         ++slot;
     }
@@ -331,13 +326,13 @@ void DailyTask::fillItem(Widget* item, const VariantMap& task, const VariantMap&
     auto* prize = widget<ImageView>(item, "Prize_Image", kItemLayout);
     switch (kind) {
         case kPaysGold:
-            showPicture(prize, RewardPictures::kGold);
+            WidgetLook::showSized(prize, RewardPictures::kGold);
             break;
         case kPaysDiamonds:
-            showPicture(prize, RewardPictures::kDiamonds);
+            WidgetLook::showSized(prize, RewardPictures::kDiamonds);
             break;
         case kPaysCoupons:
-            showPicture(prize, RewardPictures::kCoupons);
+            WidgetLook::showSized(prize, RewardPictures::kCoupons);
             break;
         default: {
             char text[48];

@@ -12,6 +12,7 @@
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -45,13 +46,6 @@ std::string limitColumn(int pack) {
 
 int purchasesLeft(int pack) {
     return GlobalData::shareGlobalData()->getActivityData().at(limitColumn(pack)).asInt();
-}
-
-// The picture, the image taking its size.
-void showSized(ImageView* image, const char* picture) {
-    if (!image) return;
-    image->setUnifySizeEnabled(true);
-    image->loadTexture(picture);
 }
 
 }  // namespace
@@ -111,14 +105,15 @@ void PreferentialRechargePack::showPack(Node* item, int pack, int64_t start, int
     showLeftTime(time, left);
     m_vtimelabel.push_back(time);
     if (Node* show = UiManager::GetWidgetByName<Node>(item, "Show_Image1", kLayout)) {
-        showSized(UiManager::GetWidgetByName<ImageView>(show, "Coin_Image", kLayout), kGoldPictures[pack]);
+        WidgetLook::showSized(UiManager::GetWidgetByName<ImageView>(show, "Coin_Image", kLayout),
+                              kGoldPictures[pack]);
         showAmount(show, "Num_Label1", gold, kLayout);
         showPicture(UiManager::GetWidgetByName<ImageView>(show, "Give_Image", kLayout),
                     giftMarkPicture(language));
     }
     if (Node* show = UiManager::GetWidgetByName<Node>(item, "Show_Image2", kLayout)) {
-        showSized(UiManager::GetWidgetByName<ImageView>(show, "Diamond_Image", kLayout),
-                  kDiamondPictures[pack]);
+        WidgetLook::showSized(UiManager::GetWidgetByName<ImageView>(show, "Diamond_Image", kLayout),
+                              kDiamondPictures[pack]);
         showAmount(show, "Num_Label2", diamonds, kLayout);
     }
     auto* limit = UiManager::GetWidgetByName<TextBMFont>(item, "Limit_Label", kLayout);

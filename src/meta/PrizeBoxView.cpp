@@ -1,7 +1,5 @@
 #include "meta/PrizeBoxView.h"
 
-#include <cstdio>
-
 #include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -14,6 +12,7 @@
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -50,11 +49,7 @@ bool PrizeBoxView::initwithWithVec(Node* root) {
 
     // Fixed now: the amount shown is the amount paid.
     m_ndiamonds = CommonMethod::getRand(kFewestDiamonds, kMostDiamonds);
-    if (amount) {
-        char text[24];
-        std::snprintf(text, sizeof text, "+%d", m_ndiamonds);
-        amount->setString(text);
-    }
+    WidgetLook::showGain(amount, m_ndiamonds);
 
     if (m_pchargebtn) m_pchargebtn->addClickEventListener([this](Ref*) { takeWithoutVideo(); });
     if (m_pvideobtn) m_pvideobtn->addClickEventListener([this](Ref*) { watchVideo(); });

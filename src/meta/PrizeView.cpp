@@ -1,7 +1,5 @@
 #include "meta/PrizeView.h"
 
-#include <cstdio>
-
 #include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
@@ -10,6 +8,7 @@
 #include "meta/LotteryPrize.h"
 #include "screens/ViewBuilder.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -38,15 +37,8 @@ void PrizeView::showPrize(ImageView* picture, TextAtlas* amount, int kind, int t
         if (amount) amount->setVisible(false);
         return;
     }
-    if (picture) {
-        picture->setUnifySizeEnabled(true);
-        picture->loadTexture(prize->picturePath(), PictureSource::Frame);
-    }
-    if (amount) {
-        char text[24];
-        std::snprintf(text, sizeof text, "+%d", prize->amount * times);
-        amount->setString(text);
-    }
+    WidgetLook::showSized(picture, prize->picturePath());
+    WidgetLook::showGain(amount, prize->amount * times);
 }
 
 void PrizeView::setUpUIWithData() {

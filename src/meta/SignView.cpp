@@ -19,6 +19,7 @@
 #include "state/SaveWriteGroup.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -43,13 +44,6 @@ const char* const kWeekDiamondPicture = "AllRes/Picture/Common/S34.png";
 template <typename T>
 T* widget(Node* parent, const std::string& name) {
     return parent ? UiManager::GetWidgetByName<T>(parent, name, SignView::kLayout) : nullptr;
-}
-
-// The picture at its own size.
-void showPicture(ImageView* image, const char* picture) {
-    if (!image) return;
-    image->setUnifySizeEnabled(true);
-    image->loadTexture(picture, PictureSource::Frame);
 }
 
 void showAmount(TextAtlas* label, int amount, bool later) {
@@ -113,17 +107,17 @@ void SignView::showDay(Node* slot, int day, int today) {
     if (auto* cover = widget<ImageView>(slot, "Cover_Image")) cover->setVisible(day != today);
     Node* prize = widget<Node>(slot, "Prize_Panel");
     if (day < SignInRecord::kDayCount) {
-        showPicture(widget<ImageView>(prize, "Prize_Image"), kPrizePictures[day - 1]);
+        WidgetLook::showSized(widget<ImageView>(prize, "Prize_Image"), kPrizePictures[day - 1]);
         showAmount(widget<TextAtlas>(slot, "Num_Label"), gold >= 1 ? gold : diamonds, later);
     } else {
-        showPicture(widget<ImageView>(prize, "Prize_Image1"), kWeekGoldPicture);
+        WidgetLook::showSized(widget<ImageView>(prize, "Prize_Image1"), kWeekGoldPicture);
         showAmount(widget<TextAtlas>(slot, "Num_Label1"), gold, later);
-        showPicture(widget<ImageView>(prize, "Prize_Image2"), kWeekDiamondPicture);
+        WidgetLook::showSized(widget<ImageView>(prize, "Prize_Image2"), kWeekDiamondPicture);
         showAmount(widget<TextAtlas>(slot, "Num_Label2"), diamonds, later);
     }
     if (mark) mark->setVisible(day < today);
     if (prize && later) prize->setPositionY(prize->getPositionY() - kLaterDayDrop);
-    showPicture(widget<ImageView>(slot, "Num_Image"), SignInRecord::dayPicture(day));
+    WidgetLook::showSized(widget<ImageView>(slot, "Num_Image"), SignInRecord::dayPicture(day));
 }
 
 void SignView::showButtons(int today) {

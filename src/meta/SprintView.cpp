@@ -16,6 +16,7 @@
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -108,7 +109,7 @@ void SprintView::updateUi() {
     }
     const int kind = column(row, "sprinttype");
     if (kind >= 0 && kind < static_cast<int>(std::size(kKinds))) {
-        ComActDisplay::showPicture(m_picon, kKinds[kind].icon);
+        WidgetLook::showSized(m_picon, kKinds[kind].icon);
         UiManager::setBMFontValue(m_pdescribelabel, kKinds[kind].describe);
     }
     updateTime();

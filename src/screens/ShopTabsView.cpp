@@ -14,6 +14,7 @@
 #include "screens/MaterialKind.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -76,10 +77,7 @@ void ShopTabsView::bindTabs(Node* left) {
         m_vthemeitem.push_back(item);
         if (!item) continue;
         item->retain();
-        if (auto* image = viewWidget<ImageView>(item, "Item_Image")) {
-            image->setUnifySizeEnabled(true);
-            image->loadTexture(kTabPictures[n - 1]);
-        }
+        WidgetLook::showSized(viewWidget<ImageView>(item, "Item_Image"), kTabPictures[n - 1]);
         if (auto* button = viewWidget<Button>(item, "Item_Button")) {
             button->setZoomScale(0.0f);
             button->setTag(n);

@@ -1,13 +1,12 @@
 #include "events/newyear/NYActivityPrizeView.h"
 
-#include <cstdio>
-
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 #include "screens/ViewBuilder.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -38,16 +37,8 @@ bool NYActivityPrizeView::initwithWithVec(Node* root, const ViewArgs& values) {
         if (m_pnumlabel) m_pnumlabel->setVisible(false);
     } else {
         const int kind = ConfigValue::read(*pack, "RedPackageType").asInt();
-        if (m_pprizeimg) {
-            m_pprizeimg->setUnifySizeEnabled(true);
-            m_pprizeimg->loadTexture(kind == kBoughtKind ? kBoughtPicture : kOtherPicture,
-                                     PictureSource::Frame);
-        }
-        if (m_pnumlabel) {
-            char text[24];
-            std::snprintf(text, sizeof text, "+%d", ConfigValue::read(*pack, "RedPackageNum").asInt());
-            m_pnumlabel->setString(text);
-        }
+        WidgetLook::showSized(m_pprizeimg, kind == kBoughtKind ? kBoughtPicture : kOtherPicture);
+        WidgetLook::showGain(m_pnumlabel, ConfigValue::read(*pack, "RedPackageNum").asInt());
     }
     setUpUIWithData();
     return true;

@@ -1,6 +1,5 @@
 #include "events/newyear/NYPrizeView.h"
 
-#include <cstdio>
 #include <optional>
 
 #include "app/AudioManager.h"
@@ -10,6 +9,7 @@
 #include "events/newyear/RedPacket.h"
 #include "screens/ViewBuilder.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -79,19 +79,9 @@ bool NYPrizeView::initwithWithVec(Node* root, const ViewArgs& values) {
 
 void NYPrizeView::showPrize(const char* sound, const char* icon, const std::string& picture, int amount) {
     AudioManager::shareManager()->PlayVoiceEffect(sound, false);
-    if (m_piconimg) {
-        m_piconimg->setUnifySizeEnabled(true);
-        m_piconimg->loadTexture(icon, PictureSource::Frame);
-    }
-    if (m_pprizeimg) {
-        m_pprizeimg->setUnifySizeEnabled(true);
-        m_pprizeimg->loadTexture(picture, PictureSource::Frame);
-    }
-    if (m_pnumlabel) {
-        char text[24];
-        std::snprintf(text, sizeof text, "+%d", amount);
-        m_pnumlabel->setString(text);
-    }
+    WidgetLook::showSized(m_piconimg, icon);
+    WidgetLook::showSized(m_pprizeimg, picture);
+    WidgetLook::showGain(m_pnumlabel, amount);
 }
 
 void NYPrizeView::setUpUIWithData() {

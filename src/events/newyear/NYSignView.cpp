@@ -15,6 +15,7 @@
 #include "state/GlobalData.h"
 #include "state/SaveWriteGroup.h"
 #include "ui/UiManager.h"
+#include "ui/WidgetLook.h"
 
 using namespace engine;
 
@@ -87,15 +88,8 @@ void NYSignView::showDay(Node* slot, int day, int today) {
     auto* number = widget<TextAtlas>(slot, "Num_Label");
     auto* picture = widget<ImageView>(slot, "Num_Image");
 
-    if (picture) {
-        picture->setUnifySizeEnabled(true);
-        picture->loadTexture(SignInRecord::dayPicture(day), PictureSource::Frame);
-    }
-    if (number) {
-        char text[24];
-        std::snprintf(text, sizeof text, "+%d", packets);
-        number->setString(text);
-    }
+    WidgetLook::showSized(picture, SignInRecord::dayPicture(day));
+    WidgetLook::showGain(number, packets);
     if (mark) mark->setVisible(day < today);
     showState(button, label, day, today);
     if (!button) return;
