@@ -147,5 +147,5 @@ int DateUtils::getNextUpdateLeftTime(int hour, int minute, int second) {
 std::string DateUtils::getNextUpdateTimeFormat(int hour, int minute, int second, const std::string& format) {
     // Every caller passes this same format; the countdown is always written this way.
     (void)format;
-    return countdown(getNextUpdateLeftTime(hour, minute, second), "%02d:%02d:%02d");
+    return countdown(getNextUpdateLeftTime(hour, minute, second), kCountdownFormat);
 }

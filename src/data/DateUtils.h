@@ -9,6 +9,9 @@
 // the epoch; a date map holds the ints "year", "month" (1 to 12), "day", "hour", "min" and "sec".
 class DateUtils {
 public:
+    // How every countdown is written: hours (not limited to 24), minutes and seconds.
+    static constexpr const char* kCountdownFormat = "%02d:%02d:%02d";
+
     static int64_t getCurrentTime();
     static double getMillSecond();
     static engine::VariantMap getCurTime();

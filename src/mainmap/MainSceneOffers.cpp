@@ -5,7 +5,6 @@
 #include "app/AudioManager.h"
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
-#include "data/DateUtils.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
@@ -13,6 +12,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "host/SDKManager.h"
 #include "mainmap/MainScene.h"
+#include "meta/DailyTask.h"
 #include "state/GlobalData.h"
 
 using namespace engine;
@@ -121,9 +121,7 @@ void MainScene::updateDailyTaskBtn() {
     showAll({m_pdailytaskbtn}, open);
     if (!open) return;
     showAll({m_pactivitybtn}, false);
-    // The tasks begin their day at 06:00.
-    if (m_pupdatetimelabel)
-        m_pupdatetimelabel->setString(DateUtils::getNextUpdateTimeFormat(6, 0, 0, "%02d:%02d:%02d"));
+    if (m_pupdatetimelabel) m_pupdatetimelabel->setString(DailyTask::nextTaskDayCountdown());
 }
 
 void MainScene::updateEvaluateBtn() {

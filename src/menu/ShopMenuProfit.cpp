@@ -77,7 +77,8 @@ void ShopMenu::updateProfitUI() {
             if (m_precfont) m_precfont->setVisible(false);
             if (m_plefttime) {
                 m_plefttime->setVisible(true);
-                m_plefttime->setString(DateUtils::getLeftTimeFormat(start, duration, "%02d:%02d:%02d"));
+                m_plefttime->setString(
+                    DateUtils::getLeftTimeFormat(start, duration, DateUtils::kCountdownFormat));
             }
             if (m_precbtn) {
                 m_precbtn->setEnabled(false);

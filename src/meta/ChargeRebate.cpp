@@ -34,7 +34,7 @@ int64_t ChargeRebate::secondsLeft(int length) const {
 
 std::string ChargeRebate::countdown(int length) const {
     const int64_t start = GlobalData::shareGlobalData()->getStoredMoment(countdownRow(), m_timeColumn);
-    return DateUtils::getLeftTimeFormat(start, length, "%02d:%02d:%02d");
+    return DateUtils::getLeftTimeFormat(start, length, DateUtils::kCountdownFormat);
 }
 
 bool ChargeRebate::roll(int length) {

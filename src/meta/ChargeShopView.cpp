@@ -7,7 +7,6 @@
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "data/DateUtils.h"
-#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
@@ -30,10 +29,6 @@ constexpr int kPopularRow = 5;  // its badge shakes
 constexpr int kPulseTimes = -1;
 constexpr float kPulseStep = 0.3f;
 constexpr float kPulseScale = 0.8f;
-constexpr int kShakeSwings = 3;
-constexpr float kShakeStep = 0.04f;
-constexpr int kShakeAngle = 20;
-constexpr int kShakeRest = 2;
 constexpr int kInterstitialPlace = 6;
 // From the third opening since the counter was reset the failure pack may be pushed.
 constexpr int kOpeningsBeforePush = 2;
@@ -202,8 +197,7 @@ void ChargeShopView::showGoods(size_t slot, const VariantMap& row) {
 
 void ChargeShopView::shakeEnd(Node* node) {
     node->stopAllActions();
-    CommonMethod::PlayShake(node, kShakeSwings, kShakeStep, kShakeAngle, kShakeRest,
-                            CallFuncN::create([](Node* badge) { shakeEnd(badge); }));
+    CommonMethod::PlayBadgeShake(node);
 }
 
 void ChargeShopView::decorateTabs() {

@@ -16,7 +16,6 @@ using namespace engine;
 
 namespace {
 
-const char* const kCountdown = "%02d:%02d:%02d";
 constexpr int64_t kDay = 86400;
 
 int64_t column(const VariantMap& row, const std::string& name) {
@@ -52,10 +51,10 @@ std::string ComActDisplay::windowLeft(const VariantMap& row, const std::string& 
     const int64_t duration = column(row, activity + "duration");
     const int64_t interval = column(row, activity + "interval");
     return DateUtils::getLeftTimeFormat(start + index * (duration + interval) * kDay,
-                                        clampToInt(duration * kDay), kCountdown);
+                                        clampToInt(duration * kDay), DateUtils::kCountdownFormat);
 }
 
 std::string ComActDisplay::dayLeft(const VariantMap& row) {
     return DateUtils::getLeftTimeFormat(GlobalData::shareGlobalData()->getStoredMoment(row, "dailytime"),
-                                        static_cast<int>(kDay), kCountdown);
+                                        static_cast<int>(kDay), DateUtils::kCountdownFormat);
 }

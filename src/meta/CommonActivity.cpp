@@ -148,8 +148,7 @@ void CommonActivity::updateTime() {
 void CommonActivity::registerEventDispatcher() {
     listen("Event_TimeUpdate", [this](EventCustom*) { updateTime(); });
     listen("Event_UpdateCommonActivity", [this](EventCustom*) { updateUi(); });
-    listen("Event_WatchVideo", [this](EventCustom*) { checkVideo(); });
-    listen("Event_ClickedInterstitial", [this](EventCustom*) { checkVideo(); });
+    for (const char* report : VideoTag::kReports) listen(report, [this](EventCustom*) { checkVideo(); });
 }
 
 // The video counts for the day's goal by the host's report, whoever asked for it; the view asked for this

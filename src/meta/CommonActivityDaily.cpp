@@ -5,7 +5,6 @@
 
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
-#include "engine/actions/CallFunc.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/ListView.h"
@@ -37,11 +36,6 @@ constexpr float kViewDelay = 2.0f;
 constexpr int kRewardVideoPlace = 0;
 // Two of the three goals earn the daily reward.
 constexpr int kGoalsForReward = 2;
-// The reward icon's shake: three swings of 0.04 s per step to 20 degrees, then 2 s of rest.
-constexpr int kShakeSwings = 3;
-constexpr float kShakeStep = 0.04f;
-constexpr int kShakeAngle = 20;
-constexpr int kShakeRest = 2;
 // The host's report of the daily goals: kind 1 go, 2 claimed; goal 1 to 3 the rows, 4 the daily reward.
 constexpr int kGoReport = 1;
 constexpr int kClaimReport = 2;
@@ -168,8 +162,7 @@ void CommonActivity::updateDailyAct() {
 
 void CommonActivity::shakeEnd(Node* node) {
     node->stopAllActions();
-    CommonMethod::PlayShake(node, kShakeSwings, kShakeStep, kShakeAngle, kShakeRest,
-                            CallFuncN::create([this](Node* icon) { shakeEnd(icon); }));
+    CommonMethod::PlayBadgeShake(node);
 }
 
 void CommonActivity::drawGoal(int index, const VariantMap& row) {

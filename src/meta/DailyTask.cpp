@@ -35,7 +35,6 @@ using namespace engine;
 namespace {
 
 const char* const kTable = "dailytask";
-const char* const kCountdownFormat = "%02d:%02d:%02d";
 constexpr int kResetHour = 6;
 constexpr int kPulseTimes = -1;
 constexpr float kPulseStep = 0.5f;
@@ -188,9 +187,12 @@ void DailyTask::registerEventDispatcher() {
     });
 }
 
+std::string DailyTask::nextTaskDayCountdown() {
+    return DateUtils::getNextUpdateTimeFormat(kResetHour, 0, 0, DateUtils::kCountdownFormat);
+}
+
 void DailyTask::updateTime() {
-    if (m_pupdatetimelabel)
-        m_pupdatetimelabel->setString(DateUtils::getNextUpdateTimeFormat(kResetHour, 0, 0, kCountdownFormat));
+    if (m_pupdatetimelabel) m_pupdatetimelabel->setString(nextTaskDayCountdown());
 }
 
 const VariantMap* DailyTask::dayRow() const {
@@ -426,13 +428,10 @@ void DailyTask::claimTask(int taskid, int kind, int amount, Button* button, Imag
         // The reward and the claim mark reach the save together.
         SaveWriteGroup group;
         switch (kind) {
-            case kPaysCoupons: {
-                VariantMap& player = data->getPlayerData();
-                player["Couponcount"] =
-                    clampToInt(static_cast<int64_t>(player.at("Couponcount").asInt()) + amount);
+            case kPaysCoupons:
+                addCoupons(data->getPlayerData(), amount);
                 data->FlushUserData(true);
                 break;
-            }
             case kPaysDiamonds:
                 data->updateUserData(0, amount, 0);
                 break;

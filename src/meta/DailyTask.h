@@ -38,6 +38,9 @@ public:
     void updateList();
     // Where an unfinished task is done: its chapter, or the main map, which follows the task up.
     void gotodotask(int taskid);
+    // What is left until the next task day begins at 06:00, as the view and the main map's task button show
+    // it.
+    static std::string nextTaskDayCountdown();
 
     // The countdown every second and the rebuild at a new task day.
     void registerEventDispatcher() override;

@@ -58,7 +58,7 @@ void DouPrizeView::setUpUIWithData() {
 
 void DouPrizeView::registerEventDispatcher() {
     // A video watched or an interstitial clicked doubles alike, but only for this view's tag.
-    for (const char* report : {"Event_WatchVideo", "Event_ClickedInterstitial"})
+    for (const char* report : VideoTag::kReports)
         listen(report, [this](EventCustom*) {
             if (VideoTag::take(kVideoTag)) doublePrize();
         });

@@ -171,7 +171,7 @@ void OneArmBandit::updateFreeLottery() {
     show(m_ptimelabel, !m_bfreespin);
     show(m_pdescribelabel, !m_bfreespin);
     if (!m_bfreespin && m_ptimelabel)
-        m_ptimelabel->setString(DateUtils::getNextUpdateTimeFormat(24, 0, 0, "%02d:%02d:%02d"));
+        m_ptimelabel->setString(DateUtils::getNextUpdateTimeFormat(24, 0, 0, DateUtils::kCountdownFormat));
 }
 
 void OneArmBandit::updateCouponAndCoinValue() {

@@ -65,7 +65,7 @@ void PrizeBoxView::setUpUIWithData() {
 
 void PrizeBoxView::registerEventDispatcher() {
     // A video watched or an interstitial clicked pays alike, but only for this view's tag.
-    for (const char* report : {"Event_WatchVideo", "Event_ClickedInterstitial"})
+    for (const char* report : VideoTag::kReports)
         listen(report, [this](EventCustom*) {
             if (VideoTag::take(kVideoTag)) showPrize();
         });

@@ -93,7 +93,7 @@ void RechargePack::showLimit(TextBMFont* label, int count) {
 }
 
 void RechargePack::showLeftTime(TextAtlas* label, int left) {
-    if (label) label->setString(DateUtils::formatLeftTime(left, "%02d:%02d:%02d"));
+    if (label) label->setString(DateUtils::formatLeftTime(left, DateUtils::kCountdownFormat));
 }
 
 int RechargePack::countDown(int left, float dt) {

@@ -133,7 +133,7 @@ void SignView::showButtons(int today) {
 }
 
 void SignView::registerEventDispatcher() {
-    for (const char* report : {"Event_WatchVideo", "Event_ClickedInterstitial"})
+    for (const char* report : VideoTag::kReports)
         listen(report, [this](EventCustom*) {
             if (VideoTag::take(kTag)) signInClicked(1);
         });

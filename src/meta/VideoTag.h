@@ -10,6 +10,9 @@ class VideoTag {
 public:
     VideoTag() = delete;
 
+    // The host's reports that pay a rewarded video alike: a video watched, an interstitial clicked.
+    static constexpr const char* kReports[] = {"Event_WatchVideo", "Event_ClickedInterstitial"};
+
     // The tag, then SDKManager::showAwardAd(place); nothing comes back when no video is ready.
     static void request(const std::string& tag, int place = 0);
     // True when the stored tag is this one, which is then cleared; any other tag is left alone.

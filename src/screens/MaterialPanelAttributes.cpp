@@ -254,7 +254,8 @@ void MaterialPanel::updateInteriorUpgradeUI() {
     show(w.m_pupgradebgimg, true);
     show(w.m_procketimg, true);
     if (w.m_plefttimelabel)
-        w.m_plefttimelabel->setString(DateUtils::getLeftTimeFormat(start, duration, "%02d:%02d:%02d"));
+        w.m_plefttimelabel->setString(
+            DateUtils::getLeftTimeFormat(start, duration, DateUtils::kCountdownFormat));
     if (w.m_pupgradebar)
         w.m_pupgradebar->setPercent(
             duration == 0 ? 0.0f

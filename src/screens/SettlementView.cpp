@@ -429,8 +429,7 @@ float SettlementView::activebtnaction() {
 void SettlementView::buttonsArrived() {
     for (Button* button : m_vbtn) button->setTouchEnabled(true);
     if (m_pvideobtn && SDKManager::hasAwardAd(0) && SDKManager::isIncludeAd() && SDKManager::getswichState(4))
-        CommonMethod::PlayShake(m_pvideobtn, 3, 0.04f, 20, 2,
-                                CallFuncN::create([this](Node* node) { shakeEnd(node); }));
+        CommonMethod::PlayBadgeShake(m_pvideobtn);
     if (m_pnextbtn)
         m_pnextbtn->runAction(RepeatForever::create(
             Sequence::create(ScaleTo::create(0.3f, 0.8f), ScaleTo::create(0.3f, 1.0f))));
@@ -439,8 +438,7 @@ void SettlementView::buttonsArrived() {
 
 void SettlementView::shakeEnd(Node* node) {
     node->stopAllActions();
-    CommonMethod::PlayShake(node, 3, 0.04f, 20, 2,
-                            CallFuncN::create([this](Node* shaken) { shakeEnd(shaken); }));
+    CommonMethod::PlayBadgeShake(node);
 }
 
 float SettlementView::activePigAction() {

@@ -62,6 +62,10 @@ public:
     // (three swings, the delay, again) and never calls back.
     static void PlayShake(engine::Node* node, int times, float swingDuration, int angle, int delaySeconds,
                           engine::FiniteTimeAction* callback = nullptr);
+    // The badge shake of the charge shop, the activity centre and the settlement: three swings of 20 degrees
+    // at 0.04 s a step and two seconds of rest; then the node's actions are stopped and the next round
+    // starts.
+    static void PlayBadgeShake(engine::Node* node);
     // Pulses to scale and back, twice per round, times rounds (for ever below 1).
     static void PlayPopOutAndIn(engine::Node* node, int times, float stepDuration, float scale);
     // After the delay, times hops by offset, each snapping back; then the callback.

@@ -37,6 +37,13 @@ void CommonMethod::PlayShake(Node* node, int times, float swingDuration, int ang
         Sequence::create(Repeat::create(swing(swingDuration, degrees), 3), DelayTime::create(delay))));
 }
 
+void CommonMethod::PlayBadgeShake(Node* node) {
+    PlayShake(node, 3, 0.04f, 20, 2, CallFuncN::create([](Node* shaken) {
+                  shaken->stopAllActions();
+                  PlayBadgeShake(shaken);
+              }));
+}
+
 void CommonMethod::PlayPopOutAndIn(Node* node, int times, float stepDuration, float scale) {
     auto* pulse = Sequence::create(ScaleTo::create(stepDuration, scale), ScaleTo::create(stepDuration, 1.0f),
                                    ScaleTo::create(stepDuration, scale), ScaleTo::create(stepDuration, 1.0f));
