@@ -83,6 +83,7 @@ void Shop::ingredient(const Ingredient& food) {
     if (food.wait) foodRow.set("wt", *food.wait);
     if (food.next >= 0) foodRow.set("upid", food.next);
     foodRow.set("img", img);
+    if (food.pickScale) foodRow.set("scale", Json::object({{"pick", *food.pickScale}}));
     foodRow.set("lv", levels);
     row("food", foodRow);
     text(food.text, food.chinese, food.name);

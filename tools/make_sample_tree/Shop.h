@@ -62,6 +62,8 @@ public:
         int unlockLevel = 1;          // "plv"
         std::optional<int> wait = 0;  // "wt", the seconds its station works on it; none: no "wt"
         int next = -1;                // "upid", the food it turns into; -1: none
+        std::optional<double> pickScale =
+            std::nullopt;  // "scale" "pick", the size it is carried at; none: no "scale"
     };
     void ingredient(const Ingredient& ingredient);
 

@@ -26,7 +26,7 @@ Layout plateLayout(const PlateRow& row) {
          }))
         nodes.push_back(plate);
     for (LayoutNode& lock : slots(row.plates, [&](int n) {
-             return image(slotName("Lock_Image%d", n), row.lockImage).at(column(n), 30);
+             return image(slotName(row.lockName, n), row.lockImage).at(column(n), 30);
          }))
         nodes.push_back(lock);
     for (LayoutNode& hit : slots(row.plates, [&](int n) {

@@ -9,7 +9,7 @@ namespace sample_tree {
 
 class Shop;
 
-// The layout of a row of assembly plates: per plate a lock picture "Lock_Image%d", a food anchor
+// The layout of a row of assembly plates: per plate a lock picture (lockName, "Lock_Image%d"), a food anchor
 // "FoodNode%d" and a hit panel "Collision_Panel%d"; with a plate picture, "Plate_Image%d" carries the anchor.
 struct PlateRow {
     std::string key;
@@ -18,6 +18,7 @@ struct PlateRow {
     std::string plateImage;  // the plate picture's frame; empty: no plate pictures
     std::string lockImage;
     double column = 110.0;  // the width each plate takes
+    std::string lockName = "Lock_Image%d";
 };
 Layout plateLayout(const PlateRow& row);
 

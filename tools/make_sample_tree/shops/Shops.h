@@ -10,5 +10,6 @@ void describeIceCream(Shop& shop);
 void describeWestern(Shop& shop);
 void describeSushi(Shop& shop);
 void describeSeaFood(Shop& shop);
+void describeBarbecue(Shop& shop);
 
 }  // namespace sample_tree
