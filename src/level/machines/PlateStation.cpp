@@ -23,14 +23,14 @@ using namespace engine;
 
 namespace {
 
-// How many of the plates an owned level opens.
-int openPlates(const PlateRules& rules, const EquipmentLevel& level) {
+// How many of a kind's plates an owned level opens.
+int openPlates(const PlateRules& rules, const EquipmentLevel& level, int plates) {
     if (!level.owned()) return 0;
     const long long open =
         rules.openPerLevel == 0
             ? level.num
             : static_cast<long long>(rules.openPerLevel) * level.level + rules.openAtLevelZero;
-    return static_cast<int>(std::clamp<long long>(open, 0, rules.plates));
+    return static_cast<int>(std::clamp<long long>(open, 0, plates));
 }
 
 // The scale a base food grows from when it comes back onto its plate, and how long it takes.
@@ -50,9 +50,37 @@ PlateStation<Base>::~PlateStation() {
 
 template <class Base>
 bool PlateStation<Base>::initPlates(int shopId, int chapterId, int equipmentId) {
+    if (!m_rules.kinds.empty()) return initKinds(shopId, chapterId, {equipmentId});
     EquipmentLevel level;
     Node* root = this->setUpStation(shopId, chapterId, equipmentId, m_rules.layout, level);
-    m_nplatenum = openPlates(m_rules, level);
+    m_vkinds = {{0, m_rules.plates, level.level, openPlates(m_rules, level, m_rules.plates)}};
+    return buildPlates(root);
+}
+
+template <class Base>
+bool PlateStation<Base>::initKinds(int shopId, int chapterId, const std::vector<int>& equipmentIds) {
+    if (equipmentIds.size() != m_rules.kinds.size() || equipmentIds.empty()) {
+        Log::error("Level", "plates %s: %zu equipment ids for %zu kinds of plate", m_rules.layout.c_str(),
+                   equipmentIds.size(), m_rules.kinds.size());
+        return false;
+    }
+    // Every kind's level is read before the layout: a save or a table without one stays the fatal error.
+    std::vector<EquipmentLevel> levels(equipmentIds.size());
+    for (size_t kind = 1; kind < equipmentIds.size(); ++kind)
+        levels[kind] = EquipmentLevel::read(shopId, equipmentIds[kind]);
+    Node* root = this->setUpStation(shopId, chapterId, equipmentIds.front(), m_rules.layout, levels.front());
+    m_vkinds.clear();
+    int first = 0;
+    for (size_t kind = 0; kind < levels.size(); ++kind) {
+        const int plates = std::clamp(m_rules.kinds[kind].plates, 0, std::max(0, m_rules.plates - first));
+        m_vkinds.push_back({first, plates, levels[kind].level, openPlates(m_rules, levels[kind], plates)});
+        first += plates;
+    }
+    return buildPlates(root);
+}
+
+template <class Base>
+bool PlateStation<Base>::buildPlates(Node* root) {
     if (!findPlateNodes(root)) return false;
     m_vplatedata.clear();
     if (plateIndexed()) {
@@ -66,7 +94,8 @@ template <class Base>
 bool PlateStation<Base>::findPlateNodes(Node* root) {
     if (!root) return false;
     for (int plate = 0; plate < m_rules.plates; ++plate) {
-        auto* lock = StationLayout::find<ImageView>(root, StationLayout::slotName("Lock_Image%d", plate));
+        auto* lock =
+            StationLayout::find<ImageView>(root, StationLayout::slotName(m_rules.lockImage.c_str(), plate));
         ImageView* image = nullptr;
         if (!m_rules.plateImage.empty()) {
             image = StationLayout::find<ImageView>(
@@ -80,6 +109,7 @@ bool PlateStation<Base>::findPlateNodes(Node* root) {
         RetainedNodes::append(m_vlockimg, lock);
         RetainedNodes::append(m_vfoodnode, food);
         RetainedNodes::append(m_vplatepanel, panel);
+        m_vpanelhome.push_back(panel->getPosition());
         lock->setVisible(true);
         if (image) {
             RetainedNodes::append(m_vplateimg, image);
@@ -90,7 +120,7 @@ bool PlateStation<Base>::findPlateNodes(Node* root) {
             }
             image->setVisible(false);
         }
-        if (plate < m_nplatenum) {
+        if (plateOpen(plate)) {
             lock->setVisible(false);
             if (image) image->setVisible(true);
         }
@@ -109,11 +139,18 @@ void PlateStation<Base>::initData() {
 
 template <class Base>
 ImageView* PlateStation<Base>::basePicture(int plate) {
-    const bool open = plate < m_nplatenum;
+    const bool open = plateOpen(plate);
     const size_t at = std::min(static_cast<size_t>(plate), m_rules.baseFoods.size() - 1);
     const int base = m_rules.baseFoods[at];
-    ImageView* picture = open || m_rules.lockedPicture.empty() ? contentPicture(base)
-                                                               : ImageView::create(m_rules.lockedPicture);
+    const PlateKind* kind = kindRulesOf(plate);
+    ImageView* picture = nullptr;
+    if (open && kind && !kind->basePicture.empty()) {
+        picture = ImageView::create(kind->basePicture);
+        picture->setTag(base);
+    } else {
+        picture = open || m_rules.lockedPicture.empty() ? contentPicture(base)
+                                                        : ImageView::create(m_rules.lockedPicture);
+    }
     if (!picture) {
         if (!m_rules.baseError.empty()) CommonMethod::ShowDebugWavePrompt(m_rules.baseError);
         Log::warn("Level", "plates %d: base food %d of plate %d has no picture, the plate stays locked",
@@ -149,11 +186,30 @@ float PlateStation<Base>::plateScale(int plate) const {
 
 template <class Base>
 int PlateStation<Base>::getfreeplateindex() const {
-    const int usable = std::min(m_nplatenum, static_cast<int>(m_vfoodnode.size()));
-    for (int plate = 0; plate < usable; ++plate) {
-        if (m_vfoodnode[plate]->getChildrenCount() == 0) return plate;
+    for (int plate = 0; plate < static_cast<int>(m_vfoodnode.size()); ++plate) {
+        if (plateOpen(plate) && m_vfoodnode[plate]->getChildrenCount() == 0) return plate;
     }
     return -1;
+}
+
+template <class Base>
+bool PlateStation<Base>::plateOpen(int plate) const {
+    if (plate < 0 || m_vkinds.empty()) return false;
+    const KindLevel& kind = kindOf(plate);
+    return plate >= kind.first && plate - kind.first < kind.open;
+}
+
+template <class Base>
+const typename PlateStation<Base>::KindLevel& PlateStation<Base>::kindOf(int plate) const {
+    for (const KindLevel& kind : m_vkinds)
+        if (static_cast<unsigned>(plate) < static_cast<unsigned>(kind.first + kind.plates)) return kind;
+    return m_vkinds.back();
+}
+
+template <class Base>
+const PlateKind* PlateStation<Base>::kindRulesOf(int plate) const {
+    if (m_rules.kinds.empty() || m_vkinds.empty()) return nullptr;
+    return &m_rules.kinds[static_cast<size_t>(&kindOf(plate) - m_vkinds.data())];
 }
 
 template <class Base>
@@ -196,7 +252,9 @@ ImageView* PlateStation<Base>::contentOn(int plate) const {
 
 template <class Base>
 int PlateStation<Base>::combinedDish(int shopId, int foodId, int item) {
-    if (this->m_nmateriallv < 0) return -1;
+    // The records' item is no plate; their row is of one kind, the station's.
+    const int level = plateIndexed() && !m_vkinds.empty() ? kindOf(item).level : this->m_nmateriallv;
+    if (level < 0) return -1;
     DataManager* data = DataManager::shareDataManager();
     if (!data->getFoodData(shopId, foodId)) return -1;
     if (shopId != this->m_nshopid) {
@@ -273,8 +331,24 @@ void PlateStation<Base>::removeContent(int item) {
 template <class Base>
 void PlateStation<Base>::liftDish(int plate) {
     if (!validItem(plate, "touch")) return;
-    m_voperateimg[static_cast<size_t>(plate)]->setVisible(false);
-    if (!m_rules.pickSound.empty()) MachineSounds::playOnce(m_rules.pickSound);
+    const size_t at = static_cast<size_t>(plate);
+    if (m_rules.liftParksPlate) {
+        m_vfoodnode[at]->setVisible(false);
+        MachineParking::park(m_voperatepanel[at]);
+    } else {
+        m_voperateimg[at]->setVisible(false);
+    }
+    const PlateKind* kind = kindRulesOf(plate);
+    const std::string& sound = kind && !kind->pickSound.empty() ? kind->pickSound : m_rules.pickSound;
+    if (!sound.empty()) MachineSounds::playOnce(sound);
+}
+
+template <class Base>
+void PlateStation<Base>::putPlateBack(int plate) {
+    if (!m_rules.liftParksPlate) return;
+    const size_t at = static_cast<size_t>(plate);
+    m_vfoodnode[at]->setVisible(true);
+    MachineParking::goHome(m_vplatepanel[at], m_vpanelhome[at]);
 }
 
 template <class Base>
@@ -286,6 +360,7 @@ void PlateStation<Base>::restartPlate(int plate) {
         return;
     }
     m_vfoodnode[static_cast<size_t>(plate)]->removeAllChildren();
+    putPlateBack(plate);
     ImageView* base = basePicture(plate);
     RetainedNodes::replace(m_voperateimg, static_cast<size_t>(plate), base);
     if (base->getTag() == -1) return;
@@ -304,6 +379,7 @@ void PlateStation<Base>::fallingToPlate(ImageView* dragged, int item) {
     // What stands on the plate when the flight lands: a food put on it meanwhile has replaced the picture.
     FlyBack::start(dragged, m_vfoodnode[static_cast<size_t>(plate)], Vec2(0.0f, 0.0f),
                    m_voperateimg[static_cast<size_t>(item)], this, [this, plate] {
+                       if (plateIndexed()) putPlateBack(plate);
                        ImageView* content = contentOn(plate);
                        if (!content) return;
                        if (plateIndexed())

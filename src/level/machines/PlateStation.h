@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Variant.h"
+#include "engine/base/Vec2.h"
 #include "engine/scene/Node.h"
 #include "level/machines/StationGuide.h"
 #include "level/machines/StationNode.h"
@@ -20,10 +21,22 @@ struct PlateSound {
     std::string sound;
 };
 
+// One kind of plate in a row of several kinds: its own equipment, with its own level and "num", holding
+// the next plates of the row after the kinds before it.
+struct PlateKind {
+    int plates = 0;
+    // Played when a dish is lifted off one of its plates; empty: the rules' pickSound.
+    std::string pickSound;
+    // The sprite frame an open plate's base shows instead of the base food's drawing (an empty bowl); empty:
+    // drawn.
+    std::string basePicture;
+};
+
 // What one set of plates states about itself.
 struct PlateRules {
     std::string layout;
     int plates = 4;
+    std::string lockImage = "Lock_Image%d";
     // Each plate's picture in the layout, which carries its food anchor; empty: the plates have none, and
     // the anchors are looked up from the layout's root.
     std::string plateImage = "Plate_Image%d";
@@ -47,6 +60,12 @@ struct PlateRules {
     std::string addSound;
     // Played when a dish is lifted off its plate; empty: silent.
     std::string pickSound;
+    // A row of several kinds, in plate order, each its own equipment (initKinds); empty: one kind of every
+    // plate, the station's equipment.
+    std::vector<PlateKind> kinds;
+    // The lift hides the plate's food node and parks its hit panel until the dish is used or has flown
+    // back, so nothing lands on a plate whose dish is away; without it only the dish picture is hidden.
+    bool liftParksPlate = false;
 
     // The tutorial's hold on adding a food to a plate (items are plates).
     GuideGate addGate;
@@ -98,6 +117,8 @@ protected:
     // The layout's plates, locked or open by the owned level; the plate-indexed form also gets its base
     // foods.
     bool initPlates(int shopId, int chapterId, int equipmentId);
+    // The same for a row of several kinds: one equipment per kind, in kind order.
+    bool initKinds(int shopId, int chapterId, const std::vector<int>& equipmentIds);
     // Every plate from its base food again (plates).
     void initData();
 
@@ -113,7 +134,6 @@ protected:
     // The plate's dish was served or thrown away: its base food pops in again (plates).
     void restartPlate(int plate);
 
-    int m_nplatenum = -1;
     std::vector<engine::ImageView*> m_vlockimg;
     std::vector<engine::ImageView*> m_vplateimg;
     std::vector<engine::Panel*> m_vplatepanel;
@@ -123,8 +143,23 @@ protected:
     std::vector<engine::Panel*> m_voperatepanel;
 
 private:
+    // What a kind's equipment gives it: its first plate, its plates, the player's level and the open plates.
+    struct KindLevel {
+        int first;
+        int plates;
+        int level;
+        int open;
+    };
+
     bool plateIndexed() const { return !m_rules.baseFoods.empty(); }
+    // The plates of the layout, open or locked by their kinds, and the plate-indexed form's bases.
+    bool buildPlates(engine::Node* root);
     bool findPlateNodes(engine::Node* root);
+    bool plateOpen(int plate) const;
+    // The kind a plate belongs to. The plate is compared unsigned, so one before the first is the last
+    // kind's, as one past the last is.
+    const KindLevel& kindOf(int plate) const;
+    const PlateKind* kindRulesOf(int plate) const;
     // The plate that item stands on.
     int plateOf(int item) const;
     // The content picture standing on the plate now, or null.
@@ -142,6 +177,11 @@ private:
     // be drawn stays locked (reported), with a hidden stand-in outside the scene.
     engine::ImageView* basePicture(int plate);
     void lockPlate(int plate);
+    // The plate's food node shown and its hit panel home again (liftParksPlate).
+    void putPlateBack(int plate);
 
     PlateRules m_rules;
+    // One entry per kind; a row of one kind has one of every plate.
+    std::vector<KindLevel> m_vkinds;
+    std::vector<engine::Vec2> m_vpanelhome;
 };
