@@ -1619,19 +1619,21 @@ TEST_F(SampleLayoutsTest, TheSupplyShelvesHoldTheNodesTheirCodeLooksUp) {
     }
 }
 
-// The assembly plates' layouts of shops 2, 3 and 5: per plate its lock, food anchor and hit panel; the ice
-// plates' anchors sit on their plate pictures.
+// The assembly plates' layouts of shops 2, 3, 5 and 11: per plate its lock, food anchor and hit panel; the
+// ice plates' anchors sit on their plate pictures.
 TEST_F(SampleLayoutsTest, TheAssemblyPlatesHoldTheNodesTheirCodeLooksUp) {
     FileUtils::getInstance()->addSearchPath("res/GameScene");
     const struct {
         const char* key;
         int plates;
         bool plateImages;
+        const char* lock;
     } cases[] = {
-        {"Scene/IceCream/IceSalver/IceSalver.csb", 6, true},
-        {"Scene/WesternFood/WesternSlaver/WesternSlaver.csb", 4, false},
-        {"Scene/SeaFood/CrabSlaver/CrabSlaver.csb", 3, false},
-        {"Scene/SeaFood/ShrimpSlaver/ShrimpSlaver.csb", 3, false},
+        {"Scene/IceCream/IceSalver/IceSalver.csb", 6, true, "Lock_Image"},
+        {"Scene/WesternFood/WesternSlaver/WesternSlaver.csb", 4, false, "Lock_Image"},
+        {"Scene/SeaFood/CrabSlaver/CrabSlaver.csb", 3, false, "Lock_Image"},
+        {"Scene/SeaFood/ShrimpSlaver/ShrimpSlaver.csb", 3, false, "Lock_Image"},
+        {"Scene/BbcScene/BbcSlaver/BbcSlaver.csb", 6, false, "Lock"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
@@ -1640,13 +1642,13 @@ TEST_F(SampleLayoutsTest, TheAssemblyPlatesHoldTheNodesTheirCodeLooksUp) {
         for (int n = 1; n <= c.plates; ++n) {
             const std::string number = std::to_string(n);
             SCOPED_TRACE(n);
-            EXPECT_TRUE(has<ImageView>(root, "Lock_Image" + number));
+            EXPECT_TRUE(has<ImageView>(root, c.lock + number));
             EXPECT_TRUE(has<engine::Panel>(root, "Collision_Panel" + number));
             Node* plate = UiManager::GetChildByName(root, "Plate_Image" + number);
             EXPECT_EQ(dynamic_cast<ImageView*>(plate) != nullptr, c.plateImages);
             EXPECT_TRUE(has<Node>(c.plateImages && plate ? plate : root, "FoodNode" + number));
         }
-        EXPECT_FALSE(has<Node>(root, "Lock_Image" + std::to_string(c.plates + 1)));
+        EXPECT_FALSE(has<Node>(root, c.lock + std::to_string(c.plates + 1)));
     }
 }
 
@@ -1715,6 +1717,10 @@ TEST_F(SampleLayoutsTest, EachRestaurantSceneHoldsTheNodesItsSceneLooksUp) {
          {},
          {"AlcoholMachine_Node", "AlcoholTray_Node", "Dessert_Node", "SuShiKeepHot_Node", "SuShiSlaver_Node",
           "SuShiAccessories_Node"}},
+        {"Scene/BbcScene/BbcScene.csb",
+         {},
+         {"BbcAccessories_Node", "BbcFryingPan_Node", "BbcKeepHot_Node", "BbcSkillet_Node", "BbcSlaver_Node",
+          "BbcWineMachine_Node"}},
     };
     for (const SceneNodes& scene : scenes) {
         SCOPED_TRACE(scene.layout);
