@@ -181,7 +181,7 @@ private:
     void putPlateBack(int plate);
 
     PlateRules m_rules;
-    // One entry per kind; a row of one kind has one of every plate.
+    // One entry per kind; a row of one kind has one, holding every plate.
     std::vector<KindLevel> m_vkinds;
     std::vector<engine::Vec2> m_vpanelhome;
 };
