@@ -285,6 +285,19 @@ protected:
     // touchMachineBegin on that station, as a try for offerTouch.
     StationTouch machineTouch(BaseMachine* machine, DragMaterialType type, bool keepOffset,
                               const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
+    // A station's touchable items: the first of its three lists that is not null (none for a null list).
+    static std::vector<engine::Node*> machineItems(BaseMachine* machine);
+    // The hit box of item i: its own when the station has per-item boxes, else the shared one; null when
+    // the station has neither.
+    static engine::Node* machineBox(BaseMachine* machine, size_t item);
+    // What the touched food's row makes of a touch, the tutorial's gate (touchbegin) asked first when
+    // gated and a tutorial is pending: passed on to the next station ("ct" 0), used here (refused by the
+    // gate, no row or no "ct", a tap posted, a "ct" of another kind), or a drag to start ("ct" 2). A tap
+    // with "wt" posts "Event_AddFood" with the food; without, "Event_FinishFoodJump" with the food, or with
+    // its "upid" (-1 when none) when nextStage; atTap runs just before a tap's event.
+    enum class FoodTouch { PassedOn, Used, Drag };
+    FoodTouch answerFoodTouch(int foodId, bool gated, bool nextStage = false,
+                              const std::function<void()>& atTap = {});
     // Touch began: refused while a food is dragged; otherwise the drag state is reset and the point goes to
     // the stations in order until one takes it.
     bool offerTouch(const engine::Vec2& point, const std::vector<StationTouch>& stations);

@@ -37,14 +37,6 @@ std::vector<Node*> asNodes(const std::vector<T*>& items) {
     return std::vector<Node*>(items.begin(), items.end());
 }
 
-// The station's touchable items: its first list that is not null.
-std::vector<Node*> itemsOf(BaseMachine* machine) {
-    if (const auto* nodes = machine->getOperateMaterialVec()) return *nodes;
-    if (const auto* images = machine->getOperateMaterialImgVec()) return asNodes(*images);
-    if (const auto* skeletons = machine->getOperateAnivec()) return asNodes(*skeletons);
-    return {};
-}
-
 bool contains(const Node* zone, const Vec2& point) {
     return zone && CommonMethod::getWorldBoundingBox(zone).containsPoint(point);
 }
@@ -55,39 +47,63 @@ bool BaseGameScene::inPlay() const {
     return m_ngamestate == kGameStatePlaying || m_ngamestate == kGameStateChristmasMan;
 }
 
+std::vector<Node*> BaseGameScene::machineItems(BaseMachine* machine) {
+    if (!machine) return {};
+    if (const auto* nodes = machine->getOperateMaterialVec()) return *nodes;
+    if (const auto* images = machine->getOperateMaterialImgVec()) return asNodes(*images);
+    if (const auto* skeletons = machine->getOperateAnivec()) return asNodes(*skeletons);
+    return {};
+}
+
+Node* BaseGameScene::machineBox(BaseMachine* machine, size_t item) {
+    if (!machine) return nullptr;
+    if (const std::vector<Node*>* boxes = machine->getCollisionVec())
+        return item < boxes->size() ? (*boxes)[item] : nullptr;
+    return machine->getCollision();
+}
+
+BaseGameScene::FoodTouch BaseGameScene::answerFoodTouch(int foodId, bool gated, bool nextStage,
+                                                        const std::function<void()>& atTap) {
+    if (gated && GlobalData::shareGlobalData()->GetGuideStatus(m_nshopid, m_nchapterid) &&
+        !touchbegin(foodId))
+        return FoodTouch::Used;
+    const VariantMap* food = DataManager::shareDataManager()->getFoodData(m_nshopid, foodId);
+    if (!food) {
+        Log::error("Level", "touched food %d of shop %d has no record", foodId, m_nshopid);
+        return FoodTouch::Used;
+    }
+    if (!food->contains("ct")) return FoodTouch::Used;
+    const int kind = food->at("ct").asInt();
+    if (kind == kNotTouchable) return FoodTouch::PassedOn;
+    if (kind == kTap) {
+        if (atTap) atTap();
+        if (food->contains("wt")) {
+            int tapped = foodId;
+            getEventDispatcher()->dispatchCustomEvent("Event_AddFood", &tapped);
+        } else {
+            int number = !nextStage ? foodId : food->contains("upid") ? food->at("upid").asInt() : -1;
+            getEventDispatcher()->dispatchCustomEvent("Event_FinishFoodJump", &number);
+        }
+        return FoodTouch::Used;
+    }
+    return kind == kDrag ? FoodTouch::Drag : FoodTouch::Used;
+}
+
 bool BaseGameScene::touchMachineBegin(const Vec2& point, BaseMachine* machine, DragMaterialType type,
                                       bool keepOffset, const Vec2& anchor) {
     if (!inPlay() || !machine) return false;
-    const std::vector<Node*> items = itemsOf(machine);
-    const std::vector<Node*>* boxes = machine->getCollisionVec();
-    Node* shared = boxes ? nullptr : machine->getCollision();
+    const std::vector<Node*> items = machineItems(machine);
     int picked = -1;
     for (size_t i = 0; i < items.size() && picked < 0; ++i) {
         Node* item = items[i];
         if (!item || !item->isVisible() || item->getTag() == -1) continue;
-        Node* box = boxes ? (i < boxes->size() ? (*boxes)[i] : nullptr) : shared;
-        if (contains(box, point)) picked = static_cast<int>(i);
+        if (contains(machineBox(machine, i), point)) picked = static_cast<int>(i);
     }
     if (picked < 0) return false;
     Node* item = items[picked];
-    int foodId = item->getTag();
-
-    if (GlobalData::shareGlobalData()->GetGuideStatus(m_nshopid, m_nchapterid) && !touchbegin(foodId))
-        return true;
-    DataManager* data = DataManager::shareDataManager();
-    const VariantMap* food = data->getFoodData(m_nshopid, foodId);
-    if (!food || !food->contains("ct")) {
-        if (!food) Log::error("Level", "touched food %d of shop %d has no record", foodId, m_nshopid);
-        return true;
-    }
-    const int kind = food->at("ct").asInt();
-    if (kind == kNotTouchable) return false;
-    if (kind == kTap) {
-        getEventDispatcher()->dispatchCustomEvent(
-            food->contains("wt") ? "Event_AddFood" : "Event_FinishFoodJump", &foodId);
-        return true;
-    }
-    if (kind != kDrag) return true;
+    const int foodId = item->getTag();
+    const FoodTouch answer = answerFoodTouch(foodId, true);
+    if (answer != FoodTouch::Drag) return answer == FoodTouch::Used;
 
     ImageView* image = dragPicture(foodId, "food", "be dragged");
     if (!image) return true;

@@ -10,6 +10,8 @@
 #include "engine/events/KeyCode.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ImageView.h"
+#include "level/BaseMachine.h"
+#include "level/DragMaterialType.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
 
@@ -28,6 +30,8 @@ void StationScene::setUpApparatus() {
         Log::error("Assets", "%s: the layout has no %s; nothing can be thrown away", getDescription().c_str(),
                    m_ptrashimg ? "TrashClicked_Panel" : "TrashCover_Image");
     if (m_ptrashimg && m_tables.lid.unifySize) m_ptrashimg->setUnifySizeEnabled(true);
+    // Without the lift the base's picks and every move put the picture where the finger puts it.
+    if (!m_tables.pickLift) m_picklift = Vec2::ZERO;
     Node* operateBg = UiManager::GetChildByName(m_prootnode, "OperateBg_Panel");
     for (const Machine& row : m_tables.machines) createMachine(row, operateBg);
 }
@@ -60,6 +64,14 @@ void StationScene::createMachine(const Machine& row, Node* operateBg) {
         place->addChild(made, row.zOrder);
     }
     row.keep(made);
+    if (row.mapKind < 0) return;
+    auto* machine = dynamic_cast<BaseMachine*>(made);
+    if (!machine) {
+        Log::error("Level", "%s: the machine of %s is no machine of the map; it is not registered",
+                   getDescription().c_str(), row.node);
+        return;
+    }
+    registerMachine(static_cast<DragMaterialType>(row.mapKind), machine);
 }
 
 StationScene::Machine StationScene::setUpRow(std::function<void()> setUp) {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Variant.h"
 #include "engine/base/Vec2.h"
 #include "level/BaseGameScene.h"
 #include "level/machines/StationGuide.h"
@@ -16,6 +17,7 @@ class ImageView;
 class Node;
 }  // namespace engine
 
+class BaseMachine;
 template <class Base>
 class PlateStation;
 
@@ -45,6 +47,23 @@ class PlateStation;
 //   key; at any other key of a pending tutorial nothing does; without a tutorial everything does.
 // - pause / resume: after the base's, in order.
 //
+// The machine-map form, for the restaurants whose machines implement BaseMachine (the pasta restaurant on):
+// - a machine row made with mapped() is registered in the machine map under its drag kind; touches reach it
+//   through the base's touchMachineBegin (touchMapped: the kind's keepOffset and anchor), removal and
+//   give-back through the base's touchimgremove / touchimgfalling. A machine absent from the map is skipped
+//   by every step: touches pass on, its targets refuse, nothing is removed or given back.
+// - wholePick: a row of plates or cups picked whole by the scene itself: the states, which items are
+//   skipped (by what they hold, hidden or not), the food the pick stands for, the dragged picture's base
+//   and contents, the machine's call at the pick and a hook after it. A tap posts the food as
+//   touchMachineBegin does.
+// - listTarget: a machine of the map as a drop target, one box per index: the first box under the point
+//   whose index can use the food (every index, without a usefulness test: a tray) decides through add, and
+//   no other is tried; a machine may refuse the foods dragged from itself.
+// - pickLift false: m_picklift is (0, 0) from the set-up on, so the base's picks and every move leave the
+//   picture where the finger and the offset put it.
+// - playsWithVisitor: state 3 (the Christmas visitor) counts as play for whole picks, the list targets and
+//   the trash.
+//
 // Rules the template keeps for every scene:
 // - The first customer whose drop area holds the point decides; with refusalEndsDrop a refused food goes
 //   back to its source, otherwise it goes on to the scene's targets and the trash.
@@ -57,7 +76,8 @@ class PlateStation;
 // - Nothing is picked or dropped outside play (state 5).
 //
 // Sources by concern: StationScene.cpp (set-up, start of play, routing, pause, keys), StationSceneTouch.cpp
-// (the pick handler), StationSceneDrop.cpp (moves, drops, trash, removal, give-back, tutorial hooks).
+// (the pick handler), StationSceneDrop.cpp (moves, drops, trash, removal, give-back, tutorial hooks),
+// StationSceneMap.cpp (the machine-map form: touches through the map, whole picks, list targets).
 //
 // Engine thread only. The machines are owned by their layout nodes; the members only point at them.
 class StationScene : public BaseGameScene {
@@ -120,6 +140,34 @@ public:
         // In place of all the above: the scene's own set-up of machines it makes and places itself (a number
         // of them by level, in panels of the layout), run in the row's turn.
         std::function<void()> setUp;
+        int mapKind = -1;  // registered in the machine map under this drag kind; -1: driven by name
+    };
+
+    // A plate or cup picked whole by the scene (the machine-map form).
+    struct WholePick {
+        int kind = -1;  // the machine's key in the map, the drag's kind
+        // What item i holds; the dragged picture shows it.
+        std::function<engine::VariantList(int item)> contents;
+        // An item holding this is not picked (a plate with only its base).
+        std::function<bool(const engine::VariantList& contents)> skip;
+        bool shownOnly = true;  // a hidden item is not picked
+        // The food the pick stands for (gate, row, tap, the picture's tag); empty: the item's tag.
+        std::function<int(int item)> food;
+        // The layout the dragged picture is drawn from, showing only what the item holds.
+        std::function<int(int item)> pictureBase;
+        // The machine is told of the pick; empty: its touchMaterial.
+        std::function<void(int item)> touch;
+        std::function<void(int item)> afterPick;  // empty: nothing
+    };
+
+    // A machine of the map as a drop target, one hit box per index (getCollisionVec).
+    struct ListTarget {
+        int kind = -1;
+        // Whether index can use the food at all; empty: every index (a tray).
+        std::function<bool(int foodId, int index)> useful;
+        // Takes the food or refuses it.
+        std::function<bool(int foodId, int index)> add;
+        bool refusesOwnDrags = false;  // a food dragged from this machine is never offered back to it
     };
 
     struct Route {
@@ -153,6 +201,7 @@ public:
         std::vector<std::function<void()>> resume;
         bool refusalEndsDrop = true;
         bool pickLift = true;
+        bool playsWithVisitor = false;
     };
 
     bool initwithfile(std::string layoutPath) override;
@@ -194,7 +243,10 @@ protected:
     // decides; once the plate took it, a drag of one of the leaving kinds is removed from its source.
     bool dropOnPlates(PlateStation<engine::Node>* plates, const engine::Vec2& point, engine::ImageView* image,
                       const std::set<int>& leaving);
-    bool playing() const { return m_ngamestate == kGameStatePlaying; }
+    bool playing() const {
+        return m_ngamestate == kGameStatePlaying ||
+               (m_tables.playsWithVisitor && m_ngamestate == kGameStateChristmasMan);
+    }
     bool removedWhenNotTaken(int kind) const override;
 
     // The items of a machine's list, or its single item, as nodes (none for a null item).
@@ -227,6 +279,23 @@ protected:
     }
     // A machine row that is the scene's own set-up.
     static Machine setUpRow(std::function<void()> setUp);
+    // A machine-map row: under the operation panel, made whenever its create gives a machine, registered
+    // under kind.
+    template <class T>
+    static Machine mapped(T*& member, const char* node, int kind, std::function<T*()> create) {
+        Machine row = machine<T>(member, node, nullptr, 0, std::move(create));
+        row.mapKind = kind;
+        return row;
+    }
+    // The machine the map holds under kind; null when it is absent.
+    BaseMachine* mappedMachine(int kind) const;
+    // touchMachineBegin on the map's machine of kind: false while it is absent.
+    bool touchMapped(const engine::Vec2& point, int kind, bool keepOffset,
+                     const engine::Vec2& anchor = engine::Vec2(0.5f, 0.5f));
+    // The whole pick at a point (world space): true when the touch was used.
+    bool touchSpecialMachineBegin(const engine::Vec2& point, const WholePick& pick);
+    // The drop on a list target: true when it took the food (its source told first).
+    bool dropOnList(const ListTarget& target, const engine::Vec2& point, engine::ImageView* image);
 
     Tables m_tables;
 
@@ -235,4 +304,8 @@ private:
     bool owned(int equipmentId) const;
     void onTargetPromptClose();
     bool startDrag(const PickRow& row, const engine::Vec2& point, engine::Node* item, int index, int foodId);
+    // The picked food's picture tagged, bounced from reference, over at (world space) on the drag panel, and
+    // the drag's record.
+    void holdDragged(engine::ImageView* image, const engine::Vec2& at, const engine::Node* reference,
+                     int foodId, int index, int kind);
 };

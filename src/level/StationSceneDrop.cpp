@@ -88,7 +88,11 @@ int StationScene::trashPenalty(int foodId) {
 
 void StationScene::touchimgremove() {
     auto found = m_tables.removal.find(m_ndragtype);
-    if (found != m_tables.removal.end()) found->second(m_ndragindex);
+    if (found != m_tables.removal.end()) {
+        found->second(m_ndragindex);
+        return;
+    }
+    if (mappedMachine(m_ndragtype)) BaseGameScene::touchimgremove();
 }
 
 void StationScene::touchimgfalling() {
@@ -96,6 +100,10 @@ void StationScene::touchimgfalling() {
     if (!image) return;
     auto found = m_tables.giveBack.find(m_ndragtype);
     if (found != m_tables.giveBack.end() && found->second(image, m_ndragindex)) return;
+    if (mappedMachine(m_ndragtype)) {
+        BaseGameScene::touchimgfalling();
+        return;
+    }
     // An endless source's picture is removed by the drop itself.
     if (removedWhenNotTaken(m_ndragtype)) return;
     // Nobody to fly back to: the picture must not stay on the screen.

@@ -1,3 +1,4 @@
+#include <functional>
 #include <utility>
 
 #include "data/DataManager.h"
@@ -14,17 +15,8 @@ using namespace engine;
 
 namespace {
 
-// "ct" of a food record: what a touch on it does.
-constexpr int kNotTouchable = 0;
-constexpr int kTap = 1;
-constexpr int kDrag = 2;
-
 bool contains(const Node* zone, const Vec2& point) {
     return zone && CommonMethod::getWorldBoundingBox(zone).containsPoint(point);
-}
-
-int intKey(const VariantMap& food, const char* key) {
-    return food.contains(key) ? food.at(key).asInt() : -1;
 }
 
 }  // namespace
@@ -54,29 +46,11 @@ bool StationScene::pickAt(const PickRow& row, const Vec2& point) {
     const int foodId = item->getTag();
     if (row.form == PickForm::Pourer) return startDrag(row, point, item, picked, foodId);
 
-    if (row.gate && GlobalData::shareGlobalData()->GetGuideStatus(m_nshopid, m_nchapterid) &&
-        !touchbegin(foodId))
-        return true;
-    const VariantMap* food = DataManager::shareDataManager()->getFoodData(m_nshopid, foodId);
-    if (!food) {
-        Log::error("Level", "touched food %d of shop %d has no record", foodId, m_nshopid);
-        return true;
-    }
-    if (!food->contains("ct")) return true;
-    const int kind = food->at("ct").asInt();
-    if (kind == kNotTouchable) return false;
-    if (kind == kTap) {
-        if (row.toldAtTap && row.dragStart) row.dragStart(picked);
-        if (food->contains("wt")) {
-            int tapped = foodId;
-            getEventDispatcher()->dispatchCustomEvent("Event_AddFood", &tapped);
-        } else {
-            int number = row.tap == TapNumber::TappedId ? foodId : intKey(*food, "upid");
-            getEventDispatcher()->dispatchCustomEvent("Event_FinishFoodJump", &number);
-        }
-        return true;
-    }
-    if (kind != kDrag) return true;
+    // A machine told at a tap hears of it before the tap's event.
+    std::function<void()> atTap;
+    if (row.toldAtTap && row.dragStart) atTap = [&row, picked] { row.dragStart(picked); };
+    const FoodTouch answer = answerFoodTouch(foodId, row.gate, row.tap == TapNumber::NextStage, atTap);
+    if (answer != FoodTouch::Drag) return answer == FoodTouch::Used;
     return startDrag(row, point, item, picked, foodId);
 }
 
@@ -95,14 +69,19 @@ bool StationScene::startDrag(const PickRow& row, const Vec2& point, Node* item, 
     if (!shelf) m_touchoffset = point - at;
     if (row.dragStart) row.dragStart(index);
     if (row.anchorBottom) image->setAnchorPoint(Vec2(0.5f, 0.0f));
-    image->setTag(foodId);
     const Node* reference = row.reference == PickReference::None ? nullptr : over;
+    holdDragged(image, shelf ? point : at, reference, foodId, index, row.kind);
+    return true;
+}
+
+void StationScene::holdDragged(ImageView* image, const Vec2& at, const Node* reference, int foodId, int index,
+                               int kind) {
+    image->setTag(foodId);
     CommonMethod::PlayfoodPickAction(image, getfoodpickscale(m_nshopid, foodId), reference);
     m_pdragpanel->addChild(image);
     const Vec2 lift = m_tables.pickLift ? m_picklift : Vec2::ZERO;
-    image->setPosition(m_pdragpanel->convertToNodeSpace(shelf ? point : at) + lift);
+    image->setPosition(m_pdragpanel->convertToNodeSpace(at) + lift);
     m_pdragimg = image;
     m_ndragindex = index;
-    m_ndragtype = row.kind;
-    return true;
+    m_ndragtype = kind;
 }

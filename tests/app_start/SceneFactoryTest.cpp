@@ -23,7 +23,6 @@ struct FactoryCase {
 };
 
 const FactoryCase kFactory[] = {
-    {1, 6, "PastaScene", "Scene/Pasta/PastaScene.csb"},
     {1, 7, "BarScene", "Scene/BarScene/BarScene.csb"},
     {1, 8, "CakeScene", "Scene/CakeScene/CakeScene.csb"},
     {1, 9, "PizzaScene", "Scene/Pizza/PizzaScene.csb"},
@@ -54,9 +53,9 @@ TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
     }
 }
 
-// The hamburger, ice-cream, western, sushi and seafood restaurants are levels: each is built for a selected
-// level of the loaded tables. A selection without a level row, or of a shop without a scene of its own, gives
-// the main map.
+// The hamburger, ice-cream, western, sushi, seafood and pasta restaurants are levels: each is built for a
+// selected level of the loaded tables. A selection without a level row, or of a shop without a scene of its
+// own, gives the main map.
 TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
     firstStartInline();
     struct LevelCase {
@@ -75,6 +74,7 @@ TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
         {4, 8, "SuShiScene", "SuShiScene"},
         {5, 1, "SeaFoodScene", "SeaFoodScene"},
         {5, 3, "SeaFoodScene", "SeaFoodScene"},
+        {6, 1, "PastaScene", "PastaScene"},
         {1, 99, "MainScene", nullptr},
         {2, 99, "MainScene", nullptr},
         {3, 99, "MainScene", nullptr},

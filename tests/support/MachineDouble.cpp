@@ -22,17 +22,20 @@ void place(Node* node, const Vec2& at, const Size& size) {
 }  // namespace
 
 MachineDouble* MachineDouble::create(Items items, Boxes boxes) {
-    return createAndInitWith<MachineDouble>([items, boxes](MachineDouble& machine) {
-        if (!machine.init()) return false;
-        machine.m_kind = items;
-        machine.m_boxkind = boxes;
-        if (boxes != Boxes::PerItem) {
-            machine.m_shared = Node::create();
-            machine.m_shared->setName("SharedBox");
-            machine.addChild(machine.m_shared);
-        }
-        return true;
-    });
+    return createAndInitWith<MachineDouble>(
+        [items, boxes](MachineDouble& machine) { return machine.initDouble(items, boxes); });
+}
+
+bool MachineDouble::initDouble(Items items, Boxes boxes) {
+    if (!init()) return false;
+    m_kind = items;
+    m_boxkind = boxes;
+    if (boxes != Boxes::PerItem) {
+        m_shared = Node::create();
+        m_shared->setName("SharedBox");
+        addChild(m_shared);
+    }
+    return true;
 }
 
 MachineDouble::~MachineDouble() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Size.h"
@@ -53,6 +54,10 @@ public:
     engine::Node* getCollision() override;
     void pauseMachine() override;
     void resumeMachine() override;
+
+protected:
+    bool initDouble(Items items, Boxes boxes);
+    void noteCall(std::string call) { m_calls.push_back(std::move(call)); }
 
 private:
     Items m_kind = Items::Nodes;

@@ -15,6 +15,7 @@
 #include "level/machines/MachineSounds.h"
 #include "level/machines/RetainedNodes.h"
 #include "level/machines/StationLayout.h"
+#include "state/GlobalData.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
@@ -39,28 +40,31 @@ Node* standIn() {
 }  // namespace
 
 template <class Base>
-SupplyShelf<Base>::SupplyShelf(ShelfRules rules) : m_rules(std::move(rules)) {}
+ShelfCore<Base>::ShelfCore(ShelfRules rules) : m_rules(std::move(rules)) {}
 
 template <class Base>
-SupplyShelf<Base>::~SupplyShelf() {
+ShelfCore<Base>::~ShelfCore() {
     RetainedNodes::releaseAll(m_vmaterialimage, m_vcollision, m_vcoverimage);
     if (m_pcollision) m_pcollision->release();
 }
 
 template <class Base>
-bool SupplyShelf<Base>::initShelf(int shopId, int chapterId) {
+bool ShelfCore<Base>::initShelf(int shopId, int chapterId) {
     Node* root = nullptr;
     if (!this->setUpNode(shopId, chapterId, m_rules.layout, root)) return false;
     Node* items = root && !m_rules.itemPanel.empty() ? findBelow<Node>(root, m_rules.itemPanel) : root;
     Node* covers = root && !m_rules.cover.empty() && !m_rules.coverPanel.empty()
                        ? findBelow<Node>(root, m_rules.coverPanel)
                        : root;
-    for (int item = 0; item < static_cast<int>(m_rules.items.size()); ++item) buildItem(items, covers, item);
+    Node* boxes =
+        root && !m_rules.collisionPanel.empty() ? findBelow<Node>(root, m_rules.collisionPanel) : items;
+    for (int item = 0; item < static_cast<int>(m_rules.items.size()); ++item)
+        buildItem(items, covers, boxes, item);
     return true;
 }
 
 template <class Base>
-bool SupplyShelf<Base>::initStock(int shopId, int chapterId, int equipmentId) {
+bool ShelfCore<Base>::initStock(int shopId, int chapterId, int equipmentId) {
     const ShelfStock& stock = m_rules.stock;
     const EquipmentLevel level = EquipmentLevel::read(shopId, equipmentId);
     Node* root = nullptr;
@@ -87,18 +91,18 @@ bool SupplyShelf<Base>::initStock(int shopId, int chapterId, int equipmentId) {
 }
 
 template <class Base>
-void SupplyShelf<Base>::buildItem(Node* items, Node* covers, int item) {
+void ShelfCore<Base>::buildItem(Node* items, Node* covers, Node* boxes, int item) {
     const ShelfItem& spec = m_rules.items[static_cast<size_t>(item)];
     Node* node = spec.layoutLooks || !m_rules.picture.empty()
                      ? findBelow<Node>(items, StationLayout::slotName(spec.node.c_str(), item))
                      : findBelow<ImageView>(items, StationLayout::slotName(spec.node.c_str(), item));
-    Node* collision = findBelow<Node>(items, StationLayout::slotName(m_rules.collision.c_str(), item));
+    Node* collision = findBelow<Node>(boxes, StationLayout::slotName(m_rules.collision.c_str(), item));
     Node* cover = m_rules.cover.empty()
                       ? nullptr
                       : findBelow<ImageView>(covers, StationLayout::slotName(m_rules.cover.c_str(), item));
     const bool complete = node && collision && (cover || m_rules.cover.empty());
     // The owned level is read whatever the layout holds: a save without the row stays the fatal error.
-    const int level = FoodPicture::foodLevel(this->m_nshopid, spec.foodId);
+    const int level = ownedLevel(spec.foodId);
 
     Node* picture = node;
     int tag = level >= 0 || m_rules.keepsIdWhenUnowned ? spec.foodId : -1;
@@ -138,7 +142,18 @@ void SupplyShelf<Base>::buildItem(Node* items, Node* covers, int item) {
 }
 
 template <class Base>
-Node* SupplyShelf<Base>::showLook(int item, Node* node, int level) {
+int ShelfCore<Base>::ownedLevel(int foodId) const {
+    if (m_rules.unownedWithoutSaveRow &&
+        !GlobalData::shareGlobalData()->getFoodDatabyid(this->m_nshopid, foodId)) {
+        Log::error("Data", "shelf %s: restaurant %d has no save row of food %d; it is not on offer",
+                   m_rules.layout.c_str(), this->m_nshopid, foodId);
+        return -1;
+    }
+    return FoodPicture::foodLevel(this->m_nshopid, foodId);
+}
+
+template <class Base>
+Node* ShelfCore<Base>::showLook(int item, Node* node, int level) {
     const ShelfItem& spec = m_rules.items[static_cast<size_t>(item)];
     if (spec.looks.empty()) return nullptr;
     size_t at = static_cast<size_t>(level);
@@ -169,14 +184,14 @@ Node* SupplyShelf<Base>::showLook(int item, Node* node, int level) {
 }
 
 template <class Base>
-bool SupplyShelf<Base>::offers(int item) const {
+bool ShelfCore<Base>::offers(int item) const {
     if (item < 0 || static_cast<size_t>(item) >= m_vmaterialimage.size()) return false;
     const Node* picture = m_vmaterialimage[static_cast<size_t>(item)];
     return picture->isVisible() && picture->getTag() != -1;
 }
 
 template <class Base>
-bool SupplyShelf<Base>::pickItem(int item) {
+bool ShelfCore<Base>::pickItem(int item) {
     if (!this->holdsItem(item, m_vmaterialimage.size(), "a pick")) return false;
     if (!m_vmaterialimage[static_cast<size_t>(item)]->isVisible()) return false;
     const std::string& sound = m_rules.items[static_cast<size_t>(item)].pickSound;
@@ -185,13 +200,13 @@ bool SupplyShelf<Base>::pickItem(int item) {
 }
 
 template <class Base>
-void SupplyShelf<Base>::flyBackToItem(Node* dragged, int item) {
+void ShelfCore<Base>::flyBackToItem(Node* dragged, int item) {
     if (this->holdsItem(item, m_vmaterialimage.size(), "a give-back"))
         flyBackTo(dragged, m_vmaterialimage[static_cast<size_t>(item)]);
 }
 
 template <class Base>
-void SupplyShelf<Base>::liftPortion(int item) {
+void ShelfCore<Base>::liftPortion(int item) {
     if (!this->holdsItem(item, m_vmaterialimage.size(), "a lift")) return;
     m_vmaterialimage[static_cast<size_t>(item)]->setVisible(false);
     MachineParking::park(m_pcollision);
@@ -199,7 +214,7 @@ void SupplyShelf<Base>::liftPortion(int item) {
 }
 
 template <class Base>
-void SupplyShelf<Base>::usePortion(int item) {
+void ShelfCore<Base>::usePortion(int item) {
     if (!this->holdsItem(item, m_vmaterialimage.size(), "a use")) return;
     Node* portion = m_vmaterialimage[static_cast<size_t>(item)];
     portion->setVisible(false);
@@ -208,7 +223,7 @@ void SupplyShelf<Base>::usePortion(int item) {
 }
 
 template <class Base>
-void SupplyShelf<Base>::returnPortion(Node* dragged, int item) {
+void ShelfCore<Base>::returnPortion(Node* dragged, int item) {
     if (!this->holdsItem(item, m_vmaterialimage.size(), "a give-back")) {
         // Nothing to fly back to: the picture must not stay on screen, nor the shelf stay closed.
         dragged->removeFromParent();
@@ -223,10 +238,10 @@ void SupplyShelf<Base>::returnPortion(Node* dragged, int item) {
 }
 
 template <class Base>
-void SupplyShelf<Base>::flyBackTo(Node* dragged, Node* target, std::function<void()> landed) {
+void ShelfCore<Base>::flyBackTo(Node* dragged, Node* target, std::function<void()> landed) {
     FlyBack::toItem(
         dragged, target, this, landed ? std::move(landed) : [] {});
 }
 
-template class SupplyShelf<engine::Node>;
-template class SupplyShelf<BaseMachine>;
+template class ShelfCore<engine::Node>;
+template class ShelfCore<BaseMachine>;

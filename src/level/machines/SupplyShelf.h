@@ -18,6 +18,14 @@ struct ShelfItem {
     std::vector<float> scales;
     bool layoutLooks = false;
     std::string pickSound;  // played by a pick; empty: silent
+    // The machine-map form's rules. leaves: the item leaves the shelf while its food is dragged (a bottle)
+    // and is back when the food is used or has flown home; useSound plays when it is back after a use.
+    bool leaves = false;
+    std::string useSound;
+    // A food given back is removed at once (an endless source) instead of flying home; giveBackSound plays
+    // as it is given back, before any flight.
+    bool givenBackGone = false;
+    std::string giveBackSound;
 };
 
 // A shelf that keeps a stock of ready portions of one food instead of endless ingredients: as many as the
@@ -36,9 +44,12 @@ struct ShelfRules {
     std::string itemPanel = "OriginalMaterial_Panel";  // holds the item nodes and hit panels; empty: the root
     std::string coverPanel = "Cover_Panel";
     std::string collision = "Collision_Panel%d";  // "%d": the item's number from 1
+    std::string collisionPanel;                   // holds the hit panels; empty: the item panel
     std::string cover = "Cover_Image%d";          // empty: the shelf has no covers
     // An unowned item is tagged -1 unless the shelf keeps its food id on the hidden item.
     bool keepsIdWhenUnowned = false;
+    // A food the save has no row of is not owned (logged); otherwise the missing row is fatal.
+    bool unownedWithoutSaveRow = false;
     // The pots' form: the picture offered is this node of the item's layout, or of emptyNode ("NullPot%d",
     // below the item node) when the food is not owned; the item node is emptied before its layout is added.
     std::string picture;
@@ -55,23 +66,23 @@ struct ShelfRules {
 // A stock-keeping shelf (the desserts) is the one exception: a portion that was used is gone for the
 // level (hidden, tagged -1), and while a portion is carried the shelf's one hit panel is parked, so that no
 // second one can be picked before the first is used or back.
+// The family's two forms answer their scenes differently: SupplyShelf<engine::Node> (below) hands its lists
+// by reference to a scene that calls it by name; SupplyShelf<BaseMachine> (MachineShelf.h) answers the
+// machine interface of the machine map. Both are this core.
 template <class Base>
-class SupplyShelf : public StationNode<Base> {
+class ShelfCore : public StationNode<Base> {
 public:
-    ~SupplyShelf() override;
+    ~ShelfCore() override;
 
     void initData() {}
     void pauseMachine() {}
     void resumeMachine() {}
 
-    // The pictures the scene offers, with their hit panels, in item order; a picture's tag is its food.
-    const std::vector<engine::Node*>& getOperateImgVec() const { return m_vmaterialimage; }
-    const std::vector<engine::Node*>& getCollisionVec() const { return m_vcollision; }
     // Whether the item can be picked: shown and tagged with its food.
     bool offers(int item) const;
 
 protected:
-    explicit SupplyShelf(ShelfRules rules);
+    explicit ShelfCore(ShelfRules rules);
 
     bool initShelf(int shopId, int chapterId);
     // The stock form: the equipment's level, its layout and as many portions as its "num".
@@ -91,6 +102,7 @@ protected:
 
     const ShelfRules& rules() const { return m_rules; }
 
+    // The pictures offered, with their hit panels, in item order; a picture's tag is its food.
     std::vector<engine::Node*> m_vmaterialimage;
     std::vector<engine::Node*> m_vcollision;
     std::vector<engine::Node*> m_vcoverimage;
@@ -101,9 +113,25 @@ protected:
     engine::Vec2 m_collisionpos;
 
 private:
-    void buildItem(engine::Node* items, engine::Node* covers, int item);
+    void buildItem(engine::Node* items, engine::Node* covers, engine::Node* boxes, int item);
     // The look of the owned level; the last one past the table (logged). Null when it cannot be shown.
     engine::Node* showLook(int item, engine::Node* node, int level);
+    // The player's level of the item's food; -1 for a food without a save row when the rules say so.
+    int ownedLevel(int foodId) const;
 
     ShelfRules m_rules;
+};
+
+template <class Base>
+class SupplyShelf;
+
+// The shelf a scene drives by name: the pictures it offers and their hit panels, by reference.
+template <>
+class SupplyShelf<engine::Node> : public ShelfCore<engine::Node> {
+public:
+    const std::vector<engine::Node*>& getOperateImgVec() const { return m_vmaterialimage; }
+    const std::vector<engine::Node*>& getCollisionVec() const { return m_vcollision; }
+
+protected:
+    using ShelfCore::ShelfCore;
 };

@@ -1,9 +1,43 @@
 #pragma once
 
-#include "level/StandInScene.h"
+#include <string>
 
-// The level scene of the pasta restaurant (shop 6).
-class PastaScene : public StandInLevelScene<PastaScene> {
+#include "level/StationScene.h"
+
+namespace engine {
+class Scene;
+}
+
+class PaAccessories;
+
+// The level scene of the pasta restaurant (shop 6), the first on the template's machine-map form: its
+// machines hang under the anchors named after them and are registered under their drag kinds (33 to 38);
+// touches go to them in the scene's order through the base's touchMachineBegin; a drop goes to the
+// customers, then the scene's targets, then the trash, and a refusing customer passes it on; the dragged
+// picture is not lifted. The supply shelf is its machine so far.
+//
+// Engine thread only.
+class PastaScene : public StationScene {
 public:
     static constexpr const char* kClassName = "PastaScene";
+
+    // Its tables; the machines come with the level's set-up.
+    PastaScene();
+
+    // Null when the level cannot be built (the selected level has no row).
+    static PastaScene* createWithfile(const std::string& layoutPath);
+    // The layer as "rootlayer" of a new scene; null as above.
+    static engine::Scene* createSceneWithfile(const std::string& layoutPath);
+    std::string getDescription() const override { return kClassName; }
+
+    // The touch steps, in the touch order; each takes the touch point in world space and is true when it
+    // used the touch. A machine not in the map passes the touch on.
+    bool touchPaAccessories(const engine::Vec2& point);
+    bool touchPaCakeMachine(const engine::Vec2& point);
+    bool touchPaFryingPan(const engine::Vec2& point);
+    bool touchPaSodaMachine(const engine::Vec2& point);
+    bool touchPaWaterTrap(const engine::Vec2& point);
+
+protected:
+    PaAccessories* m_paccessories = nullptr;
 };

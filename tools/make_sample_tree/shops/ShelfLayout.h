@@ -17,6 +17,11 @@ struct ShelfItemLayout {
 Layout shelfLayout(const std::string& key, const std::string& rootName,
                    const std::vector<ShelfItemLayout>& items, const std::string& coverPicture);
 
+// The layout of a shelf of the machine map: item nodes in "OriginalMaterial_Panel", their hit panels
+// "Collision_Panel%d" in a "Collision_Panel" of their own, no covers; one column per item.
+Layout machineShelfLayout(const std::string& key, const std::string& rootName,
+                          const std::vector<ShelfItemLayout>& items);
+
 // A small layout an item node carries for one owned level: one picture and an animation "play".
 Layout itemLayout(const std::string& key, const std::string& picture);
 

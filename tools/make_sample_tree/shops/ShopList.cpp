@@ -10,6 +10,7 @@ const std::vector<ShopEntry>& registeredShops() {
         {3, "western", describeWestern},
         {4, "sushi", describeSushi},
         {5, "seafood", describeSeaFood},
+        {6, "pasta", describePasta},
         {11, "barbecue", describeBarbecue},
     };
     return shops;

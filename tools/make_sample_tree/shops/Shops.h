@@ -10,6 +10,7 @@ void describeIceCream(Shop& shop);
 void describeWestern(Shop& shop);
 void describeSushi(Shop& shop);
 void describeSeaFood(Shop& shop);
+void describePasta(Shop& shop);
 void describeBarbecue(Shop& shop);
 
 }  // namespace sample_tree

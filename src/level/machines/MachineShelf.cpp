@@ -1,0 +1,55 @@
+#include "level/machines/MachineShelf.h"
+
+#include "engine/scene/Node.h"
+#include "engine/ui/ImageView.h"
+#include "level/machines/MachineSounds.h"
+
+using namespace engine;
+
+namespace {
+
+void play(const std::string& sound) {
+    if (!sound.empty()) MachineSounds::playOnce(sound);
+}
+
+}  // namespace
+
+void SupplyShelf<BaseMachine>::touchMaterial(int index) {
+    if (!pickItem(index)) return;
+    if (rules().items[static_cast<size_t>(index)].leaves)
+        m_vmaterialimage[static_cast<size_t>(index)]->setVisible(false);
+}
+
+void SupplyShelf<BaseMachine>::removeMaterial(int index) {
+    if (!holdsItem(index, m_vmaterialimage.size(), "a use")) return;
+    const ShelfItem& item = rules().items[static_cast<size_t>(index)];
+    if (!item.leaves) return;
+    m_vmaterialimage[static_cast<size_t>(index)]->setVisible(true);
+    play(item.useSound);
+}
+
+void SupplyShelf<BaseMachine>::fallingToMachine(ImageView* image, int index) {
+    if (!image) return;
+    // Nothing to fly back to: the picture must not stay on the screen.
+    if (!holdsItem(index, m_vmaterialimage.size(), "a give-back")) {
+        image->removeFromParent();
+        return;
+    }
+    const ShelfItem& item = rules().items[static_cast<size_t>(index)];
+    Node* node = m_vmaterialimage[static_cast<size_t>(index)];
+    play(item.giveBackSound);
+    if (item.givenBackGone) {
+        image->removeFromParent();
+        if (item.leaves) node->setVisible(true);
+        return;
+    }
+    flyBackTo(image, node, [node] { node->setVisible(true); });
+}
+
+const std::vector<Node*>* SupplyShelf<BaseMachine>::getOperateMaterialVec() {
+    return &m_vmaterialimage;
+}
+
+const std::vector<Node*>* SupplyShelf<BaseMachine>::getCollisionVec() {
+    return &m_vcollision;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "level/BaseMachine.h"
+#include "level/machines/SupplyShelf.h"
+
+namespace engine {
+class ImageView;
+class Node;
+}  // namespace engine
+
+// The supply shelf of the machine map: the machine interface answered by the family's rules. The items
+// are the interface's node list, one hit panel per item. A pick sounds the item's pick sound, and an item
+// that leaves while dragged is hidden until its food is used (shown again with its use sound) or has flown
+// home; a food given back sounds its give-back sound at once and is removed at once or flies home. No
+// tick, pause does nothing.
+template <>
+class SupplyShelf<BaseMachine> : public ShelfCore<BaseMachine> {
+public:
+    void touchMaterial(int index) override;
+    void removeMaterial(int index) override;
+    void fallingToMachine(engine::ImageView* image, int index) override;
+    const std::vector<engine::Node*>* getOperateMaterialVec() override;
+    const std::vector<engine::Node*>* getCollisionVec() override;
+
+protected:
+    using ShelfCore::ShelfCore;
+};

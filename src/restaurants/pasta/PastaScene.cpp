@@ -1,0 +1,74 @@
+#include "restaurants/pasta/PastaScene.h"
+
+#include "level/DragMaterialType.h"
+#include "restaurants/pasta/PaAccessories.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kind(DragMaterialType type) {
+    return static_cast<int>(type);
+}
+constexpr int kShelf = kind(DragMaterialType::PaAccessories);
+constexpr int kCakeMaker = kind(DragMaterialType::PaCakeMachine);
+constexpr int kNoodlePot = kind(DragMaterialType::PaFryingPan);
+constexpr int kSodaMachine = kind(DragMaterialType::PaSodaMachine);
+constexpr int kDrainTray = kind(DragMaterialType::PaWaterTrap);
+
+constexpr int kAny = GuideGate::kAny;
+
+}  // namespace
+
+PastaScene* PastaScene::createWithfile(const std::string& layoutPath) {
+    return createLevel<PastaScene>(layoutPath);
+}
+
+Scene* PastaScene::createSceneWithfile(const std::string& layoutPath) {
+    return createLevelScene<PastaScene>(layoutPath);
+}
+
+PastaScene::PastaScene() {
+    Tables& t = m_tables;
+    t.music = "res/AllRes/Music/backmusic/6";
+    t.machines = {
+        mapped<PaAccessories>(m_paccessories, "PaAccessories", kShelf,
+                              [this] { return PaAccessories::create(m_nshopid, m_nchapterid); }),
+    };
+    t.touchOrder = {
+        [this](const Vec2& point) { return touchPaAccessories(point); },
+        [this](const Vec2& point) { return touchPaCakeMachine(point); },
+        [this](const Vec2& point) { return touchPaFryingPan(point); },
+        [this](const Vec2& point) { return touchPaSodaMachine(point); },
+        [this](const Vec2& point) { return touchPaWaterTrap(point); },
+    };
+    t.lid = {"pa129.png", "pa128.png"};
+    t.pickGate = {{"Gt6_1_2", kAny, 1134, "Gt6_1_3"},   {"Gt6_1_7", kAny, 1137, nullptr},
+                  {"Gt6_1_9", kAny, 1134, "Gt6_1_10"},  {"Gt6_1_11", kAny, 1136, nullptr},
+                  {"Gt6_1_12", kAny, 1132, nullptr},    {"Gt6_1_14", kAny, 4460, nullptr},
+                  {"Gt6_1_16", kAny, 1121, nullptr},    {"Gt6_5_3", kAny, 1122, nullptr},
+                  {"Gt6_14_2", kAny, 1134, "Gt6_14_3"}, {"Gt6_14_4", kAny, 1136, nullptr}};
+    t.trashGate = {{"Gt6_1_7", kAny, 1137, "Gt6_1_8"}};
+    t.refusalEndsDrop = false;
+    t.pickLift = false;
+}
+
+bool PastaScene::touchPaAccessories(const Vec2& point) {
+    return touchMapped(point, kShelf, false);
+}
+
+bool PastaScene::touchPaCakeMachine(const Vec2& point) {
+    return touchMapped(point, kCakeMaker, false);
+}
+
+bool PastaScene::touchPaFryingPan(const Vec2& point) {
+    return touchMapped(point, kNoodlePot, true);
+}
+
+bool PastaScene::touchPaSodaMachine(const Vec2& point) {
+    return touchMapped(point, kSodaMachine, true);
+}
+
+bool PastaScene::touchPaWaterTrap(const Vec2& point) {
+    return touchMapped(point, kDrainTray, true);
+}

@@ -1,0 +1,703 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "RestaurantSceneFixture.h"
+#include "app/AudioManager.h"
+#include "data/DataManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/render/LabelAtlas.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ImageView.h"
+#include "level/BaseMachine.h"
+#include "level/Customer.h"
+#include "level/DragMaterialType.h"
+#include "level/GameState.h"
+#include "restaurants/pasta/PaAccessories.h"
+#include "restaurants/pasta/PastaScene.h"
+#include "state/GlobalData.h"
+#include "support/ChildProcess.h"
+#include "support/GameTables.h"
+#include "support/ListMachineDouble.h"
+#include "support/MachineDouble.h"
+#include "ui/CommonMethod.h"
+#include "ui/UiManager.h"
+
+#include <rapidjson/document.h>
+
+using namespace engine;
+using testing_support::ListMachineDouble;
+using testing_support::MachineDouble;
+
+namespace {
+
+constexpr int kShop = 6;
+constexpr const char* kSceneLayout = "Scene/Pasta/PastaScene.csb";
+constexpr int kCakeMaker = 34, kNoodlePot = 35, kPlates = 36, kSodaMachine = 37, kDrainTray = 38;
+
+// Foods of the machines that have not joined the scene, written over the sample's tables: taps with "wt"
+// (each tap posts its own id), the burnt noodle 1137 and the generic plates 4496 / 4497 dragged with
+// pictures, the plates' base 1146.
+const char* const kMachineFoods = R"(
+  {"sid": 6, "ID": 1121, "name": "Soda", "did": 2045, "ct": 1, "wt": 5, "lv": [{"sp": 2}]},
+  {"sid": 6, "ID": 1122, "name": "Cake", "did": 2046, "ct": 1, "wt": 5, "lv": [{"sp": 2}]},
+  {"sid": 6, "ID": 1136, "name": "Cooked noodle", "did": 2048, "ct": 1, "wt": 5, "lv": [{"sp": 2}]},
+  {"sid": 6, "ID": 4460, "name": "Dish", "did": 2047, "ct": 1, "wt": 5, "lv": [{"sp": 2}]},
+  {"sid": 6, "ID": 1137, "name": "Burnt noodle", "did": 2048, "ct": 2, "img": [{"pic": "pa1137.png"}], "lv": [{"sp": 2}]},
+  {"sid": 6, "ID": 1146, "name": "Plate", "did": 2047, "ct": 0, "img": [{"pic": "pa1146.png"}], "lv": [{"sp": 0}]},
+  {"sid": 6, "ID": 4496, "name": "Plate", "did": 2047, "ct": 2, "lv": [{"sp": 0}]},
+  {"sid": 6, "ID": 4497, "name": "Plate", "did": 2047, "ct": 2, "lv": [{"sp": 0}]})";
+const char* const kMachineDishes = R"(
+  {"sid": 6, "psid": 1137, "hecheng": [1137]})";
+// Pictures of the burnt noodle and of the generic plates, whatever of the base and cheese they hold.
+const char* const kPictureLayouts[] = {
+    R"({"mid": 1137, "mw": 80, "mh": 60, "items": [{"itemid": 1137, "lv": [{"pic": [{"pn": "pa1137"}]}]}]})",
+    R"({"mid": 4496, "mw": 160, "mh": 100, "items": [{"itemid": 1146, "lv": [{"pic": [{"pn": "pa1146"}]}]},
+        {"itemid": 1132, "lv": [{"pic": [{"pn": "pa10"}]}]}]})",
+    R"({"mid": 4497, "mw": 150, "mh": 90, "items": [{"itemid": 1146, "lv": [{"pic": [{"pn": "pa1146"}]}]},
+        {"itemid": 1132, "lv": [{"pic": [{"pn": "pa10"}]}]}]})",
+};
+
+const Vec2 kNowhere(1300.0f, 650.0f);
+
+}  // namespace
+
+// The pasta scene with its members open to the tests and doubles of the machines that have not joined it,
+// in the creation order after the shelf: cake maker, soda machine, plates, drain tray, noodle pot. A test
+// states each double's make before the level is built (none: that machine is absent). The plates are
+// picked whole (touch step 4, a plate holding only its base 1146 stays, the picture drawn from 4496 at even
+// plates and 4497 at odd ones) and take drops as their list rule says, the drain tray after them, never
+// its own foods.
+class TestPastaScene : public PastaScene {
+public:
+    static std::map<int, std::function<MachineDouble*()>> s_doubles;
+    static bool s_withVisitor;
+
+    static Scene* createSceneWithfile(const std::string& layoutPath) {
+        return createLevelScene<TestPastaScene>(layoutPath);
+    }
+
+    TestPastaScene() {
+        const struct {
+            const char* node;
+            int kind;
+        } rows[] = {{"PaCakeMachine", kCakeMaker},
+                    {"PaSodaMachine", kSodaMachine},
+                    {"PaSlaver", kPlates},
+                    {"PaWaterTrap", kDrainTray},
+                    {"PaFryingPan", kNoodlePot}};
+        for (const auto& row : rows) {
+            const int kind = row.kind;
+            m_tables.machines.push_back(mapped<MachineDouble>(m_doubles[kind], row.node, kind, [kind] {
+                auto found = s_doubles.find(kind);
+                return found == s_doubles.end() ? nullptr : found->second();
+            }));
+        }
+        m_platePick.kind = kPlates;
+        m_platePick.contents = [this](int plate) { return plates()->contents(static_cast<size_t>(plate)); };
+        m_platePick.skip = [](const VariantList& held) {
+            return held.size() == 1 && held[0].asInt() == 1146;
+        };
+        m_platePick.pictureBase = [](int plate) { return 4496 + plate % 2; };
+        m_tables.touchOrder.insert(m_tables.touchOrder.begin() + 3, [this](const Vec2& point) {
+            return touchSpecialMachineBegin(point, m_platePick);
+        });
+        m_plateTarget.kind = kPlates;
+        m_plateTarget.useful = [this](int food, int plate) {
+            return plates()->isUsefullMaterial(m_nshopid, food, plate);
+        };
+        m_plateTarget.add = [this](int food, int plate) {
+            return plates()->addMaterial(m_nshopid, food, plate);
+        };
+        m_trayTarget.kind = kDrainTray;
+        m_trayTarget.add = [this](int food, int slot) { return tray()->addMaterial(m_nshopid, food, slot); };
+        m_trayTarget.refusesOwnDrags = true;
+        m_tables.targets = {
+            [this](const Vec2& point, ImageView* image) { return dropOnList(m_plateTarget, point, image); },
+            [this](const Vec2& point, ImageView* image) { return dropOnList(m_trayTarget, point, image); }};
+        m_tables.playsWithVisitor = s_withVisitor;
+    }
+
+    ListMachineDouble* plates() const { return static_cast<ListMachineDouble*>(m_doubles.at(kPlates)); }
+    ListMachineDouble* tray() const { return static_cast<ListMachineDouble*>(m_doubles.at(kDrainTray)); }
+    MachineDouble* machine(int kind) const { return m_doubles.at(kind); }
+
+    using BaseGameScene::ChangeGameState;
+    using BaseGameScene::customerLeaveCallBack;
+    using BaseGameScene::customerPayCallBack;
+    using BaseGameScene::generateCustomerZorder;
+    using BaseGameScene::m_bcreatecustomer;
+    using BaseGameScene::m_mapmachine;
+    using BaseGameScene::m_nchapterid;
+    using BaseGameScene::m_ndragindex;
+    using BaseGameScene::m_ndragtype;
+    using BaseGameScene::m_ngamestate;
+    using BaseGameScene::m_npaynum;
+    using BaseGameScene::m_nservedfood;
+    using BaseGameScene::m_ntipnum;
+    using BaseGameScene::m_pdragimg;
+    using BaseGameScene::m_pdragpanel;
+    using BaseGameScene::m_picklift;
+    using BaseGameScene::m_poperationpanel;
+    using BaseGameScene::m_ppersonpanel;
+    using BaseGameScene::m_ptrashimg;
+    using BaseGameScene::m_ptrashpanel;
+    using BaseGameScene::m_touchoffset;
+    using BaseGameScene::m_vcustomer;
+    using BaseGameScene::m_vseatpos;
+    using PastaScene::m_paccessories;
+
+private:
+    std::map<int, MachineDouble*> m_doubles;
+    WholePick m_platePick;
+    ListTarget m_plateTarget;
+    ListTarget m_trayTarget;
+};
+
+std::map<int, std::function<MachineDouble*()>> TestPastaScene::s_doubles;
+bool TestPastaScene::s_withVisitor = false;
+
+// The pasta scene on the sample tree: chapter 1 of shop 6, its level rows without "unlock" lists, every
+// food of the shop owned at level 0; the tutorials of chapters 1, 5 and 14 written over the tables, each
+// sub-step's rectangle the whole screen but that of "Gt6_1_13", which holds the shelf alone; no customer
+// comes unless a test seats one. Unless a test says otherwise, every double is there: the cake maker, the
+// soda machine and the drain tray with one item each, the plates with two (a plate of cheese on its base,
+// and one holding only its base), the pot with the burnt noodle.
+class PastaSceneTest : public RestaurantSceneFixture {
+protected:
+    PastaSceneTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
+
+    void SetUp() override {
+        RestaurantSceneFixture::SetUp();
+        testing_support::GameTables::edit(assets().path(), "level", [](rapidjson::Document& rows) {
+            for (auto& row : rows.GetArray())
+                if (row["sid"].GetInt() == kShop) row.EraseMember("unlock");
+        });
+        addTableRows("food", kMachineFoods);
+        addTableRows("confihecheng", kMachineDishes);
+        for (int chapter : {1, 5, 14}) {
+            std::string steps;
+            for (int n = 1; n <= 20; ++n) {
+                const bool shelfOnly = chapter == 1 && n == 13;
+                steps += std::string(n > 1 ? ", " : "") + R"({"event": "Gt6_)" + std::to_string(chapter) +
+                         "_" + std::to_string(n) +
+                         R"(", "type": 0, "pause": 0, "lock": 0, "rectx": 0, "recty": 0, )" +
+                         (shelfOnly ? R"("rectwidth": 1420, "rectheight": 140})"
+                                    : R"("rectwidth": 1664, "rectheight": 768})");
+            }
+            addTableRows("guide", R"({"mainstep": )" + std::to_string(600 + chapter) +
+                                      R"(, "sid": 6, "lv": )" + std::to_string(chapter) +
+                                      R"(, "substep": [)" + steps + "]}");
+        }
+        std::string layouts =
+            testing_support::readFile(std::string(SW_TEST_ASSETS) + "/res/AllRes/Data/6/6.json");
+        for (const char* layout : kPictureLayouts)
+            layouts.insert(layouts.rfind(']'), std::string(",\n") + layout);
+        writeAsset("Data/6/6.json", layouts);
+        for (const char* picture : {"pa1137.png", "pa1146.png"})
+            addFrame(std::string("AllRes/Picture/Gameshop/6/") + picture, 80.0f, 60.0f);
+
+        TestPastaScene::s_withVisitor = false;
+        TestPastaScene::s_doubles = {
+            {kCakeMaker, [] { return station(MachineDouble::create(Items::Images, Boxes::Shared), {1122}); }},
+            {kSodaMachine,
+             [] { return station(MachineDouble::create(Items::Skeletons, Boxes::PerItem), {1121}); }},
+            {kPlates,
+             [] {
+                 ListMachineDouble* plates = ListMachineDouble::create(Items::Images, Boxes::PerItem);
+                 station(plates, {4496, 4497});
+                 plates->contents(0) = {Variant(1146), Variant(1132)};
+                 plates->contents(1) = {Variant(1146)};
+                 return plates;
+             }},
+            {kDrainTray,
+             [] { return station(ListMachineDouble::create(Items::Images, Boxes::PerItem), {1136}); }},
+            {kNoodlePot,
+             [] { return station(MachineDouble::create(Items::Images, Boxes::PerItem), {1137}); }},
+        };
+    }
+
+    void TearDown() override {
+        TestPastaScene::s_doubles.clear();
+        RestaurantSceneFixture::TearDown();
+    }
+
+    using Items = MachineDouble::Items;
+    using Boxes = MachineDouble::Boxes;
+
+    // A double with one item per food, 120 points apart from (60, 60) of its anchor.
+    static MachineDouble* station(MachineDouble* machine, const std::vector<int>& foods) {
+        for (size_t i = 0; i < foods.size(); ++i)
+            machine->addItem(foods[i], Vec2(60.0f + 120.0f * static_cast<float>(i), 60.0f));
+        return machine;
+    }
+
+    // The level built and running in its target prompt; levels: the foods not at level 0.
+    TestPastaScene* enter(const std::map<int, int>& levels = {}, bool guided = false) {
+        return enterLevel<TestPastaScene>(&TestPastaScene::createSceneWithfile, levels, guided);
+    }
+    TestPastaScene* enterPlaying(const std::map<int, int>& levels = {}, bool guided = false) {
+        TestPastaScene* level = RestaurantSceneFixture::enterPlaying<TestPastaScene>(
+            &TestPastaScene::createSceneWithfile, levels, guided);
+        m_foodEvents.clear();
+        m_guideKeys.clear();
+        return level;
+    }
+
+    // Shelf item n (from 1) and item i of a double, at their hit boxes' centres.
+    static Vec2 shelfItem(TestPastaScene* level, int n) {
+        return centre(level->m_paccessories->getCollisionVec()->at(static_cast<size_t>(n - 1)));
+    }
+    static Vec2 itemOf(TestPastaScene* level, int kind, size_t i = 0) {
+        MachineDouble* machine = level->machine(kind);
+        return centre(machine->box(i) ? machine->box(i) : machine->sharedBox());
+    }
+    static Vec2 trash(TestPastaScene* level) { return centre(level->m_ptrashpanel); }
+    static int dragged(TestPastaScene* level) { return level->m_pdragimg ? level->m_pdragimg->getTag() : -1; }
+    static size_t pictures(TestPastaScene* level) { return level->m_pdragpanel->getChildren().size(); }
+    static std::string lid(TestPastaScene* level) { return level->m_ptrashimg->getPictureName(); }
+    static LabelAtlas* prompt(TestPastaScene* level) {
+        LabelAtlas* last = nullptr;
+        for (Node* child : level->m_poperationpanel->getChildren())
+            if (auto* label = dynamic_cast<LabelAtlas*>(child)) last = label;
+        return last;
+    }
+    void setPrice(int foodId, int price) {
+        editFoods([foodId, price](int id, rapidjson::Value& row, rapidjson::Document&) {
+            if (id == foodId) row["lv"][0]["sp"].SetInt(price);
+        });
+    }
+    int timesPlayed(const std::string& sound) const {
+        int count = 0;
+        for (const AudioEngine::Call& call : AudioEngine::calls())
+            count += call.operation == "play" && call.file == sound + ".ogg";
+        return count;
+    }
+};
+
+TEST_F(PastaSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKindInTheCreationOrder) {
+    std::vector<int> made;
+    for (auto& [kind, make] : TestPastaScene::s_doubles) {
+        make = [kind = kind, make = make, &made] {
+            made.push_back(kind);
+            return make();
+        };
+    }
+    TestPastaScene* level = enter();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(made, (std::vector<int>{kCakeMaker, kSodaMachine, kPlates, kDrainTray, kNoodlePot}));
+    const std::map<std::string, std::string> anchors = {{"33", "PaAccessories"}, {"34", "PaCakeMachine"},
+                                                        {"35", "PaFryingPan"},   {"36", "PaSlaver"},
+                                                        {"37", "PaSodaMachine"}, {"38", "PaWaterTrap"}};
+    ASSERT_EQ(level->m_mapmachine.size(), anchors.size());
+    for (const auto& [key, anchor] : anchors) {
+        SCOPED_TRACE(key);
+        BaseMachine* machine = level->m_mapmachine.at(key);
+        ASSERT_NE(machine->getParent(), nullptr);
+        EXPECT_EQ(machine->getParent()->getName(), anchor);
+        EXPECT_EQ(machine->getParent()->getParent(), level->m_poperationpanel);
+    }
+    EXPECT_EQ(level->m_mapmachine.at("33"), level->m_paccessories);
+    EXPECT_EQ(level->m_paccessories->getDescription(), "PaAccessories");
+    // Its lid and music.
+    EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/6/pa128.png");
+    EXPECT_EQ(AudioManager::shareManager()->getMusicName(), "res/AllRes/Music/backmusic/6");
+}
+
+TEST_F(PastaSceneTest, AMachineThatCannotBeMadeIsAbsentFromTheLayoutTheMapTheTouchesAndTheDrops) {
+    TestPastaScene::s_doubles.erase(kCakeMaker);
+    TestPastaScene::s_doubles.erase(kDrainTray);
+    // The pot, the next step of the touch order, stands where the cake maker would.
+    moveInSceneLayout("PaFryingPan", Vec2(1080.0f, 190.0f));
+    TestPastaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->machine(kCakeMaker), nullptr);
+    EXPECT_EQ(level->machine(kDrainTray), nullptr);
+    EXPECT_EQ(level->m_mapmachine.count("34"), 0u);
+    EXPECT_EQ(level->m_mapmachine.count("38"), 0u);
+    EXPECT_EQ(findNode("PaCakeMachine")->getChildrenCount(), 0u);
+    EXPECT_EQ(findNode("PaWaterTrap")->getChildrenCount(), 0u);
+    const Vec2 cakePlace = centre(findNode("PaCakeMachine")) + Vec2(60.0f, 60.0f);
+    const Vec2 trayPlace = centre(findNode("PaWaterTrap")) + Vec2(60.0f, 60.0f);
+    touchBegan(cakePlace);
+    EXPECT_EQ(dragged(level), 1137);
+    EXPECT_EQ(level->m_ndragtype, kNoodlePot);
+    // Nothing takes it where the tray would stand: back to the pot.
+    touchMoved(trayPlace);
+    touchEnded(trayPlace);
+    EXPECT_EQ(level->machine(kNoodlePot)->calls(),
+              (std::vector<std::string>{"touchMaterial 0", "fallingToMachine 0"}));
+    // Pausing reaches the machines that are there.
+    level->pauseMachine();
+    EXPECT_EQ(level->machine(kNoodlePot)->callCount("pauseMachine"), 1);
+}
+
+TEST_F(PastaSceneTest, ASecondFingerTakesNothingWhileAFoodIsDraggedAndTheFirstStillDrops) {
+    TestPastaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    touchBegan(shelfItem(level, 1), 0);
+    ASSERT_EQ(dragged(level), 1130);
+    touchBegan(itemOf(level, kNoodlePot), 1);
+    touchEnded(itemOf(level, kNoodlePot), 1);
+    EXPECT_EQ(dragged(level), 1130);
+    EXPECT_TRUE(level->machine(kNoodlePot)->calls().empty());
+    touchMoved(itemOf(level, kPlates, 0), 0);
+    touchEnded(itemOf(level, kPlates, 0), 0);
+    EXPECT_EQ(level->m_pdragimg, nullptr);
+    EXPECT_EQ(level->plates()->calls(),
+              (std::vector<std::string>{"isUsefullMaterial 1130 0", "addMaterial 1130 0"}));
+    EXPECT_EQ(pictures(level), 0u);
+}
+
+// Picks and drops answer in play only; state 3 (the Christmas visitor, never entered here) lets the base's
+// picks and customers through, and the scene's own picks, targets and trash only with playsWithVisitor.
+TEST_F(PastaSceneTest, OutsidePlayNothingIsPickedOrDropped) {
+    struct StateCase {
+        GameState state;
+        bool withVisitor;
+        bool shelfPicks, platePicks, plateTakes, trashTakes;
+    };
+    const StateCase cases[] = {
+        {kGameStateReady, false, false, false, false, false},
+        {kGameStatePause, false, false, false, false, false},
+        {kGameStateChristmasMan, false, true, false, false, false},
+        {kGameStateChristmasMan, true, true, true, true, true},
+        {kGameStatePlaying, false, true, true, true, true},
+    };
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.state) + (c.withVisitor ? " with the visitor" : ""));
+        TestPastaScene::s_withVisitor = c.withVisitor;
+        TestPastaScene* level = enterPlaying();
+        ASSERT_NE(level, nullptr);
+        level->m_npaynum = 10;
+        level->m_ngamestate = c.state;
+        touchBegan(shelfItem(level, 1));
+        EXPECT_EQ(dragged(level), c.shelfPicks ? 1130 : -1);
+        touchEnded(shelfItem(level, 1));
+        touchBegan(itemOf(level, kPlates, 0));
+        EXPECT_EQ(dragged(level), c.platePicks ? 4496 : -1);
+        touchEnded(itemOf(level, kPlates, 0));
+        // Drops of a food picked in play.
+        level->m_ngamestate = kGameStatePlaying;
+        touchBegan(shelfItem(level, 1));
+        level->m_ngamestate = c.state;
+        touchEnded(itemOf(level, kPlates, 0));
+        EXPECT_EQ(level->plates()->callCount("addMaterial 1130 0"), c.plateTakes ? 1 : 0);
+        level->m_ngamestate = kGameStatePlaying;
+        touchBegan(shelfItem(level, 1));
+        level->m_ngamestate = c.state;
+        touchEnded(trash(level));
+        EXPECT_EQ(level->m_npaynum, c.trashTakes ? 9 : 10);
+        EXPECT_EQ(pictures(level), 0u);
+    }
+}
+
+TEST_F(PastaSceneTest, ATapPostsItsFoodAndStartsNoDragAndTheNextTouchIsTakenAtOnce) {
+    editFoods([](int id, rapidjson::Value& row, rapidjson::Document&) {
+        if (id == 1130) row["ct"].SetInt(1);
+    });
+    TestPastaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    tap(shelfItem(level, 1));
+    EXPECT_EQ(m_foodEvents, (std::vector<std::pair<std::string, int>>{{"Event_AddFood", 1130}}));
+    EXPECT_EQ(level->m_pdragimg, nullptr);
+    touchBegan(shelfItem(level, 2));
+    EXPECT_EQ(dragged(level), 1131);
+    touchEnded(kNowhere);
+}
+
+TEST_F(PastaSceneTest, AFoodARefusingCustomerHoldsUnderTheDropGoesOnToTheTrash) {
+    TestPastaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    Customer* customer = seatWaiting(level, {1131}, 1);
+    ASSERT_NE(customer, nullptr);
+    const Vec2 over = middle(customer->getcustomerWorldRect());
+    // The trash lies under the customer.
+    level->m_ptrashpanel->setPosition(level->m_ptrashpanel->getParent()->convertToNodeSpace(over) -
+                                      Vec2(60.0f, 70.0f));
+    ASSERT_TRUE(CommonMethod::getWorldBoundingBox(level->m_ptrashpanel).containsPoint(over));
+    level->m_npaynum = 10;
+    drag(shelfItem(level, 1), over);
+    EXPECT_EQ(level->m_nservedfood, 0);
+    EXPECT_EQ(level->m_npaynum, 10 - 1);
+    EXPECT_EQ(pictures(level), 0u);
+    // The food it ordered it takes.
+    drag(shelfItem(level, 2), over);
+    EXPECT_EQ(level->m_nservedfood, 1);
+    EXPECT_EQ(level->m_npaynum, 9);
+}
+
+TEST_F(PastaSceneTest, APickedFoodStaysUnderTheFingerAtItsFirstMove) {
+    TestPastaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->m_picklift, Vec2::ZERO);
+    auto at = [level] { return level->m_pdragpanel->convertToWorldSpace(level->m_pdragimg->getPosition()); };
+    // The shelf keeps no offset: the picture stands at the finger.
+    const Vec2 shelf = shelfItem(level, 1) + Vec2(10.0f, 5.0f);
+    touchBegan(shelf);
+    EXPECT_EQ(at(), shelf);
+    touchMoved(shelf + Vec2(30.0f, 40.0f));
+    EXPECT_EQ(at(), shelf + Vec2(30.0f, 40.0f));
+    touchEnded(kNowhere);
+    // The pot keeps the finger's offset from its item.
+    Node* noodle = level->machine(kNoodlePot)->item(0);
+    const Vec2 home = CommonMethod::getWorldPoint(noodle);
+    touchBegan(home + Vec2(10.0f, 5.0f));
+    EXPECT_EQ(at(), home);
+    EXPECT_EQ(level->m_touchoffset, Vec2(10.0f, 5.0f));
+    touchMoved(home + Vec2(40.0f, 45.0f));
+    EXPECT_EQ(at(), home + Vec2(30.0f, 40.0f));
+    touchEnded(kNowhere);
+}
+
+TEST_F(PastaSceneTest, ThrowingAFoodAwayCostsHalfItsPriceFromTheBillsThenTheTipsShownAtTheLid) {
+    struct TrashCase {
+        int item, price, bills, tips;
+        const char* shown;
+        int billsAfter, tipsAfter;
+    };
+    const TrashCase cases[] = {
+        {1, 10, 3, 5, "-5", 0, 3},
+        {2, 8, 0, 1, "-4", 0, 0},
+        {3, 1, 7, 2, "0", 7, 2},
+    };
+    for (const TrashCase& c : cases) setPrice(1129 + c.item, c.price);
+    TestPastaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    for (const TrashCase& c : cases) {
+        SCOPED_TRACE(c.price);
+        level->m_npaynum = c.bills;
+        level->m_ntipnum = c.tips;
+        AudioEngine::clearCalls();
+        touchBegan(shelfItem(level, c.item));
+        touchMoved(trash(level));
+        EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/6/pa129.png");
+        touchEnded(trash(level));
+        EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/6/pa128.png");
+        EXPECT_EQ(timesPlayed("voice/Trash"), 1);
+        EXPECT_EQ(level->m_npaynum, c.billsAfter);
+        EXPECT_EQ(level->m_ntipnum, c.tipsAfter);
+        LabelAtlas* shown = prompt(level);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getString(), c.shown);
+        EXPECT_EQ(shown->getLocalZOrder(), 2);
+        EXPECT_EQ(shown->getPosition(), CommonMethod::getWorldPoint(level->m_ptrashimg));
+        EXPECT_EQ(pictures(level), 0u);
+        stepSeconds(1.0f);  // the number has risen and gone
+    }
+}
+
+TEST_F(PastaSceneTest, AtGt6_1_7OnlyTheBurntNoodleIsPickedOpensTheLidAndGoesInPostingGt6_1_8) {
+    TestPastaScene* level = enterPlaying({}, true);
+    ASSERT_NE(level, nullptr);
+    level->m_npaynum = 10;
+    standAt("Gt6_1_7");
+    level->machine(kNoodlePot)->clearCalls();
+    touchBegan(shelfItem(level, 5));
+    EXPECT_EQ(level->m_pdragimg, nullptr);
+    touchEnded(shelfItem(level, 5));
+    touchBegan(itemOf(level, kNoodlePot));
+    ASSERT_EQ(dragged(level), 1137);
+    touchMoved(trash(level));
+    EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/6/pa129.png");
+    touchEnded(trash(level));
+    EXPECT_EQ(m_guideKeys, std::vector<std::string>{"Gt6_1_8"});
+    EXPECT_EQ(level->machine(kNoodlePot)->callCount("touchMaterial 0"), 1);
+    EXPECT_EQ(level->machine(kNoodlePot)->callCount("removeMaterial 0"), 1);
+    EXPECT_EQ(level->m_npaynum, 10 - 1);
+    // At any other step the lid stays shut and the trash takes nothing: the food goes back.
+    for (const char* key : {"Gt6_1_2", "Gt6_1_4"}) {
+        SCOPED_TRACE(key);
+        standAt(key);
+        m_guideKeys.clear();
+        level->machine(kNoodlePot)->clearCalls();
+        touchBegan(shelfItem(level, 5));
+        ASSERT_EQ(dragged(level), 1134);
+        touchMoved(trash(level));
+        EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/6/pa128.png");
+        touchEnded(trash(level));
+        EXPECT_EQ(level->m_npaynum, 9);
+        EXPECT_EQ(pictures(level), 0u);
+        touchBegan(itemOf(level, kNoodlePot));
+        ASSERT_EQ(dragged(level), std::string(key) == "Gt6_1_4" ? 1137 : -1);
+        touchEnded(trash(level));
+        EXPECT_EQ(level->m_npaynum, 9);
+    }
+    EXPECT_EQ(level->machine(kNoodlePot)->callCount("fallingToMachine 0"), 1);
+    EXPECT_EQ(level->machine(kNoodlePot)->callCount("removeMaterial 0"), 0);
+}
+
+TEST_F(PastaSceneTest, EachGateRowLetsOnlyItsFoodBePickedAndPostsItsKey) {
+    // The foods of the machines not joined yet, on the pot's double.
+    TestPastaScene::s_doubles[kNoodlePot] = [] {
+        return station(MachineDouble::create(Items::Images, Boxes::PerItem), {1137, 1136, 1121, 1122, 4460});
+    };
+    TestPastaScene* level = enterPlaying({}, true);
+    ASSERT_NE(level, nullptr);
+    const std::map<int, Vec2> places = {
+        {1134, shelfItem(level, 5)},          {1132, shelfItem(level, 3)},
+        {1130, shelfItem(level, 1)},          {1137, itemOf(level, kNoodlePot, 0)},
+        {1136, itemOf(level, kNoodlePot, 1)}, {1121, itemOf(level, kNoodlePot, 2)},
+        {1122, itemOf(level, kNoodlePot, 3)}, {4460, itemOf(level, kNoodlePot, 4)},
+    };
+    struct GateCase {
+        const char* key;
+        int food;
+        bool passes;
+        const char* posted;  // null: nothing
+    };
+    const GateCase cases[] = {
+        {"Gt6_1_2", 1134, true, "Gt6_1_3"},   {"Gt6_1_2", 1132, false, nullptr},
+        {"Gt6_1_7", 1137, true, nullptr},     {"Gt6_1_7", 1134, false, nullptr},
+        {"Gt6_1_9", 1134, true, "Gt6_1_10"},  {"Gt6_1_9", 1136, false, nullptr},
+        {"Gt6_1_11", 1136, true, nullptr},    {"Gt6_1_11", 1132, false, nullptr},
+        {"Gt6_1_12", 1132, true, nullptr},    {"Gt6_1_12", 1136, false, nullptr},
+        {"Gt6_1_14", 4460, true, nullptr},    {"Gt6_1_14", 1121, false, nullptr},
+        {"Gt6_1_16", 1121, true, nullptr},    {"Gt6_1_16", 4460, false, nullptr},
+        {"Gt6_5_3", 1122, true, nullptr},     {"Gt6_5_3", 1121, false, nullptr},
+        {"Gt6_14_2", 1134, true, "Gt6_14_3"}, {"Gt6_14_2", 1137, false, nullptr},
+        {"Gt6_14_4", 1136, true, nullptr},    {"Gt6_14_4", 1134, false, nullptr},
+        {"Gt6_1_5", 1130, true, nullptr},     {"Gt6_1_5", 1137, true, nullptr},  // a key no row lists
+    };
+    for (const GateCase& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " food " + std::to_string(c.food));
+        standAt(c.key);
+        m_guideKeys.clear();
+        m_foodEvents.clear();
+        touchBegan(places.at(c.food));
+        const bool picked = level->m_pdragimg != nullptr;
+        touchEnded(kNowhere);
+        EXPECT_EQ(m_guideKeys, c.posted ? std::vector<std::string>{c.posted} : std::vector<std::string>{});
+        // The shelf's foods and the burnt noodle are dragged, the others tapped.
+        const bool tapped = !m_foodEvents.empty();
+        EXPECT_EQ(picked || tapped, c.passes);
+        if (tapped) {
+            EXPECT_EQ(m_foodEvents, (std::vector<std::pair<std::string, int>>{{"Event_AddFood", c.food}}));
+        }
+    }
+}
+
+TEST_F(PastaSceneTest, AMoveOutsideTheTutorialsRectangleLeavesThePictureAndTheDropHappensWhereTheFingerIs) {
+    TestPastaScene* level = enterPlaying({}, true);
+    ASSERT_NE(level, nullptr);
+    standAt("Gt6_1_12");  // the next sub-step's rectangle holds the shelf alone
+    const Vec2 cheese = shelfItem(level, 3);
+    touchBegan(cheese);
+    ASSERT_EQ(dragged(level), 1132);
+    const Vec2 start = level->m_pdragimg->getPosition();
+    touchMoved(itemOf(level, kPlates, 0));
+    EXPECT_EQ(level->m_pdragimg->getPosition(), start);
+    touchMoved(cheese + Vec2(20.0f, 10.0f));
+    EXPECT_EQ(level->m_pdragimg->getPosition(), start + Vec2(20.0f, 10.0f));
+    touchEnded(itemOf(level, kPlates, 0));
+    EXPECT_EQ(level->plates()->callCount("addMaterial 1132 0"), 1);
+    EXPECT_EQ(pictures(level), 0u);
+}
+
+TEST_F(PastaSceneTest, APlateIsPickedWholeUnlessItHoldsOnlyItsBaseOrIsHidden) {
+    TestPastaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    ListMachineDouble* plates = level->plates();
+    // Only its base: nothing is picked there.
+    touchBegan(itemOf(level, kPlates, 1));
+    EXPECT_EQ(level->m_pdragimg, nullptr);
+    touchEnded(itemOf(level, kPlates, 1));
+    // The cheese plate: the generic plate of its index, drawn with what it holds, keeping the offset.
+    Node* plate = plates->item(0);
+    const Vec2 home = CommonMethod::getWorldPoint(plate);
+    touchBegan(home + Vec2(8.0f, -6.0f));
+    ASSERT_EQ(dragged(level), 4496);
+    EXPECT_EQ(level->m_ndragtype, kPlates);
+    EXPECT_EQ(level->m_ndragindex, 0);
+    EXPECT_EQ(level->m_touchoffset, Vec2(8.0f, -6.0f));
+    EXPECT_EQ(level->m_pdragpanel->convertToWorldSpace(level->m_pdragimg->getPosition()), home);
+    EXPECT_EQ(level->m_pdragimg->getContentSize(), Size(160.0f, 100.0f));
+    EXPECT_EQ(level->m_pdragimg->getChildrenCount(), 2u);
+    EXPECT_EQ(plates->calls(), std::vector<std::string>{"touchMaterial 0"});
+    // Nobody takes it: back to its plate.
+    touchEnded(kNowhere);
+    EXPECT_EQ(plates->calls(), (std::vector<std::string>{"touchMaterial 0", "fallingToMachine 0"}));
+    // An odd plate is drawn from the other generic plate; a hidden one is not picked.
+    plates->contents(1).emplace_back(1132);
+    touchBegan(itemOf(level, kPlates, 1));
+    EXPECT_EQ(level->m_pdragimg->getContentSize(), Size(150.0f, 90.0f));
+    touchEnded(kNowhere);
+    plate->setVisible(false);
+    plates->clearCalls();
+    touchBegan(itemOf(level, kPlates, 0));
+    EXPECT_EQ(level->m_pdragimg, nullptr);
+    touchEnded(itemOf(level, kPlates, 0));
+    EXPECT_TRUE(plates->calls().empty());
+}
+
+TEST_F(PastaSceneTest, AWholePlateOfATapFoodPostsItsIdAndOneOfCtZeroPassesTheTouchOn) {
+    editFoods([](int id, rapidjson::Value& row, rapidjson::Document& table) {
+        if (id == 4496) {
+            row["ct"].SetInt(1);
+            row.AddMember("wt", 3, table.GetAllocator());
+        }
+        if (id == 4497) row["ct"].SetInt(0);
+    });
+    // The soda machine, the step after the plates, stands under the odd plate.
+    moveInSceneLayout("PaSodaMachine", Vec2(450.0f, 190.0f));
+    TestPastaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    level->plates()->contents(1).emplace_back(1132);
+    tap(itemOf(level, kPlates, 0));
+    EXPECT_EQ(m_foodEvents, (std::vector<std::pair<std::string, int>>{{"Event_AddFood", 4496}}));
+    EXPECT_EQ(level->m_pdragimg, nullptr);
+    m_foodEvents.clear();
+    tap(itemOf(level, kPlates, 1));
+    EXPECT_EQ(m_foodEvents, (std::vector<std::pair<std::string, int>>{{"Event_AddFood", 1121}}));
+    EXPECT_TRUE(level->plates()->calls().empty());
+}
+
+TEST_F(PastaSceneTest, TheFirstUsefulPlateUnderTheDropDecidesThenTheTrayThenTheTrashElseTheFoodGoesBack) {
+    // Two plates over each other, the tray under them.
+    TestPastaScene::s_doubles[kPlates] = [] {
+        ListMachineDouble* plates = ListMachineDouble::create(Items::Images, Boxes::PerItem);
+        plates->addItem(4496, Vec2(60.0f, 60.0f));
+        plates->addItem(4497, Vec2(60.0f, 60.0f));
+        return plates;
+    };
+    TestPastaScene::s_doubles[kDrainTray] = [] {
+        return station(ListMachineDouble::create(Items::Images, Boxes::PerItem), {1136, 1137});
+    };
+    moveInSceneLayout("PaWaterTrap", Vec2(330.0f, 190.0f));
+    TestPastaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    ListMachineDouble* plates = level->plates();
+    ListMachineDouble* tray = level->tray();
+    const Vec2 both = itemOf(level, kPlates, 0);
+    ASSERT_EQ(both, itemOf(level, kDrainTray, 0));
+
+    // The first plate can use it but refuses it: no other plate is asked; the tray takes it.
+    plates->answer(true, false);
+    drag(shelfItem(level, 1), both);
+    EXPECT_EQ(plates->calls(), (std::vector<std::string>{"isUsefullMaterial 1130 0", "addMaterial 1130 0"}));
+    EXPECT_EQ(tray->calls(), std::vector<std::string>{"addMaterial 1130 0"});
+    EXPECT_EQ(pictures(level), 0u);
+    // No plate can use it: each is asked, and the tray refusing it too, the bottle goes home.
+    plates->clearCalls();
+    tray->clearCalls();
+    plates->answer(false, true);
+    tray->answer(true, false);
+    Node* bottle = level->m_paccessories->getOperateMaterialVec()->at(11);
+    drag(shelfItem(level, 12), both);
+    EXPECT_EQ(plates->calls(),
+              (std::vector<std::string>{"isUsefullMaterial 1123 0", "isUsefullMaterial 1123 1"}));
+    EXPECT_EQ(tray->calls(), std::vector<std::string>{"addMaterial 1123 0"});
+    EXPECT_EQ(pictures(level), 1u);  // flying home
+    stepSeconds(1.0f);
+    EXPECT_EQ(pictures(level), 0u);
+    EXPECT_TRUE(bottle->isVisible());
+    // A food of the tray dropped back on it is not offered to it: it goes back to its slot.
+    tray->clearCalls();
+    tray->answer(true, true);
+    drag(itemOf(level, kDrainTray, 1), both);
+    EXPECT_EQ(tray->calls(), (std::vector<std::string>{"touchMaterial 1", "fallingToMachine 1"}));
+}

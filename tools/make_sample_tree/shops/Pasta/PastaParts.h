@@ -1,0 +1,15 @@
+#pragma once
+
+namespace sample_tree {
+
+class Shop;
+
+// The pasta restaurant's ids its parts share.
+constexpr int kPastaPlates = 2047;  // where the shelf's foods go
+
+// The pasta restaurant's scene and chapters, and its machines, one file each.
+void describePastaScene(Shop& shop);     // the level's layout, where each machine stands
+void describePastaChapters(Shop& shop);  // the levels, their waves and orders
+void describePastaShelf(Shop& shop);     // the supply shelf and its foods
+
+}  // namespace sample_tree
