@@ -62,8 +62,6 @@ const char* const kPictureLayouts[] = {
         {"itemid": 1132, "lv": [{"pic": [{"pn": "pa10"}]}]}]})",
 };
 
-const Vec2 kNowhere(1300.0f, 650.0f);
-
 }  // namespace
 
 // The pasta scene with its members open to the tests and doubles of the machines that have not joined it,
@@ -260,12 +258,6 @@ protected:
     static int dragged(TestPastaScene* level) { return level->m_pdragimg ? level->m_pdragimg->getTag() : -1; }
     static size_t pictures(TestPastaScene* level) { return level->m_pdragpanel->getChildren().size(); }
     static std::string lid(TestPastaScene* level) { return level->m_ptrashimg->getPictureName(); }
-    static LabelAtlas* prompt(TestPastaScene* level) {
-        LabelAtlas* last = nullptr;
-        for (Node* child : level->m_poperationpanel->getChildren())
-            if (auto* label = dynamic_cast<LabelAtlas*>(child)) last = label;
-        return last;
-    }
     void setPrice(int foodId, int price) {
         editFoods([foodId, price](int id, rapidjson::Value& row, rapidjson::Document&) {
             if (id == foodId) row["lv"][0]["sp"].SetInt(price);
@@ -481,7 +473,7 @@ TEST_F(PastaSceneTest, ThrowingAFoodAwayCostsHalfItsPriceFromTheBillsThenTheTips
         EXPECT_EQ(timesPlayed("voice/Trash"), 1);
         EXPECT_EQ(level->m_npaynum, c.billsAfter);
         EXPECT_EQ(level->m_ntipnum, c.tipsAfter);
-        LabelAtlas* shown = prompt(level);
+        LabelAtlas* shown = penaltyPrompt(level->m_poperationpanel);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(shown->getString(), c.shown);
         EXPECT_EQ(shown->getLocalZOrder(), 2);
@@ -638,7 +630,7 @@ TEST_F(PastaSceneTest, AWholePlateOfATapFoodPostsItsIdAndOneOfCtZeroPassesTheTou
     editFoods([](int id, rapidjson::Value& row, rapidjson::Document& table) {
         if (id == 4496) {
             row["ct"].SetInt(1);
-            row.AddMember("wt", 3, table.GetAllocator());
+            setMember(row, table, "wt", 3);
         }
         if (id == 4497) row["ct"].SetInt(0);
     });

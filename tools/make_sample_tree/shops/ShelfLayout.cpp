@@ -1,5 +1,7 @@
 #include "shops/ShelfLayout.h"
 
+#include "Shop.h"
+
 namespace sample_tree {
 
 namespace {
@@ -58,6 +60,24 @@ Layout machineShelfLayout(const std::string& key, const std::string& rootName,
             .children({itemPanel(items),
                        panel("Collision_Panel", kColumn * count, kHeight).children(hitPanels(count))});
     return layout;
+}
+
+ShelfItemLayout shelfItemLooks(Shop& shop, const ShelfLooks& looks, int n, int id, int first,
+                               std::vector<std::string>& pictures) {
+    const std::string number = std::to_string(n);
+    const std::string food = std::to_string(id);
+    pictures.clear();
+    for (int level = 0; level < 3; ++level)
+        pictures.push_back(first ? looks.prefix + std::to_string(first + level) + ".png"
+                                 : looks.prefix + food + "_" + std::to_string(level + 1) + ".png");
+    if (first) {
+        for (const std::string& picture : pictures) shop.picture(looks.material + picture, 90, 70);
+        return {"Material_Image" + number, looks.material + pictures[0]};
+    }
+    for (int level = 1; level <= 3; ++level)
+        shop.layout(itemLayout(looks.layouts + food + "/" + std::to_string(level) + ".csb",
+                               looks.material + pictures[static_cast<size_t>(level - 1)]));
+    return {"Material_Node" + number, ""};
 }
 
 Layout itemLayout(const std::string& key, const std::string& picture) {

@@ -7,6 +7,8 @@
 
 namespace sample_tree {
 
+class Shop;
+
 // The layout of a supply shelf: item nodes and hit panels "Collision_Panel%d" in "OriginalMaterial_Panel",
 // covers "Cover_Image%d" in "Cover_Panel", one column per item.
 struct ShelfItemLayout {
@@ -21,6 +23,18 @@ Layout shelfLayout(const std::string& key, const std::string& rootName,
 // "Collision_Panel%d" in a "Collision_Panel" of their own, no covers; one column per item.
 Layout machineShelfLayout(const std::string& key, const std::string& rootName,
                           const std::vector<ShelfItemLayout>& items);
+
+// What a shelf item n (from 1) shows by owned level, with its node in the shelf's layout. With a first
+// number: the pictures "<prefix><first + level>.png" of the material folder (90 x 70), on an image; without:
+// "<prefix><id>_<level + 1>.png", each carried by the item layout "<layouts><id>/<level + 1>.csb", on a
+// plain node. The pictures' names by level go to pictures.
+struct ShelfLooks {
+    std::string material;  // "AllRes/Picture/Material/5/"
+    std::string prefix;    // "sf"
+    std::string layouts;   // "GameScene/Scene/SeaFood/SeaAccessoriesL/"
+};
+ShelfItemLayout shelfItemLooks(Shop& shop, const ShelfLooks& looks, int n, int id, int first,
+                               std::vector<std::string>& pictures);
 
 // A small layout an item node carries for one owned level: one picture and an animation "play".
 Layout itemLayout(const std::string& key, const std::string& picture);

@@ -34,22 +34,9 @@ void describePastaShelf(Shop& shop) {
     std::vector<ShelfItemLayout> nodes;
     for (size_t index = 0; index < std::size(kItems); ++index) {
         const Item& item = kItems[index];
-        const std::string number = std::to_string(index + 1);
-        const std::string id = std::to_string(item.id);
         std::vector<std::string> pictures;
-        for (int level = 0; level < 3; ++level)
-            pictures.push_back(item.first ? "pa" + std::to_string(item.first + level) + ".png"
-                                          : "pa" + id + "_" + std::to_string(level + 1) + ".png");
-        if (item.first) {
-            for (const std::string& picture : pictures) shop.picture(kMaterial + picture, 90, 70);
-            nodes.push_back({"Material_Image" + number, kMaterial + pictures[0]});
-        } else {
-            for (int level = 1; level <= 3; ++level)
-                shop.layout(itemLayout(
-                    "GameScene/Scene/Pasta/PaAccessories/" + id + "/" + std::to_string(level) + ".csb",
-                    kMaterial + pictures[static_cast<size_t>(level - 1)]));
-            nodes.push_back({"Material_Node" + number, ""});
-        }
+        nodes.push_back(shelfItemLooks(shop, {kMaterial, "pa", "GameScene/Scene/Pasta/PaAccessories/"},
+                                       static_cast<int>(index) + 1, item.id, item.first, pictures));
         // Every shelf food is dragged onto a plate.
         shop.ingredient({item.id,
                          item.name,

@@ -32,22 +32,9 @@ void shelf(Shop& shop, const std::string& side, const std::vector<Item>& items, 
     std::vector<ShelfItemLayout> nodes;
     for (size_t index = 0; index < items.size(); ++index) {
         const Item& item = items[index];
-        const std::string number = std::to_string(index + 1);
-        const std::string id = std::to_string(item.id);
         std::vector<std::string> pictures;
-        for (int level = 0; level < 3; ++level)
-            pictures.push_back(item.first ? "sf" + std::to_string(item.first + level) + ".png"
-                                          : "sf" + id + "_" + std::to_string(level + 1) + ".png");
-        if (item.first) {
-            for (const std::string& picture : pictures) shop.picture(kMaterial + picture, 90, 70);
-            nodes.push_back({"Material_Image" + number, kMaterial + pictures[0]});
-        } else {
-            for (int level = 1; level <= 3; ++level)
-                shop.layout(itemLayout(
-                    "GameScene/Scene/SeaFood/" + side + "/" + id + "/" + std::to_string(level) + ".csb",
-                    kMaterial + pictures[static_cast<size_t>(level - 1)]));
-            nodes.push_back({"Material_Node" + number, ""});
-        }
+        nodes.push_back(shelfItemLooks(shop, {kMaterial, "sf", "GameScene/Scene/SeaFood/" + side + "/"},
+                                       static_cast<int>(index) + 1, item.id, item.first, pictures));
         Shop::Ingredient food = {item.id,
                                  item.name,
                                  firstText + static_cast<int>(index),
