@@ -28,6 +28,7 @@
 #include "engine/ui/TextBMFont.h"
 #include "engine/ui/Widget.h"
 #include "host/SDKManager.h"
+#include "screens/NativeAdArea.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
 #include "ui/RootLayer.h"
@@ -402,11 +403,7 @@ void LoadingScene::updateFinishData() {
 void LoadingScene::onEnterTransitionDidFinish() {
     Layer::onEnterTransitionDidFinish();
     UiManager::clearUI();
-    if (m_loadingType == kLoadingSceneChangeWithAd && m_adPanel) {
-        const Vec2 corner = CommonMethod::getWorldPoint(m_adPanel);
-        const Size size = m_adPanel->getContentSize();
-        SDKManager::showNative(corner.x, corner.y, size.width, size.height, 2);
-    }
+    if (m_loadingType == kLoadingSceneChangeWithAd && m_adPanel) NativeAdArea::showOver(m_adPanel, 2);
     AudioManager::shareManager()->PlayBackgroundmusic(kMainMusic);
 }
 

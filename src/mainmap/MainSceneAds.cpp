@@ -9,11 +9,11 @@
 #include "host/SDKManager.h"
 #include "mainmap/MainScene.h"
 #include "meta/VideoTag.h"
+#include "screens/NativeAdArea.h"
 #include "state/AchieveType.h"
 #include "state/GlobalData.h"
 #include "state/SaveWriteGroup.h"
 #include "state/TaskType.h"
-#include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
 #include "ui/WidgetLook.h"
 
@@ -101,11 +101,7 @@ void MainScene::evaluatefinish() {
 
 void MainScene::updateAdStatus() {
     if (SDKManager::hasNative()) {
-        if (m_padpanel) {
-            const Vec2 at = CommonMethod::getWorldPoint(m_padpanel);
-            const Size size = m_padpanel->getContentSize();
-            SDKManager::showNative(at.x, at.y, size.width, size.height, kAdPlace);
-        }
+        if (m_padpanel) NativeAdArea::showOver(m_padpanel, kAdPlace);
         for (size_t i = 0; i < m_vadimglist.size(); ++i)
             showPicture(m_vadimglist[i], i == 0 ? kAdShownFirst : kAdShownOther);
     } else {

@@ -17,10 +17,10 @@
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
 #include "host/SDKManager.h"
+#include "screens/NativeAdArea.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
 #include "state/SaveWriteGroup.h"
-#include "ui/CommonMethod.h"
 #include "ui/RewardPictures.h"
 #include "ui/TableList.h"
 #include "ui/TableListCell.h"
@@ -257,9 +257,7 @@ void AchieveView::claim(int index, Panel* process, ImageView* stamp) {
 void AchieveView::ShowCallback() {
     show(m_padpanel, false);
     if (!m_padpanel || GlobalData::shareGlobalData()->isGuideRuning() || !SDKManager::hasNative()) return;
-    const Vec2 corner = CommonMethod::getWorldPoint(m_padpanel);
-    const Size& size = m_padpanel->getContentSize();
-    SDKManager::showNative(corner.x, corner.y, size.width, size.height, kNativePlace);
+    NativeAdArea::showOver(m_padpanel, kNativePlace);
 }
 
 void AchieveView::CloseCallBack() {

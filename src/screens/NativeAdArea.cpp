@@ -24,9 +24,12 @@ void NativeAdArea::bind(Node* root, const std::string& layout) {
 }
 
 void NativeAdArea::show(int placement) const {
-    if (!m_ppanel) return;
-    const Vec2 corner = CommonMethod::getWorldPoint(m_ppanel);
-    const Size& size = m_ppanel->getContentSize();
+    if (m_ppanel) showOver(m_ppanel, placement);
+}
+
+void NativeAdArea::showOver(const Node* area, int placement) {
+    const Vec2 corner = CommonMethod::getWorldPoint(area);
+    const Size& size = area->getContentSize();
     SDKManager::showNative(corner.x, corner.y, size.width, size.height, placement);
 }
 

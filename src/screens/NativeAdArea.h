@@ -19,6 +19,8 @@ public:
     void bind(engine::Node* root, const std::string& layout);
     // Asks the host for its native ad over the area's place on screen; nothing without an area.
     void show(int placement) const;
+    // The same over any node's place on screen (the map's, the loading's and the achievements' ad panels).
+    static void showOver(const engine::Node* area, int placement);
     // A picture downloaded after the view has closed finds no node.
     void forgetPictures();
 
