@@ -9,14 +9,17 @@
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "menu/ShopMenu.h"
 #include "state/ClampToInt.h"
 #include "state/GlobalData.h"
+#include "ui/UiManager.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int64_t kDay = 86400;
+constexpr float kViewDelay = 2.0f;
 
 int64_t column(const VariantMap& row, const std::string& name) {
     return ConfigValue::require(row, name, "comactdata").asInt();
@@ -52,6 +55,10 @@ std::string ComActDisplay::windowLeft(const VariantMap& row, const std::string& 
     const int64_t interval = column(row, activity + "interval");
     return DateUtils::getLeftTimeFormat(start + index * (duration + interval) * kDay,
                                         clampToInt(duration * kDay), DateUtils::kCountdownFormat);
+}
+
+void ComActDisplay::openShopMenu(int shop) {
+    UiManager::ShowUI(ShopMenu::kLayout, {Variant(shop - 1)}, CloseType::Code, kViewDelay);
 }
 
 std::string ComActDisplay::dayLeft(const VariantMap& row) {

@@ -10,7 +10,7 @@ class Node;
 }  // namespace engine
 
 // What the activity centre's tabs, the sprint view and the main map's activity panel show alike from the
-// common-activity row ("comactdata").
+// common-activity row ("comactdata"), and where the activities' go buttons lead.
 class ComActDisplay {
 public:
     ComActDisplay() = delete;
@@ -34,4 +34,7 @@ public:
     static std::string windowLeft(const engine::VariantMap& row, const std::string& activity);
     // What is left of the daily goals' day, which began at "dailytime".
     static std::string dayLeft(const engine::VariantMap& row);
+
+    // The menu of restaurant shop (1 to 12) opened over the map.
+    static void openShopMenu(int shop);
 };

@@ -29,7 +29,6 @@ using namespace engine;
 namespace {
 
 const char* const kRow = "comactdata";
-const char* const kShopMenu = "ShopMenu/ShopMenu.csb";
 const char* const kGoldPicture = "AllRes/Picture/Common/S45.png";
 const char* const kDiamondPicture = "AllRes/Picture/Common/S39.png";
 constexpr float kViewDelay = 2.0f;
@@ -231,7 +230,7 @@ void CommonActivity::goToGoal(int index) {
             UiManager::CloseUI(0.0f);
             int shop = data->getUnThreeStarshopdata()[0];
             if (shop == -1) shop = data->getUnPassshopdata()[0];
-            if (shop != -1) UiManager::ShowUI(kShopMenu, {Variant(shop - 1)}, CloseType::Code, kViewDelay);
+            if (shop != -1) ComActDisplay::openShopMenu(shop);
             break;
         }
         case 2: {
@@ -240,7 +239,7 @@ void CommonActivity::goToGoal(int index) {
             if (shop == -1)
                 UiManager::ShowUI(OneArmBandit::kLayout, {}, CloseType::Code, kViewDelay);
             else
-                UiManager::ShowUI(kShopMenu, {Variant(shop - 1)}, CloseType::Code, kViewDelay);
+                ComActDisplay::openShopMenu(shop);
             break;
         }
         default:

@@ -25,7 +25,6 @@ using namespace engine;
 namespace {
 
 const char* const kRow = "comactdata";
-const char* const kShopMenu = "ShopMenu/ShopMenu.csb";
 constexpr float kViewDelay = 2.0f;
 constexpr int kOpen = 1;
 constexpr int kReceived = 1;
@@ -165,7 +164,7 @@ void CommonActivity::goToCollect() {
     const int shop = GlobalData::shareGlobalData()->getCollectshopdata()[0];
     if (shop == -1) return;
     UiManager::CloseUI(0.0f);
-    UiManager::ShowUI(kShopMenu, {Variant(shop - 1)}, CloseType::Code, kViewDelay);
+    ComActDisplay::openShopMenu(shop);
     SDKManager::ComActCollectEvent(kCollectGoReport);
 }
 

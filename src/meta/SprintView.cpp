@@ -23,8 +23,6 @@ using namespace engine;
 namespace {
 
 const char* const kRow = "comactdata";
-const char* const kShopMenu = "ShopMenu/ShopMenu.csb";
-constexpr float kViewDelay = 2.0f;
 // The host's reports of the sprint: kind 1 go, 3 a tier claimed.
 constexpr int kGoReport = 1;
 constexpr int kClaimReport = 3;
@@ -171,7 +169,7 @@ void SprintView::goToLevel() {
     const int shop = GlobalData::shareGlobalData()->getUnPassshopdata()[0];
     if (shop == -1) return;
     UiManager::CloseUI(0.0f);
-    UiManager::ShowUI(kShopMenu, {Variant(shop - 1)}, CloseType::Code, kViewDelay);
+    ComActDisplay::openShopMenu(shop);
     SDKManager::ComActChallengeEvent(kGoReport, 0);
 }
 
