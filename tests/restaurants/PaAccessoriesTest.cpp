@@ -8,6 +8,8 @@
 #include "StationFixture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/layout/LayoutBuilder.h"
 #include "engine/ui/ImageView.h"
 #include "level/BaseMachine.h"
 #include "restaurants/pasta/PaAccessories.h"
@@ -249,4 +251,75 @@ TEST_F(PaAccessoriesWithoutASaveRowTest, ItsItemIsHiddenAndUntaggedAndNamedOnce)
         EXPECT_TRUE(item(machine, index)->isVisible()) << index;
         EXPECT_EQ(item(machine, index)->getTag(), kFoods[index]);
     }
+}
+
+namespace {
+
+// A machine-map shelf of a test's own rules.
+class RulesShelf : public SupplyShelf<BaseMachine> {
+public:
+    static RulesShelf* create(ShelfRules rules) {
+        auto* shelf = new RulesShelf(std::move(rules));
+        if (!shelf->initShelf(kPasta, 1)) {
+            delete shelf;
+            return nullptr;
+        }
+        return engine::autoreleased(shelf);
+    }
+
+private:
+    explicit RulesShelf(ShelfRules rules) : SupplyShelf(std::move(rules)) {}
+};
+
+}  // namespace
+
+// The rules of the shelves after the pasta one: the image list they answer with, a lock over some items
+// only.
+TEST_F(PaAccessoriesTest, AShelfAnswersWithTheListItsRulesNameAndCoversOnlyTheItemsWithALock) {
+    LayoutBuilder layout("Scene/Test/RulesShelf.csb");
+    LayoutNodeBuilder items = layout.panel("Material_Panel").size(200.0f, 100.0f);
+    for (int n = 1; n <= 2; ++n) {
+        items.image("Material_Image" + std::to_string(n)).at(100.0f * n - 50.0f, 50.0f);
+        items.panel("Collision_Panel" + std::to_string(n)).at(100.0f * n - 95.0f, 5.0f).size(90.0f, 90.0f);
+    }
+    LayoutNodeBuilder locks = layout.panel("Lock_Panel").size(200.0f, 100.0f);
+    locks.image("Lock_Image1").at(50.0f, 50.0f);
+    locks.image("Lock_Image2").at(150.0f, 50.0f).visible(false);
+    layout.registerLayout();
+    ShelfRules rules;
+    rules.layout = "Scene/Test/RulesShelf.csb";
+    rules.itemPanel = "Material_Panel";
+    rules.coverPanel = "Lock_Panel";
+    rules.cover = "Lock_Image%d";
+    rules.answersImages = true;
+    for (int n = 1; n <= 2; ++n) {
+        ShelfItem item;
+        item.node = "Material_Image" + std::to_string(n);
+        item.foodId = kFoods[n - 1];
+        item.looks = {"AllRes/Picture/Material/6/pa19.png"};
+        item.covered = n == 1;
+        rules.items.push_back(item);
+    }
+    setFoodLevel(1130, -1);
+    setFoodLevel(1131, -1);
+    BaseMachine* shelf = place(RulesShelf::create(rules));
+    ASSERT_NE(shelf, nullptr);
+    EXPECT_EQ(shelf->getOperateMaterialVec(), nullptr);
+    ASSERT_NE(shelf->getOperateMaterialImgVec(), nullptr);
+    ASSERT_EQ(shelf->getOperateMaterialImgVec()->size(), 2u);
+    EXPECT_EQ(shelf->getOperateMaterialImgVec()->at(1), UiManager::GetChildByName(shelf, "Material_Image2"));
+    // Both not owned: the first behind its lock, the second without one (its layout's lock left alone).
+    EXPECT_TRUE(UiManager::GetChildByName(shelf, "Lock_Image1")->isVisible());
+    EXPECT_FALSE(UiManager::GetChildByName(shelf, "Lock_Image2")->isVisible());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_FALSE(shelf->getOperateMaterialImgVec()->at(static_cast<size_t>(i))->isVisible()) << i;
+        EXPECT_EQ(box(shelf, i)->getTag(), -1) << i;
+    }
+    // Owned, the first's lock goes.
+    m_operationPanel->removeAllChildren();
+    setFoodLevel(1130, 0);
+    shelf = place(RulesShelf::create(rules));
+    EXPECT_FALSE(UiManager::GetChildByName(shelf, "Lock_Image1")->isVisible());
+    EXPECT_TRUE(shelf->getOperateMaterialImgVec()->at(0)->isVisible());
+    EXPECT_EQ(shelf->getOperateMaterialImgVec()->at(0)->getTag(), 1130);
 }

@@ -1,5 +1,6 @@
 #include "level/machines/MachineShelf.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/ImageView.h"
 #include "level/machines/MachineSounds.h"
@@ -46,8 +47,25 @@ void SupplyShelf<BaseMachine>::fallingToMachine(ImageView* image, int index) {
     flyBackTo(image, node, [node] { node->setVisible(true); });
 }
 
+bool SupplyShelf<BaseMachine>::initShelf(int shopId, int chapterId) {
+    if (!ShelfCore::initShelf(shopId, chapterId)) return false;
+    if (!rules().answersImages) return true;
+    for (Node* picture : m_vmaterialimage) {
+        auto* image = dynamic_cast<ImageView*>(picture);
+        // Null entries are never offered, and the list keeps its order.
+        if (!image)
+            Log::error("Level", "shelf %s: an item that is no image is not offered", rules().layout.c_str());
+        m_vmaterialimg.push_back(image);
+    }
+    return true;
+}
+
 const std::vector<Node*>* SupplyShelf<BaseMachine>::getOperateMaterialVec() {
-    return &m_vmaterialimage;
+    return rules().answersImages ? nullptr : &m_vmaterialimage;
+}
+
+const std::vector<ImageView*>* SupplyShelf<BaseMachine>::getOperateMaterialImgVec() {
+    return rules().answersImages ? &m_vmaterialimg : nullptr;
 }
 
 const std::vector<Node*>* SupplyShelf<BaseMachine>::getCollisionVec() {

@@ -11,10 +11,10 @@ class Node;
 }  // namespace engine
 
 // The supply shelf of the machine map: the machine interface answered by the family's rules. The items
-// are the interface's node list, one hit panel per item. A pick sounds the item's pick sound, and an item
-// that leaves while dragged is hidden until its food is used (shown again with its use sound) or has flown
-// home; a food given back sounds its give-back sound at once and is removed at once or flies home. No
-// tick, pause does nothing.
+// are the interface's node list, or its image list when the rules say so; one hit panel per item. A pick
+// sounds the item's pick sound, and an item that leaves while dragged is hidden until its food is used (shown
+// again with its use sound) or has flown home; a food given back sounds its give-back sound at once and is
+// removed at once or flies home. No tick, pause does nothing.
 template <>
 class SupplyShelf<BaseMachine> : public ShelfCore<BaseMachine> {
 public:
@@ -22,8 +22,16 @@ public:
     void removeMaterial(int index) override;
     void fallingToMachine(engine::ImageView* image, int index) override;
     const std::vector<engine::Node*>* getOperateMaterialVec() override;
+    const std::vector<engine::ImageView*>* getOperateMaterialImgVec() override;
     const std::vector<engine::Node*>* getCollisionVec() override;
 
 protected:
     using ShelfCore::ShelfCore;
+
+    // The core's shelf, then the image list when the shelf answers with it.
+    bool initShelf(int shopId, int chapterId);
+
+private:
+    // The pictures of m_vmaterialimage as images (held there); an item that is no image has a null entry.
+    std::vector<engine::ImageView*> m_vmaterialimg;
 };

@@ -97,10 +97,11 @@ void ShelfCore<Base>::buildItem(Node* items, Node* covers, Node* boxes, int item
                      ? findBelow<Node>(items, StationLayout::slotName(spec.node.c_str(), item))
                      : findBelow<ImageView>(items, StationLayout::slotName(spec.node.c_str(), item));
     Node* collision = findBelow<Node>(boxes, StationLayout::slotName(m_rules.collision.c_str(), item));
-    Node* cover = m_rules.cover.empty()
-                      ? nullptr
-                      : findBelow<ImageView>(covers, StationLayout::slotName(m_rules.cover.c_str(), item));
-    const bool complete = node && collision && (cover || m_rules.cover.empty());
+    const bool hasCover = !m_rules.cover.empty() && spec.covered;
+    Node* cover = hasCover
+                      ? findBelow<ImageView>(covers, StationLayout::slotName(m_rules.cover.c_str(), item))
+                      : nullptr;
+    const bool complete = node && collision && (cover || !hasCover);
     // The owned level is read whatever the layout holds: a save without the row stays the fatal error.
     const int level = ownedLevel(spec.foodId);
 

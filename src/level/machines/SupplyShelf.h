@@ -26,6 +26,8 @@ struct ShelfItem {
     // as it is given back, before any flight.
     bool givenBackGone = false;
     std::string giveBackSound;
+    // With the shelf's cover pattern: the item has a cover (lock) of its own; without, it has none.
+    bool covered = true;
 };
 
 // A shelf that keeps a stock of ready portions of one food instead of endless ingredients: as many as the
@@ -50,6 +52,8 @@ struct ShelfRules {
     bool keepsIdWhenUnowned = false;
     // A food the save has no row of is not owned (logged); otherwise the missing row is fatal.
     bool unownedWithoutSaveRow = false;
+    // The machine-map form offers its items as the interface's image list (else its node list).
+    bool answersImages = false;
     // The pots' form: the picture offered is this node of the item's layout, or of emptyNode ("NullPot%d",
     // below the item node) when the food is not owned; the item node is emptied before its layout is added.
     std::string picture;
