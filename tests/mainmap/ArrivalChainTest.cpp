@@ -77,10 +77,6 @@ protected:
             setColumn("activitydata", status, Variant(0));
     }
     std::string activityText(const char* column) { return activity().at(column).asString(); }
-    std::string saved(const std::string& query) {
-        drain();
-        return saveValue(query);
-    }
     bool overlayShown() const { return scene()->getChildByName("guidelayer") != nullptr; }
 };
 

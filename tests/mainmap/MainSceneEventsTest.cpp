@@ -156,12 +156,12 @@ TEST_F(MainSceneEventsTest, ClosingTheTaskListActsOnTheLastTaskChosen) {
     ASSERT_EQ(openViews().size(), 1u);
     EXPECT_EQ(openViews()[0].path, "ChargeShop/ChargeShopView.csb");
     EXPECT_EQ(openViews()[0].values, ViewArgs{Variant(1)});
-    closeEveryView();
+    closeViews();
 
     post("Event_CloseDailyTask", 15);
     EXPECT_EQ(openPaths(), std::vector<std::string>{"OneArmBandit/OneArmBandit.csb"});
     EXPECT_FALSE(bar->isVisible());
-    closeEveryView();
+    closeViews();
     EXPECT_TRUE(bar->isVisible());
 
     post("Event_CloseDailyTask", 16);
@@ -218,7 +218,7 @@ TEST_F(MainSceneEventsTest, TheShortOfMoneyPromptAndTheChargeShopOpenOnTheTabOfT
     ASSERT_EQ(openViews().size(), 1u);
     EXPECT_EQ(openViews()[0].path, "GoChargeShopPrompt/GoChargeShopPrompt.csb");
     EXPECT_EQ(openViews()[0].values, ViewArgs{Variant(1)});
-    closeEveryView();
+    closeViews();
     post("Event_UserDataMoneyLack", 0);
     ASSERT_EQ(openViews().size(), 1u);
     EXPECT_EQ(openViews()[0].path, "ChargeShop/ChargeShopView.csb");

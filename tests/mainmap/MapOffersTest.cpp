@@ -92,13 +92,6 @@ void MapOffersTest::openDiscountNow() {
     setColumn("activitydata", "DiscountActivitystatus", Variant(1));
 }
 
-void MapOffersTest::closeEveryView() {
-    while (UiManager::getUiCount() > 0) {
-        UiManager::CloseUI(0.0f);
-        step(30);
-    }
-}
-
 void MapOffersTest::setMoment(const std::string& table, const std::string& column, int64_t moment) {
     setColumn(table, column, Variant(std::to_string(moment)));
 }

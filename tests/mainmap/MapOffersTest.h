@@ -23,8 +23,6 @@ protected:
 
     // The first discount opening of this month began a minute ago and runs on; the second is far ahead.
     void openDiscountNow();
-    // The views close from the top, each with its closing animation.
-    void closeEveryView();
     // A stored moment, as the save keeps it.
     void setMoment(const std::string& table, const std::string& column, int64_t moment);
 

@@ -107,7 +107,7 @@ TEST_F(PrizeDisplayTest, EachPurchaseAndRedeemCodeShowsWhatItBroughtAndCreditsNo
             stepSeconds(1.0f);
             EXPECT_TRUE(openViews().empty());
         }
-        closeEveryView();
+        closeViews();
     }
     EXPECT_TRUE(logged("continuousconfig group \"ThanksGivingActivity\" has no row 1"));
     EXPECT_FALSE(findNode("OneYuan_Button")->isVisible());

@@ -29,10 +29,6 @@ protected:
         TrackEntry* entry = building(index)->getCurrent(0);
         return entry ? entry->getAnimationName() : "";
     }
-    std::string onDisk(const std::string& query) {
-        drain();
-        return saveValue(query);
-    }
     VariantMap& food(int shop, int id) { return *store()->getFoodDatabyid(shop, id); }
     VariantMap& chapter(int shop, int id) { return *store()->getChapterDatabyid(shop, id); }
 };
@@ -97,7 +93,7 @@ TEST_F(ShopSelectionTest, AnUnlockedRestaurantGetsItsFirstChapterAndItsMaterials
 
     StateEvents::post("Event_UnLockShop", 1);
     EXPECT_EQ(chapter(2, 1).at("starlv").asInt(), 0);
-    EXPECT_EQ(onDisk("select starlv from chapterdata where shopid = 2 and chapterid = 1"), "0");
+    EXPECT_EQ(saved("select starlv from chapterdata where shopid = 2 and chapterid = 1"), "0");
     EXPECT_EQ(chapter(2, 2).at("starlv").asInt(), -1);
     // 201 lies below the highest level opened.
     EXPECT_EQ(data->maxlv, 305);
@@ -112,10 +108,10 @@ TEST_F(ShopSelectionTest, AnUnlockedRestaurantGetsItsFirstChapterAndItsMaterials
     }
     for (int id : {2012, 2013}) EXPECT_EQ(store()->getEquipmentDatabyid(2, id)->at("materiallv").asInt(), 0);
     EXPECT_EQ(
-        onDisk("select materiallv || '/' || newopen from fooddata where shopid = 2 and materialid = 1030"),
+        saved("select materiallv || '/' || newopen from fooddata where shopid = 2 and materialid = 1030"),
         "0/0");
-    EXPECT_EQ(onDisk("select materiallv from equipmentdata where shopid = 2 and materialid = 2013"), "0");
-    EXPECT_EQ(onDisk("select materiallv from fooddata where shopid = 2 and materialid = 1026"), "-1")
+    EXPECT_EQ(saved("select materiallv from equipmentdata where shopid = 2 and materialid = 2013"), "0");
+    EXPECT_EQ(saved("select materiallv from fooddata where shopid = 2 and materialid = 1026"), "-1")
         << "an owned food is not written";
     // The wheel shows the restaurant open.
     EXPECT_EQ(animationOf(1), "jiesuo");
@@ -177,7 +173,7 @@ TEST_F(ShopSelectionTest, ALevelUpTellsTheHostShowsThePromptAndRefreshesTheWheel
     EXPECT_EQ(openViews()[0].values, (ViewArgs{Variant(5), Variant(2500), Variant(6), Variant(3)}));
     EXPECT_NE(findNode("effectNode"), nullptr) << "the ribbon above it";
     EXPECT_EQ(animationOf(2), "goumai");
-    EXPECT_EQ(onDisk("select shopstatus from shopdata where shopid = 3"), "1");
+    EXPECT_EQ(saved("select shopstatus from shopdata where shopid = 3"), "1");
     // It closes by itself, once the ribbon has left.
     stepSeconds(7.0f);
     EXPECT_TRUE(openViews().empty());

@@ -34,10 +34,6 @@ protected:
     }
     static std::string slot(int n) { return "Goods" + std::to_string(n); }
     Node* marker() const { return inTop("Hot_Image", slot(7)); }
-    std::string onDisk(const char* column) {
-        drain();
-        return saveValue(std::string("select ") + column + " from timedata");
-    }
 };
 
 TEST_F(ChargeShopViewTest, EachTabShowsItsSevenGoodsAndASwitchRollsNoRebateForTheOther) {
@@ -73,7 +69,7 @@ TEST_F(ChargeShopViewTest, EachTabShowsItsSevenGoodsAndASwitchRollsNoRebateForTh
     EXPECT_EQ(shop->getType(), 1);
     expectTab(1, kDiamondGives);
     EXPECT_EQ(countdown().at("diamondrebate").asInt(), 0);
-    EXPECT_EQ(onDisk("diamondrebate || ' ' || diamondtime"), "0 0");
+    EXPECT_EQ(onDisk("diamondrebate || ' ' || diamondtime", "timedata"), "0 0");
     tapInTop("Gold_Button");
     expectTab(0, kGoldGives);
 }
@@ -149,7 +145,7 @@ TEST_F(ChargeShopViewTest, EachBuyButtonAsksForItsPayIndexWithoutASoundAndTheSho
 TEST_F(ChargeShopViewTest, TheFirstOpeningEverStartsTheRebateAndShowsItsCountdownAndBonus) {
     ASSERT_NE(openShop(0), nullptr);
     const int64_t started = now();
-    EXPECT_EQ(onDisk("goldrebate || ' ' || goldtime"), "1 " + std::to_string(started));
+    EXPECT_EQ(onDisk("goldrebate || ' ' || goldtime", "timedata"), "1 " + std::to_string(started));
     EXPECT_TRUE(marker()->isVisible());
     EXPECT_EQ(textInTop("LimitTime_Label", slot(7)), "01:00:00");
     EXPECT_EQ(textInTop("Percent_AtlasLabel", slot(7)), "+10;");  // 50 of 500
@@ -183,14 +179,14 @@ TEST_F(ChargeShopViewTest, ARebateStartsOnlyPastItsLengthAndPauseAndWithinItsOdd
         const char* time = c.tab == 0 ? "goldtime" : "diamondtime";
         const int64_t start = c.startedAgo == kNever ? 0 : now() - c.startedAgo;
         setRebate(flag, 0, time, start);
-        const std::string before = onDisk(time);
+        const std::string before = onDisk(time, "timedata");
         drawNext(c.draw == 0 ? 1 : c.draw, 1, 100);
         ASSERT_NE(openShop(c.tab), nullptr);
         EXPECT_EQ(drawsLeftAtOpening(), c.draw == 0 ? 1u : 0u) << "whether the odds were drawn";
         RandomSource::reset();
         EXPECT_EQ(countdown().at(flag).asInt(), c.starts ? 1 : 0);
         EXPECT_EQ(marker()->isVisible(), c.starts);
-        EXPECT_EQ(onDisk(time), c.starts ? std::to_string(now()) : before);
+        EXPECT_EQ(onDisk(time, "timedata"), c.starts ? std::to_string(now()) : before);
         closeViews();
     }
 }
@@ -206,7 +202,7 @@ TEST_F(ChargeShopViewTest, TheLastSecondReadsZeroThenTheRebateEndsAndTheMarkerHi
     EXPECT_EQ(countdown().at("goldrebate").asInt(), 1);
     EXPECT_TRUE(marker()->isVisible());
     tick();
-    EXPECT_EQ(onDisk("goldrebate"), "0");
+    EXPECT_EQ(onDisk("goldrebate", "timedata"), "0");
     EXPECT_FALSE(marker()->isVisible());
     tick();
     EXPECT_EQ(textInTop("LimitTime_Label", slot(7)), "00:00:00");

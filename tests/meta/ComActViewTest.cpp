@@ -97,22 +97,10 @@ bool ComActViewTest::enabled(const Node* widget) {
     return shown && shown->isEnabled();
 }
 
-std::string ComActViewTest::onDisk(const std::string& query) {
-    drain();
-    return saveValue(query);
-}
-
 ViewArgs ComActViewTest::prizePopUp() {
     for (const OpenView& view : openViews())
         if (view.path == "CommonPrizeView/CommonPrizeView.csb") return view.values;
     return {};
-}
-
-void ComActViewTest::closeEveryView() {
-    while (UiManager::getUiCount() > 0) {
-        UiManager::CloseUI(0.0f);
-        stepSeconds(0.5f);
-    }
 }
 
 }  // namespace meta_test

@@ -24,7 +24,6 @@ public:
     using Columns = std::vector<std::pair<std::string, engine::Variant>>;
 
 protected:
-
     void SetUp() override;
 
     // The map entered (once, the calendar's first pass run) and the columns of "comactdata" set in memory.
@@ -44,10 +43,8 @@ protected:
     static bool enabled(const engine::Node* widget);
     // The redraw no part of the game posts.
     static void redraw() { post("Event_UpdateCommonActivity"); }
-    std::string onDisk(const std::string& query);
     // The first two values of the open prize pop-up's list; empty when none is open.
     static ViewArgs prizePopUp();
-    void closeEveryView();
 
     engine::Node* m_root = nullptr;
 };

@@ -217,8 +217,8 @@ TEST_F(CommonActivityTest, TwoGoalsReachedEarnTheDailyRewardWhichPaysBothCurrenc
         EXPECT_EQ(player().at("glod").asInt(), gold + (c.pays ? 1000 : 0));
         EXPECT_EQ(player().at("diamond").asInt(), diamonds + (c.pays ? 10 : 0));
         EXPECT_EQ(prizePopUp(), c.pays ? PrizeEntry::listOf(1000, 10) : ViewArgs{});
-        EXPECT_EQ(onDisk("select dailyrec || ' ' || (select glod || ' ' || diamond from userdata) from "
-                         "comactdata"),
+        EXPECT_EQ(saved("select dailyrec || ' ' || (select glod || ' ' || diamond from userdata) from "
+                        "comactdata"),
                   (c.pays ? "1 " : "0 ") + std::to_string(player().at("glod").asInt()) + " " +
                       std::to_string(player().at("diamond").asInt()));
         EXPECT_EQ(hostInts("ComActDailyEvent").back(),
@@ -231,7 +231,7 @@ TEST_F(CommonActivityTest, TwoGoalsReachedEarnTheDailyRewardWhichPaysBothCurrenc
             EXPECT_FALSE(shown(icon));
             EXPECT_EQ(percent(inView("LeftProcess1")), 100.0f);
         }
-        closeEveryView();
+        closeViews();
     }
 }
 
@@ -258,8 +258,8 @@ TEST_F(CommonActivityTest, AClaimPaysTheRowsOneCurrencyMarksItAndRedraws) {
         EXPECT_EQ(soundsPlayed("voice/Tap_Button"), taps + 1);
         EXPECT_EQ(player().at("glod").asInt(), gold + c.gold);
         EXPECT_EQ(player().at("diamond").asInt(), diamonds + c.diamonds);
-        EXPECT_EQ(onDisk(std::string("select ") + c.mark +
-                         " || ' ' || (select glod + diamond from userdata) " + "from comactdata"),
+        EXPECT_EQ(saved(std::string("select ") + c.mark +
+                        " || ' ' || (select glod + diamond from userdata) " + "from comactdata"),
                   "1 " + std::to_string(gold + diamonds + c.gold + c.diamonds));
         EXPECT_EQ(prizePopUp(), PrizeEntry::listOf(c.gold, c.diamonds));
         EXPECT_EQ(textOf("Rec_FontLabel", row), "text907");
@@ -293,13 +293,13 @@ TEST_F(CommonActivityTest, APrizeAndItsMarkReachTheSaveTogetherOrNotAtAll) {
     const std::string balances = "select glod || ' ' || diamond from userdata";
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const std::string before = onDisk(balances);
+        const std::string before = saved(balances);
         ASSERT_EQ(DBUtil::TestSqlData("create trigger refuse before update on comactdata begin select "
                                       "raise(abort, 'refused by the test'); end;"),
                   0);
         c.claim();
         ASSERT_FALSE(prizePopUp().empty()) << "claimed";
-        EXPECT_EQ(onDisk(balances), before);
+        EXPECT_EQ(saved(balances), before);
         EXPECT_TRUE(logged("refused by the test"));
         ASSERT_EQ(DBUtil::TestSqlData("drop trigger refuse;"), 0);
         UiManager::CloseUI(0.0f);  // the pop-up
@@ -388,7 +388,7 @@ TEST_F(CommonActivityTest, TheGoButtonsLeadToAVideoARestaurantMenuOrTheLottery) 
         EXPECT_EQ(store()->videoSourceTag, c.videos ? "CommonAct" : "");
         EXPECT_EQ(wavePrompts("text1041") - prompts, c.prompts);
         EXPECT_EQ(hostInts("ComActDailyEvent").back(), (std::vector<int>{1, c.row + 1}));
-        closeEveryView();
+        closeViews();
     }
 }
 

@@ -90,7 +90,7 @@ protected:
     }
     Node* inView(const std::string& name) const { return in(name, m_root); }
     std::string viewText(const std::string& name) const { return textOf(name, m_root); }
-    void closeEveryView() {
+    void closeViews() {
         while (UiManager::getUiCount() > 0) {
             UiManager::CloseUI(0.0f);
             stepSeconds(0.5f);
@@ -113,10 +113,6 @@ protected:
     Node* bonus(const std::string& name) const { return in(name, inView("PrizeBg_Image")); }
     std::string picture(Node* image) const { return dynamic_cast<ImageView*>(image)->getPictureName(); }
     void tapGo(int taskid) { tapOn(in("Rec_Button", item(taskid))); }
-    std::string onDisk(const std::string& query) {
-        drain();
-        return saveValue(query);
-    }
 
     Node* m_root = nullptr;
 };
@@ -224,7 +220,7 @@ TEST_F(DailyTaskViewTest, TheBonusFillsTwoSlotsGoldDiamondsCouponsAndSaysHowMany
         EXPECT_TRUE(shown(bonus("RecDec_Label")));
         EXPECT_FALSE(shown(bonus("Rec_Button")));
         EXPECT_EQ(textOf("Rec_FontLabel", inView("PrizeBg_Image")), "text182");
-        closeEveryView();
+        closeViews();
     }
 }
 
@@ -256,15 +252,15 @@ TEST_F(DailyTaskViewTest, TheBonusClaimPaysAllThreeStampsBothSlotsRevealsThemAnd
     EXPECT_EQ(openViews()[1].path, DailyPrizeView::kLayout);
     EXPECT_EQ(openViews()[1].values, (ViewArgs{Variant(1000), Variant(10), Variant(1)}));
     EXPECT_EQ(hostInts("ReceiveDailyTaskExternPrizeEvent").size(), 1u);
-    EXPECT_EQ(onDisk("select ExterntaskPrize || ' ' || (select glod || ' ' || Couponcount from userdata) "
-                     "from activitydata"),
+    EXPECT_EQ(saved("select ExterntaskPrize || ' ' || (select glod || ' ' || Couponcount from userdata) "
+                    "from activitydata"),
               "2 " + std::to_string(gold + 1000) + " " + std::to_string(coupons + 1));
     stepSeconds(2.5f);
     EXPECT_TRUE(UiManager::isexistUI(DailyPrizeView::kLayout));
     stepSeconds(0.3f);
     EXPECT_FALSE(UiManager::isexistUI(DailyPrizeView::kLayout)) << "the reveal closes 2.5 s after it opened";
 
-    closeEveryView();
+    closeViews();
     ASSERT_NE(open(), nullptr);
     EXPECT_TRUE(shown(bonus("Finish_Image1")));
     EXPECT_TRUE(shown(bonus("Finish_Image2")));
@@ -290,8 +286,8 @@ TEST_F(DailyTaskViewTest, ATaskClaimPaysItsOneRewardStampsItInPlaceAndRevealsIt)
         EXPECT_EQ(player().at("glod").asInt(), gold + c.gold);
         EXPECT_EQ(player().at("diamond").asInt(), diamonds + c.diamonds);
         EXPECT_EQ(player().at("Couponcount").asInt(), coupons + c.coupons);
-        EXPECT_EQ(onDisk("select taskstatus from taskdata where taskid = " + std::to_string(c.taskid)), "2");
-        EXPECT_EQ(onDisk("select glod + diamond + Couponcount from userdata"),
+        EXPECT_EQ(saved("select taskstatus from taskdata where taskid = " + std::to_string(c.taskid)), "2");
+        EXPECT_EQ(saved("select glod + diamond + Couponcount from userdata"),
                   std::to_string(gold + diamonds + coupons + c.gold + c.diamonds + c.coupons));
         EXPECT_FALSE(shown(in("Rec_Button", item(c.taskid))));
         EXPECT_TRUE(shown(in("Finish_Image", item(c.taskid))));
@@ -320,8 +316,7 @@ TEST_F(DailyTaskViewTest, AClaimsRewardAndItsMarkReachTheSaveTogetherOrNotAtAll)
     ASSERT_NE(open(), nullptr);
     for (const GroupCase& c : cases) {
         SCOPED_TRACE(c.markTable);
-        const std::string before =
-            onDisk("select glod || ' ' || diamond || ' ' || Couponcount from userdata");
+        const std::string before = saved("select glod || ' ' || diamond || ' ' || Couponcount from userdata");
         ASSERT_EQ(DBUtil::TestSqlData(std::string("create trigger refuse before update on ") + c.markTable +
                                       " begin select raise(abort, 'refused by the test'); end;"),
                   0);
@@ -329,7 +324,7 @@ TEST_F(DailyTaskViewTest, AClaimsRewardAndItsMarkReachTheSaveTogetherOrNotAtAll)
             tapGo(1);
         else
             tapOn(bonus("Rec_Button"));
-        EXPECT_EQ(onDisk("select glod || ' ' || diamond || ' ' || Couponcount from userdata"), before);
+        EXPECT_EQ(saved("select glod || ' ' || diamond || ' ' || Couponcount from userdata"), before);
         EXPECT_TRUE(logged("refused by the test"));
         ASSERT_EQ(DBUtil::TestSqlData("drop trigger refuse;"), 0);
         stepSeconds(3.0f);  // the reveal has gone
@@ -392,7 +387,7 @@ TEST_F(DailyTaskViewTest, TheGoButtonsOfTheOtherTasksCloseTheViewAndTheMapFollow
         if (c.hostCall) {
             EXPECT_EQ(hostInts(c.hostCall).size(), 1u);
         }
-        closeEveryView();
+        closeViews();
     }
 }
 

@@ -33,10 +33,6 @@ protected:
         EXPECT_EQ(inTop("Discount_FontLabel")->isVisible(), background);
         return background;
     }
-    std::string onDisk(const char* columns) {
-        drain();
-        return saveValue(std::string("select ") + columns + " from timedata");
-    }
 };
 
 TEST_F(GoChargeShopPromptTest, ShortOfGoldWithoutARebateOrOddsItShowsItsTipsAlone) {
@@ -48,7 +44,7 @@ TEST_F(GoChargeShopPromptTest, ShortOfGoldWithoutARebateOrOddsItShowsItsTipsAlon
     EXPECT_EQ(textInTop("Cancel_Label"), "text955");
     EXPECT_EQ(textInTop("Confirm_Label"), "text983");
     EXPECT_FALSE(highlighted());
-    EXPECT_EQ(onDisk("goldrebate || ' ' || goldtime"), "0 0");
+    EXPECT_EQ(onDisk("goldrebate || ' ' || goldtime", "timedata"), "0 0");
 }
 
 TEST_F(GoChargeShopPromptTest, ARunningRebateIsAdvertisedOneOverIsEndedAndAnIdleOneIsRolledFor) {
@@ -71,7 +67,7 @@ TEST_F(GoChargeShopPromptTest, ARunningRebateIsAdvertisedOneOverIsEndedAndAnIdle
         const int64_t start = c.startedAgo == kIdle ? 0 : now() - c.startedAgo;
         setRebate("diamondrebate", c.startedAgo == kIdle ? 0 : 1, "diamondtime", start);
         drain();
-        const std::string before = onDisk("diamondrebate || ' ' || diamondtime");
+        const std::string before = onDisk("diamondrebate || ' ' || diamondtime", "timedata");
         drawNext(50, 1, 100);
         ASSERT_NE(shortOf(1), nullptr);
         EXPECT_EQ(textInTop("Tip_FontLabel1"), "text981");
@@ -80,7 +76,7 @@ TEST_F(GoChargeShopPromptTest, ARunningRebateIsAdvertisedOneOverIsEndedAndAnIdle
         // A rebate found over is only ended: a new one may start at a later opening.
         EXPECT_EQ(drawsLeftAtOpening(), c.startedAgo == kIdle ? 0u : 1u);
         RandomSource::reset();
-        const std::string after = onDisk("diamondrebate || ' ' || diamondtime");
+        const std::string after = onDisk("diamondrebate || ' ' || diamondtime", "timedata");
         if (c.written)
             EXPECT_EQ(after, std::to_string(c.flagAfter) + " " +
                                  std::to_string(c.flagAfter && c.startedAgo == kIdle ? now() : start));

@@ -215,7 +215,7 @@ TEST_F(LimitedTimeTabTest, TheCollectButtonClaimsAReachedPrizeOrGoesToTheFirstMa
         EXPECT_EQ(hostInts("ComActCollectEvent"), c.reports);
         if (c.gold) {
             EXPECT_EQ(prizePopUp(), PrizeEntry::listOf(2000, 20)) << "both currencies at once";
-            EXPECT_EQ(onDisk("select collectrec || ' ' || (select glod from userdata) from comactdata"),
+            EXPECT_EQ(saved("select collectrec || ' ' || (select glod from userdata) from comactdata"),
                       "1 " + std::to_string(gold + 2000));
             EXPECT_EQ(textOf("RecLab1", inView("Bg_Image1")), "text907");
             EXPECT_FALSE(enabled(collect("Rec_Button1")));
@@ -223,7 +223,7 @@ TEST_F(LimitedTimeTabTest, TheCollectButtonClaimsAReachedPrizeOrGoesToTheFirstMa
         if (c.markedChapter) {
             EXPECT_EQ(openViews()[0].values, ViewArgs{Variant(0)});
         }
-        closeEveryView();
+        closeViews();
     }
 }
 

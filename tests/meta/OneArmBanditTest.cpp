@@ -137,10 +137,6 @@ protected:
         return std::vector<std::string>(OneArmBandit::kLights, animation);
     }
     int column(const char* name) const { return player().at(name).asInt(); }
-    std::string onDisk(const char* name) {
-        drain();
-        return saveValue(std::string("select ") + name + " from userdata");
-    }
     std::vector<int> place() const { return store()->getCurrentShopChapterIndexData(); }
     // The names of the host methods called from the mark on.
     std::vector<std::string> hostCallsSince(size_t mark) const {

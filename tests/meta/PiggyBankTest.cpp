@@ -64,10 +64,6 @@ protected:
         return lose;
     }
     static Size tipSize(PigView* pig) { return widgetOf(pig, "tipbg1")->getContentSize(); }
-    std::string onDisk(const std::string& column, const char* table = "userdata") {
-        drain();
-        return saveValue("select " + column + " from " + table);
-    }
 };
 
 TEST_F(PiggyBankTest, TheFreeTierBreaksOnlyWhenFullAndThenWithoutTheHostOrAPurchase) {

@@ -174,16 +174,16 @@ TEST_F(SprintViewTest, TheMainButtonClaimsEachReachedTierInTurnThenLeadsToALevel
         EXPECT_EQ(player().at("glod").asInt(), gold + paidGold);
         EXPECT_EQ(player().at("diamond").asInt(), diamonds + paidDiamonds);
         EXPECT_EQ(prizePopUp(), PrizeEntry::listOf(c.paidGold, c.paidDiamonds));
-        EXPECT_EQ(onDisk(std::string("select ") + c.mark +
-                         " || ' ' || (select glod from userdata) from comactdata"),
-                  "1 " + std::to_string(gold + paidGold));
+        EXPECT_EQ(
+            saved(std::string("select ") + c.mark + " || ' ' || (select glod from userdata) from comactdata"),
+            "1 " + std::to_string(gold + paidGold));
         EXPECT_EQ(chests(), c.chests);
         EXPECT_EQ(viewText("Ok_Label"), c.captionAfter);
         EXPECT_EQ(hostInts("ComActChallengeEvent").back(), (std::vector<int>{3, c.tier}));
         UiManager::CloseUI(0.0f);  // the pop-up
         stepSeconds(0.5f);
     }
-    EXPECT_EQ(onDisk("select sprintrec3 from comactdata"), "0");
+    EXPECT_EQ(saved("select sprintrec3 from comactdata"), "0");
 
     // The third is not reached: the first level not yet passed, in its restaurant's menu.
     const int closes = eventCount("Event_UICloseShowAd");

@@ -251,6 +251,15 @@ std::string MainMapTest::saveValue(const std::string& query) const {
     return queryFile(m_writable.file("Save.db"), query);
 }
 
+std::string MainMapTest::saved(const std::string& query) {
+    drain();
+    return saveValue(query);
+}
+
+std::string MainMapTest::onDisk(const std::string& columns, const std::string& table) {
+    return saved("select " + columns + " from " + table);
+}
+
 MainScene* MainMapTest::enterMap() {
     if (!m_started) startGame();
     store()->nextSceneId = kSceneMainMap;

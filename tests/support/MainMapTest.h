@@ -105,6 +105,10 @@ protected:
     void drain();
     // The first column of the first row the query gives on the save file; "" when none.
     std::string saveValue(const std::string& query) const;
+    // The same once the queued writes have landed.
+    std::string saved(const std::string& query);
+    // The columns (several joined with ||) of the table's first row, once the queued writes have landed.
+    std::string onDisk(const std::string& columns, const std::string& table = "userdata");
 
     // ---- the map ----
     // Starts the game first when no test did; builds the map as the scene factory does and makes it the

@@ -72,11 +72,6 @@ int SignInTest::diamonds() const {
     return player().at("diamond").asInt();
 }
 
-std::string SignInTest::saved(const std::string& query) {
-    drain();
-    return saveValue(query);
-}
-
 int SignInTest::signInStatistic() const {
     VariantMap* counter = store()->getAchieveValuebyIdandType(8, 0);
     return counter ? counter->at("value").asInt() : -1;

@@ -41,8 +41,6 @@ protected:
 
     int gold() const;
     int diamonds() const;
-    // A query on the save file once the queued writes have landed.
-    std::string saved(const std::string& query);
     // The sign-in achievement's counter in memory.
     int signInStatistic() const;
     bool tutorialShown() const;
