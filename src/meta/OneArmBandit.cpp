@@ -223,15 +223,11 @@ void OneArmBandit::changelightStatus(int state) {
 }
 
 void OneArmBandit::actionMenuHide() {
-    if (!m_pcoinmachine) return;
-    UiManager::PlayActionCombination(m_pcoinmachine, kActionShrink,
-                                     CallFuncN::create([](Node* machine) { machine->setVisible(false); }));
+    UiManager::ShrinkAndHide(m_pcoinmachine);
 }
 
 void OneArmBandit::actionMenuShow() {
-    if (!m_pcoinmachine) return;
-    m_pcoinmachine->setVisible(true);
-    UiManager::PlayActionCombination(m_pcoinmachine, kActionGrow);
+    UiManager::ShowAndGrow(m_pcoinmachine);
 }
 
 void OneArmBandit::updateGameLogic(float dt) {

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "engine/actions/Actions.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
@@ -68,13 +67,9 @@ void GameShopMenu::setNumCountData(NumberCount* counter, int value, int max) {
 }
 
 void GameShopMenu::actionMenuShow() {
-    if (!m_pmenupanel) return;
-    m_pmenupanel->setVisible(true);
-    UiManager::PlayActionCombination(m_pmenupanel, kActionGrow);
+    UiManager::ShowAndGrow(m_pmenupanel);
 }
 
 void GameShopMenu::actionMenuHide() {
-    if (!m_pmenupanel) return;
-    UiManager::PlayActionCombination(m_pmenupanel, kActionShrink,
-                                     CallFuncN::create([](Node* panel) { panel->setVisible(false); }));
+    UiManager::ShrinkAndHide(m_pmenupanel);
 }

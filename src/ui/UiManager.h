@@ -136,6 +136,10 @@ public:
                                        engine::FiniteTimeAction* callBack = nullptr);
     // A new preset action, not run; null for a number outside 0 to 8.
     static engine::FiniteTimeAction* GetActionByIndex(ActionCombination preset);
+    // A screen under the view opened over it (the upgrade screen's panel, the lottery's machine): shrunk
+    // away and then hidden, or shown and grown back; nothing for null.
+    static void ShrinkAndHide(engine::Node* node);
+    static void ShowAndGrow(engine::Node* node);
     // Plays the layout file's named animation on the node times times with pause seconds between
     // (negative: until the node goes away; 0: not at all).
     static void PlayAnimation(engine::Node* node, const std::string& file, const std::string& name,

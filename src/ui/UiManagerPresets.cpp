@@ -105,6 +105,18 @@ FiniteTimeAction* UiManager::GetActionByIndex(ActionCombination preset) {
     return nullptr;
 }
 
+void UiManager::ShrinkAndHide(Node* node) {
+    if (!node) return;
+    PlayActionCombination(node, kActionShrink,
+                          CallFuncN::create([](Node* shrunk) { shrunk->setVisible(false); }));
+}
+
+void UiManager::ShowAndGrow(Node* node) {
+    if (!node) return;
+    node->setVisible(true);
+    PlayActionCombination(node, kActionGrow);
+}
+
 float UiManager::PlayActionCombination(Node* node, ActionCombination preset, FiniteTimeAction* callBack) {
     FiniteTimeAction* action = GetActionByIndex(preset);
     if (!action) {
