@@ -18,6 +18,7 @@
 #include "level/DragMaterialType.h"
 #include "level/GameState.h"
 #include "restaurants/pasta/PaAccessories.h"
+#include "restaurants/pasta/PaSodaMachine.h"
 #include "restaurants/pasta/PastaScene.h"
 #include "state/GlobalData.h"
 #include "support/ChildProcess.h"
@@ -65,8 +66,8 @@ const char* const kPictureLayouts[] = {
 }  // namespace
 
 // The pasta scene with its members open to the tests and doubles of the machines that have not joined it,
-// in the creation order after the shelf: cake maker, soda machine, plates, drain tray, noodle pot. A test
-// states each double's make before the level is built (none: that machine is absent). The plates are
+// in the creation order after the shelf and the soda machine: cake maker, plates, drain tray, noodle pot. A
+// test states each double's make before the level is built (none: that machine is absent). The plates are
 // picked whole (touch step 4, a plate holding only its base 1146 stays, the picture drawn from 4496 at even
 // plates and 4497 at odd ones) and take drops as their list rule says, the drain tray after them, never
 // its own foods.
@@ -84,7 +85,6 @@ public:
             const char* node;
             int kind;
         } rows[] = {{"PaCakeMachine", kCakeMaker},
-                    {"PaSodaMachine", kSodaMachine},
                     {"PaSlaver", kPlates},
                     {"PaWaterTrap", kDrainTray},
                     {"PaFryingPan", kNoodlePot}};
@@ -148,6 +148,7 @@ public:
     using BaseGameScene::m_vcustomer;
     using BaseGameScene::m_vseatpos;
     using PastaScene::m_paccessories;
+    using PastaScene::m_psodamachine;
 
 private:
     std::map<int, MachineDouble*> m_doubles;
@@ -162,8 +163,8 @@ bool TestPastaScene::s_withVisitor = false;
 // The pasta scene on the sample tree: chapter 1 of shop 6, its level rows without "unlock" lists, every
 // food of the shop owned at level 0; the tutorials of chapters 1, 5 and 14 written over the tables, each
 // sub-step's rectangle the whole screen but that of "Gt6_1_13", which holds the shelf alone; no customer
-// comes unless a test seats one. Unless a test says otherwise, every double is there: the cake maker, the
-// soda machine and the drain tray with one item each, the plates with two (a plate of cheese on its base,
+// comes unless a test seats one. Unless a test says otherwise, every double is there: the cake maker and
+// the drain tray with one item each, the plates with two (a plate of cheese on its base,
 // and one holding only its base), the pot with the burnt noodle.
 class PastaSceneTest : public RestaurantSceneFixture {
 protected:
@@ -202,8 +203,6 @@ protected:
         TestPastaScene::s_withVisitor = false;
         TestPastaScene::s_doubles = {
             {kCakeMaker, [] { return station(MachineDouble::create(Items::Images, Boxes::Shared), {1122}); }},
-            {kSodaMachine,
-             [] { return station(MachineDouble::create(Items::Skeletons, Boxes::PerItem), {1121}); }},
             {kPlates,
              [] {
                  ListMachineDouble* plates = ListMachineDouble::create(Items::Images, Boxes::PerItem);
@@ -281,7 +280,7 @@ TEST_F(PastaSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKindInThe
     }
     TestPastaScene* level = enter();
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(made, (std::vector<int>{kCakeMaker, kSodaMachine, kPlates, kDrainTray, kNoodlePot}));
+    EXPECT_EQ(made, (std::vector<int>{kCakeMaker, kPlates, kDrainTray, kNoodlePot}));
     const std::map<std::string, std::string> anchors = {{"33", "PaAccessories"}, {"34", "PaCakeMachine"},
                                                         {"35", "PaFryingPan"},   {"36", "PaSlaver"},
                                                         {"37", "PaSodaMachine"}, {"38", "PaWaterTrap"}};
@@ -298,6 +297,31 @@ TEST_F(PastaSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKindInThe
     // Its lid and music.
     EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/6/pa128.png");
     EXPECT_EQ(AudioManager::shareManager()->getMusicName(), "res/AllRes/Music/backmusic/6");
+}
+
+TEST_F(PastaSceneTest, PlayStartsEverySodaSlotInSlotOrderAndTheLevelsPauseHoldsThem) {
+    TestPastaScene* level = enter();
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->m_psodamachine, nullptr);
+    auto statuses = [level] {
+        std::vector<int> out;
+        for (const Variant& record : level->m_psodamachine->getSlotData())
+            out.push_back(record.asMap().at("status").asInt());
+        return out;
+    };
+    EXPECT_EQ(statuses(), (std::vector<int>{0, 0}));
+    ASSERT_TRUE(stepUntil([level] { return level->m_ngamestate == kGameStatePlaying; }, 5.0f));
+    EXPECT_EQ(statuses(), (std::vector<int>{1, 1}));
+    // In slot order: the first loop started is slot 0's.
+    std::vector<int> loops;
+    for (const AudioEngine::Call& call : AudioEngine::calls())
+        if (call.operation == "play" && call.file == "voice/soda.ogg") loops.push_back(call.id);
+    ASSERT_EQ(loops.size(), 2u);
+    EXPECT_EQ(loops[0], level->m_psodamachine->getSlotData()[0].asMap().at("audioid").asInt());
+    // A machine of the map: the level's pause reaches it.
+    level->pauseMachine();
+    stepSeconds(10.0f);
+    EXPECT_EQ(statuses(), (std::vector<int>{1, 1}));
 }
 
 TEST_F(PastaSceneTest, AMachineThatCannotBeMadeIsAbsentFromTheLayoutTheMapTheTouchesAndTheDrops) {
@@ -634,8 +658,8 @@ TEST_F(PastaSceneTest, AWholePlateOfATapFoodPostsItsIdAndOneOfCtZeroPassesTheTou
         }
         if (id == 4497) row["ct"].SetInt(0);
     });
-    // The soda machine, the step after the plates, stands under the odd plate.
-    moveInSceneLayout("PaSodaMachine", Vec2(450.0f, 190.0f));
+    // The drain tray, a step after the plates, stands under the odd plate.
+    moveInSceneLayout("PaWaterTrap", Vec2(450.0f, 190.0f));
     TestPastaScene* level = enterPlaying();
     ASSERT_NE(level, nullptr);
     level->plates()->contents(1).emplace_back(1132);
@@ -644,7 +668,7 @@ TEST_F(PastaSceneTest, AWholePlateOfATapFoodPostsItsIdAndOneOfCtZeroPassesTheTou
     EXPECT_EQ(level->m_pdragimg, nullptr);
     m_foodEvents.clear();
     tap(itemOf(level, kPlates, 1));
-    EXPECT_EQ(m_foodEvents, (std::vector<std::pair<std::string, int>>{{"Event_AddFood", 1121}}));
+    EXPECT_EQ(m_foodEvents, (std::vector<std::pair<std::string, int>>{{"Event_AddFood", 1136}}));
     EXPECT_TRUE(level->plates()->calls().empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "level/DragMaterialType.h"
 #include "restaurants/pasta/PaAccessories.h"
+#include "restaurants/pasta/PaSodaMachine.h"
 
 using namespace engine;
 
@@ -15,6 +16,7 @@ constexpr int kCakeMaker = kind(DragMaterialType::PaCakeMachine);
 constexpr int kNoodlePot = kind(DragMaterialType::PaFryingPan);
 constexpr int kSodaMachine = kind(DragMaterialType::PaSodaMachine);
 constexpr int kDrainTray = kind(DragMaterialType::PaWaterTrap);
+constexpr int kSodaMachineId = 2045;
 
 constexpr int kAny = GuideGate::kAny;
 
@@ -34,7 +36,16 @@ PastaScene::PastaScene() {
     t.machines = {
         mapped<PaAccessories>(m_paccessories, "PaAccessories", kShelf,
                               [this] { return PaAccessories::create(m_nshopid, m_nchapterid); }),
+        mapped<PaSodaMachine>(
+            m_psodamachine, "PaSodaMachine", kSodaMachine,
+            [this] { return PaSodaMachine::create(m_nshopid, m_nchapterid, kSodaMachineId); }),
     };
+    // Every soda slot in order, then the cake maker.
+    t.selfRunning = {[this] {
+        if (!m_psodamachine) return;
+        const size_t slots = m_psodamachine->getOperateMaterialImgVec()->size();
+        for (size_t slot = 0; slot < slots; ++slot) m_psodamachine->actionMachine(static_cast<int>(slot));
+    }};
     t.touchOrder = {
         [this](const Vec2& point) { return touchPaAccessories(point); },
         [this](const Vec2& point) { return touchPaCakeMachine(point); },

@@ -9,12 +9,14 @@ class Scene;
 }
 
 class PaAccessories;
+class PaSodaMachine;
 
 // The level scene of the pasta restaurant (shop 6), the first on the template's machine-map form: its
 // machines hang under the anchors named after them and are registered under their drag kinds (33 to 38);
 // touches go to them in the scene's order through the base's touchMachineBegin; a drop goes to the
 // customers, then the scene's targets, then the trash, and a refusing customer passes it on; the dragged
-// picture is not lifted. The supply shelf is its machine so far.
+// picture is not lifted. The supply shelf and the soda machine are its machines so far; the
+// soda slots start with play.
 //
 // Engine thread only.
 class PastaScene : public StationScene {
@@ -40,4 +42,5 @@ public:
 
 protected:
     PaAccessories* m_paccessories = nullptr;
+    PaSodaMachine* m_psodamachine = nullptr;
 };

@@ -6,10 +6,13 @@ class Shop;
 
 // The pasta restaurant's ids its parts share.
 constexpr int kPastaPlates = 2047;  // where the shelf's foods go
+constexpr int kPastaSodaMachine = 2045;
+constexpr int kPastaCakeMaker = 2046;
 
 // The pasta restaurant's scene and chapters, and its machines, one file each.
-void describePastaScene(Shop& shop);     // the level's layout, where each machine stands
-void describePastaChapters(Shop& shop);  // the levels, their waves and orders
-void describePastaShelf(Shop& shop);     // the supply shelf and its foods
+void describePastaScene(Shop& shop);        // the level's layout, where each machine stands
+void describePastaChapters(Shop& shop);     // the levels, their waves and orders
+void describePastaShelf(Shop& shop);        // the supply shelf and its foods
+void describePastaSodaMachine(Shop& shop);  // the soda machine, its soda and skeleton
 
 }  // namespace sample_tree
