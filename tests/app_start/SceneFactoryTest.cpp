@@ -27,7 +27,6 @@ const FactoryCase kFactory[] = {
     {1, 8, "CakeScene", "Scene/CakeScene/CakeScene.csb"},
     {1, 9, "PizzaScene", "Scene/Pizza/PizzaScene.csb"},
     {1, 10, "ChineseFoodScene", "Scene/ChineseFood/ChineseFoodScene.csb"},
-    {1, 11, "BbcScene", "Scene/BbcScene/BbcScene.csb"},
     {1, 12, "IndiaScene", "Scene/India/IndiaScene.csb"},
     {2, 13, "ThanksScene", "Scene/ThanksGiving/ThanksGiving.csb"},
     {3, -1, "CronScene", "Scene/CornScene/CornScene.csb"},
@@ -53,9 +52,9 @@ TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
     }
 }
 
-// The hamburger, ice-cream, western, sushi, seafood and pasta restaurants are levels: each is built for a
-// selected level of the loaded tables. A selection without a level row, or of a shop without a scene of its
-// own, gives the main map.
+// The hamburger, ice-cream, western, sushi, seafood, pasta and barbecue restaurants are levels: each is built
+// for a selected level of the loaded tables. A selection without a level row, or of a shop without a scene of
+// its own, gives the main map.
 TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
     firstStartInline();
     struct LevelCase {
@@ -75,6 +74,7 @@ TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
         {5, 1, "SeaFoodScene", "SeaFoodScene"},
         {5, 3, "SeaFoodScene", "SeaFoodScene"},
         {6, 1, "PastaScene", "PastaScene"},
+        {11, 1, "BbcScene", "BbcScene"},
         {1, 99, "MainScene", nullptr},
         {2, 99, "MainScene", nullptr},
         {3, 99, "MainScene", nullptr},

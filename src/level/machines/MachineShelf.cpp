@@ -24,8 +24,8 @@ void SupplyShelf<BaseMachine>::touchMaterial(int index) {
 void SupplyShelf<BaseMachine>::removeMaterial(int index) {
     if (!holdsItem(index, m_vmaterialimage.size(), "a use")) return;
     const ShelfItem& item = rules().items[static_cast<size_t>(index)];
-    if (!item.leaves) return;
-    m_vmaterialimage[static_cast<size_t>(index)]->setVisible(true);
+    // A bottle is back on the shelf; an endless item never left it.
+    if (item.leaves) m_vmaterialimage[static_cast<size_t>(index)]->setVisible(true);
     play(item.useSound);
 }
 

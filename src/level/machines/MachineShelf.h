@@ -12,8 +12,8 @@ class Node;
 
 // The supply shelf of the machine map: the machine interface answered by the family's rules. The items
 // are the interface's node list, or its image list when the rules say so; one hit panel per item. A pick
-// sounds the item's pick sound, and an item that leaves while dragged is hidden until its food is used (shown
-// again with its use sound) or has flown home; a food given back sounds its give-back sound at once and is
+// sounds the item's pick sound, a use its use sound, and an item that leaves while dragged is hidden until its
+// food is used or has flown home; a food given back sounds its give-back sound at once and is
 // removed at once or flies home. No tick, pause does nothing.
 template <>
 class SupplyShelf<BaseMachine> : public ShelfCore<BaseMachine> {

@@ -19,7 +19,7 @@ struct ShelfItem {
     bool layoutLooks = false;
     std::string pickSound;  // played by a pick; empty: silent
     // The machine-map form's rules. leaves: the item leaves the shelf while its food is dragged (a bottle)
-    // and is back when the food is used or has flown home; useSound plays when it is back after a use.
+    // and is back when the food is used or has flown home; useSound plays whenever its food is used.
     bool leaves = false;
     std::string useSound;
     // A food given back is removed at once (an endless source) instead of flying home; giveBackSound plays

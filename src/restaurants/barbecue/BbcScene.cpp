@@ -1,0 +1,85 @@
+#include "restaurants/barbecue/BbcScene.h"
+
+#include "level/DragMaterialType.h"
+#include "restaurants/barbecue/BbcAccessories.h"
+#include "restaurants/barbecue/BbcSlaver.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kind(DragMaterialType type) {
+    return static_cast<int>(type);
+}
+constexpr int kShelf = kind(DragMaterialType::BbcAccessories);
+constexpr int kPlates = kind(DragMaterialType::BbcSlaver);
+
+constexpr int kLeftPlates = 2086;
+constexpr int kRightPlates = 2087;
+
+constexpr int kAny = GuideGate::kAny;
+
+// The machines in the order they are offered a touch; only the shelf's foods are centred on the finger.
+const struct {
+    DragMaterialType kind;
+    bool keepOffset;
+} kTouchOrder[] = {
+    {DragMaterialType::BbcAccessories, false}, {DragMaterialType::BbcFryingPan, true},
+    {DragMaterialType::BbcKeepHot, true},      {DragMaterialType::BbcSkillet, true},
+    {DragMaterialType::BbcSlaver, true},       {DragMaterialType::BbcWineMachine, true},
+};
+
+}  // namespace
+
+BbcScene* BbcScene::createWithfile(const std::string& layoutPath) {
+    return createLevel<BbcScene>(layoutPath);
+}
+
+Scene* BbcScene::createSceneWithfile(const std::string& layoutPath) {
+    return createLevelScene<BbcScene>(layoutPath);
+}
+
+BbcScene::BbcScene() {
+    Tables& t = m_tables;
+    t.music = "res/AllRes/Music/backmusic/11";
+    t.machines = {
+        mapped<BbcAccessories>(m_paccessories, "BbcAccessories_Node", kShelf,
+                               [this] { return BbcAccessories::create(m_nshopid, m_nchapterid); }),
+        mapped<BbcSlaver>(
+            m_pslaver, "BbcSlaver_Node", kPlates,
+            [this] { return BbcSlaver::create(m_nshopid, m_nchapterid, kLeftPlates, kRightPlates); }),
+    };
+    for (const auto& row : kTouchOrder) {
+        const int machine = kind(row.kind);
+        const bool keepOffset = row.keepOffset;
+        t.touchOrder.push_back([this, machine, keepOffset](const Vec2& point) {
+            return touchMapped(point, machine, keepOffset);
+        });
+    }
+    m_slavertarget.kind = kPlates;
+    m_slavertarget.useful = [this](int foodId, int plate) {
+        return m_pslaver->isUsefullMaterial(m_nshopid, foodId, plate);
+    };
+    m_slavertarget.add = [this](int foodId, int plate) {
+        return m_pslaver->addMaterial(m_nshopid, foodId, plate);
+    };
+    m_slavertarget.refusesOwnDrags = true;
+    t.targets = {
+        [this](const Vec2& point, ImageView* image) { return touchendcheckBbcSlaver(point, image); }};
+    t.lid = {"bbc64.png", "bbc63.png"};
+    t.pickGate = {{"Gt11_1_2", kAny, 1250, "Gt11_1_3"},   {"Gt11_1_7", kAny, 1253, nullptr},
+                  {"Gt11_1_9", kAny, 1250, "Gt11_1_10"},  {"Gt11_1_11", kAny, 1252, nullptr},
+                  {"Gt11_1_12", kAny, 1246, nullptr},     {"Gt11_1_14", kAny, 4919, nullptr},
+                  {"Gt11_1_16", kAny, 1242, nullptr},     {"Gt11_10_2", kAny, 1254, "Gt11_10_3"},
+                  {"Gt11_10_7", kAny, 1257, nullptr},     {"Gt11_10_9", kAny, 1254, "Gt11_10_10"},
+                  {"Gt11_10_11", kAny, 1256, nullptr},    {"Gt11_10_14", kAny, 4906, nullptr},
+                  {"Gt11_20_1", kAny, 1254, "Gt11_20_2"}, {"Gt11_20_4", kAny, 1256, nullptr}};
+    t.trashGate = {{"Gt11_1_7", kAny, 1253, "Gt11_1_8"}, {"Gt11_10_7", kAny, 1257, "Gt11_10_8"}};
+    t.refusalEndsDrop = false;
+    t.pickLift = false;
+}
+
+bool BbcScene::touchendcheckBbcSlaver(const Vec2& point, ImageView* image) {
+    // The map holds the plates only while they were made.
+    return dropOnList(m_slavertarget, point, image);
+}
