@@ -881,6 +881,8 @@ void addWidgets(engine::LayoutBuilder& layout) {
         addTaskItemWidgets(layout);
     } else if (layout.key() == "DailyTask/DailyPrizeView.csb") {
         addDailyPrizeWidgets(layout);
+    } else if (layout.key() == "Recipes/RecipesView.csb") {
+        addRecipesWidgets(layout, 9);
     } else if (layout.key() == "CommonActivity/CommonActivity.csb") {
         addCommonActivityWidgets(layout);
     } else if (layout.key() == "CommonActivity/DailItem.csb") {
@@ -908,6 +910,21 @@ void registerViewLayouts() {
         layout.node(file);
         addWidgets(layout);
         layout.registerLayout();
+    }
+}
+
+void addRecipesWidgets(engine::LayoutBuilder& layout, int items) {
+    layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 380.0f);
+    engine::LayoutNodeBuilder list =
+        layout.listView("Recipes_ListView").at(10.0f, 10.0f).size(520.0f, 340.0f);
+    for (int k = 1; k <= items; ++k) {
+        engine::LayoutNodeBuilder item = list.panel("Recipe_Item" + std::to_string(k)).size(500.0f, 60.0f);
+        item.image("Product_Image").at(30.0f, 30.0f).size(50.0f, 40.0f);
+        item.label("Title_Label", "as laid out", "describe.fnt").at(30.0f, 5.0f);
+        for (int i = 1; i <= 5; ++i)
+            item.image("Material_Image" + std::to_string(i)).at(80.0f + 70.0f * i, 30.0f).size(40.0f, 40.0f);
+        for (int n = 1; n <= 4; ++n)
+            item.image("Add_Image" + std::to_string(n)).at(115.0f + 70.0f * n, 30.0f).size(20.0f, 20.0f);
     }
 }
 

@@ -3,6 +3,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class LayoutBuilder;
+}
+
 namespace testing_support {
 
 // The layout files the catalogue's views load.
@@ -18,5 +22,7 @@ const std::vector<std::string>& viewLayoutFiles();
 // tabs and its goal row, the sprint view, with "Rotate" where they play it, and the ribbon's cannons and
 // particles); registered with the layout loader.
 void registerViewLayouts();
+// The recipe book's title and list, with items of the dish widgets ("Title_Label" reads "as laid out").
+void addRecipesWidgets(engine::LayoutBuilder& layout, int items);
 
 }  // namespace testing_support

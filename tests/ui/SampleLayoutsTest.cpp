@@ -255,6 +255,11 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
           {"Num_Label", Named::Atlas},
           {"Clicked_Panel", Named::Panel}},
          "Rotate"},
+        {"Recipes/RecipesView.csb",
+         {{"Title_FontLabel", Named::BMFont},
+          {"Close_Button", Named::Button},
+          {"Recipes_ListView", Named::List}},
+         ""},
         {"CommonActivity/CommonActivity.csb",
          {{"Close_Button", Named::Button},
           {"TitleLabel", Named::BMFont},
@@ -746,6 +751,28 @@ TEST_F(SampleLayoutsTest, TheHamburgerRestaurantsItemsHaveAPictureLayoutPerLevel
     }
     EXPECT_GT(layouts, 0);
     testing_support::resetGame();
+}
+
+// The recipe book's list holds the nine dish items, each with its picture, name, five ingredients and four
+// plus signs.
+TEST_F(SampleLayoutsTest, TheRecipeBookListsNineDishItemsWithTheirWidgets) {
+    auto* list = dynamic_cast<ListView*>(
+        UiManager::GetChildByName(LayoutLoader::createNode("Recipes/RecipesView.csb"), "Recipes_ListView"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getItems().size(), 9u);
+    for (Node* item : list->getItems()) {
+        SCOPED_TRACE(item->getName());
+        EXPECT_NE(dynamic_cast<ImageView*>(UiManager::GetChildByName(item, "Product_Image")), nullptr);
+        EXPECT_NE(dynamic_cast<TextBMFont*>(UiManager::GetChildByName(item, "Title_Label")), nullptr);
+        for (int i = 1; i <= 5; ++i)
+            EXPECT_NE(dynamic_cast<ImageView*>(
+                          UiManager::GetChildByName(item, "Material_Image" + std::to_string(i))),
+                      nullptr);
+        for (int n = 1; n <= 4; ++n)
+            EXPECT_NE(
+                dynamic_cast<ImageView*>(UiManager::GetChildByName(item, "Add_Image" + std::to_string(n))),
+                nullptr);
+    }
 }
 
 // Every view a level opens has a layout in the sample tree, so a level plays through on the desktop host.
@@ -1480,6 +1507,10 @@ TEST_F(SampleSheetsTest, ThePicturesTheCodeShowsComeWithTheLayoutOfTheirScreen) 
         {"DailyTask/TaskItem.csb", {"Common/S121.png", "Common/S123.png", "DailyTask/S305.png"}},
         {"DailyTask/DailyPrizeView.csb",
          {"OneArmBandit/S252.png", "OneArmBandit/S245.png", "OneArmBandit/S241.png"}},
+        {"Recipes/RecipesView.csb",
+         {"Common/ssf187.png", "Gameshop/4/ssf30.png", "Gameshop/4/ssf31.png", "Gameshop/4/ssf32.png",
+          "Gameshop/4/ssf33.png", "Gameshop/4/ssf34.png", "Gameshop/4/ssf35.png", "Gameshop/4/ssf36.png",
+          "Gameshop/4/ssf37.png", "Gameshop/4/ssf38.png", "Gameshop/4/ssf161.png"}},
         {"NewYear/NYOpenPrizeView.csb", {"Common/S128.png", "Common/S295.png"}},
         {"NewYear/NYPrizeView.csb",
          {"NewYear/NY51.png", "NewYear/NY52.png", "NewYear/NY54.png", "NewYear/NY55.png", "NewYear/NY56.png",

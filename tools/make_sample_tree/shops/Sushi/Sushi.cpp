@@ -12,6 +12,7 @@ void describeSushi(Shop& shop) {
     describeSushiKeepHot(shop);
     describeSushiChapters(shop);
     describeSushiTutorials(shop);
+    describeSushiDishes(shop);
 }
 
 }  // namespace sample_tree

@@ -12,5 +12,6 @@ void describeSushiKeepHot(Shop& shop);    // the keep-warm tray
 void describeSushiScene(Shop& shop);      // the scene's layout: its panels, machines' nodes, trash and book
 void describeSushiChapters(Shop& shop);   // the levels, their waves, orders, unlocks and roles
 void describeSushiTutorials(Shop& shop);  // the guide rows of chapters 1, 3 and 8 and their texts
+void describeSushiDishes(Shop& shop);     // the recipe book's nine dishes: rows, compositions, pictures
 
 }  // namespace sample_tree
