@@ -18,6 +18,7 @@
 #include "level/DragMaterialType.h"
 #include "level/GameState.h"
 #include "restaurants/pasta/PaAccessories.h"
+#include "restaurants/pasta/PaCakeMachine.h"
 #include "restaurants/pasta/PaSodaMachine.h"
 #include "restaurants/pasta/PastaScene.h"
 #include "state/GlobalData.h"
@@ -84,10 +85,7 @@ public:
         const struct {
             const char* node;
             int kind;
-        } rows[] = {{"PaCakeMachine", kCakeMaker},
-                    {"PaSlaver", kPlates},
-                    {"PaWaterTrap", kDrainTray},
-                    {"PaFryingPan", kNoodlePot}};
+        } rows[] = {{"PaSlaver", kPlates}, {"PaWaterTrap", kDrainTray}, {"PaFryingPan", kNoodlePot}};
         for (const auto& row : rows) {
             const int kind = row.kind;
             m_tables.machines.push_back(mapped<MachineDouble>(m_doubles[kind], row.node, kind, [kind] {
@@ -148,6 +146,7 @@ public:
     using BaseGameScene::m_vcustomer;
     using BaseGameScene::m_vseatpos;
     using PastaScene::m_paccessories;
+    using PastaScene::m_pcakemachine;
     using PastaScene::m_psodamachine;
 
 private:
@@ -163,8 +162,8 @@ bool TestPastaScene::s_withVisitor = false;
 // The pasta scene on the sample tree: chapter 1 of shop 6, its level rows without "unlock" lists, every
 // food of the shop owned at level 0; the tutorials of chapters 1, 5 and 14 written over the tables, each
 // sub-step's rectangle the whole screen but that of "Gt6_1_13", which holds the shelf alone; no customer
-// comes unless a test seats one. Unless a test says otherwise, every double is there: the cake maker and
-// the drain tray with one item each, the plates with two (a plate of cheese on its base,
+// comes unless a test seats one. Unless a test says otherwise, every double is there: the drain tray with
+// one item, the plates with two (a plate of cheese on its base,
 // and one holding only its base), the pot with the burnt noodle.
 class PastaSceneTest : public RestaurantSceneFixture {
 protected:
@@ -202,7 +201,6 @@ protected:
 
         TestPastaScene::s_withVisitor = false;
         TestPastaScene::s_doubles = {
-            {kCakeMaker, [] { return station(MachineDouble::create(Items::Images, Boxes::Shared), {1122}); }},
             {kPlates,
              [] {
                  ListMachineDouble* plates = ListMachineDouble::create(Items::Images, Boxes::PerItem);
@@ -280,7 +278,7 @@ TEST_F(PastaSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKindInThe
     }
     TestPastaScene* level = enter();
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(made, (std::vector<int>{kCakeMaker, kPlates, kDrainTray, kNoodlePot}));
+    EXPECT_EQ(made, (std::vector<int>{kPlates, kDrainTray, kNoodlePot}));
     const std::map<std::string, std::string> anchors = {{"33", "PaAccessories"}, {"34", "PaCakeMachine"},
                                                         {"35", "PaFryingPan"},   {"36", "PaSlaver"},
                                                         {"37", "PaSodaMachine"}, {"38", "PaWaterTrap"}};
@@ -299,43 +297,53 @@ TEST_F(PastaSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKindInThe
     EXPECT_EQ(AudioManager::shareManager()->getMusicName(), "res/AllRes/Music/backmusic/6");
 }
 
-TEST_F(PastaSceneTest, PlayStartsEverySodaSlotInSlotOrderAndTheLevelsPauseHoldsThem) {
+TEST_F(PastaSceneTest, PlayStartsEverySodaSlotInSlotOrderThenTheCakeMakerAndTheLevelsPauseHoldsThem) {
     TestPastaScene* level = enter();
     ASSERT_NE(level, nullptr);
     ASSERT_NE(level->m_psodamachine, nullptr);
-    auto statuses = [level] {
+    ASSERT_NE(level->m_pcakemachine, nullptr);
+    auto statuses = [](const VariantList& records) {
         std::vector<int> out;
-        for (const Variant& record : level->m_psodamachine->getSlotData())
-            out.push_back(record.asMap().at("status").asInt());
+        for (const Variant& record : records) out.push_back(record.asMap().at("status").asInt());
         return out;
     };
-    EXPECT_EQ(statuses(), (std::vector<int>{0, 0}));
+    EXPECT_EQ(statuses(level->m_psodamachine->getSlotData()), (std::vector<int>{0, 0}));
+    EXPECT_EQ(statuses(level->m_pcakemachine->getSlotData()), (std::vector<int>{0, 0, 0}));
     ASSERT_TRUE(stepUntil([level] { return level->m_ngamestate == kGameStatePlaying; }, 5.0f));
-    EXPECT_EQ(statuses(), (std::vector<int>{1, 1}));
-    // In slot order: the first loop started is slot 0's.
-    std::vector<int> loops;
+    EXPECT_EQ(statuses(level->m_psodamachine->getSlotData()), (std::vector<int>{1, 1}));
+    EXPECT_EQ(statuses(level->m_pcakemachine->getSlotData()), (std::vector<int>{1, 0, 0}));
+    // The loops in the order they started: slot 0's soda, slot 1's, then the cake.
+    std::vector<std::pair<std::string, int>> loops;
     for (const AudioEngine::Call& call : AudioEngine::calls())
-        if (call.operation == "play" && call.file == "voice/soda.ogg") loops.push_back(call.id);
-    ASSERT_EQ(loops.size(), 2u);
-    EXPECT_EQ(loops[0], level->m_psodamachine->getSlotData()[0].asMap().at("audioid").asInt());
-    // A machine of the map: the level's pause reaches it.
+        if (call.operation == "play" && call.loop && call.file.rfind("voice/", 0) == 0)
+            loops.emplace_back(call.file, call.id);
+    auto audio = [](const VariantList& records, size_t slot) {
+        return records[slot].asMap().at("audioid").asInt();
+    };
+    const std::vector<std::pair<std::string, int>> expected = {
+        {"voice/soda.ogg", audio(level->m_psodamachine->getSlotData(), 0)},
+        {"voice/soda.ogg", audio(level->m_psodamachine->getSlotData(), 1)},
+        {"voice/Roast_Turkey.ogg", audio(level->m_pcakemachine->getSlotData(), 0)}};
+    EXPECT_EQ(loops, expected);
+    // Machines of the map: the level's pause reaches them.
     level->pauseMachine();
-    stepSeconds(10.0f);
-    EXPECT_EQ(statuses(), (std::vector<int>{1, 1}));
+    stepSeconds(20.0f);
+    EXPECT_EQ(statuses(level->m_psodamachine->getSlotData()), (std::vector<int>{1, 1}));
+    EXPECT_EQ(statuses(level->m_pcakemachine->getSlotData()), (std::vector<int>{1, 0, 0}));
 }
 
 TEST_F(PastaSceneTest, AMachineThatCannotBeMadeIsAbsentFromTheLayoutTheMapTheTouchesAndTheDrops) {
-    TestPastaScene::s_doubles.erase(kCakeMaker);
+    // A soda machine not owned is not made.
     TestPastaScene::s_doubles.erase(kDrainTray);
-    // The pot, the next step of the touch order, stands where the cake maker would.
+    // The pot, a later step of the touch order, stands over the cake maker, which has nothing made yet.
     moveInSceneLayout("PaFryingPan", Vec2(1080.0f, 190.0f));
-    TestPastaScene* level = enterPlaying();
+    TestPastaScene* level = enterPlaying({{2045, -1}});
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(level->machine(kCakeMaker), nullptr);
+    EXPECT_EQ(level->m_psodamachine, nullptr);
     EXPECT_EQ(level->machine(kDrainTray), nullptr);
-    EXPECT_EQ(level->m_mapmachine.count("34"), 0u);
+    EXPECT_EQ(level->m_mapmachine.count("37"), 0u);
     EXPECT_EQ(level->m_mapmachine.count("38"), 0u);
-    EXPECT_EQ(findNode("PaCakeMachine")->getChildrenCount(), 0u);
+    EXPECT_EQ(findNode("PaSodaMachine")->getChildrenCount(), 0u);
     EXPECT_EQ(findNode("PaWaterTrap")->getChildrenCount(), 0u);
     const Vec2 cakePlace = centre(findNode("PaCakeMachine")) + Vec2(60.0f, 60.0f);
     const Vec2 trayPlace = centre(findNode("PaWaterTrap")) + Vec2(60.0f, 60.0f);

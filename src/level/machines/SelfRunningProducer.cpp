@@ -120,7 +120,8 @@ void SelfRunningProducer<Base>::actionMachine() {
 }
 
 template <class Base>
-double SelfRunningProducer<Base>::percentMade(int total, int left) {
+double SelfRunningProducer<Base>::percentMade(int total, int left, bool noWaitFull) {
+    if (noWaitFull && total <= 0) return 100.0;
     if (total == 0) return 0.0;
     return (static_cast<double>(total) - left) * 100.0 / total;
 }
@@ -133,7 +134,7 @@ void SelfRunningProducer<Base>::updateProcess(float elapsed) {
     const int wait =
         WholeSecondTick::countDown(record.at("waittime").asInt(), WholeSecondTick::secondsIn(elapsed));
     record["waittime"] = wait;
-    setBar(percentMade(record.at("totalwaittime").asInt(), wait));
+    setBar(percentMade(record.at("totalwaittime").asInt(), wait, m_rules.noWaitShowsFull));
     if (wait >= 1) return;
     MachineSounds::playOnce(m_rules.ripeSound);
     MachineSounds::stop(record.at("audioid").asInt());

@@ -29,6 +29,8 @@ struct ProducerRules {
     std::string pickSound;
     // While the tutorial stands at this key, a making started takes one tick.
     std::string quickKey;
+    // A making of no length (or less) shows the bar full; else it shows none.
+    bool noWaitShowsFull = false;
 };
 
 // A machine that makes one food by itself, one slot at a time, always into the lowest empty slot, with one
@@ -51,8 +53,8 @@ public:
 
     const engine::VariantList& getSlotData() const { return m_vslotdata; }
     // The percent the bar shows of a making of total seconds with left to go; a making of no length shows
-    // none.
-    static double percentMade(int total, int left);
+    // none, or, with noWaitFull, a making of no length or less shows full.
+    static double percentMade(int total, int left, bool noWaitFull = false);
 
 protected:
     explicit SelfRunningProducer(ProducerRules rules);

@@ -2,6 +2,7 @@
 
 #include "level/DragMaterialType.h"
 #include "restaurants/pasta/PaAccessories.h"
+#include "restaurants/pasta/PaCakeMachine.h"
 #include "restaurants/pasta/PaSodaMachine.h"
 
 using namespace engine;
@@ -17,6 +18,7 @@ constexpr int kNoodlePot = kind(DragMaterialType::PaFryingPan);
 constexpr int kSodaMachine = kind(DragMaterialType::PaSodaMachine);
 constexpr int kDrainTray = kind(DragMaterialType::PaWaterTrap);
 constexpr int kSodaMachineId = 2045;
+constexpr int kCakeMakerId = 2046;
 
 constexpr int kAny = GuideGate::kAny;
 
@@ -36,16 +38,23 @@ PastaScene::PastaScene() {
     t.machines = {
         mapped<PaAccessories>(m_paccessories, "PaAccessories", kShelf,
                               [this] { return PaAccessories::create(m_nshopid, m_nchapterid); }),
+        mapped<PaCakeMachine>(
+            m_pcakemachine, "PaCakeMachine", kCakeMaker,
+            [this] { return PaCakeMachine::create(m_nshopid, m_nchapterid, kCakeMakerId); }),
         mapped<PaSodaMachine>(
             m_psodamachine, "PaSodaMachine", kSodaMachine,
             [this] { return PaSodaMachine::create(m_nshopid, m_nchapterid, kSodaMachineId); }),
     };
     // Every soda slot in order, then the cake maker.
     t.selfRunning = {[this] {
-        if (!m_psodamachine) return;
-        const size_t slots = m_psodamachine->getOperateMaterialImgVec()->size();
-        for (size_t slot = 0; slot < slots; ++slot) m_psodamachine->actionMachine(static_cast<int>(slot));
-    }};
+                         if (!m_psodamachine) return;
+                         const size_t slots = m_psodamachine->getOperateMaterialImgVec()->size();
+                         for (size_t slot = 0; slot < slots; ++slot)
+                             m_psodamachine->actionMachine(static_cast<int>(slot));
+                     },
+                     [this] {
+                         if (m_pcakemachine) m_pcakemachine->actionMachine();
+                     }};
     t.touchOrder = {
         [this](const Vec2& point) { return touchPaAccessories(point); },
         [this](const Vec2& point) { return touchPaCakeMachine(point); },

@@ -10,6 +10,7 @@ void describePasta(Shop& shop) {
     describePastaChapters(shop);
     shop.music(90.0);
     describePastaShelf(shop);
+    describePastaCakeMachine(shop);
     describePastaSodaMachine(shop);
     // The plates' machine row, the station of the shelf's foods.
     plateStation(shop, kPastaPlates, "Plates", shop.textBlock() + 60, "盘子", {2, 3, 4});

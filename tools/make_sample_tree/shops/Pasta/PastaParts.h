@@ -13,6 +13,7 @@ constexpr int kPastaCakeMaker = 2046;
 void describePastaScene(Shop& shop);        // the level's layout, where each machine stands
 void describePastaChapters(Shop& shop);     // the levels, their waves and orders
 void describePastaShelf(Shop& shop);        // the supply shelf and its foods
+void describePastaCakeMachine(Shop& shop);  // the cake maker and its cake
 void describePastaSodaMachine(Shop& shop);  // the soda machine, its soda and skeleton
 
 }  // namespace sample_tree
