@@ -62,7 +62,7 @@ class PlateStation;
 // - pickLift false: m_picklift is (0, 0) from the set-up on, so the base's picks and every move leave the
 //   picture where the finger and the offset put it.
 // - playsWithVisitor: state 3 (the Christmas visitor) counts as play for whole picks, the list targets and
-//   the trash.
+//   the trash; with visitorFirst a drop is offered to the visitor before the customers.
 //
 // Rules the template keeps for every scene:
 // - The first customer whose drop area holds the point decides; with refusalEndsDrop a refused food goes
@@ -202,6 +202,7 @@ public:
         bool refusalEndsDrop = true;
         bool pickLift = true;
         bool playsWithVisitor = false;
+        bool visitorFirst = false;
     };
 
     bool initwithfile(std::string layoutPath) override;

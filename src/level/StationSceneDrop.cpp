@@ -33,8 +33,10 @@ void StationScene::onTouchEnded(Touch* touch, Event* /*event*/) {
     const Vec2 point = touch->getLocation();
     image->stopAllActions();
     image->setOpacity(255);
-    const CustomerAnswer customer = playing() ? serveCustomerAt(point, image) : CustomerAnswer::None;
-    bool taken = customer == CustomerAnswer::Taken;
+    bool taken = m_tables.visitorFirst && touchendcheckChristmasMan(point, image);
+    const CustomerAnswer customer =
+        !taken && playing() ? serveCustomerAt(point, image) : CustomerAnswer::None;
+    taken = taken || customer == CustomerAnswer::Taken;
     if (!taken && !(customer == CustomerAnswer::Refused && m_tables.refusalEndsDrop)) {
         for (size_t i = 0; !taken && i < m_tables.targets.size(); ++i)
             taken = m_tables.targets[i](point, image);

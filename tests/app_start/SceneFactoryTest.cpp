@@ -23,7 +23,6 @@ struct FactoryCase {
 };
 
 const FactoryCase kFactory[] = {
-    {1, 7, "BarScene", "Scene/BarScene/BarScene.csb"},
     {1, 8, "CakeScene", "Scene/CakeScene/CakeScene.csb"},
     {1, 9, "PizzaScene", "Scene/Pizza/PizzaScene.csb"},
     {1, 10, "ChineseFoodScene", "Scene/ChineseFood/ChineseFoodScene.csb"},
@@ -52,9 +51,9 @@ TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
     }
 }
 
-// The hamburger, ice-cream, western, sushi, seafood, pasta and barbecue restaurants are levels: each is built
-// for a selected level of the loaded tables. A selection without a level row, or of a shop without a scene of
-// its own, gives the main map.
+// The hamburger, ice-cream, western, sushi, seafood, pasta, bar and barbecue restaurants are levels: each is
+// built for a selected level of the loaded tables. A selection without a level row, or of a shop without a
+// scene of its own, gives the main map.
 TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
     firstStartInline();
     struct LevelCase {
@@ -74,6 +73,7 @@ TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
         {5, 1, "SeaFoodScene", "SeaFoodScene"},
         {5, 3, "SeaFoodScene", "SeaFoodScene"},
         {6, 1, "PastaScene", "PastaScene"},
+        {7, 1, "BarScene", "BarScene"},
         {11, 1, "BbcScene", "BbcScene"},
         {1, 99, "MainScene", nullptr},
         {2, 99, "MainScene", nullptr},

@@ -4,6 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/ImageView.h"
 #include "level/machines/MachineSounds.h"
+#include "level/machines/StationLayout.h"
 
 using namespace engine;
 
@@ -15,17 +16,26 @@ void play(const std::string& sound) {
 
 }  // namespace
 
+SupplyShelf<BaseMachine>::~SupplyShelf() {
+    for (Node* shadow : m_vshadowimg)
+        if (shadow) shadow->release();
+}
+
+void SupplyShelf<BaseMachine>::showItem(int index, bool shown) {
+    m_vmaterialimage[static_cast<size_t>(index)]->setVisible(shown);
+    if (Node* shadow = m_vshadowimg[static_cast<size_t>(index)]) shadow->setVisible(shown);
+}
+
 void SupplyShelf<BaseMachine>::touchMaterial(int index) {
     if (!pickItem(index)) return;
-    if (rules().items[static_cast<size_t>(index)].leaves)
-        m_vmaterialimage[static_cast<size_t>(index)]->setVisible(false);
+    if (rules().items[static_cast<size_t>(index)].leaves) showItem(index, false);
 }
 
 void SupplyShelf<BaseMachine>::removeMaterial(int index) {
     if (!holdsItem(index, m_vmaterialimage.size(), "a use")) return;
     const ShelfItem& item = rules().items[static_cast<size_t>(index)];
-    // A bottle is back on the shelf; an endless item never left it.
-    if (item.leaves) m_vmaterialimage[static_cast<size_t>(index)]->setVisible(true);
+    // A bottle is back on the shelf with its shadow; an endless item never left it.
+    if (item.leaves) showItem(index, true);
     play(item.useSound);
 }
 
@@ -41,14 +51,28 @@ void SupplyShelf<BaseMachine>::fallingToMachine(ImageView* image, int index) {
     play(item.giveBackSound);
     if (item.givenBackGone) {
         image->removeFromParent();
-        if (item.leaves) node->setVisible(true);
+        if (item.leaves) showItem(index, true);
         return;
     }
-    flyBackTo(image, node, [node] { node->setVisible(true); });
+    flyBackTo(image, node, [this, index] { showItem(index, true); });
 }
 
 bool SupplyShelf<BaseMachine>::initShelf(int shopId, int chapterId) {
     if (!ShelfCore::initShelf(shopId, chapterId)) return false;
+    Node* shadows = m_playout && !rules().shadowPanel.empty()
+                        ? StationLayout::find<Node>(m_playout, rules().shadowPanel)
+                        : m_playout;
+    for (size_t index = 0; index < rules().items.size(); ++index) {
+        const ShelfItem& item = rules().items[index];
+        Node* shadow =
+            shadows && !item.shadow.empty() ? StationLayout::find<Node>(shadows, item.shadow) : nullptr;
+        // Only an item on offer stands on its shadow.
+        if (shadow) {
+            shadow->retain();
+            shadow->setVisible(m_vmaterialimage[index]->isVisible());
+        }
+        m_vshadowimg.push_back(shadow);
+    }
     if (!rules().answersImages) return true;
     for (Node* picture : m_vmaterialimage) {
         auto* image = dynamic_cast<ImageView*>(picture);

@@ -5,6 +5,7 @@
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/ImageView.h"
@@ -45,7 +46,7 @@ PlateStation<Base>::PlateStation(PlateRules rules) : m_rules(std::move(rules)) {
 template <class Base>
 PlateStation<Base>::~PlateStation() {
     RetainedNodes::releaseAll(m_vlockimg, m_vplateimg, m_vplatepanel, m_vfoodnode, m_voperateimg,
-                              m_voperatepanel);
+                              m_voperatepanel, m_vparticle);
 }
 
 template <class Base>
@@ -102,10 +103,17 @@ bool PlateStation<Base>::findPlateNodes(Node* root) {
                 root, StationLayout::slotName(m_rules.plateImage.c_str(), plate));
             if (!image) return false;
         }
-        auto* food =
-            StationLayout::find<Node>(image ? image : root, StationLayout::slotName("FoodNode%d", plate));
+        auto* food = StationLayout::find<Node>(image ? image : root,
+                                               StationLayout::slotName(m_rules.foodNode.c_str(), plate));
         auto* panel = StationLayout::find<Panel>(root, StationLayout::slotName("Collision_Panel%d", plate));
-        if (!lock || !food || !panel) return false;
+        bool complete = true;
+        auto* particle =
+            StationLayout::findSlotNode<ParticleSystem>(root, m_rules.finishParticle, plate, complete);
+        if (!lock || !food || !panel || !complete) return false;
+        if (particle) {
+            RetainedNodes::append(m_vparticle, particle);
+            particle->stopSystem();
+        }
         RetainedNodes::append(m_vlockimg, lock);
         RetainedNodes::append(m_vfoodnode, food);
         RetainedNodes::append(m_vplatepanel, panel);
@@ -162,7 +170,7 @@ ImageView* PlateStation<Base>::basePicture(int plate) {
         standIn->setTag(-1);
         return standIn;
     }
-    picture->setAnchorPoint(Vec2(0.5f, 0.0f));
+    picture->setAnchorPoint(Vec2(0.5f, m_rules.centredPictures ? 0.5f : 0.0f));
     picture->setScale(plateScale(plate));
     if (!open) {
         picture->setTag(-1);
@@ -297,6 +305,8 @@ bool PlateStation<Base>::addOtherMaterial(int shopId, int foodId, int item) {
             break;
         }
     }
+    if (static_cast<size_t>(plate) < m_vparticle.size())
+        m_vparticle[static_cast<size_t>(plate)]->resetSystem();
     if (!sound->empty()) MachineSounds::playOnce(*sound);
     addguideMaterialEvent();
     return true;
@@ -393,7 +403,7 @@ template <class Base>
 ImageView* PlateStation<Base>::contentPicture(int dishId) const {
     ImageView* picture = DataManager::shareDataManager()->generateimgbyid(this->m_nshopid, dishId);
     if (!picture) return nullptr;
-    picture->setAnchorPoint(Vec2(0.5f, 0.0f));
+    picture->setAnchorPoint(Vec2(0.5f, m_rules.centredPictures ? 0.5f : 0.0f));
     picture->setTag(dishId);
     return picture;
 }

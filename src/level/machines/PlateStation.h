@@ -12,6 +12,7 @@
 namespace engine {
 class ImageView;
 class Panel;
+class ParticleSystem;
 }  // namespace engine
 
 // The sound of foods first to last (ids) landing on a plate.
@@ -40,6 +41,10 @@ struct PlateRules {
     // Each plate's picture in the layout, which carries its food anchor; empty: the plates have none, and
     // the anchors are looked up from the layout's root.
     std::string plateImage = "Plate_Image%d";
+    std::string foodNode = "FoodNode%d";
+    // A particle system per plate ("%d" from 1), stopped at set-up and started afresh on every food put on
+    // the plate; empty: none.
+    std::string finishParticle;
     bool smoothPlatePictures = false;
     // Plates open at owned level L: the first openPerLevel x L + openAtLevelZero of them, all at most; with
     // openPerLevel 0, the level's "num".
@@ -51,6 +56,8 @@ struct PlateRules {
     std::vector<int> baseFoods;
     // The dish picture's scale by plate; 1 when absent.
     std::vector<float> scales;
+    // Where a dish picture stands on its plate's food node: its bottom middle, or with this its centre.
+    bool centredPictures = false;
     // The hidden picture of a locked plate; empty: its base food's.
     std::string lockedPicture;
     // The debug prompt when a base food cannot be drawn; empty: none.
@@ -141,6 +148,7 @@ protected:
     engine::VariantList m_vplatedata;
     std::vector<engine::ImageView*> m_voperateimg;
     std::vector<engine::Panel*> m_voperatepanel;
+    std::vector<engine::ParticleSystem*> m_vparticle;
 
 private:
     // What a kind's equipment gives it: its first plate, its plates, the player's level and the open plates.
@@ -169,8 +177,8 @@ private:
     bool validItem(int item, const char* operation) const {
         return this->holdsItem(item, m_voperateimg.size(), operation);
     }
-    // The content picture of a dish: tagged with its id, standing on its bottom middle; null (logged) when
-    // the dish has no picture.
+    // The content picture of a dish: tagged with its id, standing on its bottom middle (or centre); null
+    // (logged) when the dish has no picture.
     engine::ImageView* contentPicture(int dishId) const;
     float plateScale(int plate) const;
     // The base food's picture of an open plate, or its locked plate's hidden one; a plate whose base cannot

@@ -52,6 +52,7 @@ template <class Base>
 bool ShelfCore<Base>::initShelf(int shopId, int chapterId) {
     Node* root = nullptr;
     if (!this->setUpNode(shopId, chapterId, m_rules.layout, root)) return false;
+    m_playout = root;
     Node* items = root && !m_rules.itemPanel.empty() ? findBelow<Node>(root, m_rules.itemPanel) : root;
     Node* covers = root && !m_rules.cover.empty() && !m_rules.coverPanel.empty()
                        ? findBelow<Node>(root, m_rules.coverPanel)

@@ -28,6 +28,9 @@ struct ShelfItem {
     std::string giveBackSound;
     // With the shelf's cover pattern: the item has a cover (lock) of its own; without, it has none.
     bool covered = true;
+    // The machine-map form: a picture below the rules' shadow panel that the item stands on; it is shown
+    // while the item is, and leaves and comes back with it. Empty: none.
+    std::string shadow;
 };
 
 // A shelf that keeps a stock of ready portions of one food instead of endless ingredients: as many as the
@@ -54,6 +57,8 @@ struct ShelfRules {
     bool unownedWithoutSaveRow = false;
     // The machine-map form offers its items as the interface's image list (else its node list).
     bool answersImages = false;
+    // Holds the items' shadows (the machine-map form); empty: the root.
+    std::string shadowPanel;
     // The pots' form: the picture offered is this node of the item's layout, or of emptyNode ("NullPot%d",
     // below the item node) when the food is not owned; the item node is emptied before its layout is added.
     std::string picture;
@@ -110,6 +115,8 @@ protected:
     std::vector<engine::Node*> m_vmaterialimage;
     std::vector<engine::Node*> m_vcollision;
     std::vector<engine::Node*> m_vcoverimage;
+    // The shelf's layout root (its child), null when the layout could not be loaded.
+    engine::Node* m_playout = nullptr;
     // The stock form's equipment level ("time" is read, not used) and its one hit panel.
     int m_ntime = -1;
     int m_nnum = -1;

@@ -1,9 +1,52 @@
 #pragma once
 
-#include "level/StandInScene.h"
+#include <string>
 
-// The level scene of the bar (shop 7).
-class BarScene : public StandInLevelScene<BarScene> {
+#include "level/StationScene.h"
+
+namespace engine {
+class ImageView;
+class Scene;
+}  // namespace engine
+
+class BarAccessories;
+class BarSlaver;
+
+// The level scene of the bar (shop 7), on the template's machine-map form: its machines hang under the
+// anchors named after them with "_Node" and are registered under their drag kinds (39 to 43). Touches go
+// to the shelf, the ice machine, the mixer, the plate (dragged by the bottom middle of its picture, keeping
+// the finger's offset) and the beer taps; a drop goes to the Christmas visitor, the customers, the plate,
+// then the trash; the visitor's state 3 counts as play throughout. No tap routes a food to a machine: the
+// bar's stations take foods only by drops. The supply shelf and the plate are its machines so far.
+//
+// Engine thread only.
+class BarScene : public StationScene {
 public:
     static constexpr const char* kClassName = "BarScene";
+
+    BarScene();
+
+    // Null when the level cannot be built (the selected level has no row).
+    static BarScene* createWithfile(const std::string& layoutPath);
+    // The layer as "rootlayer" of a new scene; null as above.
+    static engine::Scene* createSceneWithfile(const std::string& layoutPath);
+    std::string getDescription() const override { return kClassName; }
+
+    // The touch steps, in the touch order; each takes the touch point in world space and is true when it
+    // used the touch. A machine not in the map passes the touch on.
+    bool touchBarAccessories(const engine::Vec2& point);
+    bool touchBarIceMachine(const engine::Vec2& point);
+    bool touchBarWineMachine(const engine::Vec2& point);
+    bool touchBarSlaver(const engine::Vec2& point);
+    bool touchBarBeerMachine(const engine::Vec2& point);
+
+    // The plate as a drop target: true when it took the dragged food.
+    bool touchendcheckBarSlaver(const engine::Vec2& point, engine::ImageView* image);
+
+protected:
+    BarAccessories* m_paccessories = nullptr;
+    BarSlaver* m_pslaver = nullptr;
+
+private:
+    ListTarget m_platetarget;
 };

@@ -6,11 +6,8 @@ namespace sample_tree {
 // One line a restaurant, in shop order; its description lives in shops/<Restaurant>/.
 const std::vector<ShopEntry>& registeredShops() {
     static const std::vector<ShopEntry> shops = {
-        {2, "ice cream", describeIceCream},
-        {3, "western", describeWestern},
-        {4, "sushi", describeSushi},
-        {5, "seafood", describeSeaFood},
-        {6, "pasta", describePasta},
+        {2, "ice cream", describeIceCream}, {3, "western", describeWestern}, {4, "sushi", describeSushi},
+        {5, "seafood", describeSeaFood},    {6, "pasta", describePasta},     {7, "bar", describeBar},
         {11, "barbecue", describeBarbecue},
     };
     return shops;

@@ -11,6 +11,7 @@ void describeWestern(Shop& shop);
 void describeSushi(Shop& shop);
 void describeSeaFood(Shop& shop);
 void describePasta(Shop& shop);
+void describeBar(Shop& shop);
 void describeBarbecue(Shop& shop);
 
 }  // namespace sample_tree

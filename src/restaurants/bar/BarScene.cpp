@@ -1,0 +1,99 @@
+#include "restaurants/bar/BarScene.h"
+
+#include "level/DragMaterialType.h"
+#include "restaurants/bar/BarAccessories.h"
+#include "restaurants/bar/BarSlaver.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kind(DragMaterialType type) {
+    return static_cast<int>(type);
+}
+constexpr int kShelf = kind(DragMaterialType::BarAccessories);
+constexpr int kBeerTaps = kind(DragMaterialType::BarBeerMachine);
+constexpr int kIceMachine = kind(DragMaterialType::BarIceMachine);
+constexpr int kPlates = kind(DragMaterialType::BarSlaver);
+constexpr int kMixer = kind(DragMaterialType::BarWineMachine);
+
+constexpr int kPlatesEquipment = 2054;
+// The cocktail: a mix cup is dragged, served and thrown away as this food, whatever it holds.
+constexpr int kCocktail = 4555;
+
+constexpr int kAny = GuideGate::kAny;
+// A food no item holds: a gate row of it lets nothing be picked.
+constexpr int kNothing = -2;
+
+}  // namespace
+
+BarScene* BarScene::createWithfile(const std::string& layoutPath) {
+    return createLevel<BarScene>(layoutPath);
+}
+
+Scene* BarScene::createSceneWithfile(const std::string& layoutPath) {
+    return createLevelScene<BarScene>(layoutPath);
+}
+
+BarScene::BarScene() {
+    Tables& t = m_tables;
+    t.music = "res/AllRes/Music/backmusic/7";
+    t.machines = {
+        mapped<BarAccessories>(m_paccessories, "BarAccessories_Node", kShelf,
+                               [this] { return BarAccessories::create(m_nshopid, m_nchapterid); }),
+        mapped<BarSlaver>(m_pslaver, "BarSlaver_Node", kPlates,
+                          [this] { return BarSlaver::create(m_nshopid, m_nchapterid, kPlatesEquipment); }),
+    };
+    t.touchOrder = {
+        [this](const Vec2& point) { return touchBarAccessories(point); },
+        [this](const Vec2& point) { return touchBarIceMachine(point); },
+        [this](const Vec2& point) { return touchBarWineMachine(point); },
+        [this](const Vec2& point) { return touchBarSlaver(point); },
+        [this](const Vec2& point) { return touchBarBeerMachine(point); },
+    };
+    m_platetarget.kind = kPlates;
+    m_platetarget.useful = [this](int foodId, int plate) {
+        return m_pslaver->isUsefullMaterial(m_nshopid, foodId, plate);
+    };
+    m_platetarget.add = [this](int foodId, int plate) {
+        return m_pslaver->addMaterial(m_nshopid, foodId, plate);
+    };
+    t.targets = {
+        [this](const Vec2& point, ImageView* image) { return touchendcheckBarSlaver(point, image); }};
+    t.lid = {"bar5.png", "bar6.png"};
+    t.pickGate = {{"Gt7_1_2", kAny, 1155, nullptr},     {"Gt7_1_4", kAny, kCocktail, nullptr},
+                  {"Gt7_1_6", kAny, 1159, nullptr},     {"Gt7_1_7", kAny, 1161, nullptr},
+                  {"Gt7_1_8", kAny, kNothing, nullptr}, {"Gt7_1_11", kAny, 4500, nullptr},
+                  {"Gt7_15_3", kAny, 1151, nullptr},    {"Gt7_18_3", kAny, 1152, nullptr},
+                  {"Gt7_18_4", kAny, 1154, nullptr},    {"Gt7_18_5", kAny, 4531, nullptr}};
+    t.trashGate = {{"Gt7_1_4", kAny, kCocktail, "Gt7_1_5"}};
+    t.refusalEndsDrop = false;
+    t.pickLift = false;
+    t.playsWithVisitor = true;
+    t.visitorFirst = true;
+}
+
+bool BarScene::touchBarAccessories(const Vec2& point) {
+    return touchMapped(point, kShelf, false);
+}
+
+bool BarScene::touchBarIceMachine(const Vec2& point) {
+    return touchMapped(point, kIceMachine, false);
+}
+
+bool BarScene::touchBarWineMachine(const Vec2& point) {
+    return touchMapped(point, kMixer, true);
+}
+
+bool BarScene::touchBarSlaver(const Vec2& point) {
+    // The plate's picture hangs from its bottom middle.
+    return touchMapped(point, kPlates, true, Vec2(0.5f, 0.0f));
+}
+
+bool BarScene::touchBarBeerMachine(const Vec2& point) {
+    return touchMapped(point, kBeerTaps, true);
+}
+
+bool BarScene::touchendcheckBarSlaver(const Vec2& point, ImageView* image) {
+    return dropOnList(m_platetarget, point, image);
+}

@@ -1,0 +1,484 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "RestaurantSceneFixture.h"
+#include "app/AudioManager.h"
+#include "engine/events/EventDispatcher.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ImageView.h"
+#include "events/christmas/ChristmasMan.h"
+#include "level/BaseMachine.h"
+#include "level/Customer.h"
+#include "level/GameState.h"
+#include "restaurants/bar/BarAccessories.h"
+#include "restaurants/bar/BarScene.h"
+#include "restaurants/bar/BarSlaver.h"
+#include "support/ChildProcess.h"
+#include "support/ListMachineDouble.h"
+#include "support/MachineDouble.h"
+#include "ui/CommonMethod.h"
+
+using namespace engine;
+using testing_support::ListMachineDouble;
+using testing_support::MachineDouble;
+
+namespace {
+
+constexpr int kShop = 7;
+constexpr const char* kSceneLayout = "Scene/BarScene/BarScene.csb";
+constexpr int kBeerTaps = 40, kIceMachine = 41, kPlates = 42, kMixer = 43;
+constexpr int kCocktail = 4555;
+
+// Foods of the machines that have not joined the scene, written over the sample's tables, each dragged
+// with a picture of its own: the beer, the ice, the cocktail and the tutorials' other foods.
+const int kMachineFoods[] = {1150, 1151, 1161, 4500, kCocktail};
+
+}  // namespace
+
+// The bar scene with its members open to the tests and doubles of the machines that have not joined it:
+// the ice machine and the beer taps after the shelf, the mixer after the plate. A test states each double's
+// make before the level is built (none: that machine is absent). The mixer takes drops after the plate.
+class TestBarScene : public OpenStationScene<BarScene> {
+public:
+    static std::map<int, std::function<MachineDouble*()>> s_doubles;
+
+    static Scene* createSceneWithfile(const std::string& layoutPath) {
+        return createLevelScene<TestBarScene>(layoutPath);
+    }
+
+    TestBarScene() {
+        auto row = [this](const char* node, int kind) {
+            return mapped<MachineDouble>(m_doubles[kind], node, kind, [kind] {
+                auto found = s_doubles.find(kind);
+                return found == s_doubles.end() ? nullptr : found->second();
+            });
+        };
+        auto& machines = m_tables.machines;
+        machines.insert(machines.begin() + 1, row("BarIceMachine_Node", kIceMachine));
+        machines.insert(machines.begin() + 2, row("BarBeerMachine_Node", kBeerTaps));
+        machines.push_back(row("BarWineMachine_Node", kMixer));
+        m_mixerTarget.kind = kMixer;
+        m_mixerTarget.useful = [this](int food, int cup) {
+            return mixer()->isUsefullMaterial(m_nshopid, food, cup);
+        };
+        m_mixerTarget.add = [this](int food, int cup) { return mixer()->addMaterial(m_nshopid, food, cup); };
+        m_tables.targets.push_back(
+            [this](const Vec2& point, ImageView* image) { return dropOnList(m_mixerTarget, point, image); });
+    }
+
+    MachineDouble* machine(int kind) const { return m_doubles.at(kind); }
+    ListMachineDouble* mixer() const { return static_cast<ListMachineDouble*>(m_doubles.at(kMixer)); }
+
+    using BarScene::m_paccessories;
+    using BarScene::m_pslaver;
+    using BaseGameScene::m_mapmachine;
+    using BaseGameScene::m_pchristmasman;
+    using BaseGameScene::m_touchoffset;
+
+private:
+    std::map<int, MachineDouble*> m_doubles;
+    ListTarget m_mixerTarget;
+};
+
+std::map<int, std::function<MachineDouble*()>> TestBarScene::s_doubles;
+
+// The bar scene on the sample tree: chapter 1 of shop 7, its level rows without "unlock" lists, every food
+// of the shop owned at level 0; the tutorials of chapters 1, 15 and 18 written over the tables, each
+// sub-step's rectangle the whole screen; no customer comes unless a test seats one. Unless a test says
+// otherwise the doubles are there: the ice machine with the ice, the beer taps with the beer and 1151, the
+// mixer with the cocktail, 4500 and 4531.
+class BarSceneTest : public RestaurantSceneFixture {
+protected:
+    BarSceneTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
+
+    void SetUp() override {
+        RestaurantSceneFixture::SetUp();
+        eraseUnlocks();
+        std::string foods;
+        std::string dishes;
+        std::string layouts =
+            testing_support::readFile(std::string(SW_TEST_ASSETS) + "/res/AllRes/Data/7/7.json");
+        for (int id : kMachineFoods) {
+            const std::string n = std::to_string(id);
+            foods += std::string(foods.empty() ? "" : ",\n") + R"({"sid": 7, "ID": )" + n +
+                     R"(, "name": "Food )" + n + R"(", "did": 2053, "ct": 2, "lv": [{"sp": 6}]})";
+            dishes += std::string(dishes.empty() ? "" : ",\n") + R"({"sid": 7, "psid": )" + n +
+                      R"(, "hecheng": [)" + n + "]}";
+            layouts.insert(layouts.rfind(']'), ",\n" + std::string(R"({"mid": )") + n +
+                                                   R"(, "mw": 80, "mh": 60, "items": [{"itemid": )" + n +
+                                                   R"(, "lv": [{"pic": [{"pn": "bar)" + n + R"("}]}]}]})");
+            addFrame("AllRes/Picture/Gameshop/7/bar" + n + ".png", 80.0f, 60.0f);
+        }
+        addTableRows("food", foods);
+        addTableRows("confihecheng", dishes);
+        writeAsset("Data/7/7.json", layouts);
+        for (int chapter : {1, 15, 18}) {
+            std::string steps;
+            for (int n = 1; n <= 20; ++n)
+                steps +=
+                    std::string(n > 1 ? ", " : "") + R"({"event": "Gt7_)" + std::to_string(chapter) + "_" +
+                    std::to_string(n) +
+                    R"(", "type": 0, "pause": 0, "lock": 0, "rectx": 0, "recty": 0, "rectwidth": 1664, "rectheight": 768})";
+            addTableRows("guide", R"({"mainstep": )" + std::to_string(700 + chapter) +
+                                      R"(, "sid": 7, "lv": )" + std::to_string(chapter) +
+                                      R"(, "substep": [)" + steps + "]}");
+        }
+        TestBarScene::s_doubles = {
+            {kIceMachine,
+             [] { return station(MachineDouble::create(Items::Images, Boxes::PerItem), {1161}); }},
+            {kBeerTaps,
+             [] {
+                 return station(MachineDouble::create(Items::Images, Boxes::PerItem), {1150, 1151});
+             }},
+            {kMixer,
+             [] {
+                 return station(ListMachineDouble::create(Items::Images, Boxes::PerItem),
+                                {kCocktail, 4500, 4531});
+             }},
+        };
+    }
+
+    void TearDown() override {
+        TestBarScene::s_doubles.clear();
+        RestaurantSceneFixture::TearDown();
+    }
+
+    using Items = MachineDouble::Items;
+    using Boxes = MachineDouble::Boxes;
+
+    // A double with one item per food, 120 points apart from (60, 60) of its anchor.
+    static MachineDouble* station(MachineDouble* machine, const std::vector<int>& foods) {
+        for (size_t i = 0; i < foods.size(); ++i)
+            machine->addItem(foods[i], Vec2(60.0f + 120.0f * static_cast<float>(i), 60.0f));
+        return machine;
+    }
+
+    TestBarScene* enter(const std::map<int, int>& levels = {}, bool guided = false) {
+        return enterLevel<TestBarScene>(&TestBarScene::createSceneWithfile, levels, guided);
+    }
+    TestBarScene* enterPlaying(const std::map<int, int>& levels = {}, bool guided = false) {
+        TestBarScene* level = RestaurantSceneFixture::enterPlaying<TestBarScene>(
+            &TestBarScene::createSceneWithfile, levels, guided);
+        m_foodEvents.clear();
+        m_guideKeys.clear();
+        return level;
+    }
+
+    // Shelf item n (from 1), the plate and item i of a double, at their hit boxes' centres.
+    static Vec2 shelfItem(TestBarScene* level, int n) {
+        return centre(level->m_paccessories->getCollisionVec()->at(static_cast<size_t>(n - 1)));
+    }
+    static Vec2 plate(TestBarScene* level) { return centre(level->m_pslaver->getCollisionVec()->at(0)); }
+    static Vec2 itemOf(TestBarScene* level, int kind, size_t i = 0) {
+        return centre(level->machine(kind)->box(i));
+    }
+    static Vec2 trash(TestBarScene* level) { return centre(level->m_ptrashpanel); }
+    static int dragged(TestBarScene* level) { return level->m_pdragimg ? level->m_pdragimg->getTag() : -1; }
+    static size_t pictures(TestBarScene* level) { return level->m_pdragpanel->getChildren().size(); }
+    static int onPlate(TestBarScene* level) { return level->m_pslaver->getCombinationId(0, 0); }
+    static std::string lid(TestBarScene* level) { return level->m_ptrashimg->getPictureName(); }
+
+    // The Christmas visitor ordering the foods, his drop area's lower-left corner at place (world space).
+    ChristmasMan* visitorAt(TestBarScene* level, const std::vector<int>& foods, const Vec2& place) {
+        VariantList order;
+        for (int food : foods) order.emplace_back(food);
+        ChristmasMan* visitor = ChristmasMan::createWithId(kShop, 1, 19, order);
+        if (!visitor) return nullptr;
+        level->addChild(visitor);
+        visitor->activeWithDestination(place);
+        stepSeconds(1.0f);
+        level->m_pchristmasman = visitor;
+        return visitor;
+    }
+};
+
+TEST_F(BarSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKind) {
+    std::vector<int> made;
+    for (auto& [kind, make] : TestBarScene::s_doubles) {
+        make = [kind = kind, make = make, &made] {
+            made.push_back(kind);
+            return make();
+        };
+    }
+    TestBarScene* level = enter();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(made, (std::vector<int>{kIceMachine, kBeerTaps, kMixer}));
+    const std::map<std::string, std::string> anchors = {{"39", "BarAccessories_Node"},
+                                                        {"40", "BarBeerMachine_Node"},
+                                                        {"41", "BarIceMachine_Node"},
+                                                        {"42", "BarSlaver_Node"},
+                                                        {"43", "BarWineMachine_Node"}};
+    ASSERT_EQ(level->m_mapmachine.size(), anchors.size());
+    for (const auto& [key, anchor] : anchors) {
+        SCOPED_TRACE(key);
+        BaseMachine* machine = level->m_mapmachine.at(key);
+        ASSERT_NE(machine->getParent(), nullptr);
+        EXPECT_EQ(machine->getParent()->getName(), anchor);
+        EXPECT_EQ(machine->getParent()->getParent(), level->m_poperationpanel);
+    }
+    EXPECT_EQ(level->m_mapmachine.at("39"), level->m_paccessories);
+    EXPECT_EQ(level->m_mapmachine.at("42"), level->m_pslaver);
+    EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/7/bar6.png");
+    EXPECT_EQ(AudioManager::shareManager()->getMusicName(), "res/AllRes/Music/backmusic/7");
+}
+
+// The plate is built, locked, when the player does not own it.
+TEST_F(BarSceneTest, AnUnownedPlateIsThereLockedAndTakesNothing) {
+    TestBarScene* level = enterPlaying({{2054, -1}});
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->m_pslaver, nullptr);
+    EXPECT_EQ(onPlate(level), -1);
+    drag(shelfItem(level, 6), plate(level));
+    EXPECT_EQ(onPlate(level), -1);
+    EXPECT_EQ(pictures(level), 0u);
+}
+
+// Picks and drops answer in play, and in state 3 (the Christmas visitor) as in play; never otherwise.
+TEST_F(BarSceneTest, PicksDropsAndTheTrashAnswerInPlayAndWithTheVisitorOnly) {
+    struct StateCase {
+        GameState state;
+        bool answers;
+    };
+    const StateCase cases[] = {
+        {kGameStateReady, false},
+        {kGameStatePause, false},
+        {kGameStateChristmasMan, true},
+        {kGameStatePlaying, true},
+    };
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(c.state);
+        TestBarScene* level = enterPlaying();
+        ASSERT_NE(level, nullptr);
+        // A visitor far from the drops, so that state 3 does not bring one.
+        ASSERT_NE(visitorAt(level, {1161}, Vec2(1400.0f, 500.0f)), nullptr);
+        level->m_npaynum = 10;
+        level->m_ngamestate = c.state;
+        touchBegan(shelfItem(level, 6));
+        EXPECT_EQ(dragged(level), c.answers ? 1152 : -1);
+        touchMoved(plate(level));
+        touchEnded(plate(level));
+        EXPECT_EQ(onPlate(level), c.answers ? 4530 : 1162);
+        // A drop of a food picked in play.
+        level->m_ngamestate = kGameStatePlaying;
+        touchBegan(shelfItem(level, 4));
+        level->m_ngamestate = c.state;
+        touchMoved(trash(level));
+        touchEnded(trash(level));
+        EXPECT_EQ(level->m_npaynum, c.answers ? 9 : 10);
+        EXPECT_EQ(pictures(level), 0u);
+    }
+}
+
+TEST_F(BarSceneTest, TheVisitorIsOfferedADropBeforeTheCustomers) {
+    TestBarScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    Customer* customer = seatWaiting(level, {1152}, 1);
+    ASSERT_NE(customer, nullptr);
+    const Rect area = customer->getcustomerWorldRect();
+    ChristmasMan* visitor = visitorAt(level, {1152}, area.origin);
+    ASSERT_NE(visitor, nullptr);
+    const Vec2 over = middle(area);
+    ASSERT_TRUE(visitor->getRoleWorldRect().containsPoint(over));
+    level->m_ngamestate = kGameStateChristmasMan;
+    drag(shelfItem(level, 6), over);
+    EXPECT_EQ(visitor->getServedCount(), 1);
+    EXPECT_EQ(level->m_nservedfood, 0);
+    // In play the visitor is not asked: the customer takes it.
+    level->m_ngamestate = kGameStatePlaying;
+    drag(shelfItem(level, 6), over);
+    EXPECT_EQ(visitor->getServedCount(), 1);
+    EXPECT_EQ(level->m_nservedfood, 1);
+}
+
+// A drop goes to the customer under it, then the plate, then the mixer's cups, then the trash.
+TEST_F(BarSceneTest, ADropGoesToTheCustomerThenThePlateThenTheMixerThenTheTrash) {
+    // The mixer's first cup and the trash stand under the plate.
+    moveInSceneLayout("BarWineMachine_Node", Vec2(370.0f, 210.0f));
+    TestBarScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    ListMachineDouble* mixer = level->mixer();
+    const Vec2 over = plate(level);
+    ASSERT_EQ(itemOf(level, kMixer, 0), over);
+    level->m_ptrashpanel->setPosition(level->m_ptrashpanel->getParent()->convertToNodeSpace(over) -
+                                      Vec2(60.0f, 70.0f));
+    level->m_npaynum = 10;
+    // The plate takes what makes a dish; the mixer is not asked.
+    drag(shelfItem(level, 6), over);
+    EXPECT_EQ(onPlate(level), 4530);
+    EXPECT_TRUE(mixer->calls().empty());
+    // What the plate cannot use goes to the mixer.
+    drag(shelfItem(level, 3), over);
+    EXPECT_EQ(onPlate(level), 4530);
+    EXPECT_EQ(mixer->calls(), (std::vector<std::string>{"isUsefullMaterial 1155 0", "addMaterial 1155 0"}));
+    EXPECT_EQ(level->m_npaynum, 10);
+    // Refused by the mixer too, it is thrown away.
+    mixer->clearCalls();
+    mixer->answer(true, false);
+    drag(shelfItem(level, 3), over);
+    EXPECT_EQ(mixer->callCount("addMaterial 1155 0"), 1);
+    EXPECT_EQ(level->m_npaynum, 10 - 3);
+    EXPECT_EQ(pictures(level), 0u);
+}
+
+// The plate is picked through the engine: its dish hangs from the bottom middle of its picture, which
+// starts on the plate and follows the finger keeping the finger's offset.
+TEST_F(BarSceneTest, ADraggedPlateStartsWithItsBottomMiddleOnThePlateAndKeepsTheOffset) {
+    TestBarScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    // The empty plate is no food to drag: the touch passes on.
+    touchBegan(plate(level));
+    EXPECT_EQ(level->m_pdragimg, nullptr);
+    touchEnded(plate(level));
+    drag(shelfItem(level, 6), plate(level));
+    ASSERT_EQ(onPlate(level), 4530);
+    Node* dish = level->m_pslaver->getOperateMaterialImgVec()->at(0);
+    const Vec2 home = CommonMethod::getWorldPoint(dish);
+    const Vec2 finger = home + Vec2(12.0f, -8.0f);
+    touchBegan(finger);
+    ASSERT_EQ(dragged(level), 4530);
+    EXPECT_EQ(level->m_ndragtype, kPlates);
+    EXPECT_EQ(level->m_pdragimg->getAnchorPoint(), Vec2(0.5f, 0.0f));
+    auto at = [level] { return level->m_pdragpanel->convertToWorldSpace(level->m_pdragimg->getPosition()); };
+    EXPECT_EQ(at(), home);
+    EXPECT_EQ(level->m_touchoffset, Vec2(12.0f, -8.0f));
+    EXPECT_FALSE(dish->isVisible());
+    touchMoved(finger + Vec2(100.0f, 200.0f));
+    EXPECT_EQ(at(), home + Vec2(100.0f, 200.0f));
+    // Served, the plate is empty again.
+    touchEnded(kNowhere);
+    stepSeconds(1.0f);
+    Customer* customer = seatWaiting(level, {4530}, 1);
+    ASSERT_NE(customer, nullptr);
+    drag(plate(level), middle(customer->getcustomerWorldRect()));
+    EXPECT_EQ(level->m_nservedfood, 1);
+    EXPECT_EQ(onPlate(level), 1162);
+}
+
+// The trash prices a plate by the dish it carries: 4530 is the empty plate (1) and 1152 (5).
+TEST_F(BarSceneTest, AThrownPlateCostsHalfItsDishAndComesBackEmpty) {
+    TestBarScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    drag(shelfItem(level, 6), plate(level));
+    ASSERT_EQ(onPlate(level), 4530);
+    level->m_npaynum = 10;
+    touchBegan(plate(level));
+    touchMoved(trash(level));
+    EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/7/bar5.png");
+    touchEnded(trash(level));
+    EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/7/bar6.png");
+    EXPECT_EQ(level->m_npaynum, 10 - 3);
+    EXPECT_EQ(onPlate(level), 1162);
+    EXPECT_EQ(pictures(level), 0u);
+}
+
+// No tap hands a food to a machine of the bar.
+TEST_F(BarSceneTest, AFoodSentToAStationFindsNoReceiver) {
+    TestBarScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    int food = 1152;  // its "did" is the plate's
+    Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("Event_AddFood", &food);
+    level->MachineAddMaterial(2054, 1152);
+    EXPECT_EQ(onPlate(level), 1162);
+    for (int kind : {kIceMachine, kBeerTaps, kMixer})
+        EXPECT_TRUE(level->machine(kind)->calls().empty()) << kind;
+}
+
+TEST_F(BarSceneTest, EachTutorialKeyLetsOnlyItsFoodBePickedAndPostsNothing) {
+    TestBarScene* level = enterPlaying({}, true);
+    ASSERT_NE(level, nullptr);
+    const std::map<int, Vec2> places = {
+        {1155, shelfItem(level, 3)},         {1159, shelfItem(level, 7)},
+        {1152, shelfItem(level, 6)},         {1154, shelfItem(level, 1)},
+        {1161, itemOf(level, kIceMachine)},  {1150, itemOf(level, kBeerTaps, 0)},
+        {1151, itemOf(level, kBeerTaps, 1)}, {kCocktail, itemOf(level, kMixer, 0)},
+        {4500, itemOf(level, kMixer, 1)},    {4531, itemOf(level, kMixer, 2)},
+    };
+    struct GateCase {
+        const char* key;
+        std::vector<int> picked;  // of the foods above, those that can be picked
+    };
+    const GateCase cases[] = {
+        {"Gt7_1_2", {1155}},
+        {"Gt7_1_4", {kCocktail}},
+        {"Gt7_1_6", {1159}},
+        {"Gt7_1_7", {1161}},
+        {"Gt7_1_8", {}},
+        {"Gt7_1_11", {4500}},
+        {"Gt7_15_3", {1151}},
+        {"Gt7_18_3", {1152}},
+        {"Gt7_18_4", {1154}},
+        {"Gt7_18_5", {4531}},
+        // A key no row lists: everything.
+        {"Gt7_1_3", {1155, 1159, 1152, 1154, 1161, 1150, 1151, kCocktail, 4500, 4531}},
+    };
+    for (const GateCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        standAt(c.key);
+        for (const auto& [food, at] : places) {
+            SCOPED_TRACE(food);
+            m_guideKeys.clear();
+            for (int kind : {kIceMachine, kBeerTaps, kMixer}) level->machine(kind)->clearCalls();
+            touchBegan(at);
+            const bool allowed = std::find(c.picked.begin(), c.picked.end(), food) != c.picked.end();
+            EXPECT_EQ(dragged(level), allowed ? food : -1);
+            // Given back where it was picked, it is home on the next frame.
+            touchEnded(at);
+            step();
+            EXPECT_TRUE(m_guideKeys.empty()) << ::testing::PrintToString(m_guideKeys);
+            EXPECT_TRUE(m_foodEvents.empty());
+            // A refused touch is swallowed: no machine hears of it.
+            if (!allowed) {
+                for (int kind : {kIceMachine, kBeerTaps, kMixer})
+                    EXPECT_TRUE(level->machine(kind)->calls().empty())
+                        << kind << ::testing::PrintToString(level->machine(kind)->calls());
+            }
+        }
+    }
+}
+
+// At "Gt7_1_4" only the cocktail opens the lid and goes in, posting "Gt7_1_5"; at another key of the
+// running tutorial the trash neither opens nor takes anything.
+TEST_F(BarSceneTest, AtGt7_1_4OnlyTheCocktailGoesInTheTrashPostingGt7_1_5) {
+    TestBarScene* level = enterPlaying({}, true);
+    ASSERT_NE(level, nullptr);
+    level->m_npaynum = 10;
+    standAt("Gt7_1_4");
+    touchBegan(itemOf(level, kMixer, 0));
+    ASSERT_EQ(dragged(level), kCocktail);
+    touchMoved(trash(level));
+    EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/7/bar5.png");
+    touchEnded(trash(level));
+    EXPECT_EQ(m_guideKeys, std::vector<std::string>{"Gt7_1_5"});
+    EXPECT_EQ(level->mixer()->callCount("removeMaterial 0"), 1);
+    EXPECT_EQ(level->m_npaynum, 10 - 3);
+    struct TrashCase {
+        const char* key;
+        int food;
+        Vec2 (*at)(TestBarScene*);
+    };
+    const TrashCase cases[] = {
+        {"Gt7_1_3", 1152, [](TestBarScene* l) { return shelfItem(l, 6); }},
+        {"Gt7_1_3", kCocktail, [](TestBarScene* l) { return itemOf(l, kMixer, 0); }},
+    };
+    for (const TrashCase& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.food));
+        standAt(c.key);
+        m_guideKeys.clear();
+        level->mixer()->clearCalls();
+        touchBegan(c.at(level));
+        ASSERT_EQ(dragged(level), c.food);
+        touchMoved(trash(level));
+        EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/7/bar6.png");
+        touchEnded(trash(level));
+        EXPECT_EQ(level->m_npaynum, 7);
+        EXPECT_TRUE(m_guideKeys.empty());
+        EXPECT_EQ(level->mixer()->callCount("removeMaterial 0"), 0);
+        stepSeconds(1.0f);
+    }
+}

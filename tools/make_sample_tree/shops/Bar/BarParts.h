@@ -1,0 +1,21 @@
+#pragma once
+
+namespace sample_tree {
+
+class Shop;
+
+// The bar's scene, chapters and machines, one file each.
+void describeBarScene(Shop& shop);     // the level's layout, where each machine stands, the trash
+void describeBarChapters(Shop& shop);  // the levels, their waves, orders and unlocks
+void describeBarShelf(Shop& shop);     // the supply shelf, its nine foods, their locks and shadows
+void describeBarPlate(Shop& shop);     // the serving plate, its empty plate and the dishes made on it
+
+// The machines' equipment ids and the foods that travel between them.
+constexpr int kBarPlates = 2054;
+constexpr int kEmptyPlate = 1162;  // the plate's state while nothing stands on it
+
+// Every food's name is text block + its id - 1150; the machines' names are block + 60 on.
+int barFoodText(const Shop& shop, int foodId);
+constexpr int kBarMachineTexts = 60;
+
+}  // namespace sample_tree
