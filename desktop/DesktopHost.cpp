@@ -37,6 +37,7 @@
 #include "engine/scene/GLView.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneTree.h"
+#include "engine/ui/TextField.h"
 #include "level/LevelEntry.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
@@ -179,8 +180,9 @@ int DesktopHost::run() {
             code = kCommandFailed;
             break;
         }
+        if (endRequested()) break;
     }
-    if (code == kDone) advance(m_options.secondsToRun());
+    if (code == kDone && !endRequested()) advance(m_options.secondsToRun());
     if (m_options.printTree) printTree();
     shutDown();
     return code;
@@ -290,7 +292,16 @@ void DesktopHost::stepFrame() {
 
 void DesktopHost::advance(double seconds) {
     long frames = std::lround(seconds * 60.0);
-    for (long i = 0; i < frames; ++i) stepFrame();
+    for (long i = 0; i < frames && !endRequested(); ++i) stepFrame();
+}
+
+bool DesktopHost::endRequested() {
+    if (!Director::getInstance()->isEndRequested()) return false;
+    if (!m_endLogged) {
+        m_endLogged = true;
+        m_log->line("end", "the game asked to end the application: the run ends here");
+    }
+    return true;
 }
 
 void DesktopHost::tapAt(const Vec2& p) {
@@ -420,6 +431,16 @@ bool DesktopHost::perform(const ScriptCommand& command) {
         case ScriptCommand::Kind::Purchases:
             m_backend->holdPurchases(command.holdPurchases);
             return true;
+        case ScriptCommand::Kind::Type: {
+            auto* field = dynamic_cast<TextField*>(findWidget(command.name));
+            if (!field)
+                return fail(command,
+                            "no visible text field named '" + command.name + "' in the running scene");
+            field->setString(command.text);
+            m_log->line("input", "type " + command.name + " " + HostValue(command.text).describe());
+            m_watcher->check();
+            return true;
+        }
         case ScriptCommand::Kind::Resize:
             m_delegate->applicationScreenSizeChanged(static_cast<int>(command.numbers[0]),
                                                      static_cast<int>(command.numbers[1]));

@@ -44,6 +44,8 @@ private:
     void launch();
     bool perform(const ScriptCommand& command);
     void advance(double seconds);
+    // The game has asked for the application to end (logged once): no more frames or script lines run.
+    bool endRequested();
     void stepFrame();
     void tapAt(const engine::Vec2& point);
     engine::Node* findWidget(const std::string& name) const;
@@ -65,4 +67,5 @@ private:
     double m_clockStart = 0.0;  // device-clock seconds at launch (moved by the clock command)
     double m_realStart = 0.0;   // steady-clock seconds at launch (real-time pacing)
     bool m_inBackground = false;
+    bool m_endLogged = false;
 };

@@ -205,6 +205,30 @@ bool parseLine(const std::vector<std::string>& w, const Checks& checks, ScriptCo
     return false;
 }
 
+// "type NAME TEXT": the text is the rest of the line after the one blank that follows NAME, taken as it
+// stands (comments and quotes are the player's text here). False when the line is no type command.
+bool parseTypeLine(const std::string& line, ScriptCommand& c, std::string& why, bool& isType) {
+    auto blank = [](char ch) { return ch == ' ' || ch == '\t'; };
+    size_t at = 0;
+    while (at < line.size() && blank(line[at])) ++at;
+    const std::string verb = "type";
+    isType =
+        line.compare(at, verb.size(), verb) == 0 &&
+        (at + verb.size() == line.size() || blank(line[at + verb.size()]) || line[at + verb.size()] == '\r');
+    if (!isType) return false;
+    c.kind = ScriptCommand::Kind::Type;
+    at += verb.size();
+    while (at < line.size() && blank(line[at])) ++at;
+    size_t end = at;
+    while (end < line.size() && !blank(line[end]) && line[end] != '\r') ++end;
+    c.name = line.substr(at, end - at);
+    if (c.name.empty() || c.name[0] == '#') return refuse(why, "type takes a text field's name and its text");
+    std::string rest = end < line.size() ? line.substr(end + 1) : std::string();
+    if (!rest.empty() && rest.back() == '\r') rest.pop_back();
+    c.text = rest;
+    return true;
+}
+
 }  // namespace
 
 bool Script::split(const std::string& line, std::vector<std::string>& words, std::string& why) {
@@ -257,9 +281,13 @@ bool Script::parse(const std::string& text, const std::string& sourceName, const
         std::vector<std::string> words;
         std::string why;
         ScriptCommand command;
-        bool ok = split(line, words, why);
-        if (ok && words.empty()) continue;
-        if (ok) ok = parseLine(words, checks, command, why);
+        bool isType = false;
+        bool ok = parseTypeLine(line, command, why, isType);
+        if (!isType) {
+            ok = split(line, words, why);
+            if (ok && words.empty()) continue;
+            if (ok) ok = parseLine(words, checks, command, why);
+        }
         if (!ok) {
             error = sourceName + ":" + std::to_string(number) + ": " + why;
             out.clear();
@@ -356,5 +384,8 @@ const char* Script::help() {
            "                          (logged), for the script to report with host PayOkCallBack N or\n"
            "                          host PayFailedCallBack N\n"
            "  purchases answer        from then on each purchase succeeds at once again (the default)\n"
+           "  type NAME TEXT          set the text of the visible text field NAME to TEXT: the rest of the\n"
+           "                          line after the blank that follows NAME, as written ('#' and quotes\n"
+           "                          are text here); no such field is a command that cannot be carried out\n"
            "  tree                    print the running scene's node tree\n";
 }

@@ -24,7 +24,8 @@ struct ScriptCommand {
         Clock,
         Level,
         Answer,
-        Purchases
+        Purchases,
+        Type
     };
 
     Kind kind = Kind::Wait;
@@ -42,10 +43,12 @@ struct ScriptCommand {
     int answerArgument = 0;         // answer: the method's int argument it answers
     engine::HostValue answer;       // answer: what the host gives from then on (a file's text already read)
     bool holdPurchases = false;     // purchases: left unanswered from then on, else answered at once
+    std::string text;               // type: the text field's new text, as written
 };
 
 // The input script of the desktop host: one command per line, '#' starts a comment, blank lines are
-// skipped, a double-quoted word may hold spaces. The whole script is checked before anything runs.
+// skipped, a double-quoted word may hold spaces; the text of a type command is the rest of its line as
+// written, '#' and quotes included. The whole script is checked before anything runs.
 class Script {
 public:
     // Checks a host callback's name and arguments; on refusal fills why.

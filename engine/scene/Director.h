@@ -62,6 +62,10 @@ public:
     bool isAnimating() const { return m_animating; }
 
     void step(float dt);
+    // The game asks for the application to end; the host ends its run when it sees the request. Frames go
+    // on until then.
+    void end() { m_endRequested = true; }
+    bool isEndRequested() const { return m_endRequested; }
     // One frame in real time: dt is the frame clock's time since the previous frame (or since the restart).
     void mainLoop();
     // Seconds on a monotonic clock; the default is steadySeconds.
@@ -90,6 +94,7 @@ private:
     float m_animationInterval = 1.0f / 60.0f;
     bool m_animating = true;
     bool m_stepping = false;
+    bool m_endRequested = false;
     float m_deltaTime = 0.0f;
     uint64_t m_totalFrames = 0;
 

@@ -7,7 +7,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/TextBMFont.h"
 #include "host/SDKManager.h"
 #include "level/LevelExit.h"
@@ -40,42 +39,6 @@ UserDefault* settings() {
 
 }  // namespace
 
-// What the effect row and the music row differ in.
-struct PauseView::SoundRow {
-    const char* onKey;
-    const char* valueKey;
-    const char* onPicture;
-    const char* offPicture;
-    const char* buttonName;
-    const char* imageName;
-    const char* sliderName;
-    void (AudioManager::*setVolume)(float);
-    void (PauseView::*sliderEvent)(Ref*, Slider::EventType);
-};
-
-const PauseView::SoundRow PauseView::kEffects = {
-    "EffectOn",
-    "EffectValue",
-    "AllRes/Picture/Common/S51.png",
-    "AllRes/Picture/Common/S50.png",
-    "Effect_Button",
-    "Effect_Image",
-    "Effect_Slider",
-    &AudioManager::setVoiceVolume,
-    &PauseView::EffectSliderEvent,
-};
-const PauseView::SoundRow PauseView::kMusic = {
-    "MusicOn",
-    "MusicValue",
-    "AllRes/Picture/Common/S56.png",
-    "AllRes/Picture/Common/S55.png",
-    "Music_Button",
-    "Music_Image",
-    "Music_Slider",
-    &AudioManager::setBackgroundVolume,
-    &PauseView::MusicSliderEvent,
-};
-
 const char* PauseView::layoutKey() const {
     return m_ntype == kPauseViewAd ? kAdLayout : kLayout;
 }
@@ -97,8 +60,10 @@ bool PauseView::initwithType(Node* root, PauseViewType type, bool flag) {
         UiManager::setBMFontValue(title, "text185");
 
     if (m_ntype == kPauseViewPlain) {
-        bindSoundRow(kEffects, m_peffectbutton, m_peffectimage, m_peffectslider);
-        bindSoundRow(kMusic, m_pmusicbutton, m_pmusicimage, m_pmusicslider);
+        m_peffectrow.bind(SoundRow::kEffects, m_proot, layoutKey(),
+                          [this](Ref* sender, Slider::EventType type) { EffectSliderEvent(sender, type); });
+        m_pmusicrow.bind(SoundRow::kMusic, m_proot, layoutKey(),
+                         [this](Ref* sender, Slider::EventType type) { MusicSliderEvent(sender, type); });
     }
 
     if (auto* main = UiManager::GetWidgetByName<Button>(m_proot, "MainScene_Button", layoutKey()))
@@ -115,28 +80,6 @@ bool PauseView::initwithType(Node* root, PauseViewType type, bool flag) {
     if (m_ntype == kPauseViewAd) m_padarea.bind(m_proot, layoutKey());
     playEntrance();
     return true;
-}
-
-void PauseView::bindSoundRow(const SoundRow& row, Button*& button, ImageView*& image, Slider*& slider) {
-    const bool on = settings()->getBoolForKey(row.onKey, true);
-    button = UiManager::GetWidgetByName<Button>(m_proot, row.buttonName, layoutKey());
-    image = UiManager::GetWidgetByName<ImageView>(m_proot, row.imageName, layoutKey());
-    slider = UiManager::GetWidgetByName<Slider>(m_proot, row.sliderName, layoutKey());
-    if (image) image->loadTexture(on ? row.onPicture : row.offPicture);
-    if (slider) {
-        slider->setPercent(on ? settings()->getIntegerForKey(row.valueKey, 100) : 0);
-        slider->setCapInsets(Rect());
-    }
-    const SoundRow* which = &row;
-    ImageView* shown = image;
-    Slider* bar = slider;
-    if (button)
-        button->addClickEventListener([this, which, shown, bar](Ref*) { switchSound(*which, shown, bar); });
-    if (slider) {
-        slider->addEventListener([this, which](Ref* sender, Slider::EventType type) {
-            (this->*which->sliderEvent)(sender, type);
-        });
-    }
 }
 
 void PauseView::playEntrance() {
@@ -168,35 +111,12 @@ void PauseView::playEntrance() {
     }
 }
 
-void PauseView::switchSound(const SoundRow& row, ImageView* image, Slider* slider) {
-    const bool wasOn = settings()->getBoolForKey(row.onKey, true);
-    // Switched back on, the sound comes at full volume, not at the volume it had.
-    const int value = wasOn ? 0 : 100;
-    if (slider) slider->setPercent(value);
-    (AudioManager::shareManager()->*row.setVolume)(static_cast<float>(value) / 100.0f);
-    settings()->setIntegerForKey(row.valueKey, value);
-    if (image) image->loadTexture(wasOn ? row.offPicture : row.onPicture);
-    settings()->setBoolForKey(row.onKey, !wasOn);
-    // After the change, so switching effects off is silent.
-    playTapSound();
-}
-
-void PauseView::slideSound(const SoundRow& row, ImageView* image, Slider* slider) {
-    if (!slider) return;
-    const int percent = slider->getPercent();
-    const bool on = percent >= 1;
-    if (image) image->loadTexture(on ? row.onPicture : row.offPicture);
-    settings()->setBoolForKey(row.onKey, on);
-    (AudioManager::shareManager()->*row.setVolume)(on ? static_cast<float>(percent) / 100.0f : 0.0f);
-    settings()->setIntegerForKey(row.valueKey, percent);
-}
-
 void PauseView::EffectSliderEvent(Ref* /*sender*/, Slider::EventType type) {
-    if (type == Slider::EventType::PercentChanged) slideSound(kEffects, m_peffectimage, m_peffectslider);
+    m_peffectrow.sliderEvent(type);
 }
 
 void PauseView::MusicSliderEvent(Ref* /*sender*/, Slider::EventType type) {
-    if (type == Slider::EventType::PercentChanged) slideSound(kMusic, m_pmusicimage, m_pmusicslider);
+    m_pmusicrow.sliderEvent(type);
 }
 
 void PauseView::continueLevel() {

@@ -2,12 +2,12 @@
 
 #include "engine/ui/Slider.h"
 #include "screens/NativeAdArea.h"
+#include "screens/SoundRow.h"
 #include "ui/BaseView.h"
 #include "ui/ViewArgs.h"
 
 namespace engine {
 class Button;
-class ImageView;
 class Ref;
 class TextBMFont;
 }  // namespace engine
@@ -42,15 +42,7 @@ public:
     PauseViewType getType() const { return m_ntype; }
 
 private:
-    struct SoundRow;
-    static const SoundRow kEffects;
-    static const SoundRow kMusic;
-
     const char* layoutKey() const;
-    void bindSoundRow(const SoundRow& row, engine::Button*& button, engine::ImageView*& image,
-                      engine::Slider*& slider);
-    void switchSound(const SoundRow& row, engine::ImageView* image, engine::Slider* slider);
-    void slideSound(const SoundRow& row, engine::ImageView* image, engine::Slider* slider);
     void playEntrance();
     void continueLevel();
     // Main map (1) or the same level again (replay): the level is left without closing the view.
@@ -59,10 +51,6 @@ private:
     PauseViewType m_ntype = kPauseViewPlain;
     engine::Node* m_proot = nullptr;
     NativeAdArea m_padarea;
-    engine::Button* m_peffectbutton = nullptr;
-    engine::ImageView* m_peffectimage = nullptr;
-    engine::Slider* m_peffectslider = nullptr;
-    engine::Button* m_pmusicbutton = nullptr;
-    engine::ImageView* m_pmusicimage = nullptr;
-    engine::Slider* m_pmusicslider = nullptr;
+    SoundRow m_peffectrow;
+    SoundRow m_pmusicrow;
 };

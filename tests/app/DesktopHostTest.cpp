@@ -1175,4 +1175,56 @@ TEST_F(DesktopHostTest, TheNewYearSignInsPacketOpensOnTheRedPacketScreenAndPaysI
     EXPECT_EQ(value("select diamond from userdata"), std::to_string(diamonds + prizeDiamonds));
 }
 
+// The settings of a player who has signed in and done the first tutorial: a typed redeem code goes to the
+// host as written and shows in the log as quoted data; the host's acceptance is credited and shown, and the
+// prize pop-up's close takes the dialog with it, leaving the settings. The real-name button on the channel
+// without a registration shows the tip; the host's exit dialog, confirmed, ends the run there.
+TEST_F(DesktopHostTest, ARedeemCodeTypedInTheSettingsIsCreditedAndTheQuitConfirmationEndsTheRun) {
+    ASSERT_EQ(runHost("--clock 1519898400 --script '" +
+                      writeScript("wait 3.5\ntap Play_Button\nwait 8\ntap Rec_Button\nwait 3\n") + "'"),
+              0)
+        << m_err;
+    ASSERT_NO_FATAL_FAILURE(finishFirstTutorialOnDisk());
+    const std::string file = m_folder.file("data/Save.db");
+    auto value = [&file](const std::string& query) { return testing_support::queryFile(file, query); };
+    const int gold = std::stoi(value("select glod from userdata"));
+    const int diamonds = std::stoi(value("select diamond from userdata"));
+
+    const std::string script = writeScript(
+        "answer getswichState 5 true\nanswer getChannelName 2\n"
+        "wait 3.5\ntap Play_Button\nwait 8\n"
+        "tap Set_Button\nwait 1\ntap Exchange_Button\nwait 1\n"
+        "type Input_TextField A1 ;'x\n"
+        "tap Exchange_Button\nwait 1\nhost PayRedeemCodeOkCallBack 0\nwait 4\n"
+        "tap Close_Button\nwait 1\n"
+        "tap RealName_Button\nwait 1\ntap Charge_Button\nwait 1\n"
+        "host showexit\nwait 1\ntap Confirm_Button\n"
+        "tap No_Such_Button\n");
+    ASSERT_EQ(runHostWithLog("--clock 1519898700 --script '" + script + "'"), 0) << m_err << m_out;
+    EXPECT_EQ(missingFrames(), "");
+    const size_t redeemed =
+        findInTurn({"view+  SetView", "view+  ExchangeCenter", "input  type Input_TextField \"A1 ;'x\"",
+                    "host   sdk/zemrik/PayManager.UseRedeemCode(\"A1 ;'x\")",
+                    "event  Event_PayRedeemCodeOkOver", "view+  CommonPrizeView", "view-  CommonPrizeView",
+                    "view-  ExchangeCenter", "script tap Close_Button", "view-  SetView"});
+    ASSERT_NE(redeemed, std::string::npos) << m_out;
+    const size_t tip = findInTurn({"view+  RealNamePrize", "script tap Charge_Button", "view+  RealNameTip"});
+    ASSERT_NE(tip, std::string::npos) << m_out;
+    const size_t ended = findInTurn({"script host showexit", "view+  ExitPrompt", "script tap Confirm_Button",
+                                     "end    the game asked to end the application"});
+    ASSERT_NE(ended, std::string::npos) << m_out;
+    EXPECT_EQ(m_out.find("script tap No_Such_Button"), std::string::npos) << "later lines are not run";
+    EXPECT_EQ(value("select glod from userdata"), std::to_string(gold + 5000));
+    EXPECT_EQ(value("select diamond from userdata"), std::to_string(diamonds + 50));
+}
+
+TEST_F(DesktopHostTest, TypingIntoNoVisibleTextFieldStopsTheRunAndATypeWithoutANameIsABadLine) {
+    EXPECT_EQ(
+        runHost("--clock 1519898400 --script '" + writeScript("wait 3.5\ntype Input_TextField A1\n") + "'"),
+        3);
+    EXPECT_NE(m_err.find("no visible text field named 'Input_TextField'"), std::string::npos) << m_err;
+    EXPECT_EQ(runHost("--script '" + writeScript("type\n") + "'"), 2);
+    EXPECT_NE(m_err.find("type takes a text field's name and its text"), std::string::npos) << m_err;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/layout/LayoutBuilder.h"
+#include "support/DialogLayouts.h"
 
 namespace testing_support {
 
@@ -892,13 +893,13 @@ void addWidgets(engine::LayoutBuilder& layout) {
     }
     // Stand-ins that close by their own button.
     for (const char* closable :
-         {"ChargeShop/ChargeShopView.csb", "SetView/SetView.csb", "RealNameTip/RealNameTip.csb",
-          "ExitPrompt/ExitPrompt.csb", "FailRechargePack/FailRechargePack1.csb",
+         {"ChargeShop/ChargeShopView.csb", "FailRechargePack/FailRechargePack1.csb",
           "FailRechargePack/FailRechargePack2.csb", "FirstRechargePack/FirstRechargePack.csb",
           "DailyRechargePack/DailyRechargePack.csb", "PreferentialRechargePack/PreferentialRechargePack.csb",
           "OneYuan/OneYuan.csb", "PigView/PigView.csb", "Recipes/RecipesView.csb"}) {
         if (layout.key() == closable) layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
     }
+    addDialogWidgets(layout);
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextAtlas.h"
 #include "engine/ui/TextBMFont.h"
+#include "engine/ui/TextField.h"
 #include "mainmap/CircleShop.h"
 #include "menu/ShopMenu.h"
 #include "menu/UnLockShop.h"
@@ -76,7 +77,20 @@ void expectCupSkeletons(const std::string& name) {
 TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
     struct Named {
         const char* name;
-        enum Kind { BMFont, Atlas, Image, Panel, Particle, Node, Button, Slider, Text, Bar, List } kind;
+        enum Kind {
+            BMFont,
+            Atlas,
+            Image,
+            Panel,
+            Particle,
+            Node,
+            Button,
+            Slider,
+            Text,
+            Bar,
+            List,
+            Field
+        } kind;
     };
     struct LayoutCase {
         const char* key;
@@ -85,6 +99,70 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
     };
     const LayoutCase cases[] = {
         {"TipPrompt/TipPrompt.csb", {{"Decri_Label", Named::BMFont}}, ""},
+        {"Evaluate/Evaluate.csb",
+         {{"Close_Button", Named::Button},
+          {"Descri_Label", Named::BMFont},
+          {"DiamondNum_Label", Named::Atlas},
+          {"Evaluate_Button", Named::Button},
+          {"UpGrate_Label", Named::BMFont}},
+         ""},
+        {"ExitPrompt/ExitPrompt.csb",
+         {{"Title_FontLabel", Named::BMFont},
+          {"Cancel_Button", Named::Button},
+          {"Cancel_Label", Named::BMFont},
+          {"Confirm_Button", Named::Button},
+          {"Confirm_Label", Named::BMFont}},
+         ""},
+        {"AboutUs/AboutUs.csb",
+         {{"Title_FontLabel", Named::BMFont},
+          {"Email_Label", Named::BMFont},
+          {"EmailNum_Label", Named::BMFont},
+          {"Phone_Label", Named::BMFont},
+          {"PhoneNum_Label", Named::BMFont},
+          {"Official_Label", Named::BMFont},
+          {"OfficialNum_Label", Named::BMFont},
+          {"Close_Button", Named::Button}},
+         ""},
+        {"SetView/SetView.csb",
+         {{"Title_FontLabel", Named::BMFont},
+          {"Effect_Button", Named::Button},
+          {"Effect_Image", Named::Image},
+          {"Effect_Slider", Named::Slider},
+          {"Music_Button", Named::Button},
+          {"Music_Image", Named::Image},
+          {"Music_Slider", Named::Slider},
+          {"About_Button", Named::Button},
+          {"About_Label", Named::BMFont},
+          {"Exchange_Button", Named::Button},
+          {"Exchange_Label", Named::BMFont},
+          {"Close_Button", Named::Button}},
+         ""},
+        {"ExchangeCenter/ExchangeCenter.csb",
+         {{"Title_FontLabel", Named::BMFont},
+          {"Input_TextField", Named::Field},
+          {"Exchange_Button", Named::Button},
+          {"Exchange_Label", Named::BMFont},
+          {"PromptBg_Image", Named::Image},
+          {"Decscribe_Label1", Named::BMFont},
+          {"Decscribe_Label2", Named::BMFont},
+          {"Decscribe_Label3", Named::BMFont},
+          {"Decscribe_Label4", Named::BMFont},
+          {"Copy_Button", Named::Button},
+          {"Copy_Label", Named::BMFont},
+          {"Close_Button", Named::Button}},
+         ""},
+        {"RealNamePrize/RealNamePrize.csb",
+         {{"Title_FontLabel", Named::BMFont},
+          {"Des", Named::BMFont},
+          {"Num1", Named::BMFont},
+          {"Num2", Named::BMFont},
+          {"Close_Button", Named::Button},
+          {"Charge_Button", Named::Button},
+          {"Charge_Label", Named::BMFont}},
+         ""},
+        {"RealNameTip/RealNameTip.csb",
+         {{"Title_FontLabel", Named::BMFont}, {"Des", Named::BMFont}, {"Close_Button", Named::Button}},
+         ""},
         {"TargetPrompt/TargetPrompt.csb",
          {{"Title_Label", Named::BMFont},
           {"Descri_Label", Named::BMFont},
@@ -603,6 +681,9 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
                     break;
                 case Named::List:
                     EXPECT_TRUE(has<ListView>(root, w.name));
+                    break;
+                case Named::Field:
+                    EXPECT_TRUE(has<engine::TextField>(root, w.name));
                     break;
             }
         }
@@ -1256,9 +1337,7 @@ TEST_F(SampleLayoutsTest, TheViewsTheMainMapOpensHaveATitleAndACloseButton) {
     for (const char* key : {"ThanksGiving/ThanksGamePrompt.csb", "ThanksGiving/ThanksCornPrompt.csb",
                             "ThanksGiving/ThanksActivityPrompt.csb", "Christmas/ChmGamePrompt.csb",
                             "Christmas/ChmActivityPrompt.csb", "FailRechargePack/FailRechargePack1.csb",
-                            "FailRechargePack/FailRechargePack2.csb", "OneArmBandit/OneArmBandit.csb",
-                            "SetView/SetView.csb", "Evaluate/Evaluate.csb", "RealNamePrize/RealNamePrize.csb",
-                            "RealNameTip/RealNameTip.csb", "ExitPrompt/ExitPrompt.csb"}) {
+                            "FailRechargePack/FailRechargePack2.csb", "OneArmBandit/OneArmBandit.csb"}) {
         SCOPED_TRACE(key);
         Node* root = LayoutLoader::createNode(key);
         ASSERT_NE(root, nullptr);
@@ -1454,6 +1533,7 @@ TEST_F(SampleSheetsTest, ThePicturesTheCodeShowsComeWithTheLayoutOfTheirScreen) 
          {"Common/S220.png", "Common/null.png", "Gameshop/public/S147.png", "Gameshop/public/S148.png"}},
         {"Customer/Customer.csb", {"Common/S139.png", "Common/S288.png", "Common/S290.png"}},
         {"PauseView/PauseView.csb", {"Common/S50.png", "Common/S51.png", "Common/S55.png", "Common/S56.png"}},
+        {"SetView/SetView.csb", {"Common/S50.png", "Common/S51.png", "Common/S55.png", "Common/S56.png"}},
         {"SettlementView/SettlementView.csb",
          {"Common/S17.png", "Common/S45.png", "Common/S188.png", "Common/S192.png", "Common/S215.png",
           "CommonActivity/CommonAcitivty35.png", "CommonActivity/CommonAcitivty44.png"}},

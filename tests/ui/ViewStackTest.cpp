@@ -24,9 +24,9 @@ using ViewStackWithGameTest = GameViewTest;
 
 const char* const kTip = "TipPrompt/TipPrompt.csb";
 const char* const kSetView = "SetView/SetView.csb";
-// A stand-in that needs no tables and that the back key leaves open.
+// A view that needs no tables and that the back key leaves open.
 const char* const kRating = "Evaluate/Evaluate.csb";
-// A stand-in that needs no tables, opened here to close by a tap.
+// A view that needs no tables, opened here to close by a tap.
 const char* const kTapClosed = "AboutUs/AboutUs.csb";
 
 Node* panelOf(Node* root) {

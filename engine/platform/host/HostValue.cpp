@@ -1,10 +1,50 @@
 #include "engine/platform/host/HostValue.h"
 
+#include <cstdio>
 #include <tuple>
 
 #include "engine/base/Variant.h"
 
 namespace engine {
+
+namespace {
+
+// A text as one quoted line, whatever it holds: quotes, backslashes and control bytes are escaped, so a
+// log line shows the text as data and cannot be broken or forged by it.
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        switch (ch) {
+            case '"':
+                out += "\\\"";
+                break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (byte < 0x20 || byte == 0x7f) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof(escaped), "\\x%02x", byte);
+                    out += escaped;
+                } else {
+                    out += ch;
+                }
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
 
 bool HostValue::operator==(const HostValue& o) const {
     if (kind != o.kind) return false;
@@ -34,7 +74,7 @@ std::string HostValue::describe() const {
         case Kind::Float:
             return Variant(f).asString() + "f";
         case Kind::Text:
-            return "\"" + text + "\"";
+            return quoted(text);
     }
     return "?";
 }
