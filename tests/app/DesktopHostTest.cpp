@@ -881,7 +881,8 @@ TEST_F(DesktopHostTest, AnAnswerOfTheHostOpensTheCollectChallengeAtTheFirstLoadi
     const std::string script =
         writeScript("answer getComActConfig 0 @range.json\nwait 3.5\ntap Play_Button\nwait 8\n");
     ASSERT_EQ(runHost("--clock '2026-03-02 10:00:00' --script '" + script + "'"), 0) << m_err;
-    EXPECT_NE(m_out.find("GameUse.getComActConfig(0) -> \"{\"colstartyear\": 2026"), std::string::npos)
+    // The host's text shows as quoted data, its own quotes escaped.
+    EXPECT_NE(m_out.find(R"(GameUse.getComActConfig(0) -> "{\"colstartyear\": 2026)"), std::string::npos)
         << m_out;
     const std::string save = m_folder.file("data/Save.db");
     auto value = [&save](const std::string& query) { return testing_support::queryFile(save, query); };
