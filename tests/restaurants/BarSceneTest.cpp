@@ -17,6 +17,7 @@
 #include "level/Customer.h"
 #include "level/GameState.h"
 #include "restaurants/bar/BarAccessories.h"
+#include "restaurants/bar/BarBeerMachine.h"
 #include "restaurants/bar/BarScene.h"
 #include "restaurants/bar/BarSlaver.h"
 #include "support/ChildProcess.h"
@@ -36,13 +37,13 @@ constexpr int kBeerTaps = 40, kIceMachine = 41, kPlates = 42, kMixer = 43;
 constexpr int kCocktail = 4555;
 
 // Foods of the machines that have not joined the scene, written over the sample's tables, each dragged
-// with a picture of its own: the beer, the ice, the cocktail and the tutorials' other foods.
-const int kMachineFoods[] = {1150, 1151, 1161, 4500, kCocktail};
+// with a picture of its own: the ice, the cocktail and the tutorials' other foods.
+const int kMachineFoods[] = {1161, 4500, kCocktail};
 
 }  // namespace
 
 // The bar scene with its members open to the tests and doubles of the machines that have not joined it:
-// the ice machine and the beer taps after the shelf, the mixer after the plate. A test states each double's
+// the ice machine after the shelf, the mixer after the plate. A test states each double's
 // make before the level is built (none: that machine is absent). The mixer takes drops after the plate.
 class TestBarScene : public OpenStationScene<BarScene> {
 public:
@@ -61,7 +62,6 @@ public:
         };
         auto& machines = m_tables.machines;
         machines.insert(machines.begin() + 1, row("BarIceMachine_Node", kIceMachine));
-        machines.insert(machines.begin() + 2, row("BarBeerMachine_Node", kBeerTaps));
         machines.push_back(row("BarWineMachine_Node", kMixer));
         m_mixerTarget.kind = kMixer;
         m_mixerTarget.useful = [this](int food, int cup) {
@@ -76,6 +76,7 @@ public:
     ListMachineDouble* mixer() const { return static_cast<ListMachineDouble*>(m_doubles.at(kMixer)); }
 
     using BarScene::m_paccessories;
+    using BarScene::m_pbeermachine;
     using BarScene::m_pslaver;
     using BaseGameScene::m_mapmachine;
     using BaseGameScene::m_pchristmasman;
@@ -91,8 +92,7 @@ std::map<int, std::function<MachineDouble*()>> TestBarScene::s_doubles;
 // The bar scene on the sample tree: chapter 1 of shop 7, its level rows without "unlock" lists, every food
 // of the shop owned at level 0; the tutorials of chapters 1, 15 and 18 written over the tables, each
 // sub-step's rectangle the whole screen; no customer comes unless a test seats one. Unless a test says
-// otherwise the doubles are there: the ice machine with the ice, the beer taps with the beer and 1151, the
-// mixer with the cocktail, 4500 and 4531.
+// otherwise the doubles are there: the ice machine with the ice, the mixer with the cocktail, 4500 and 4531.
 class BarSceneTest : public RestaurantSceneFixture {
 protected:
     BarSceneTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
@@ -132,10 +132,6 @@ protected:
         TestBarScene::s_doubles = {
             {kIceMachine,
              [] { return station(MachineDouble::create(Items::Images, Boxes::PerItem), {1161}); }},
-            {kBeerTaps,
-             [] {
-                 return station(MachineDouble::create(Items::Images, Boxes::PerItem), {1150, 1151});
-             }},
             {kMixer,
              [] {
                  return station(ListMachineDouble::create(Items::Images, Boxes::PerItem),
@@ -178,6 +174,9 @@ protected:
     static Vec2 itemOf(TestBarScene* level, int kind, size_t i = 0) {
         return centre(level->machine(kind)->box(i));
     }
+    static Vec2 beerTap(TestBarScene* level, size_t tap) {
+        return centre(level->m_pbeermachine->getCollisionVec()->at(tap));
+    }
     static Vec2 trash(TestBarScene* level) { return centre(level->m_ptrashpanel); }
     static int dragged(TestBarScene* level) { return level->m_pdragimg ? level->m_pdragimg->getTag() : -1; }
     static size_t pictures(TestBarScene* level) { return level->m_pdragpanel->getChildren().size(); }
@@ -208,7 +207,7 @@ TEST_F(BarSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKind) {
     }
     TestBarScene* level = enter();
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(made, (std::vector<int>{kIceMachine, kBeerTaps, kMixer}));
+    EXPECT_EQ(made, (std::vector<int>{kIceMachine, kMixer}));
     const std::map<std::string, std::string> anchors = {{"39", "BarAccessories_Node"},
                                                         {"40", "BarBeerMachine_Node"},
                                                         {"41", "BarIceMachine_Node"},
@@ -224,6 +223,8 @@ TEST_F(BarSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKind) {
     }
     EXPECT_EQ(level->m_mapmachine.at("39"), level->m_paccessories);
     EXPECT_EQ(level->m_mapmachine.at("42"), level->m_pslaver);
+    EXPECT_EQ(level->m_mapmachine.at("40"), level->m_pbeermachine);
+    EXPECT_EQ(level->m_pbeermachine->getDescription(), "BarBeerMachine");
     EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/7/bar6.png");
     EXPECT_EQ(AudioManager::shareManager()->getMusicName(), "res/AllRes/Music/backmusic/7");
 }
@@ -385,19 +386,38 @@ TEST_F(BarSceneTest, AFoodSentToAStationFindsNoReceiver) {
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("Event_AddFood", &food);
     level->MachineAddMaterial(2054, 1152);
     EXPECT_EQ(onPlate(level), 1162);
-    for (int kind : {kIceMachine, kBeerTaps, kMixer})
-        EXPECT_TRUE(level->machine(kind)->calls().empty()) << kind;
+    for (int kind : {kIceMachine, kMixer}) EXPECT_TRUE(level->machine(kind)->calls().empty()) << kind;
+}
+
+// Play starts every unlocked beer tap: at level 1 of the taps, two of the three.
+TEST_F(BarSceneTest, PlayStartsEveryBeerTap) {
+    TestBarScene* level = enter({{2053, 1}});
+    ASSERT_NE(level, nullptr);
+    BarBeerMachine* taps = level->m_pbeermachine;
+    ASSERT_EQ(level->m_mapmachine.at(std::to_string(kBeerTaps)), taps);
+    ASSERT_EQ(taps->getOperateMaterialImgVec()->size(), 2u);
+    for (ImageView* glass : *taps->getOperateMaterialImgVec()) EXPECT_FALSE(glass->isVisible());
+    ASSERT_TRUE(stepUntil([level] { return level->m_ngamestate == kGameStatePlaying; }, 5.0f));
+    for (const Variant& slot : taps->getSlotData()) EXPECT_EQ(slot.asMap().at("status").asInt(), 1);
+    for (ImageView* glass : *taps->getOperateMaterialImgVec()) {
+        EXPECT_TRUE(glass->isVisible());
+        EXPECT_EQ(glass->getTag(), -1);
+    }
+    // The beer takes 2 seconds less the level's 1.
+    stepSeconds(1.1f);
+    for (ImageView* glass : *taps->getOperateMaterialImgVec()) EXPECT_EQ(glass->getTag(), 1151);
 }
 
 TEST_F(BarSceneTest, EachTutorialKeyLetsOnlyItsFoodBePickedAndPostsNothing) {
     TestBarScene* level = enterPlaying({}, true);
     ASSERT_NE(level, nullptr);
+    stepSeconds(2.5f);  // the beer taps' glasses are full
     const std::map<int, Vec2> places = {
-        {1155, shelfItem(level, 3)},         {1159, shelfItem(level, 7)},
-        {1152, shelfItem(level, 6)},         {1154, shelfItem(level, 1)},
-        {1161, itemOf(level, kIceMachine)},  {1150, itemOf(level, kBeerTaps, 0)},
-        {1151, itemOf(level, kBeerTaps, 1)}, {kCocktail, itemOf(level, kMixer, 0)},
-        {4500, itemOf(level, kMixer, 1)},    {4531, itemOf(level, kMixer, 2)},
+        {1155, shelfItem(level, 3)},           {1159, shelfItem(level, 7)},
+        {1152, shelfItem(level, 6)},           {1154, shelfItem(level, 1)},
+        {1161, itemOf(level, kIceMachine)},    {1151, beerTap(level, 0)},
+        {kCocktail, itemOf(level, kMixer, 0)}, {4500, itemOf(level, kMixer, 1)},
+        {4531, itemOf(level, kMixer, 2)},
     };
     struct GateCase {
         const char* key;
@@ -415,7 +435,7 @@ TEST_F(BarSceneTest, EachTutorialKeyLetsOnlyItsFoodBePickedAndPostsNothing) {
         {"Gt7_18_4", {1154}},
         {"Gt7_18_5", {4531}},
         // A key no row lists: everything.
-        {"Gt7_1_3", {1155, 1159, 1152, 1154, 1161, 1150, 1151, kCocktail, 4500, 4531}},
+        {"Gt7_1_3", {1155, 1159, 1152, 1154, 1161, 1151, kCocktail, 4500, 4531}},
     };
     for (const GateCase& c : cases) {
         SCOPED_TRACE(c.key);
@@ -423,7 +443,7 @@ TEST_F(BarSceneTest, EachTutorialKeyLetsOnlyItsFoodBePickedAndPostsNothing) {
         for (const auto& [food, at] : places) {
             SCOPED_TRACE(food);
             m_guideKeys.clear();
-            for (int kind : {kIceMachine, kBeerTaps, kMixer}) level->machine(kind)->clearCalls();
+            for (int kind : {kIceMachine, kMixer}) level->machine(kind)->clearCalls();
             touchBegan(at);
             const bool allowed = std::find(c.picked.begin(), c.picked.end(), food) != c.picked.end();
             EXPECT_EQ(dragged(level), allowed ? food : -1);
@@ -434,7 +454,7 @@ TEST_F(BarSceneTest, EachTutorialKeyLetsOnlyItsFoodBePickedAndPostsNothing) {
             EXPECT_TRUE(m_foodEvents.empty());
             // A refused touch is swallowed: no machine hears of it.
             if (!allowed) {
-                for (int kind : {kIceMachine, kBeerTaps, kMixer})
+                for (int kind : {kIceMachine, kMixer})
                     EXPECT_TRUE(level->machine(kind)->calls().empty())
                         << kind << ::testing::PrintToString(level->machine(kind)->calls());
             }

@@ -2,6 +2,7 @@
 
 #include "level/DragMaterialType.h"
 #include "restaurants/bar/BarAccessories.h"
+#include "restaurants/bar/BarBeerMachine.h"
 #include "restaurants/bar/BarSlaver.h"
 
 using namespace engine;
@@ -17,6 +18,7 @@ constexpr int kIceMachine = kind(DragMaterialType::BarIceMachine);
 constexpr int kPlates = kind(DragMaterialType::BarSlaver);
 constexpr int kMixer = kind(DragMaterialType::BarWineMachine);
 
+constexpr int kBeerEquipment = 2053;
 constexpr int kPlatesEquipment = 2054;
 // The cocktail: a mix cup is dragged, served and thrown away as this food, whatever it holds.
 constexpr int kCocktail = 4555;
@@ -41,9 +43,17 @@ BarScene::BarScene() {
     t.machines = {
         mapped<BarAccessories>(m_paccessories, "BarAccessories_Node", kShelf,
                                [this] { return BarAccessories::create(m_nshopid, m_nchapterid); }),
+        mapped<BarBeerMachine>(
+            m_pbeermachine, "BarBeerMachine_Node", kBeerTaps,
+            [this] { return BarBeerMachine::create(m_nshopid, m_nchapterid, kBeerEquipment); }),
         mapped<BarSlaver>(m_pslaver, "BarSlaver_Node", kPlates,
                           [this] { return BarSlaver::create(m_nshopid, m_nchapterid, kPlatesEquipment); }),
     };
+    t.selfRunning = {[this] {
+        if (!m_pbeermachine) return;
+        const int taps = static_cast<int>(m_pbeermachine->getOperateMaterialImgVec()->size());
+        for (int tap = 0; tap < taps; ++tap) m_pbeermachine->actionMachine(tap);
+    }};
     t.touchOrder = {
         [this](const Vec2& point) { return touchBarAccessories(point); },
         [this](const Vec2& point) { return touchBarIceMachine(point); },

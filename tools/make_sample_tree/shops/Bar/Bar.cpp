@@ -14,6 +14,7 @@ void describeBar(Shop& shop) {
     shop.music(90.0);
     describeBarShelf(shop);
     describeBarPlate(shop);
+    describeBarBeerTaps(shop);
 }
 
 }  // namespace sample_tree

@@ -9,9 +9,13 @@ void describeBarScene(Shop& shop);     // the level's layout, where each machine
 void describeBarChapters(Shop& shop);  // the levels, their waves, orders and unlocks
 void describeBarShelf(Shop& shop);     // the supply shelf, its nine foods, their locks and shadows
 void describeBarPlate(Shop& shop);     // the serving plate, its empty plate and the dishes made on it
+void describeBarBeerTaps(Shop& shop);  // the three beer taps and the beer they fill
 
 // The machines' equipment ids and the foods that travel between them.
+constexpr int kBeerTaps = 2053;
 constexpr int kBarPlates = 2054;
+constexpr int kBeer = 1150;        // a glass filling at a tap
+constexpr int kFullBeer = 1151;    // the full glass, dragged to the customers
 constexpr int kEmptyPlate = 1162;  // the plate's state while nothing stands on it
 
 // Every food's name is text block + its id - 1150; the machines' names are block + 60 on.
