@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,7 @@ const char* const kPictureLayouts[] = {
 class TestPastaScene : public PastaScene {
 public:
     static std::map<int, std::function<MachineDouble*()>> s_doubles;
+    static std::set<int> s_real;
     static bool s_withVisitor;
 
     static Scene* createSceneWithfile(const std::string& layoutPath) {
@@ -88,6 +91,13 @@ public:
         } rows[] = {{"PaSlaver", kPlates}, {"PaWaterTrap", kDrainTray}, {"PaFryingPan", kNoodlePot}};
         for (const auto& row : rows) {
             const int kind = row.kind;
+            // A machine that has joined the scene is the real one where a test asks for it, else a double
+            // in its place.
+            if (s_real.count(kind)) continue;
+            auto& machines = m_tables.machines;
+            machines.erase(std::remove_if(machines.begin(), machines.end(),
+                                          [kind](const Machine& m) { return m.mapKind == kind; }),
+                           machines.end());
             m_tables.machines.push_back(mapped<MachineDouble>(m_doubles[kind], row.node, kind, [kind] {
                 auto found = s_doubles.find(kind);
                 return found == s_doubles.end() ? nullptr : found->second();
@@ -147,6 +157,7 @@ public:
     using BaseGameScene::m_vseatpos;
     using PastaScene::m_paccessories;
     using PastaScene::m_pcakemachine;
+    using PastaScene::m_pfryingpan;
     using PastaScene::m_psodamachine;
 
 private:
@@ -157,6 +168,7 @@ private:
 };
 
 std::map<int, std::function<MachineDouble*()>> TestPastaScene::s_doubles;
+std::set<int> TestPastaScene::s_real;
 bool TestPastaScene::s_withVisitor = false;
 
 // The pasta scene on the sample tree: chapter 1 of shop 6, its level rows without "unlock" lists, every
@@ -218,6 +230,7 @@ protected:
 
     void TearDown() override {
         TestPastaScene::s_doubles.clear();
+        TestPastaScene::s_real.clear();
         RestaurantSceneFixture::TearDown();
     }
 

@@ -47,8 +47,10 @@ float factorAt(const std::vector<float>& factors, int slot) {
     return static_cast<size_t>(slot) < factors.size() ? factors[static_cast<size_t>(slot)] : 1.0f;
 }
 
+// A wait shortened below nothing (a negative total) still shows within the bar.
 float percentOf(float total, float left) {
-    return total == 0.0f ? 0.0f : (total - left) * 100.0f / total;
+    if (total == 0.0f) return 0.0f;
+    return std::clamp(static_cast<float>((static_cast<double>(total) - left) * 100.0 / total), 0.0f, 100.0f);
 }
 
 }  // namespace
@@ -97,16 +99,17 @@ bool CookingPanOf<Look>::findSlotNodes(Node* root, const PanLookContext& context
     Node* bars = StationLayout::find<Node>(root, "LoadingBar_Panel");
     Node* panels = StationLayout::find<Node>(root, "Collision_Panel");
     Node* smokes = StationLayout::find<Node>(root, "Paste_Panel");
-    Node* locks = StationLayout::find<Node>(root, "Lock_Panel");
-    if (!bars || !panels || !smokes || !locks) return false;
+    Node* locks = m_rules.locks ? StationLayout::find<Node>(root, "Lock_Panel") : nullptr;
+    if (!bars || !panels || !smokes || (m_rules.locks && !locks)) return false;
     for (int slot = 0; slot < m_rules.slots; ++slot) {
         auto* bar =
             StationLayout::find<LoadingBar>(bars, StationLayout::slotName("Cooked_LoadingBar%d", slot));
         auto* panel = StationLayout::find<Panel>(panels, StationLayout::slotName("Collision_Panel%d", slot));
         auto* smoke =
             StationLayout::find<ParticleSystem>(smokes, StationLayout::slotName("Smoke_Particle%d", slot));
-        auto* lock = StationLayout::find<ImageView>(locks, StationLayout::slotName("Lock_Image%d", slot));
-        if (!bar || !panel || !smoke || !lock || !m_look.build(root, slot, context)) return false;
+        auto* lock =
+            locks ? StationLayout::find<ImageView>(locks, StationLayout::slotName("Lock_Image%d", slot)) : nullptr;
+        if (!bar || !panel || !smoke || (locks && !lock) || !m_look.build(root, slot, context)) return false;
         if (auto* sprite = dynamic_cast<Sprite*>(bar->getVirtualRenderer())) {
             if (Texture2D* texture = sprite->getTexture()) {
                 if (m_rules.smoothBars)
@@ -118,19 +121,21 @@ bool CookingPanOf<Look>::findSlotNodes(Node* root, const PanLookContext& context
         RetainedNodes::append(m_vloadingbar, bar);
         RetainedNodes::append(m_vcollisionpanel, panel);
         RetainedNodes::append(m_vsmoke, smoke);
-        RetainedNodes::append(m_vlockimg, lock);
+        if (lock) RetainedNodes::append(m_vlockimg, lock);
+        // A look that gives each food its node when it arrives has none yet: it stands at the anchor.
         Food* food = m_look.food(slot);
-        m_vmeatpos.push_back(food->getPosition());
+        m_vmeatpos.push_back(food ? food->getPosition() : Vec2());
         m_vcollisionpos.push_back(panel->getPosition());
         hideEffects(slot);
         bar->setPercent(0.0f);
         bar->setVisible(false);
-        food->setVisible(false);
-        food->setTag(-1);
-        lock->setVisible(true);
+        if (food) {
+            food->setVisible(false);
+            food->setTag(-1);
+        }
+        if (lock) lock->setVisible(slot >= openSlots);
         if (slot < openSlots) {
             bar->setVisible(true);
-            lock->setVisible(false);
             m_look.open(slot);
         }
     }
@@ -144,10 +149,17 @@ void CookingPanOf<Look>::scheduleTick() {
 
 template <class Look>
 int CookingPanOf<Look>::getfreefrypanindex() const {
-    for (int slot = 0; slot < static_cast<int>(m_vlockimg.size()); ++slot) {
-        if (!m_vlockimg[slot]->isVisible() && !m_look.food(slot)->isVisible()) return slot;
+    for (int slot = 0; slot < static_cast<int>(m_vcollisionpanel.size()); ++slot) {
+        const bool usable = m_rules.locks ? !m_vlockimg[slot]->isVisible() : slot < m_nslotnum;
+        if (usable && !holdsFood(slot)) return slot;
     }
     return -1;
+}
+
+template <class Look>
+bool CookingPanOf<Look>::holdsFood(int slot) const {
+    const Food* food = m_look.food(slot);
+    return food && food->isVisible();
 }
 
 template <class Look>
@@ -167,11 +179,16 @@ void CookingPanOf<Look>::addSlicedMeat(int shopId, int foodId) {
     float wait = wt == -1.0f ? m_ftime : wt - m_ftime;
 
     showPicture(slot, foodId, *row, false);
-    setBar(slot, m_rules.firstStageBar);
+    m_look.filled(slot, foodId);
     Food* food = m_look.food(slot);
+    // The look could not give the food a node (logged): the slot stays free.
+    if (!food) {
+        m_look.emptied(slot);
+        return;
+    }
+    setBar(slot, m_rules.firstStageBar);
     food->setVisible(true);
     food->setTag(foodId);
-    m_look.filled(slot);
     const int audioId = MachineSounds::startLoop(m_rules.heatingLoop);
     if (StationGuide::standsAtAny(m_rules.quickAddKeys)) wait = kGuideWait;
 
@@ -383,7 +400,7 @@ void CookingPanOf<Look>::fallingToFrypan(ImageView* dragged, int item) {
     Food* food = m_look.food(slot);
     m_ndragmeat = at;
     FlyBack::start(dragged, food->getParent(), m_vmeatpos[slot], food, this, [this, slot] {
-        MachineParking::goHome(m_look.food(slot), m_vmeatpos[slot]);
+        if (Food* home = m_look.food(slot)) MachineParking::goHome(home, m_vmeatpos[slot]);
         MachineParking::goHome(m_vcollisionpanel[slot], m_vcollisionpos[slot]);
         // Earlier records may have left during the flight: the dragged one is wherever m_ndragmeat says.
         const int landed = m_ndragmeat;
@@ -438,10 +455,11 @@ void CookingPanOf<Look>::hideEffects(int slot) {
 
 template <class Look>
 void CookingPanOf<Look>::resetSlot(int slot, int audioId) {
-    Food* food = m_look.food(slot);
-    MachineParking::goHome(food, m_vmeatpos[slot]);
-    food->setVisible(false);
-    food->setTag(-1);
+    if (Food* food = m_look.food(slot)) {
+        MachineParking::goHome(food, m_vmeatpos[slot]);
+        food->setVisible(false);
+        food->setTag(-1);
+    }
     MachineParking::goHome(m_vcollisionpanel[slot], m_vcollisionpos[slot]);
     m_vloadingbar[slot]->setPercent(0.0f);
     hideEffects(slot);

@@ -41,6 +41,10 @@ struct PanRules {
     // which serves until the companion is owned.
     int timeEquipment = 0;
     bool ownTime = true;
+    // The slots have locks ("Lock_Image%d" in "Lock_Panel"), on every slot past the slot count and on all
+    // of them while the companion is not owned. Without locks the slot count's slots take foods whoever
+    // heats them; only heated slots show their bar and pan.
+    bool locks = true;
 
     // The loop of a heating food; the loop from cooked on (empty: the heating one goes on); the loop from
     // burnt on (empty: the one before goes on).
@@ -88,13 +92,14 @@ struct PanRules {
 // Every slot has a bar, a lock, a hit panel and a smoke particle, which the family finds and drives, with
 // the steam particle and fry effect the look finds. A look keeps its own nodes and supplies:
 //   using Food = ...;                      the node offered for a drag: shown while the slot is occupied,
-//                                          tagged with the food, -1 when empty; a free slot hides it
+//                                          tagged with the food, -1 when empty; a free slot hides it or
+//                                          has none (food() null)
 //   static constexpr bool kFoodPictures;   the family shows the food's "img" entry on Food (an ImageView)
 //   bool build(Node* root, int slot, const PanLookContext&)   its nodes, hidden; false when one is missing
 //   void open(int slot);                   the look of an open slot (a pan picture)
 //   Food* food(int slot); engine::ParticleSystem* steam(int slot);
 //   engine::Node* fryEffect(int slot);     the fry effect's node, null when the look has none
-//   void filled(int slot);                 a food arrived
+//   void filled(int slot, int foodId);     a food arrived (a look may give Food its node only now)
 //   void staged(int slot, int status);     the food reached a new stage
 //   void showStatus(int slot, int status); with the effects: what shows the status (the oil picture)
 //   void lifted(int slot, int status);     a drag began: the food is parked or shown lifted
@@ -163,6 +168,7 @@ private:
     void showPicture(int slot, int foodId, const engine::VariantMap& row, bool stageChange);
     void setBar(int slot, const std::string& pictureFormat);
     void hideEffects(int slot);
+    bool holdsFood(int slot) const;
     // The slot free again: food node and panel home, food hidden and untagged, bar empty, effects and
     // sound off.
     void resetSlot(int slot, int audioId);

@@ -39,7 +39,7 @@ public:
     engine::ImageView* food(int slot) const { return m_vfood[static_cast<size_t>(slot)]; }
     engine::ParticleSystem* steam(int slot) const { return m_vsteam[static_cast<size_t>(slot)]; }
     engine::Node* fryEffect(int slot) const { return m_veffect[static_cast<size_t>(slot)]; }
-    void filled(int) {}
+    void filled(int, int) {}
     void staged(int, int) {}
     void showStatus(int, int) {}
     void lifted(int slot, int status);

@@ -3,6 +3,7 @@
 #include "level/DragMaterialType.h"
 #include "restaurants/pasta/PaAccessories.h"
 #include "restaurants/pasta/PaCakeMachine.h"
+#include "restaurants/pasta/PaFryingPan.h"
 #include "restaurants/pasta/PaSodaMachine.h"
 
 using namespace engine;
@@ -19,6 +20,8 @@ constexpr int kSodaMachine = kind(DragMaterialType::PaSodaMachine);
 constexpr int kDrainTray = kind(DragMaterialType::PaWaterTrap);
 constexpr int kSodaMachineId = 2045;
 constexpr int kCakeMakerId = 2046;
+
+constexpr int kNoodlePotEquipment = 2048;
 
 constexpr int kAny = GuideGate::kAny;
 
@@ -44,6 +47,9 @@ PastaScene::PastaScene() {
         mapped<PaSodaMachine>(
             m_psodamachine, "PaSodaMachine", kSodaMachine,
             [this] { return PaSodaMachine::create(m_nshopid, m_nchapterid, kSodaMachineId); }),
+        mapped<PaFryingPan>(
+            m_pfryingpan, "PaFryingPan", kNoodlePot,
+            [this] { return PaFryingPan::create(m_nshopid, m_nchapterid, kNoodlePotEquipment); }),
     };
     // Every soda slot in order, then the cake maker.
     t.selfRunning = {[this] {
@@ -55,6 +61,10 @@ PastaScene::PastaScene() {
                      [this] {
                          if (m_pcakemachine) m_pcakemachine->actionMachine();
                      }};
+    // The pot's only way in: a tapped food, or a stage handed on, whose station is the pot.
+    t.routes = {{kNoodlePotEquipment, [this](int food) {
+                     if (m_pfryingpan) m_pfryingpan->addMaterial(m_nshopid, food);
+                 }}};
     t.touchOrder = {
         [this](const Vec2& point) { return touchPaAccessories(point); },
         [this](const Vec2& point) { return touchPaCakeMachine(point); },

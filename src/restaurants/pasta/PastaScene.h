@@ -11,13 +11,15 @@ class Scene;
 class PaAccessories;
 class PaCakeMachine;
 class PaSodaMachine;
+class PaFryingPan;
 
 // The level scene of the pasta restaurant (shop 6), the first on the template's machine-map form: its
 // machines hang under the anchors named after them and are registered under their drag kinds (33 to 38);
 // touches go to them in the scene's order through the base's touchMachineBegin; a drop goes to the
 // customers, then the scene's targets, then the trash, and a refusing customer passes it on; the dragged
-// picture is not lifted. The supply shelf, the cake maker and the soda machine are its machines
-// so far; every soda slot, then the cake maker, start with play.
+// picture is not lifted. The supply shelf, the cake maker, the soda machine and the noodle pot, which
+// takes the foods routed to equipment 2048, are its machines so far; every soda slot, then the cake
+// maker, start with play.
 //
 // Engine thread only.
 class PastaScene : public StationScene {
@@ -45,4 +47,5 @@ protected:
     PaAccessories* m_paccessories = nullptr;
     PaCakeMachine* m_pcakemachine = nullptr;
     PaSodaMachine* m_psodamachine = nullptr;
+    PaFryingPan* m_pfryingpan = nullptr;
 };
