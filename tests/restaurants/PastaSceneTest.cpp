@@ -187,6 +187,14 @@ protected:
             for (auto& row : rows.GetArray())
                 if (row["sid"].GetInt() == kShop) row.EraseMember("unlock");
         });
+        // The stand-ins take the place of the sample's rows of the same foods.
+        testing_support::GameTables::edit(assets().path(), "food", [](rapidjson::Document& rows) {
+            for (auto row = rows.Begin(); row != rows.End();) {
+                const bool restated = (*row)["sid"].GetInt() == kShop &&
+                                      ((*row)["ID"].GetInt() == 1136 || (*row)["ID"].GetInt() == 1137);
+                row = restated ? rows.Erase(row) : row + 1;
+            }
+        });
         addTableRows("food", kMachineFoods);
         addTableRows("confihecheng", kMachineDishes);
         for (int chapter : {1, 5, 14}) {
@@ -529,6 +537,13 @@ TEST_F(PastaSceneTest, ThrowingAFoodAwayCostsHalfItsPriceFromTheBillsThenTheTips
 }
 
 TEST_F(PastaSceneTest, AtGt6_1_7OnlyTheBurntNoodleIsPickedOpensTheLidAndGoesInPostingGt6_1_8) {
+    // The spaghetti, which a tap puts into the pot, is dragged here: the food the other keys let be picked.
+    editFoods([](int id, rapidjson::Value& row, rapidjson::Document&) {
+        if (id != 1134) return;
+        row["ct"].SetInt(2);
+        row["did"].SetInt(2047);
+        row.EraseMember("upid");
+    });
     TestPastaScene* level = enterPlaying({}, true);
     ASSERT_NE(level, nullptr);
     level->m_npaynum = 10;

@@ -72,6 +72,7 @@ bool CookingPanOf<Look>::initPan(int shopId, int chapterId, int equipmentId) {
     Node* root = setUpStation(shopId, chapterId, equipmentId, m_rules.layout, level,
                               m_rules.timeEquipment == 0 || m_rules.ownTime ? EquipmentLevel::Keys::TimeAndNum
                                                                             : EquipmentLevel::Keys::Num);
+    if (m_rules.absentWhenNotOwned && !level.owned()) return false;
     m_ftime = level.time;
     m_nslotnum = level.num;
     PanLookContext context{shopId, level.level};
@@ -108,7 +109,8 @@ bool CookingPanOf<Look>::findSlotNodes(Node* root, const PanLookContext& context
         auto* smoke =
             StationLayout::find<ParticleSystem>(smokes, StationLayout::slotName("Smoke_Particle%d", slot));
         auto* lock =
-            locks ? StationLayout::find<ImageView>(locks, StationLayout::slotName("Lock_Image%d", slot)) : nullptr;
+            locks ? StationLayout::find<ImageView>(locks, StationLayout::slotName("Lock_Image%d", slot))
+                  : nullptr;
         if (!bar || !panel || !smoke || (locks && !lock) || !m_look.build(root, slot, context)) return false;
         if (auto* sprite = dynamic_cast<Sprite*>(bar->getVirtualRenderer())) {
             if (Texture2D* texture = sprite->getTexture()) {

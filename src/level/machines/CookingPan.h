@@ -45,6 +45,8 @@ struct PanRules {
     // of them while the companion is not owned. Without locks the slot count's slots take foods whoever
     // heats them; only heated slots show their bar and pan.
     bool locks = true;
+    // No pan is made while the player does not own it (its create gives null).
+    bool absentWhenNotOwned = false;
 
     // The loop of a heating food; the loop from cooked on (empty: the heating one goes on); the loop from
     // burnt on (empty: the one before goes on).

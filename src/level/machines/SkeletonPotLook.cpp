@@ -14,7 +14,8 @@ namespace {
 
 Node* slotNode(Node* root, const std::string& panel, const std::string& pattern, int slot) {
     auto* parent = StationLayout::find<Node>(root, panel.c_str());
-    return parent ? StationLayout::find<Node>(parent, StationLayout::slotName(pattern.c_str(), slot)) : nullptr;
+    return parent ? StationLayout::find<Node>(parent, StationLayout::slotName(pattern.c_str(), slot))
+                  : nullptr;
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ bool SkeletonPotLook::build(Node* root, int slot, const PanLookContext& context)
     } else {
         Node* lidAnchor = slotNode(root, "Cover_Panel", "Cover_Node%d", slot);
         SkeletonAnimation* skeleton =
-            lidAnchor ? SkeletonAnimation::createWithJsonFile(m_look.lid.file, m_look.lid.atlas, 1.0f) : nullptr;
+            lidAnchor ? SkeletonAnimation::createWithJsonFile(m_look.lid.file, m_look.lid.atlas, 1.0f)
+                      : nullptr;
         if (!skeleton) return false;
         skeleton->setAnimation(0, m_look.lidAnimation, true);
         skeleton->setUserObject(slot);
@@ -52,8 +54,8 @@ bool SkeletonPotLook::build(Node* root, int slot, const PanLookContext& context)
     if (!cached()) {
         // The pot is chosen once, by the player's level of its food.
         if (!m_ppot)
-            m_ppot = &PanLook::byLevel(m_look.pots, FoodPicture::foodLevel(context.shopId, m_look.skeletonFood),
-                                       "pot skeleton");
+            m_ppot = &PanLook::byLevel(
+                m_look.pots, FoodPicture::foodLevel(context.shopId, m_look.skeletonFood), "pot skeleton");
         SkeletonAnimation* pot = SkeletonAnimation::createWithJsonFile(m_ppot->file, m_ppot->atlas, 1.0f);
         if (!pot) return false;
         pot->setAnimation(0, m_look.lifted.front(), true);
@@ -129,8 +131,8 @@ SkeletonAnimation* SkeletonPotLook::grow(int kind) {
     const PotLook::Skeleton& skeleton = m_look.kinds.at(static_cast<size_t>(kind));
     SkeletonAnimation* animation = SkeletonAnimation::createWithJsonFile(skeleton.file, skeleton.atlas, 1.0f);
     if (!animation) {
-        Log::error("Level", "pot skeleton %s cannot be read: no food of kind %d goes in", skeleton.file.c_str(),
-                   kind);
+        Log::error("Level", "pot skeleton %s cannot be read: no food of kind %d goes in",
+                   skeleton.file.c_str(), kind);
         return nullptr;
     }
     animation->setAnimation(0, m_look.inPot.front(), false);

@@ -22,6 +22,7 @@ PanRules noodlePotRules() {
     rules.timeEquipment = PaFryingPan::kHeater;
     rules.ownTime = false;
     rules.locks = false;
+    rules.absentWhenNotOwned = true;
     rules.heatingLoop = "voice/boil_seafood";
     rules.cookedLoop = "voice/cooked_seafood";
     rules.burntLoop.clear();

@@ -66,7 +66,7 @@ LayoutNode panSlotPanel(const std::string& name, const std::vector<PanSlotPlace>
 
 std::vector<LayoutNode> panSlotPanels(const std::vector<PanSlotPlace>& places, double width, double height,
                                       const std::string& barPicture, const std::string& lockPicture) {
-    return {
+    std::vector<LayoutNode> panels = {
         panSlotPanel("LoadingBar_Panel", places, width, height,
                      [&](int n, const PanSlotPlace& at) {
                          return LayoutNode("LoadingBar", slotName("Cooked_LoadingBar%d", n))
@@ -85,11 +85,13 @@ std::vector<LayoutNode> panSlotPanels(const std::vector<PanSlotPlace>& places, d
                              .set("active", false)
                              .at(at.x, at.y + 30);
                      }),
-        panSlotPanel("Lock_Panel", places, width, height,
-                     [&](int n, const PanSlotPlace& at) {
-                         return image(slotName("Lock_Image%d", n), lockPicture).at(at.x, at.y);
-                     }),
     };
+    if (!lockPicture.empty())
+        panels.push_back(
+            panSlotPanel("Lock_Panel", places, width, height, [&](int n, const PanSlotPlace& at) {
+                return image(slotName("Lock_Image%d", n), lockPicture).at(at.x, at.y);
+            }));
+    return panels;
 }
 
 LayoutNode fryEffect(int n, const PanSlotPlace& place, const std::string& picture) {

@@ -44,7 +44,7 @@ struct PanSlotPlace {
 
 // The panels every cooking pan's slots have: "LoadingBar_Panel" with "Cooked_LoadingBar%d",
 // "Collision_Panel" with "Collision_Panel%d", "Paste_Panel" with the smoke "Smoke_Particle%d" and
-// "Lock_Panel" with "Lock_Image%d".
+// "Lock_Panel" with "Lock_Image%d" (none without a lock picture).
 std::vector<LayoutNode> panSlotPanels(const std::vector<PanSlotPlace>& places, double width, double height,
                                       const std::string& barPicture, const std::string& lockPicture);
 // A panel of one node per slot, named by the pattern, made by make(n, place).

@@ -12,6 +12,7 @@ void describePasta(Shop& shop) {
     describePastaShelf(shop);
     describePastaCakeMachine(shop);
     describePastaSodaMachine(shop);
+    describeNoodlePot(shop);
     // The plates' machine row, the station of the shelf's foods.
     plateStation(shop, kPastaPlates, "Plates", shop.textBlock() + 60, "盘子", {2, 3, 4});
 }

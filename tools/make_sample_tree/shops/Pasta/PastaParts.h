@@ -8,6 +8,7 @@ class Shop;
 constexpr int kPastaPlates = 2047;  // where the shelf's foods go
 constexpr int kPastaSodaMachine = 2045;
 constexpr int kPastaCakeMaker = 2046;
+constexpr int kNoodlePot = 2048;  // where the tapped noodle boils
 
 // The pasta restaurant's scene and chapters, and its machines, one file each.
 void describePastaScene(Shop& shop);        // the level's layout, where each machine stands
@@ -15,5 +16,6 @@ void describePastaChapters(Shop& shop);     // the levels, their waves and order
 void describePastaShelf(Shop& shop);        // the supply shelf and its foods
 void describePastaCakeMachine(Shop& shop);  // the cake maker and its cake
 void describePastaSodaMachine(Shop& shop);  // the soda machine, its soda and skeleton
+void describeNoodlePot(Shop& shop);         // the noodle pot, what heats it and the noodle's stages
 
 }  // namespace sample_tree

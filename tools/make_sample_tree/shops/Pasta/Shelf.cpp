@@ -10,6 +10,7 @@ namespace sample_tree {
 namespace {
 
 const char* const kMaterial = "AllRes/Picture/Material/6/";
+const int kSpaghetti = 1134;
 
 struct Item {
     int id;
@@ -37,17 +38,24 @@ void describePastaShelf(Shop& shop) {
         std::vector<std::string> pictures;
         nodes.push_back(shelfItemLooks(shop, {kMaterial, "pa", "GameScene/Scene/Pasta/PaAccessories/"},
                                        static_cast<int>(index) + 1, item.id, item.first, pictures));
-        // Every shelf food is dragged onto a plate.
-        shop.ingredient({item.id,
-                         item.name,
-                         shop.textBlock() + static_cast<int>(index),
-                         item.chinese,
-                         kPastaPlates,
-                         2,
-                         pictures,
-                         {3, 4, 5},
-                         90,
-                         70});
+        // Every shelf food is dragged onto a plate but the spaghetti, which a tap puts into the pot.
+        Shop::Ingredient food{item.id,
+                              item.name,
+                              shop.textBlock() + static_cast<int>(index),
+                              item.chinese,
+                              kPastaPlates,
+                              2,
+                              pictures,
+                              {3, 4, 5},
+                              90,
+                              70};
+        if (item.id == kSpaghetti) {
+            food.station = kNoodlePot;
+            food.touch = 1;
+            food.wait = 10;
+            food.next = 1136;
+        }
+        shop.ingredient(food);
     }
     shop.layout(machineShelfLayout("Scene/Pasta/PaAccessories/PaAccessories.csb", "PaAccessories", nodes));
     for (const char* sound : {"voice/Food_Click", "voice/pickup_bottle", "voice/Drop"})
