@@ -14,6 +14,7 @@
 #include "engine/render/LabelAtlas.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "level/BaseMachine.h"
 #include "level/Customer.h"
@@ -21,6 +22,7 @@
 #include "level/GameState.h"
 #include "restaurants/pasta/PaAccessories.h"
 #include "restaurants/pasta/PaCakeMachine.h"
+#include "restaurants/pasta/PaFryingPan.h"
 #include "restaurants/pasta/PaSodaMachine.h"
 #include "restaurants/pasta/PastaScene.h"
 #include "state/GlobalData.h"
@@ -752,4 +754,40 @@ TEST_F(PastaSceneTest, TheFirstUsefulPlateUnderTheDropDecidesThenTheTrayThenTheT
     tray->answer(true, true);
     drag(itemOf(level, kDrainTray, 1), both);
     EXPECT_EQ(tray->calls(), (std::vector<std::string>{"touchMaterial 1", "fallingToMachine 1"}));
+}
+
+// The spaghetti is a tap whose station is the pot: the scene hands it to the pot, which boils it and then
+// takes its cooked stage itself; the cooked noodle is dragged out under drag kind 35 and, dropped nowhere,
+// flies back into its pot.
+TEST_F(PastaSceneTest, ATapRoutedToTheNoodlePotFillsItAndItsCookedNoodleIsDraggedOut) {
+    editFoods([](int id, rapidjson::Value& row, rapidjson::Document&) {
+        if (id == 1136) row["ct"].SetInt(2);
+    });
+    TestPastaScene::s_real = {kNoodlePot};
+    TestPastaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    PaFryingPan* pot = level->m_pfryingpan;
+    ASSERT_NE(pot, nullptr);
+    EXPECT_EQ(level->m_mapmachine.at("35"), pot);
+    EXPECT_EQ(pot->getParent()->getName(), "PaFryingPan");
+    tap(shelfItem(level, 5));
+    EXPECT_EQ(m_foodEvents, (std::vector<std::pair<std::string, int>>{{"Event_AddFood", 1134}}));
+    EXPECT_EQ(level->m_pdragimg, nullptr);
+    ASSERT_EQ(pot->getMeatData().size(), 1u);
+    EXPECT_EQ(pot->getMeatData()[0].asMap().at("materialid").asInt(), 1134);
+    EXPECT_EQ(pot->getOperateAnivec()->at(0)->getTag(), 1134);
+    stepSeconds(10.0f);
+    EXPECT_EQ(pot->getMeatData()[0].asMap().at("materialid").asInt(), 1136);
+    EXPECT_EQ(pot->getMeatData()[0].asMap().at("Materialstatus").asInt(), 1);
+    const Vec2 slot = centre(pot->getCollisionVec()->at(0));
+    touchBegan(slot);
+    EXPECT_EQ(dragged(level), 1136);
+    EXPECT_EQ(level->m_ndragtype, kNoodlePot);
+    EXPECT_EQ(level->m_ndragindex, 0);
+    touchMoved(kNowhere);
+    touchEnded(kNowhere);
+    stepSeconds(1.0f);
+    EXPECT_EQ(pictures(level), 0u);
+    ASSERT_EQ(pot->getMeatData().size(), 1u);
+    EXPECT_EQ(centre(pot->getCollisionVec()->at(0)), slot);
 }
