@@ -67,6 +67,7 @@ const char* const kSampleFiles[] = {
     "res/AllRes/Spine/pay/glod/cion_01.json", "res/AllRes/Spine/pay/glod/cion_02.json",
     "res/AllRes/Spine/pay/glod/cion_03.json", "res/AllRes/Spine/pay/tip/tip_01.json",
     "res/AllRes/Spine/pay/tip/tip_02.json",   "res/AllRes/Spine/pay/tip/tip_03.json",
+    "res/ChristmasMan/ChristmasMan.csb.json", "res/AllRes/Spine/shengdan/shengdan.json",
 };
 
 // The sample file at the asset root under the name the game asks for.

@@ -24,7 +24,8 @@ class Node;
 //   ingredient is not owned: no picture).
 // - a fourth chapter of shop 1 besides the level fixture's three.
 // - the sample tree's "Customer/Customer.csb" ("popout" 0.3 s, "popin" 0.2 s), "PayMoney/PayMoney.csb" and
-//   the coin and tip skeletons ("xialuo" 0.6, 0.8, 1.0 s by coin tier, 0.5 s for tips); the ring and
+//   the coin and tip skeletons ("xialuo" 0.6, 0.8, 1.0 s by coin tier, 0.5 s for tips), the Christmas
+//   visitor's "ChristmasMan/ChristmasMan.csb" (the customer's time lines) and figure; the ring and
 //   check-mark frames; a sound file for every sound a customer or a pile plays.
 // Every "Event_UpdateGuideData" key is recorded (m_guideKeys).
 class CustomerFixture : public testing_support::LevelTest {

@@ -425,7 +425,7 @@ TEST_F(WavesTest, AWaveGroupWithoutEntriesOrAWavePastTheListIsFatalAfterALogLine
     EXPECT_TRUE(Log::capturedContains("shop 1 chapter 12 has no wave 1"));
 }
 
-// Chapter 9's wave: one food of one entry. The visitor's clock is 3 s from his arrival; the prize rows give 5
+// Chapter 9's wave: one food of one entry. The visitor's clock runs 3 s once his bubble has opened; the prize rows give 5
 // diamonds above 0 dishes, 10 above 2, 20 above 4.
 TEST_F(WavesTest, TheChristmasVisitorOrdersWhileTheClockStandsAndHisPayBringsHisPrize) {
     TestLevelScene* level = enterPlaying(kQuiet);
@@ -446,15 +446,16 @@ TEST_F(WavesTest, TheChristmasVisitorOrdersWhileTheClockStandsAndHisPayBringsHis
     EXPECT_EQ(level->m_fcreatetime, countdown);
     EXPECT_TRUE(level->m_vcustomer.empty());
 
-    // Each served order brings a new one of one or two foods, half a second later.
+    // Each served order brings a new one of one or two foods, half a second later, shown once the old
+    // icons have gone (0.15 s each) and 0.3 s more.
     script({{2, 1, 2}, {0, 0, 0}, {0, 0, 0}});
     ASSERT_TRUE(visitor->receiveFood(4002));
-    stepSeconds(0.5f);
+    stepSeconds(1.0f);
     EXPECT_EQ(ids(visitor->getOrder()), std::vector<int>({4002, 4002}));
     script({{1, 1, 2}, {0, 0, 0}});
     ASSERT_TRUE(visitor->receiveFood(4002));
     ASSERT_TRUE(visitor->receiveFood(4002));
-    stepSeconds(0.5f);
+    stepSeconds(1.2f);
     EXPECT_EQ(ids(visitor->getOrder()), std::vector<int>({4002}));
     EXPECT_EQ(RandomSource::scriptedLeft(), 0u);
 
@@ -465,8 +466,8 @@ TEST_F(WavesTest, TheChristmasVisitorOrdersWhileTheClockStandsAndHisPayBringsHis
     EXPECT_EQ(level->m_nchristmasserved, 3);
     EXPECT_EQ(level->m_nprestate, kGameStateChristmasMan);
     EXPECT_FALSE(visitor->receiveFood(4002));
-    step();
-    EXPECT_EQ(visitor->getParent(), nullptr);  // he left at once
+    stepSeconds(1.0f);
+    EXPECT_EQ(visitor->getParent(), nullptr);  // he has walked out
     visitor->release();
 
     tick();

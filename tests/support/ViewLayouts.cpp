@@ -882,6 +882,12 @@ void addWidgets(engine::LayoutBuilder& layout) {
         addTaskItemWidgets(layout);
     } else if (layout.key() == "DailyTask/DailyPrizeView.csb") {
         addDailyPrizeWidgets(layout);
+    } else if (layout.key() == "ChristmasPrizeView/ChristmasPrizeView.csb") {
+        layout.node("Animation_Node").at(300.0f, 220.0f);
+        layout.particle("Show_Particle").at(300.0f, 220.0f).active(false);
+        engine::LayoutNodeBuilder diamonds = layout.node("Daimond_Node").at(300.0f, 220.0f);
+        diamonds.image("Diamond_Image").size(60.0f, 60.0f);
+        diamonds.atlas("DiamondNum_Label", "+0", "Number/figure5.png", 22, 25, "+").at(0.0f, -60.0f);
     } else if (layout.key() == "Recipes/RecipesView.csb") {
         addRecipesWidgets(layout, 9);
     } else if (layout.key() == "CommonActivity/CommonActivity.csb") {

@@ -333,6 +333,20 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
           {"Num_Label", Named::Atlas},
           {"Clicked_Panel", Named::Panel}},
          "Rotate"},
+        {"ChristmasPrizeView/ChristmasPrizeView.csb",
+         {{"Animation_Node", Named::Node},
+          {"Show_Particle", Named::Particle},
+          {"Daimond_Node", Named::Node},
+          {"Diamond_Image", Named::Image},
+          {"DiamondNum_Label", Named::Atlas}},
+         ""},
+        {"ChristmasMan/ChristmasMan.csb",
+         {{"Role_Node", Named::Node},
+          {"Clock_Node", Named::Node},
+          {"Process_Node", Named::Node},
+          {"DemandBg_Image", Named::Image},
+          {"Food_Panel", Named::Node}},
+         "popout"},
         {"Recipes/RecipesView.csb",
          {{"Title_FontLabel", Named::BMFont},
           {"Close_Button", Named::Button},
@@ -723,6 +737,18 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
         EXPECT_GT(particle->getDuration(), 0.0f);
     }
     FileUtils::getInstance()->addSearchPath("res/AllRes/Spine");
+    // The Christmas visitor's figure and his prize's reward animation.
+    const std::pair<const char*, std::vector<const char*>> figures[] = {
+        {"shengdan/shengdan.json", {"move", "daiji", "kaixin"}},
+        {"jiangli/jiangli.json", {"chuxian", "daiji"}}};
+    for (const auto& [file, animations] : figures) {
+        SkeletonAnimation* figure = SkeletonAnimation::createWithJsonFile(file, "");
+        ASSERT_NE(figure, nullptr) << file;
+        for (const char* animation : animations) EXPECT_TRUE(figure->hasAnimation(animation)) << animation;
+    }
+    ActionTimeline* visitorLine = LayoutLoader::createTimeline("ChristmasMan/ChristmasMan.csb");
+    ASSERT_NE(visitorLine, nullptr);
+    EXPECT_TRUE(visitorLine->isAnimationInfoExists("popin"));
     SkeletonAnimation* ribbon = SkeletonAnimation::createWithJsonFile("pencaidai/pencaidai.json", "");
     ASSERT_NE(ribbon, nullptr);
     EXPECT_TRUE(ribbon->hasAnimation("daiji"));
@@ -862,8 +888,8 @@ TEST_F(SampleLayoutsTest, EveryViewOfALevelHasASampleLayout) {
          {"UnlockView/UnlockView.csb", "TargetPrompt/TargetPrompt.csb", "PauseView/PauseView.csb",
           "PauseView/PauseView_Ad.csb", "Evaluate/Evaluate.csb", "NYPrizePrompt/NYPrizePrompt.csb",
           "SettlementView/PrizeBoxView.csb", "Recipes/RecipesView.csb", "SettlementView/SettlementView.csb",
-          "SettlementView/SettlementView_Ad.csb", "GameShopMenu/GameShopMenu.csb",
-          "UpGradePrompt/UpGradePrompt.csb"}) {
+          "ChristmasPrizeView/ChristmasPrizeView.csb", "SettlementView/SettlementView_Ad.csb",
+          "GameShopMenu/GameShopMenu.csb", "UpGradePrompt/UpGradePrompt.csb"}) {
         SCOPED_TRACE(key);
         EXPECT_NE(LayoutLoader::createNode(key), nullptr);
     }
