@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "PanFixture.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -442,4 +443,20 @@ TEST_F(PaFryingPanTest, ANoodleHandedOnDuringADragFreesItsPotAndTheDragStaysWith
         }
         pot->removeFromParent();
     }
+}
+
+// A kind whose skeleton cannot be read gives its noodles no animation: such a noodle is refused and its pot
+// stays free, where it would otherwise hold a food nothing shows.
+TEST_F(PaFryingPanTest, ANoodleWhoseSkeletonCannotBeReadIsRefusedAndItsPotStaysFree) {
+    setEquipmentLevel(kFire, -1);  // nothing built ahead
+    FileUtils* files = FileUtils::getInstance();
+    ASSERT_TRUE(files->removeFile(files->fullPathForFilename("AllRes/Spine/PaFrypan/mianguo_2.json")));
+    PaFryingPan* pot = makePot();
+    pot->addMaterial(kPasta, 1139);
+    EXPECT_TRUE(pot->getMeatData().empty());
+    EXPECT_EQ(noodle(0), nullptr);
+    EXPECT_FALSE(cover(0)->isVisible());
+    EXPECT_TRUE(pot->getAniCache(1).empty());
+    pot->addMaterial(kPasta, 1100);
+    EXPECT_EQ(indexesOf(pot->getMeatData()), std::vector<int>{0});
 }
