@@ -6,6 +6,7 @@
 #include "CustomerFixture.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/events/KeyCode.h"
+#include "engine/render/ProgressTimer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImageView.h"
@@ -79,6 +80,8 @@ TEST_F(ChristmasManTest, EachServedFoodTicksItsOwnIconInWhateverOrderItComes) {
         // The food without a picture keeps its slot, so the others' marks stay on their own icons.
         {"the first without a picture", {1020, 1013, 1079}, {1079, 1020, 1013}},
         {"the same food twice", {1013, 1013}, {1013, 1013}},
+        // Nothing pops, and his clock still starts.
+        {"only a food without a picture", {1020}, {1020}},
     };
     for (const ServeCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -262,6 +265,27 @@ TEST_F(ChristmasManTest, WalksToHisPlaceInOneSecondAndOffersADropAreaThereAndOpe
     EXPECT_LT(stepUntil([visitor] { return visitor->isActive(); }, 1.0f), 0.9f);
     ASSERT_NE(visitor->getDemondFood(), nullptr);
     EXPECT_TRUE(visitor->getDemondFood()->empty());
+}
+
+// A visit of no length: his clock shows 0 % and he leaves on its first tick.
+class ChristmasManWithoutTimeTest : public ChristmasManTest {
+protected:
+    void beforeStart() override {
+        ChristmasManTest::beforeStart();
+        setGroup("ChristmasMan", R"([{"showpercent": 30, "LimitNum": 3, "duration": 0}])");
+    }
+};
+
+TEST_F(ChristmasManWithoutTimeTest, ShowsAnEmptyClockAndLeavesOnTheFirstTick) {
+    ChristmasMan* visitor = makeVisitor({4002});
+    arriveAndStart(visitor);
+    ASSERT_GE(stepUntil([visitor] { return visitor->isLeaving(); }, 0.15f), 0.0f);
+    Node* process = findNode("Process_Node", visitor);
+    ASSERT_NE(process, nullptr);
+    ASSERT_EQ(process->getChildrenCount(), 1u);
+    auto* clock = dynamic_cast<ProgressTimer*>(process->getChildren()[0]);
+    ASSERT_NE(clock, nullptr);
+    EXPECT_EQ(clock->getPercentage(), 0.0f);
 }
 
 // State 3 set by the test: a drop on him is taken, his pay when his time is up gives state 4, the prize (5
