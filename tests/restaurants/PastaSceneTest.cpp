@@ -23,7 +23,9 @@
 #include "restaurants/pasta/PaAccessories.h"
 #include "restaurants/pasta/PaCakeMachine.h"
 #include "restaurants/pasta/PaFryingPan.h"
+#include "restaurants/pasta/PaSlaver.h"
 #include "restaurants/pasta/PaSodaMachine.h"
+#include "restaurants/pasta/PaWaterTrap.h"
 #include "restaurants/pasta/PastaScene.h"
 #include "state/GlobalData.h"
 #include "support/ChildProcess.h"
@@ -34,6 +36,8 @@
 #include "ui/UiManager.h"
 
 #include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 
 using namespace engine;
 using testing_support::ListMachineDouble;
@@ -68,14 +72,31 @@ const char* const kPictureLayouts[] = {
         {"itemid": 1132, "lv": [{"pic": [{"pn": "pa10"}]}]}]})",
 };
 
+// The entries of a JSON array whose key is one of ids taken out, so that the test's own stand in their place.
+std::string without(const std::string& array, const char* key, const std::set<int>& ids) {
+    rapidjson::Document document;
+    document.Parse(array.c_str());
+    auto rows = document.GetArray();
+    for (auto row = rows.Begin(); row != rows.End();) {
+        if (row->HasMember(key) && ids.count((*row)[key].GetInt()))
+            row = rows.Erase(row);
+        else
+            ++row;
+    }
+    rapidjson::StringBuffer out;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(out);
+    document.Accept(writer);
+    return out.GetString();
+}
+
 }  // namespace
 
-// The pasta scene with its members open to the tests and doubles of the machines that have not joined it,
-// in the creation order after the shelf and the soda machine: cake maker, plates, drain tray, noodle pot. A
-// test states each double's make before the level is built (none: that machine is absent). The plates are
-// picked whole (touch step 4, a plate holding only its base 1146 stays, the picture drawn from 4496 at even
-// plates and 4497 at odd ones) and take drops as their list rule says, the drain tray after them, never
-// its own foods.
+// The pasta scene with its members open to the tests and doubles of the machines, in the creation order
+// after the shelf, the cake maker and the soda machine: plates, drain tray, noodle pot. A test states each
+// double's make before the level is built (none: that machine is absent), or names the kinds that keep the
+// scene's own machine (s_real). Double plates are picked whole (touch step 4, a plate holding only its
+// base 1146 stays, the picture drawn from 4496 at even plates and 4497 at odd ones) and take drops as their
+// list rule says, the drain tray after them, never its own foods.
 class TestPastaScene : public PastaScene {
 public:
     static std::map<int, std::function<MachineDouble*()>> s_doubles;
@@ -105,28 +126,39 @@ public:
                 return found == s_doubles.end() ? nullptr : found->second();
             }));
         }
-        m_platePick.kind = kPlates;
-        m_platePick.contents = [this](int plate) { return plates()->contents(static_cast<size_t>(plate)); };
-        m_platePick.skip = [](const VariantList& held) {
-            return held.size() == 1 && held[0].asInt() == 1146;
-        };
-        m_platePick.pictureBase = [](int plate) { return 4496 + plate % 2; };
-        m_tables.touchOrder.insert(m_tables.touchOrder.begin() + 3, [this](const Vec2& point) {
-            return touchSpecialMachineBegin(point, m_platePick);
-        });
-        m_plateTarget.kind = kPlates;
-        m_plateTarget.useful = [this](int food, int plate) {
-            return plates()->isUsefullMaterial(m_nshopid, food, plate);
-        };
-        m_plateTarget.add = [this](int food, int plate) {
-            return plates()->addMaterial(m_nshopid, food, plate);
-        };
-        m_trayTarget.kind = kDrainTray;
-        m_trayTarget.add = [this](int food, int slot) { return tray()->addMaterial(m_nshopid, food, slot); };
-        m_trayTarget.refusesOwnDrags = true;
-        m_tables.targets = {
-            [this](const Vec2& point, ImageView* image) { return dropOnList(m_plateTarget, point, image); },
-            [this](const Vec2& point, ImageView* image) { return dropOnList(m_trayTarget, point, image); }};
+        if (!s_real.count(kPlates)) {
+            m_platePick.kind = kPlates;
+            m_platePick.contents = [this](int plate) {
+                return plates()->contents(static_cast<size_t>(plate));
+            };
+            m_platePick.skip = [](const VariantList& held) {
+                return held.size() == 1 && held[0].asInt() == 1146;
+            };
+            m_platePick.pictureBase = [](int plate) { return 4496 + plate % 2; };
+            m_tables.touchOrder[3] = [this](const Vec2& point) {
+                return touchSpecialMachineBegin(point, m_platePick);
+            };
+            m_plateTarget.kind = kPlates;
+            m_plateTarget.useful = [this](int food, int plate) {
+                return plates()->isUsefullMaterial(m_nshopid, food, plate);
+            };
+            m_plateTarget.add = [this](int food, int plate) {
+                return plates()->addMaterial(m_nshopid, food, plate);
+            };
+            m_tables.targets[0] = [this](const Vec2& point, ImageView* image) {
+                return dropOnList(m_plateTarget, point, image);
+            };
+        }
+        if (!s_real.count(kDrainTray)) {
+            m_trayTarget.kind = kDrainTray;
+            m_trayTarget.add = [this](int food, int slot) {
+                return tray()->addMaterial(m_nshopid, food, slot);
+            };
+            m_trayTarget.refusesOwnDrags = true;
+            m_tables.targets[1] = [this](const Vec2& point, ImageView* image) {
+                return dropOnList(m_trayTarget, point, image);
+            };
+        }
         m_tables.playsWithVisitor = s_withVisitor;
     }
 
@@ -160,7 +192,9 @@ public:
     using PastaScene::m_paccessories;
     using PastaScene::m_pcakemachine;
     using PastaScene::m_pfryingpan;
+    using PastaScene::m_pslaver;
     using PastaScene::m_psodamachine;
+    using PastaScene::m_pwatertrap;
 
 private:
     std::map<int, MachineDouble*> m_doubles;
@@ -189,11 +223,11 @@ protected:
             for (auto& row : rows.GetArray())
                 if (row["sid"].GetInt() == kShop) row.EraseMember("unlock");
         });
-        // The stand-ins take the place of the sample's rows of the same foods.
+        // The test's rows stand in place of the sample's of the same foods.
         testing_support::GameTables::edit(assets().path(), "food", [](rapidjson::Document& rows) {
+            const std::set<int> own = {1136, 4460, 1137, 1146, 4496, 4497};
             for (auto row = rows.Begin(); row != rows.End();) {
-                const bool restated = (*row)["sid"].GetInt() == kShop &&
-                                      ((*row)["ID"].GetInt() == 1136 || (*row)["ID"].GetInt() == 1137);
+                const bool restated = (*row)["sid"].GetInt() == kShop && own.count((*row)["ID"].GetInt());
                 row = restated ? rows.Erase(row) : row + 1;
             }
         });
@@ -214,7 +248,8 @@ protected:
                                       R"(, "substep": [)" + steps + "]}");
         }
         std::string layouts =
-            testing_support::readFile(std::string(SW_TEST_ASSETS) + "/res/AllRes/Data/6/6.json");
+            without(testing_support::readFile(std::string(SW_TEST_ASSETS) + "/res/AllRes/Data/6/6.json"),
+                    "mid", {1137, 4496, 4497});
         for (const char* layout : kPictureLayouts)
             layouts.insert(layouts.rfind(']'), std::string(",\n") + layout);
         writeAsset("Data/6/6.json", layouts);
@@ -222,6 +257,7 @@ protected:
             addFrame(std::string("AllRes/Picture/Gameshop/6/") + picture, 80.0f, 60.0f);
 
         TestPastaScene::s_withVisitor = false;
+        TestPastaScene::s_real.clear();
         TestPastaScene::s_doubles = {
             {kPlates,
              [] {
@@ -275,6 +311,11 @@ protected:
         return centre(machine->box(i) ? machine->box(i) : machine->sharedBox());
     }
     static Vec2 trash(TestPastaScene* level) { return centre(level->m_ptrashpanel); }
+    // The hit box i of one of the scene's own machines, and a hit box moved to hold a world point.
+    static Vec2 boxOf(BaseMachine* machine, size_t i) { return centre(machine->getCollisionVec()->at(i)); }
+    static void moveOnto(Node* box, const Vec2& world) {
+        box->setPosition(box->getParent()->convertToNodeSpace(world) - Vec2(10.0f, 10.0f));
+    }
     static int dragged(TestPastaScene* level) { return level->m_pdragimg ? level->m_pdragimg->getTag() : -1; }
     static size_t pictures(TestPastaScene* level) { return level->m_pdragpanel->getChildren().size(); }
     static std::string lid(TestPastaScene* level) { return level->m_ptrashimg->getPictureName(); }
@@ -790,4 +831,135 @@ TEST_F(PastaSceneTest, ATapRoutedToTheNoodlePotFillsItAndItsCookedNoodleIsDragge
     EXPECT_EQ(pictures(level), 0u);
     ASSERT_EQ(pot->getMeatData().size(), 1u);
     EXPECT_EQ(centre(pot->getCollisionVec()->at(0)), slot);
+}
+
+// The scene's own plates and drain tray from here on.
+TEST_F(PastaSceneTest, APlateHoldingOnlyItsBaseOrHiddenIsNotPickedAndTheTouchGoesOnToTheTray) {
+    TestPastaScene::s_real = {kPlates, kDrainTray};
+    TestPastaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    PaSlaver* plates = level->m_pslaver;
+    PaWaterTrap* tray = level->m_pwatertrap;
+    ASSERT_NE(plates, nullptr);
+    ASSERT_NE(tray, nullptr);
+    EXPECT_EQ(level->m_mapmachine.at("36"), plates);
+    EXPECT_EQ(level->m_mapmachine.at("38"), tray);
+    // The tray's open slot, holding a cooked spaghetti (a tap here), under the first plate, then the third
+    // (locked at this level, so hidden).
+    ASSERT_TRUE(tray->addMaterial(kShop, 1136, 0));
+    for (size_t plate : {0u, 2u}) {
+        SCOPED_TRACE(plate);
+        const Vec2 at = boxOf(plates, plate);
+        moveOnto(tray->getCollisionVec()->at(0), at);
+        m_foodEvents.clear();
+        tap(at);
+        EXPECT_EQ(level->m_pdragimg, nullptr);
+        EXPECT_EQ(m_foodEvents, (std::vector<std::pair<std::string, int>>{{"Event_AddFood", 1136}}));
+    }
+    // With a food on it the first plate is picked whole, as its generic plate, and flies back.
+    const Vec2 first = boxOf(plates, 0);
+    drag(shelfItem(level, 1), first);
+    ASSERT_EQ(plates->getMaterialVec(0).size(), 2u);
+    touchBegan(first);
+    EXPECT_EQ(dragged(level), 4496);
+    EXPECT_EQ(level->m_ndragtype, kPlates);
+    touchEnded(kNowhere);
+    stepSeconds(1.0f);
+    EXPECT_EQ(pictures(level), 0u);
+    EXPECT_EQ(plates->getMaterialVec(0).size(), 2u);
+    touchBegan(first);
+    EXPECT_EQ(dragged(level), 4496);
+    touchEnded(kNowhere);
+}
+
+TEST_F(PastaSceneTest, ALockedPlateRefusesTheFoodWhichGoesOnToTheTrayAndTheTrashAndElseFliesBack) {
+    // The tray takes any food with a station.
+    testing_support::GameTables::edit(assets().path(), "facility", [](rapidjson::Document& rows) {
+        for (auto& row : rows.GetArray())
+            if (row["sid"].GetInt() == kShop && row["ID"].GetInt() == 2050) row.EraseMember("cids");
+    });
+    TestPastaScene::s_real = {kPlates, kDrainTray};
+    TestPastaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    PaSlaver* plates = level->m_pslaver;
+    PaWaterTrap* tray = level->m_pwatertrap;
+    const Vec2 locked = boxOf(plates, 2);
+    ASSERT_TRUE(plates->isUsefullMaterial(kShop, 1130, 2));
+    level->m_npaynum = 10;
+    drag(shelfItem(level, 1), locked);
+    EXPECT_TRUE(plates->getMaterialVec(2).empty());
+    EXPECT_FALSE(tray->getOperateMaterialImgVec()->at(0)->isVisible());
+    EXPECT_EQ(level->m_npaynum, 10);
+    EXPECT_EQ(pictures(level), 0u);  // a shelf food given back is gone
+    // The tray under the locked plate takes it.
+    moveOnto(tray->getCollisionVec()->at(0), locked);
+    drag(shelfItem(level, 1), locked);
+    EXPECT_TRUE(plates->getMaterialVec(2).empty());
+    EXPECT_EQ(tray->getOperateMaterialImgVec()->at(0)->getTag(), 1130);
+    EXPECT_TRUE(tray->getOperateMaterialImgVec()->at(0)->isVisible());
+    // So does the trash, when it lies there.
+    moveOnto(level->m_ptrashpanel, locked);
+    drag(shelfItem(level, 2), locked);
+    EXPECT_EQ(level->m_npaynum, 10 - 1);
+    EXPECT_TRUE(plates->getMaterialVec(2).empty());
+}
+
+TEST_F(PastaSceneTest, AGenericPlateThrownAwayCostsHalfWhatItsListCostsAndFourWhenThatIsNothing) {
+    setPrice(1130, 7);
+    setPrice(1132, 4);
+    setPrice(1131, 0);
+    setPrice(1133, 0);
+    TestPastaScene::s_real = {kPlates, kDrainTray};
+    TestPastaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    PaSlaver* plates = level->m_pslaver;
+    struct PlateCase {
+        size_t plate;
+        int first, second;  // shelf items
+        int generic;
+        const char* shown;
+        int billsAfter;
+    };
+    const PlateCase cases[] = {{0, 1, 3, 4496, "-5", 15}, {1, 2, 4, 4497, "-2", 13}};
+    level->m_npaynum = 20;
+    for (const PlateCase& c : cases) {
+        SCOPED_TRACE(c.plate);
+        drag(shelfItem(level, c.first), boxOf(plates, c.plate));
+        drag(shelfItem(level, c.second), boxOf(plates, c.plate));
+        ASSERT_EQ(plates->getMaterialVec(static_cast<int>(c.plate)).size(), 3u);
+        touchBegan(boxOf(plates, c.plate));
+        ASSERT_EQ(dragged(level), c.generic);
+        touchMoved(trash(level));
+        touchEnded(trash(level));
+        EXPECT_EQ(level->m_npaynum, c.billsAfter);
+        LabelAtlas* shown = penaltyPrompt(level->m_poperationpanel);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getString(), c.shown);
+        // The plate is back on its base.
+        EXPECT_EQ(plates->getMaterialVec(static_cast<int>(c.plate)).size(), 1u);
+        EXPECT_EQ(pictures(level), 0u);
+        stepSeconds(1.0f);
+    }
+}
+
+TEST_F(PastaSceneTest, AFoodFromTheDrainTrayDroppedBackOnItFliesBackToItsSlot) {
+    TestPastaScene::s_real = {kPlates, kDrainTray};
+    TestPastaScene* level = enterPlaying({{2050, 1}});
+    ASSERT_NE(level, nullptr);
+    PaWaterTrap* tray = level->m_pwatertrap;
+    ASSERT_TRUE(tray->addMaterial(kShop, 1140, 0));
+    ImageView* held = tray->getOperateMaterialImgVec()->at(0);
+    ImageView* free = tray->getOperateMaterialImgVec()->at(1);
+    touchBegan(boxOf(tray, 0));
+    ASSERT_EQ(dragged(level), 1140);
+    EXPECT_FALSE(held->isVisible());
+    touchMoved(boxOf(tray, 1));
+    touchEnded(boxOf(tray, 1));
+    EXPECT_FALSE(free->isVisible());
+    stepSeconds(1.0f);
+    EXPECT_EQ(pictures(level), 0u);
+    EXPECT_TRUE(held->isVisible());
+    EXPECT_EQ(held->getTag(), 1140);
+    EXPECT_FALSE(free->isVisible());
+    EXPECT_EQ(free->getTag(), -1);
 }

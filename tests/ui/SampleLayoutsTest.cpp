@@ -1756,7 +1756,7 @@ TEST_F(SampleLayoutsTest, TheSupplyShelvesHoldTheNodesTheirCodeLooksUp) {
     }
 }
 
-// The assembly plates' layouts of shops 2, 3, 5 and 11: per plate its lock, food anchor and hit panel; the
+// The assembly plates' layouts of shops 2, 3, 5, 6 and 11: per plate its lock, food anchor and hit panel; the
 // ice plates' anchors sit on their plate pictures.
 TEST_F(SampleLayoutsTest, TheAssemblyPlatesHoldTheNodesTheirCodeLooksUp) {
     FileUtils::getInstance()->addSearchPath("res/GameScene");
@@ -1771,6 +1771,7 @@ TEST_F(SampleLayoutsTest, TheAssemblyPlatesHoldTheNodesTheirCodeLooksUp) {
         {"Scene/SeaFood/CrabSlaver/CrabSlaver.csb", 3, false, "Lock_Image"},
         {"Scene/SeaFood/ShrimpSlaver/ShrimpSlaver.csb", 3, false, "Lock_Image"},
         {"Scene/BbcScene/BbcSlaver/BbcSlaver.csb", 6, false, "Lock"},
+        {"Scene/Pasta/PaSlaver/PaSlaver.csb", 4, false, "Lock_Image"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -3,6 +3,7 @@
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
+#include "engine/render/SpriteFrameCache.h"
 #include "engine/ui/ImageView.h"
 #include "state/GlobalData.h"
 
@@ -26,10 +27,22 @@ const VariantMap* FoodPicture::entryAt(const VariantList& entries, int level) {
     return &entries[static_cast<size_t>(level)].asMap();
 }
 
-void FoodPicture::show(ImageView* picture, int shopId, const VariantMap& entry, const char* folder) {
+namespace {
+
+std::string frameOf(int shopId, const VariantMap& entry, const char* folder) {
     const std::string name = ConfigValue::require(entry, "pic", "food").asString();
+    return std::string("AllRes/Picture/") + folder + "/" + std::to_string(shopId) + "/" + name;
+}
+
+}  // namespace
+
+bool FoodPicture::canShow(int shopId, const VariantMap& entry, const char* folder) {
+    return SpriteFrameCache::getInstance()->hasSpriteFrame(frameOf(shopId, entry, folder));
+}
+
+void FoodPicture::show(ImageView* picture, int shopId, const VariantMap& entry, const char* folder) {
     auto scale = entry.find("pics");
-    picture->loadTexture(std::string("AllRes/Picture/") + folder + "/" + std::to_string(shopId) + "/" + name);
+    picture->loadTexture(frameOf(shopId, entry, folder));
     picture->setScale(scale == entry.end() ? 1.0f : scale->second.asFloat());
 }
 

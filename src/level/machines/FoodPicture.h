@@ -27,4 +27,6 @@ public:
     // station pictures are in "Gameshop", the finished portions in "Material".
     static void show(engine::ImageView* picture, int shopId, const engine::VariantMap& entry,
                      const char* folder = "Gameshop");
+    // Whether the entry's sprite frame is there to be shown.
+    static bool canShow(int shopId, const engine::VariantMap& entry, const char* folder = "Gameshop");
 };

@@ -74,7 +74,7 @@ bool KeepWarmTray<Base>::initTray(int shopId, int chapterId, int equipmentId) {
     }
     // A missing layout (logged) leaves the holder without slots.
     for (int slot = 0; root && slot < m_rules.slots; ++slot) {
-        if (!findSlot(root, slot)) {
+        if (!(m_rules.ownPictures ? findOwnSlot(root, slot) : findSlot(root, slot))) {
             Log::warn("Level", "holder %d: its layout holds %d of its %d slots", equipmentId, slot,
                       m_rules.slots);
             break;
@@ -166,8 +166,43 @@ bool KeepWarmTray<Base>::findSlot(Node* root, int slot) {
 }
 
 template <class Base>
+bool KeepWarmTray<Base>::findOwnSlot(Node* root, int slot) {
+    bool complete = true;
+    auto* picture = StationLayout::findSlotNode<ImageView>(root, m_rules.picture, slot, complete);
+    auto* glow = StationLayout::findSlotNode<ImageView>(root, m_rules.glow, slot, complete);
+    auto* particle = StationLayout::findSlotNode<ParticleSystem>(root, m_rules.particle, slot, complete);
+    auto* lock = StationLayout::findSlotNode<ImageView>(root, m_rules.lock, slot, complete);
+    auto* panel = StationLayout::findSlotNode<Panel>(root, m_rules.collision, slot, complete);
+    if (!complete || !picture || !panel) return false;
+
+    picture->setTag(-1);
+    picture->setVisible(false);
+    RetainedNodes::append(m_vfoodimage, static_cast<Node*>(picture));
+    RetainedNodes::append(m_vcollision, static_cast<Node*>(panel));
+    m_vcollisionpos.push_back(panel->getPosition());
+    if (glow) {
+        glow->setVisible(false);
+        RetainedNodes::append(m_vhotimg, glow);
+    }
+    if (particle) {
+        particle->stopSystem();
+        RetainedNodes::append(m_vparticle, particle);
+    }
+    if (lock) {
+        lock->setVisible(slot >= m_nslotnum);
+        RetainedNodes::append(m_vlockimg, lock);
+    }
+    return true;
+}
+
+template <class Base>
 bool KeepWarmTray<Base>::placeEmpty(int slot) {
     const size_t at = static_cast<size_t>(slot);
+    if (m_rules.ownPictures) {
+        m_vfoodimage[at]->setVisible(false);
+        m_vfoodimage[at]->setTag(-1);
+        return true;
+    }
     if (m_rules.slotLayout.empty()) {
         place(slot, FoodPicture::emptySlot());
         return true;
@@ -203,6 +238,20 @@ void KeepWarmTray<Base>::place(int slot, Node* picture) {
 
 template <class Base>
 bool KeepWarmTray<Base>::showFood(int slot, int foodId) {
+    if (m_rules.ownPictures) {
+        const VariantMap* row = DataManager::shareDataManager()->getFoodData(this->m_nshopid, foodId);
+        const VariantMap* entry = nullptr;
+        if (!row || !pictureEntry(this->m_nshopid, foodId, *row, entry)) return false;
+        auto* picture = static_cast<ImageView*>(m_vfoodimage[static_cast<size_t>(slot)]);
+        picture->setVisible(true);
+        picture->setTag(foodId);
+        if (entry) {
+            if (m_rules.unifyLevelPictures && row->at("img").asList().size() > 1)
+                picture->setUnifySizeEnabled(true);
+            FoodPicture::show(picture, this->m_nshopid, *entry);
+        }
+        return true;
+    }
     if (!m_rules.slotLayout.empty()) {
         Node* look = m_vfoodimage[static_cast<size_t>(slot)];
         look->setVisible(true);
@@ -266,6 +315,25 @@ bool KeepWarmTray<Base>::accepts(int foodId) const {
     for (const Variant& id : cids->second.asList()) {
         if (id.asInt() == foodId) return true;
     }
+    return false;
+}
+
+template <class Base>
+bool KeepWarmTray<Base>::pictureEntry(int shopId, int foodId, const VariantMap& row,
+                                      const VariantMap*& entry) const {
+    entry = nullptr;
+    auto entries = row.find("img");
+    if (entries == row.end()) return true;
+    const VariantList& list = entries->second.asList();
+    // A single picture serves every ingredient level; an empty list, or a level outside the list (also one
+    // below 0), keeps the slot's picture.
+    if (list.size() == 1)
+        entry = &list.front().asMap();
+    else if (!list.empty())
+        entry = FoodPicture::entryAt(list, FoodPicture::ingredientLevel(shopId, foodId));
+    if (!entry || FoodPicture::canShow(shopId, *entry)) return true;
+    Log::warn("Level", "holder %d: food %d of restaurant %d has no picture to show, not taken",
+              this->m_nequipmentid, foodId, shopId);
     return false;
 }
 
@@ -350,6 +418,8 @@ void KeepWarmTray<Base>::flyBackRecord(ImageView* dragged, int item) {
 
 template <class Base>
 bool KeepWarmTray<Base>::dropFood(int shopId, int foodId, int slot) {
+    // Own slots list the locked slots too.
+    if (m_rules.ownPictures && slot >= m_nslotnum) return false;
     if (!droppable(shopId, foodId)) return false;
     if (slot < 0 || static_cast<size_t>(slot) >= m_vfoodimage.size()) {
         Log::warn("Level", "holder %d: no usable slot %d (%zu usable)", this->m_nequipmentid, slot,
@@ -384,12 +454,17 @@ bool KeepWarmTray<Base>::lay(int slot, int foodId) {
 
 template <class Base>
 int KeepWarmTray<Base>::freeSlot() const {
-    return this->firstFree(m_vfoodimage);
+    if (!m_rules.ownPictures) return this->firstFree(m_vfoodimage);
+    for (int slot = 0; slot < m_nslotnum && static_cast<size_t>(slot) < m_vfoodimage.size(); ++slot)
+        if (slotIsFree(slot)) return slot;
+    return -1;
 }
 
 template <class Base>
 bool KeepWarmTray<Base>::slotIsFree(int slot) const {
-    return validSlot(slot, "a free test") && m_vfoodimage[static_cast<size_t>(slot)]->getTag() == -1;
+    if (!validSlot(slot, "a free test")) return false;
+    const Node* picture = m_vfoodimage[static_cast<size_t>(slot)];
+    return m_rules.ownPictures ? !picture->isVisible() : picture->getTag() == -1;
 }
 
 template <class Base>

@@ -20,13 +20,15 @@ class ParticleSystem;
 // 1. Its form, by anchor. Records (no anchor): every slot has a picture of the layout's own; one record per
 //    occupied slot in filling order, the item index being the record's (the hamburger's tray). Slots (an
 //    anchor): one picture per usable slot under the slot's anchor, the item index being the slot; a slot is
-//    free while its picture is tagged -1.
+//    free while its picture is tagged -1. Own slots (ownPictures): every slot of the layout, usable or not,
+//    with its picture of the layout's own, the item index being the slot; a slot is free while its picture
+//    is hidden, so one whose food is being dragged counts as free.
 // 2. Its way in. Drops of the player on a slot, checked as a station checks a food: the holder owned, a food
 //    of its restaurant with a "did", in the equipment's "cids" when it has that list (an empty list takes
 //    nothing), the slot free. Or, in the slot form, routing by the level to the first free slot, only the
 //    restaurant checked; with every slot full the food is lost.
-// 3. A slot form's food whose picture cannot be composed is refused, logged: dropped, it flies back to where
-//    it came from.
+// 3. A slot form's food whose picture cannot be composed (or whose "img" frame is missing) is refused,
+//    logged: dropped, it flies back to where it came from.
 // 4. Glow and particles are the member's own: an empty name, it has none.
 struct TrayRules {
     std::string layout;
@@ -36,8 +38,11 @@ struct TrayRules {
     std::string particle = "Particle_%d";  // running while the slot holds a food
     std::string lock = "Lock_Image%d";     // shown on a slot that cannot be used
     std::string collision = "Collision_Panel%d";
-    std::string picture = "Meat_Image%d";  // records: the slot's own picture
+    std::string picture = "Meat_Image%d";  // records and own slots: the slot's own picture
     std::string anchor;                    // slots: where the slot's picture stands
+    bool ownPictures = false;              // own slots
+    // A food row's "img" list of two or more entries switches the picture's unify-size on before loading.
+    bool unifyLevelPictures = false;
 
     // The usable slots are the owned level's "num"; a count above 0 makes that many usable whatever the
     // player owns, and the holder then reads no equipment level.
@@ -117,12 +122,13 @@ protected:
     std::vector<engine::Node*> m_vcollision;
 
 private:
-    bool slotIndexed() const { return !m_rules.anchor.empty(); }
+    bool slotIndexed() const { return !m_rules.anchor.empty() || m_rules.ownPictures; }
     // The number of usable slots from the equipment's level, or the holder's fixed count.
     void readLevel(int shopId, int equipmentId);
     bool findRecordSlots(engine::Node* root);
     // The slot's nodes; false (logged) when the layout lacks one, which ends the slots there.
     bool findSlot(engine::Node* root, int slot);
+    bool findOwnSlot(engine::Node* root, int slot);
     // The food's row when a drop of it passes the station checks, else null.
     const engine::VariantMap* droppable(int shopId, int foodId) const;
     bool accepts(int foodId) const;
@@ -133,6 +139,10 @@ private:
         return this->holdsItem(slot, m_vfoodimage.size(), operation);
     }
     void showPicture(int shopId, int foodId, const engine::VariantMap& row, engine::ImageView* picture);
+    // The "img" entry that a food row shows at the player's level: null to keep the picture as it is. False
+    // (logged) when the entry's frame is missing.
+    bool pictureEntry(int shopId, int foodId, const engine::VariantMap& row,
+                      const engine::VariantMap*& entry) const;
 
     // The slot form's pictures: the free look, and the food's (false, logged, nothing changed, when its
     // picture cannot be composed).

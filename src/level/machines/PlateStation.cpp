@@ -15,6 +15,7 @@
 #include "level/machines/FlyBack.h"
 #include "level/machines/MachineParking.h"
 #include "level/machines/MachineSounds.h"
+#include "level/machines/PlateLook.h"
 #include "level/machines/RetainedNodes.h"
 #include "level/machines/StationFood.h"
 #include "level/machines/StationLayout.h"
@@ -33,10 +34,6 @@ int openPlates(const PlateRules& rules, const EquipmentLevel& level, int plates)
             : static_cast<long long>(rules.openPerLevel) * level.level + rules.openAtLevelZero;
     return static_cast<int>(std::clamp<long long>(open, 0, plates));
 }
-
-// The scale a base food grows from when it comes back onto its plate, and how long it takes.
-constexpr float kPopInScale = 0.01f;
-constexpr float kPopInSeconds = 0.2f;
 
 }  // namespace
 
@@ -188,8 +185,7 @@ void PlateStation<Base>::lockPlate(int plate) {
 
 template <class Base>
 float PlateStation<Base>::plateScale(int plate) const {
-    return static_cast<size_t>(plate) < m_rules.scales.size() ? m_rules.scales[static_cast<size_t>(plate)]
-                                                              : 1.0f;
+    return PlateLook::scaleOf(m_rules.scales, plate);
 }
 
 template <class Base>
@@ -343,8 +339,7 @@ void PlateStation<Base>::liftDish(int plate) {
     if (!validItem(plate, "touch")) return;
     const size_t at = static_cast<size_t>(plate);
     if (m_rules.liftParksPlate) {
-        m_vfoodnode[at]->setVisible(false);
-        MachineParking::park(m_voperatepanel[at]);
+        PlateLook::lift(m_vfoodnode[at], m_voperatepanel[at]);
     } else {
         m_voperateimg[at]->setVisible(false);
     }
@@ -357,8 +352,7 @@ template <class Base>
 void PlateStation<Base>::putPlateBack(int plate) {
     if (!m_rules.liftParksPlate) return;
     const size_t at = static_cast<size_t>(plate);
-    m_vfoodnode[at]->setVisible(true);
-    MachineParking::goHome(m_vplatepanel[at], m_vpanelhome[at]);
+    PlateLook::putBack(m_vfoodnode[at], m_vplatepanel[at], m_vpanelhome[at]);
 }
 
 template <class Base>
@@ -374,8 +368,7 @@ void PlateStation<Base>::restartPlate(int plate) {
     ImageView* base = basePicture(plate);
     RetainedNodes::replace(m_voperateimg, static_cast<size_t>(plate), base);
     if (base->getTag() == -1) return;
-    base->setScale(kPopInScale);
-    base->runAction(EaseBackOut::create(ScaleTo::create(kPopInSeconds, plateScale(plate))));
+    PlateLook::popIn(base, plateScale(plate));
 }
 
 template <class Base>

@@ -12,14 +12,18 @@ class PaAccessories;
 class PaCakeMachine;
 class PaSodaMachine;
 class PaFryingPan;
+class PaSlaver;
+class PaWaterTrap;
 
 // The level scene of the pasta restaurant (shop 6), the first on the template's machine-map form: its
 // machines hang under the anchors named after them and are registered under their drag kinds (33 to 38);
 // touches go to them in the scene's order through the base's touchMachineBegin; a drop goes to the
 // customers, then the scene's targets, then the trash, and a refusing customer passes it on; the dragged
-// picture is not lifted. The supply shelf, the cake maker, the soda machine and the noodle pot, which
-// takes the foods routed to equipment 2048, are its machines so far; every soda slot, then the cake
-// maker, start with play.
+// picture is not lifted. The plates are picked whole by the scene (a plate holding only its base stays):
+// the drag carries the plate's id, drawn from its generic plate's layout with what it holds, and a generic
+// plate thrown away costs half its list's price (4 when that is 0). The supply shelf, the cake maker, the
+// soda machine, the plates, the drain tray and the noodle pot, which takes the foods routed to equipment
+// 2048, are its machines so far; every soda slot, then the cake maker, start with play.
 //
 // Engine thread only.
 class PastaScene : public StationScene {
@@ -40,12 +44,24 @@ public:
     bool touchPaAccessories(const engine::Vec2& point);
     bool touchPaCakeMachine(const engine::Vec2& point);
     bool touchPaFryingPan(const engine::Vec2& point);
+    bool touchPaSlaver(const engine::Vec2& point);
     bool touchPaSodaMachine(const engine::Vec2& point);
     bool touchPaWaterTrap(const engine::Vec2& point);
+
+    // The drops on the plates and on the drain tray: true when they took the food.
+    bool touchendcheckPaSlaver(const engine::Vec2& point, engine::ImageView* image);
+    bool touchendcheckPaWaterTrap(const engine::Vec2& point, engine::ImageView* image);
 
 protected:
     PaAccessories* m_paccessories = nullptr;
     PaCakeMachine* m_pcakemachine = nullptr;
     PaSodaMachine* m_psodamachine = nullptr;
     PaFryingPan* m_pfryingpan = nullptr;
+    PaSlaver* m_pslaver = nullptr;
+    PaWaterTrap* m_pwatertrap = nullptr;
+
+private:
+    WholePick m_platepick;
+    ListTarget m_platetarget;
+    ListTarget m_traytarget;
 };

@@ -1,6 +1,5 @@
 #include "Shop.h"
 #include "shops/Pasta/PastaParts.h"
-#include "shops/PlateLayout.h"
 #include "shops/Shops.h"
 
 namespace sample_tree {
@@ -13,8 +12,9 @@ void describePasta(Shop& shop) {
     describePastaCakeMachine(shop);
     describePastaSodaMachine(shop);
     describeNoodlePot(shop);
-    // The plates' machine row, the station of the shelf's foods.
-    plateStation(shop, kPastaPlates, "Plates", shop.textBlock() + 60, "盘子", {2, 3, 4});
+    describeCookedPastas(shop);
+    describePastaPlates(shop);
+    describePastaDrainTray(shop);
 }
 
 }  // namespace sample_tree

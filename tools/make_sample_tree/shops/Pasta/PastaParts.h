@@ -17,5 +17,8 @@ void describePastaShelf(Shop& shop);        // the supply shelf and its foods
 void describePastaCakeMachine(Shop& shop);  // the cake maker and its cake
 void describePastaSodaMachine(Shop& shop);  // the soda machine, its soda and skeleton
 void describeNoodlePot(Shop& shop);         // the noodle pot, what heats it and the noodle's stages
+void describePastaPlates(Shop& shop);       // the plates, the generic plates and the dishes made on them
+void describePastaDrainTray(Shop& shop);    // the drain tray
+void describeCookedPastas(Shop& shop);      // the penne and fusilli, which the plates and the tray take
 
 }  // namespace sample_tree
