@@ -83,6 +83,7 @@ std::shared_ptr<TrackEntry> SkeletonAnimation::makeEntry(int track, const std::s
     auto entry = std::make_shared<TrackEntry>();
     entry->m_name = name;
     entry->m_duration = animation->duration;
+    entry->m_animation = animation;
     entry->m_track = track;
     entry->m_loop = loop;
     entry->m_mix = previous.empty() ? 0.0f : getMix(previous, name);
@@ -182,29 +183,45 @@ void SkeletonAnimation::update(float dt) {
     m_ended.clear();
     double step = double(dt) * double(m_timeScale);
     if (step < 0.0) step = 0.0;
-    std::vector<int> indices;
-    for (const auto& entry : m_tracks) indices.push_back(entry.first);
-    for (int index : indices) {
+    // The tracks as they stand now: one a listener starts during this update plays from the next. Most
+    // skeletons play one or two tracks, so a frame takes no block from the heap for the list.
+    constexpr size_t kInlineTracks = 4;
+    int inlineIndices[kInlineTracks];
+    std::vector<int> moreIndices;
+    const int* indices = inlineIndices;
+    const size_t count = m_tracks.size();
+    if (count <= kInlineTracks) {
+        size_t n = 0;
+        for (const auto& entry : m_tracks) inlineIndices[n++] = entry.first;
+    } else {
+        moreIndices.reserve(count);
+        for (const auto& entry : m_tracks) moreIndices.push_back(entry.first);
+        indices = moreIndices.data();
+    }
+    for (size_t n = 0; n < count; ++n) {
+        const int index = indices[n];
+        // Tracks are never taken out of the map, so the reference outlives any listener.
+        Track& slot = m_tracks.find(index)->second;
         double remaining = step;
         for (int guard = 0; guard < kMaxLoopsPerUpdate; ++guard) {
-            Track& slot = m_tracks[index];
-            std::shared_ptr<TrackEntry> entry = slot.current;
+            // Not shared here: fireRange holds the entry before it calls a listener, and while it is
+            // current the track holds it.
+            TrackEntry* entry = slot.current.get();
             if (!entry) break;
             double from = entry->m_fresh ? -1.0 : entry->m_time;
             double to = entry->m_time + remaining;
             bool handsOver = !slot.queue.empty() && to + kTimeSlack >= slot.switchAt;
             double until = handsOver ? slot.switchAt : to;
             entry->m_fresh = false;
-            if (!fireRange(index, entry.get(), from, until)) break;
+            if (!fireRange(index, entry, from, until)) break;
             entry->m_time = until;
             if (!handsOver) {
                 entry->m_time = to;
                 break;
             }
-            Track& again = m_tracks[index];
-            if (again.queue.empty()) break;
-            std::shared_ptr<TrackEntry> next = again.queue.front();
-            again.queue.pop_front();
+            if (slot.queue.empty()) break;
+            std::shared_ptr<TrackEntry> next = slot.queue.front();
+            slot.queue.pop_front();
             remaining = to - until;
             replaceCurrent(index, next);
             if (!isCurrent(index, next.get())) break;
@@ -213,10 +230,17 @@ void SkeletonAnimation::update(float dt) {
 }
 
 bool SkeletonAnimation::fireRange(int trackIndex, TrackEntry* entry, double from, double to) {
-    const SkeletonData::Animation* animation = m_data->findAnimation(entry->m_name);
+    const SkeletonData::Animation* animation = entry->m_animation;
     if (!animation) return true;
     double length = animation->duration;
+    // Held from the first listener on, which may replace or clear the entry: the checks after each
+    // listener compare with an entry that is still there.
+    std::shared_ptr<TrackEntry> held;
+    auto hold = [&] {
+        if (!held) held = m_tracks.find(trackIndex)->second.current;
+    };
     auto sendEvent = [&](const SkeletonData::Event& event) {
+        hold();
         if (m_eventListener) {
             EventListener copy = m_eventListener;
             copy(entry, SkeletonEvent{event.name, event.time});
@@ -224,6 +248,7 @@ bool SkeletonAnimation::fireRange(int trackIndex, TrackEntry* entry, double from
         return isCurrent(trackIndex, entry);
     };
     auto complete = [&]() {
+        hold();
         fire(m_completeListener, entry);
         return isCurrent(trackIndex, entry);
     };

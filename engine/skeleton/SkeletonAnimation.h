@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/skeleton/SkeletonData.h"
 
 namespace engine {
 
 class SkeletonAnimation;
-class SkeletonData;
 
 // One animation set or queued on a track. Valid from the call that made it until the update after its end.
 class TrackEntry {
@@ -42,6 +42,9 @@ private:
     double m_time = 0.0;
     bool m_fresh = true;  // no update has run on it yet: events at time 0 are still ahead
     SkeletonAnimation* m_skeleton = nullptr;
+    // Found once, when the entry is made: the skeleton's data never changes and outlives its entries'
+    // updates.
+    const SkeletonData::Animation* m_animation = nullptr;
 };
 
 struct SkeletonEvent {

@@ -161,6 +161,37 @@ TEST_F(SkeletonTest, ListenerThatSetsTheNextAnimationTakesOverTheTrack) {
                                               "end:play@120", "start:daiji@120", "complete:daiji@150"}));
 }
 
+TEST_F(SkeletonTest, TracksAdvanceInTheirOrderAndOneStartedDuringAnUpdatePlaysFromTheNext) {
+    // More tracks than most skeletons play; track 2's first loop starts track 6 from inside the update.
+    SkeletonAnimation* cup = makeCup();
+    std::vector<std::string> completes;
+    bool started = false;
+    cup->setCompleteListener([&](TrackEntry* entry) {
+        completes.push_back(std::to_string(entry->getTrackIndex()) + "@" +
+                            std::to_string(director()->getTotalFrames()));
+        if (entry->getTrackIndex() == 2 && !started) {
+            started = true;
+            cup->setAnimation(6, "daiji", true);
+        }
+    });
+    for (int track = 0; track < 6; ++track) cup->setAnimation(track, "daiji", true);
+    step(60);
+    EXPECT_EQ(completes, (std::vector<std::string>{"0@30", "1@30", "2@30", "3@30", "4@30", "5@30", "0@60",
+                                                   "1@60", "2@60", "3@60", "4@60", "5@60", "6@60"}));
+}
+
+TEST_F(SkeletonTest, EventListenerThatClearsTheTrackEndsTheEntryBeforeItsCompletion) {
+    SkeletonAnimation* cup = makeCup();
+    cup->setEventListener([&](TrackEntry* entry, const SkeletonEvent& event) {
+        seen.push_back("event:" + event.name + "@" + std::to_string(director()->getTotalFrames()));
+        cup->clearTrack(entry->getTrackIndex());
+    });
+    cup->setAnimation(0, "dianji", false);
+    step(120);
+    EXPECT_EQ(seen, (std::vector<std::string>{"start:dianji@0", "event:open@45", "end:dianji@45"}));
+    EXPECT_EQ(cup->getCurrent(0), nullptr);
+}
+
 TEST_F(SkeletonTest, MixesAreRecordedOnTheEntries) {
     SkeletonAnimation* cup = makeCup();
     cup->setMix("play", "daiji", 0.2f);
