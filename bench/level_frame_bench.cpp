@@ -7,9 +7,9 @@
 //
 // The copies argument puts that many busy levels side by side in one scene (the first from the scene
 // factory, the others made the same way and added beside it). A frame's work should grow with what is on
-// screen: the growth pair runs one level and the copies in turn in one process, a block of frames each per
-// repetition, and reports the ratio of a frame's time to a single level's per repetition. Frames are timed
-// by the engine thread's CPU time, which a machine busy with other work disturbs least.
+// screen: the growth pair runs one level and the copies in turn in one process, five rounds of a block of
+// frames each per repetition, and reports the ratio of a frame's time to a single level's per repetition.
+// Frames are timed by the engine thread's CPU time, which a machine busy with other work disturbs least.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -253,33 +253,45 @@ void BM_LevelFrameAtItsBusiest(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
-// The growth pair: per repetition a block of frames of one busy level, then the same block of the copies,
-// each in a world of its own built just before; the ratio of their frame times is the growth.
+// The growth pair: per repetition five rounds, each a block of frames of one busy level and then the same
+// block of the copies, each in a world of its own built just before. A busy machine slows a block of a
+// millisecond or two by as much as twice now and then (the pair of one level against one shows it), so
+// each side's frame time is its median round, and the ratio of the two is the growth.
 constexpr int kGrowthFrames = 600;
+constexpr int kGrowthRounds = 5;
+
+double medianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
 
 void BM_LevelFrameGrowth(benchmark::State& state) {
     const int copies = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        double single = 0, many = 0;
-        {
-            BusyLevels one(1);
-            if (!one.built()) {
-                state.SkipWithError("the level was not built");
+        std::vector<double> single, many;
+        for (int round = 0; round < kGrowthRounds; ++round) {
+            {
+                BusyLevels one(1);
+                if (!one.built()) {
+                    state.SkipWithError("the level was not built");
+                    return;
+                }
+                single.push_back(timeFrames(one, kGrowthFrames) / kGrowthFrames);
+            }
+            BusyLevels world(copies);
+            if (!world.built()) {
+                state.SkipWithError("the levels were not built");
                 return;
             }
-            single = timeFrames(one, kGrowthFrames) / kGrowthFrames;
+            many.push_back(timeFrames(world, kGrowthFrames) / kGrowthFrames);
+            if (round == kGrowthRounds - 1) countBusy(state, world);
         }
-        BusyLevels world(copies);
-        if (!world.built()) {
-            state.SkipWithError("the levels were not built");
-            return;
-        }
-        many = timeFrames(world, kGrowthFrames) / kGrowthFrames;
-        state.SetIterationTime(many);
-        state.counters["one_us"] = single * 1e6;
-        state.counters["copies_us"] = many * 1e6;
-        state.counters["growth"] = many / single;
-        countBusy(state, world);
+        const double one = medianOf(single), all = medianOf(many);
+        state.SetIterationTime(all);
+        state.counters["one_us"] = one * 1e6;
+        state.counters["copies_us"] = all * 1e6;
+        state.counters["growth"] = all / one;
     }
 }
 

@@ -11,7 +11,9 @@
 // Each start runs in a process of its own, as a player's start does (see start()), and is timed twice: by
 // the wall clock, and by the CPU time of every thread of its process (the tables and the save database are
 // read side by side, so the wall clock alone hides part of the work; writes queued for the I/O thread are
-// waited for and counted).
+// waited for and counted). On a machine busy with other work the same start costs from one time to the
+// next up to twice as much, on either side; so a repetition runs every start in three rounds, in turn, and
+// takes each figure's median round.
 //
 //   startup_limit_bench [repetitions] [--one-process]     (15 by default; --one-process: every start in
 //                                                          this process, one after the other)
@@ -419,6 +421,32 @@ std::string ratioText(const std::vector<double>& ratios) {
     return text;
 }
 
+// The run whose every figure is the median of the rounds'.
+template <typename Run>
+Run medianRun(const std::vector<Run>& rounds, std::initializer_list<double Run::*> figures) {
+    Run out = rounds.front();
+    for (double Run::*figure : figures) {
+        std::vector<double> values;
+        for (const Run& round : rounds) values.push_back(round.*figure);
+        out.*figure = spread(values).median;
+    }
+    return out;
+}
+
+ProjectRun medianRun(const std::vector<ProjectRun>& rounds) {
+    return medianRun(
+        rounds, {&ProjectRun::total, &ProjectRun::tables, &ProjectRun::indexes, &ProjectRun::save,
+                 &ProjectRun::cpu, &ProjectRun::tablesCpu, &ProjectRun::databaseCpu, &ProjectRun::indexesCpu,
+                 &ProjectRun::saveCpu, &ProjectRun::heap});
+}
+
+LimitRun medianRun(const std::vector<LimitRun>& rounds) {
+    return medianRun(
+        rounds, {&LimitRun::total, &LimitRun::parse, &LimitRun::cpu, &LimitRun::parseCpu, &LimitRun::heap});
+}
+
+constexpr int kRounds = 3;
+
 std::vector<double> divide(const std::vector<double>& a, const std::vector<double>& b) {
     std::vector<double> out;
     for (size_t i = 0; i < a.size(); ++i) out.push_back(a[i] / b[i]);
@@ -467,11 +495,20 @@ int main(int argc, char** argv) {
     std::vector<double> limitParse, waveTables, waveIndexes, waveSave, laterTables, laterSave;
     size_t projectRows = 0, limitRows = 0, fourRows = 0;
     for (int r = 0; r < repetitions; ++r) {
-        const ProjectRun p = start(oneProcess, [&] { return runProject(one, true); });
-        const LimitRun l = start(oneProcess, [&] { return runLimit(one, statements, true); });
-        const ProjectRun pl = start(oneProcess, [&] { return runProject(one, false); });
-        const LimitRun ll = start(oneProcess, [&] { return runLimit(one, statements, false); });
-        const ProjectRun p4 = start(oneProcess, [&] { return runProject(four, true); });
+        std::vector<ProjectRun> firsts, laters, fours;
+        std::vector<LimitRun> limitFirsts, limitLaters;
+        for (int round = 0; round < kRounds; ++round) {
+            firsts.push_back(start(oneProcess, [&] { return runProject(one, true); }));
+            limitFirsts.push_back(start(oneProcess, [&] { return runLimit(one, statements, true); }));
+            laters.push_back(start(oneProcess, [&] { return runProject(one, false); }));
+            limitLaters.push_back(start(oneProcess, [&] { return runLimit(one, statements, false); }));
+            fours.push_back(start(oneProcess, [&] { return runProject(four, true); }));
+        }
+        const ProjectRun p = medianRun(firsts);
+        const LimitRun l = medianRun(limitFirsts);
+        const ProjectRun pl = medianRun(laters);
+        const LimitRun ll = medianRun(limitLaters);
+        const ProjectRun p4 = medianRun(fours);
         pFirst.push_back(p.total);
         fTables.push_back(p.tablesCpu);
         fDatabase.push_back(p.databaseCpu);
@@ -511,8 +548,9 @@ int main(int argc, char** argv) {
     }
 
     std::printf(
-        "%d interleaved repetitions on the full-size data set (%zu bytes of JSON, %zu save rows), %s\n",
-        repetitions, one.bytes, projectRows,
+        "%d interleaved repetitions of %d rounds (each figure its median round) on the full-size data set "
+        "(%zu bytes of JSON, %zu save rows), %s\n",
+        repetitions, kRounds, one.bytes, projectRows,
         oneProcess ? "every start in this one process" : "each start in a process of its own");
     if (projectRows != limitRows)
         std::printf("warning: the limit read %zu save rows, the project %zu\n", limitRows, projectRows);
