@@ -32,7 +32,10 @@ Scene* GameSceneManager::getSceneById(SCENEID /*id*/) {
                        data->curShopId, data->curChapterId);
             return MainScene::createScene();
         case kSceneThanksGiving:
-            return ThanksScene::createScene();
+            if (Scene* level = ThanksScene::createScene()) return level;
+            Log::error("Scene", "the Thanksgiving level of chapter %d cannot be built; the main map instead",
+                       data->curChapterId);
+            return MainScene::createScene();
         case kSceneCorn:
             return CronScene::createScene();
         case kSceneChristmas:

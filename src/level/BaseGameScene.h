@@ -26,6 +26,8 @@ class Touch;
 
 class BaseMachine;
 class ChristmasMan;
+enum class CloseType : int;
+enum class UiEffectType : int;
 class Customer;
 enum class DragMaterialType : int;
 
@@ -52,6 +54,14 @@ enum class DragMaterialType : int;
 // otherwise.
 class BaseGameScene : public engine::Layer {
 public:
+    // The modal view a state opens once per entry, and the event its closing posts.
+    struct StateView {
+        GameState state;
+        const char* path;
+        CloseType closeType;
+        const char* closingEvent;  // null: the view's screen leaves the level by a scene change
+    };
+
     ~BaseGameScene() override;
 
     void onEnterTransitionDidFinish() override;
@@ -263,6 +273,9 @@ protected:
     // logged, member becomes the scene itself so the state never asks again, and false comes back: the
     // caller then ends with closeUnbuiltStateView.
     bool openStateView(GameState state, const ViewArgs& values, engine::Node*& member);
+    // The same with an effect above the view.
+    bool openStateView(GameState state, const ViewArgs& values, engine::Node*& member, UiEffectType effect,
+                       const ViewArgs& effectValues);
     // What the view's closing would have done: its closing event, posted on the scene's dispatcher; the
     // upgrade screen, which has none, leaves for the main map.
     void closeUnbuiltStateView(GameState state);
@@ -272,6 +285,12 @@ protected:
     static const engine::VariantMap& configGroupRow(const char* group, size_t position = 0);
     // The level's save row; missing is fatal, after a log line.
     engine::VariantMap& levelSaveRow();
+    // Play is over: the tally, everything held, then settlement, rating prompt or the reward chain. A scene
+    // whose levels end otherwise replaces it and begins with holdPlay.
+    virtual void endPlay();
+    // The end of play's first part: every pile counted, the stars, everything held, the timer steady.
+    void holdPlay();
+
     // A custom-event listener bound to the scene (it goes when the scene leaves).
     void listen(const char* eventName, std::function<void(engine::EventCustom*)> effect);
 
@@ -323,8 +342,10 @@ protected:
     enum class CustomerAnswer { None, Taken, Refused };
     CustomerAnswer serveCustomerAt(const engine::Vec2& point, engine::ImageView* image);
     // The start of play, when the target prompt has closed: the level's pending tutorial set up, the
-    // self-running machines started, play (state 5), then the tutorial's first step shown.
-    void startPlay(const std::function<void()>& startMachines);
+    // self-running machines started, play (state 5), then the tutorial's first step shown. With a
+    // tutorialChapter, that chapter's tutorial is the one asked, whatever chapter is played, and the level
+    // takes its id while it is pending.
+    void startPlay(const std::function<void()>& startMachines, int tutorialChapter = 0);
     void showTrashLid(bool open);
 
     engine::Node* m_prootnode = nullptr;
@@ -393,6 +414,8 @@ protected:
     // Referenced by the scene; the customer code fills, pauses and releases them.
     std::vector<Customer*> m_vcustomer;
     std::vector<engine::Vec2> m_vseatpos;
+    // A scene's own views, asked before the base's for their states.
+    std::vector<StateView> m_vstateviews;
     // Referenced by the scene; released with it.
     std::vector<engine::Node*> m_vmoneynode;
     std::vector<engine::VariantMap> m_vmoneydata;  // {"paynum", "tipnum", "lefttime"}, parallel to the piles
@@ -415,8 +438,11 @@ protected:
     // Refused order entries while one dish of an order is drawn; after ten the drawn entry is taken.
     int m_nrequestretry = 0;
 
-private:
     static engine::Scene* sceneOf(BaseGameScene* level);
+    // The level's gold, bill plus tip: within the int range and never below 0, whatever the data says.
+    int earnedGold() const;
+
+private:
     // Set-up steps: the decorations' and the restaurant's bonuses, the level's row, the stars on the gold
     // bar, the player's level and experience.
     void readBonuses();
@@ -438,16 +464,12 @@ private:
     void collectMoney(engine::Node* panel);
     // Bill and tip into the level's totals, each staying within the int range.
     void bookMoney(int bill, int tip);
-    // The level's gold, bill plus tip: within the int range and never below 0, whatever the data says.
-    int earnedGold() const;
     // The current wave's record; past the last wave logged, then the list's range error.
     const engine::VariantMap& currentWave() const;
     // n foods of the group's entries (-1 every entry), each possibly with its companion.
     engine::VariantList drawOrder(int n, int group);
     // Star i's share of the target (0 to 2): "stargold"'s value over the target, else 0.6, 0.8, 1.0.
     float starRatio(size_t i) const;
-    // Play is over: the tally, everything held, then settlement, rating prompt or the reward chain.
-    void endPlay();
     // The rating prompt is due after this win (the player's win count kept on the way).
     bool ratingPromptDue();
     void showLeftCustomers();

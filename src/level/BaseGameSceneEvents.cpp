@@ -120,11 +120,16 @@ void BaseGameScene::registerGuideEventDispatcher() {
     });
 }
 
-void BaseGameScene::startPlay(const std::function<void()>& startMachines) {
+void BaseGameScene::startPlay(const std::function<void()>& startMachines, int tutorialChapter) {
     m_ptargetprompt = nullptr;
     GlobalData* store = GlobalData::shareGlobalData();
-    const bool tutorial = store->GetGuideStatus(m_nshopid, m_nchapterid);
-    if (tutorial) store->SetUpGuideStepData(m_nshopid, m_nchapterid);
+    const int chapter = tutorialChapter > 0 ? tutorialChapter : m_nchapterid;
+    const bool tutorial = store->GetGuideStatus(m_nshopid, chapter);
+    if (tutorial) {
+        // The level's data stay the drawn chapter's; the tutorial's gates and reports go by its chapter.
+        m_nchapterid = chapter;
+        store->SetUpGuideStepData(m_nshopid, chapter);
+    }
     if (startMachines) startMachines();
     ChangeGameState(kGameStatePlaying);
     if (tutorial) UiManager::ShowGuidebyStep(-1, -1);

@@ -172,13 +172,17 @@ void BaseGameScene::calculateGameData(float dt) {
         if (total >= threshold) m_nstar += 1;
 }
 
-void BaseGameScene::endPlay() {
+void BaseGameScene::holdPlay() {
     calculateGameData(0.0f);
     pauseGameUpdate();
     if (m_ptimerlabel && m_ptimerlabel->getUserObject() != kSteady) {
         steadyRed(m_ptimerlabel);
         m_ptimerlabel->setOpacity(255);
     }
+}
+
+void BaseGameScene::endPlay() {
+    holdPlay();
     if (m_nstar < 1) {
         ChangeGameState(kGameStateFinish);
         return;

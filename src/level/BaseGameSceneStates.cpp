@@ -20,15 +20,10 @@ namespace {
 
 constexpr float kViewDelay = 2.0f;
 
-// The modal view each state opens once per entry, and the event its closing posts.
-struct StateView {
-    GameState state;
-    const char* path;
-    CloseType closeType;
-    const char* closingEvent;  // null: the view's screen leaves the level by a scene change
-};
+using StateView = BaseGameScene::StateView;
 
-constexpr StateView kStateViews[] = {
+// The view each state opens once per entry, unless the scene gives its own.
+const StateView kStateViews[] = {
     {kGameStateUnlock, "UnlockView/UnlockView.csb", CloseType::Timed, "Event_UnlockViewClose"},
     {kGameStateReady, "TargetPrompt/TargetPrompt.csb", CloseType::Timed, "Event_TargetPromptClose"},
     {kGameStateChristmasPrize, "ChristmasPrizeView/ChristmasPrizeView.csb", CloseType::Timed,
@@ -42,10 +37,24 @@ constexpr StateView kStateViews[] = {
     {kGameStateCookBook, "Recipes/RecipesView.csb", CloseType::Code, "Event_ChangeFinishRecipesState"},
 };
 
-const StateView* stateViewOf(GameState state) {
+const StateView* stateViewOf(const std::vector<StateView>& own, GameState state) {
+    for (const StateView& view : own)
+        if (view.state == state) return &view;
     for (const StateView& view : kStateViews)
         if (view.state == state) return &view;
     return nullptr;
+}
+
+// The opened view's root into member; one that could not be built is logged and member becomes the scene.
+bool keepStateView(GameState state, const StateView* view, Node* root, Node* scene, Node*& member) {
+    if (root) {
+        member = root;
+        return true;
+    }
+    Log::error("Level", "state %d: its view %s could not be built; taken as closed", static_cast<int>(state),
+               view ? view->path : "(none)");
+    member = scene;
+    return false;
 }
 
 }  // namespace
@@ -112,20 +121,21 @@ void BaseGameScene::ChangeGameState(GameState state) {
 }
 
 bool BaseGameScene::openStateView(GameState state, const ViewArgs& values, Node*& member) {
-    const StateView* view = stateViewOf(state);
+    const StateView* view = stateViewOf(m_vstateviews, state);
     Node* root = view ? UiManager::ShowUI(view->path, values, view->closeType, kViewDelay) : nullptr;
-    if (root) {
-        member = root;
-        return true;
-    }
-    Log::error("Level", "state %d: its view %s could not be built; taken as closed", static_cast<int>(state),
-               view ? view->path : "(none)");
-    member = this;
-    return false;
+    return keepStateView(state, view, root, this, member);
+}
+
+bool BaseGameScene::openStateView(GameState state, const ViewArgs& values, Node*& member, UiEffectType effect,
+                                  const ViewArgs& effectValues) {
+    const StateView* view = stateViewOf(m_vstateviews, state);
+    Node* root = view ? UiManager::ShowUIWithEffect(view->path, values, view->closeType, effect, effectValues)
+                      : nullptr;
+    return keepStateView(state, view, root, this, member);
 }
 
 void BaseGameScene::closeUnbuiltStateView(GameState state) {
-    const StateView* view = stateViewOf(state);
+    const StateView* view = stateViewOf(m_vstateviews, state);
     if (view && view->closingEvent) {
         getEventDispatcher()->dispatchCustomEvent(view->closingEvent);
         return;

@@ -91,9 +91,11 @@ void StationScene::registerEventDispatcher() {
 }
 
 void StationScene::onTargetPromptClose() {
-    startPlay([this] {
-        for (const auto& start : m_tables.selfRunning) start();
-    });
+    startPlay(
+        [this] {
+            for (const auto& start : m_tables.selfRunning) start();
+        },
+        m_tables.tutorialChapter);
 }
 
 void StationScene::registerGuideEventDispatcher() {

@@ -63,6 +63,7 @@ class PlateStation;
 //   picture where the finger and the offset put it.
 // - playsWithVisitor: state 3 (the Christmas visitor) counts as play for whole picks, the list targets and
 //   the trash; with visitorFirst a drop is offered to the visitor before the customers.
+// - tutorialChapter: the one tutorial of a level whose chapter is drawn (the event restaurants).
 //
 // Rules the template keeps for every scene:
 // - The first customer whose drop area holds the point decides; with refusalEndsDrop a refused food goes
@@ -203,6 +204,8 @@ public:
         bool pickLift = true;
         bool playsWithVisitor = false;
         bool visitorFirst = false;
+        // The chapter whose tutorial runs at the start of play, whatever chapter is played; 0: the level's.
+        int tutorialChapter = 0;
     };
 
     bool initwithfile(std::string layoutPath) override;

@@ -27,7 +27,6 @@ const FactoryCase kFactory[] = {
     {1, 9, "PizzaScene", "Scene/Pizza/PizzaScene.csb"},
     {1, 10, "ChineseFoodScene", "Scene/ChineseFood/ChineseFoodScene.csb"},
     {1, 12, "IndiaScene", "Scene/India/IndiaScene.csb"},
-    {2, 13, "ThanksScene", "Scene/ThanksGiving/ThanksGiving.csb"},
     {3, -1, "CronScene", "Scene/CornScene/CornScene.csb"},
     {4, 14, "ChristmasScene", "Scene/Christmas/Christmas.csb"},
 };
@@ -99,6 +98,36 @@ TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
         const bool level = c.layoutRoot != nullptr;
         if (level) {
             EXPECT_NE(layer->getChildByName(c.layoutRoot), nullptr);
+        }
+        EXPECT_EQ(Log::capturedContains("cannot be built; the main map instead"), !level);
+        Log::stopCapture();
+    }
+}
+
+// The Thanksgiving restaurant is a level of the chapter its entry drew, reached by scene id 2; a chapter
+// without a level row gives the main map.
+TEST_F(StartTest, TheThanksgivingLevelIsBuiltForItsDrawnChapterElseTheMainMap) {
+    firstStartInline();
+    struct EventCase {
+        int chapterId;
+        const char* className;
+    };
+    const EventCase cases[] = {{1, "ThanksScene"}, {3, "ThanksScene"}, {99, "MainScene"}};
+    GlobalData* data = GlobalData::shareGlobalData();
+    for (const EventCase& c : cases) {
+        SCOPED_TRACE(c.chapterId);
+        data->nextSceneId = kSceneThanksGiving;
+        data->curShopId = 13;
+        data->curChapterId = c.chapterId;
+        Log::startCapture();
+        Scene* built = GameSceneManager::getSceneById(kSceneThanksGiving);
+        ASSERT_NE(built, nullptr);
+        Node* layer = built->getChildByName("rootlayer");
+        ASSERT_NE(layer, nullptr);
+        EXPECT_EQ(layer->getDescription(), c.className);
+        const bool level = std::string(c.className) == "ThanksScene";
+        if (level) {
+            EXPECT_NE(layer->getChildByName("ThanksGiving"), nullptr);
         }
         EXPECT_EQ(Log::capturedContains("cannot be built; the main map instead"), !level);
         Log::stopCapture();

@@ -174,7 +174,7 @@ public:
             m_out.sounds[name + ".ogg"] = seconds;
         }
         if (m_shop.musicLength() > 0.0) {
-            const std::string music = "res/AllRes/Music/backmusic/" + std::to_string(m_shop.id()) + ".mp3";
+            const std::string music = "res/AllRes/Music/backmusic/" + m_shop.musicName() + ".mp3";
             m_out.files[music] = "";
             m_out.sounds[music] = m_shop.musicLength();
         }

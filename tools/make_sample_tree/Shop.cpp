@@ -24,8 +24,9 @@ void Shop::sound(const std::string& name, double seconds) {
     m_sounds[name] = seconds;
 }
 
-void Shop::music(double seconds) {
+void Shop::music(double seconds, const std::string& name) {
     m_music = seconds;
+    m_musicname = name.empty() ? std::to_string(m_id) : name;
 }
 
 void Shop::picture(const std::string& frame, int width, int height) {

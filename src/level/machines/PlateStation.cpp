@@ -91,9 +91,18 @@ bool PlateStation<Base>::buildPlates(Node* root) {
 template <class Base>
 bool PlateStation<Base>::findPlateNodes(Node* root) {
     if (!root) return false;
+    const bool locks = !m_rules.lockImage.empty();
     for (int plate = 0; plate < m_rules.plates; ++plate) {
-        auto* lock =
-            StationLayout::find<ImageView>(root, StationLayout::slotName(m_rules.lockImage.c_str(), plate));
+        if (!m_rules.hiddenImage.empty()) {
+            if (auto* hidden = StationLayout::find<Node>(
+                    root, StationLayout::slotName(m_rules.hiddenImage.c_str(), plate)))
+                hidden->setVisible(false);
+        }
+        // Without locks a closed plate takes no part at all.
+        if (!locks && !plateOpen(plate)) continue;
+        auto* lock = locks ? StationLayout::find<ImageView>(
+                                 root, StationLayout::slotName(m_rules.lockImage.c_str(), plate))
+                           : nullptr;
         ImageView* image = nullptr;
         if (!m_rules.plateImage.empty()) {
             image = StationLayout::find<ImageView>(
@@ -106,16 +115,16 @@ bool PlateStation<Base>::findPlateNodes(Node* root) {
         bool complete = true;
         auto* particle =
             StationLayout::findSlotNode<ParticleSystem>(root, m_rules.finishParticle, plate, complete);
-        if (!lock || !food || !panel || !complete) return false;
+        if ((locks && !lock) || !food || !panel || !complete) return false;
         if (particle) {
             RetainedNodes::append(m_vparticle, particle);
             particle->stopSystem();
         }
-        RetainedNodes::append(m_vlockimg, lock);
+        if (lock) RetainedNodes::append(m_vlockimg, lock);
         RetainedNodes::append(m_vfoodnode, food);
         RetainedNodes::append(m_vplatepanel, panel);
         m_vpanelhome.push_back(panel->getPosition());
-        lock->setVisible(true);
+        if (lock) lock->setVisible(true);
         if (image) {
             RetainedNodes::append(m_vplateimg, image);
             if (m_rules.smoothPlatePictures) {
@@ -126,7 +135,7 @@ bool PlateStation<Base>::findPlateNodes(Node* root) {
             image->setVisible(false);
         }
         if (plateOpen(plate)) {
-            lock->setVisible(false);
+            if (lock) lock->setVisible(false);
             if (image) image->setVisible(true);
         }
     }
@@ -179,7 +188,7 @@ ImageView* PlateStation<Base>::basePicture(int plate) {
 
 template <class Base>
 void PlateStation<Base>::lockPlate(int plate) {
-    m_vlockimg[static_cast<size_t>(plate)]->setVisible(true);
+    if (!m_vlockimg.empty()) m_vlockimg[static_cast<size_t>(plate)]->setVisible(true);
     if (!m_vplateimg.empty()) m_vplateimg[static_cast<size_t>(plate)]->setVisible(false);
 }
 

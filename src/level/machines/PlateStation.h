@@ -37,7 +37,11 @@ struct PlateKind {
 struct PlateRules {
     std::string layout;
     int plates = 4;
+    // Each plate's lock picture; empty: the plates have none, and only the open plates enter the lists (one
+    // kind, whose open plates come first).
     std::string lockImage = "Lock_Image%d";
+    // A picture of the layout at each plate that never shows; empty: none.
+    std::string hiddenImage;
     // Each plate's picture in the layout, which carries its food anchor; empty: the plates have none, and
     // the anchors are looked up from the layout's root.
     std::string plateImage = "Plate_Image%d";

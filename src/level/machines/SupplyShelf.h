@@ -59,6 +59,9 @@ struct ShelfRules {
     bool answersImages = false;
     // Holds the items' shadows (the machine-map form); empty: the root.
     std::string shadowPanel;
+    // Every item is on offer as the layout draws it, whatever the player owns: no level is read and no
+    // look loaded (the event restaurants' shelves).
+    bool alwaysOffered = false;
     // The pots' form: the picture offered is this node of the item's layout, or of emptyNode ("NullPot%d",
     // below the item node) when the food is not owned; the item node is emptied before its layout is added.
     std::string picture;
