@@ -8,6 +8,7 @@
 
 #include "RestaurantSceneFixture.h"
 #include "app/AudioManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,7 @@
 #include "level/GameState.h"
 #include "restaurants/bar/BarAccessories.h"
 #include "restaurants/bar/BarBeerMachine.h"
+#include "restaurants/bar/BarIceMachine.h"
 #include "restaurants/bar/BarScene.h"
 #include "restaurants/bar/BarSlaver.h"
 #include "support/ChildProcess.h"
@@ -36,15 +38,15 @@ constexpr const char* kSceneLayout = "Scene/BarScene/BarScene.csb";
 constexpr int kBeerTaps = 40, kIceMachine = 41, kPlates = 42, kMixer = 43;
 constexpr int kCocktail = 4555;
 
-// Foods of the machines that have not joined the scene, written over the sample's tables, each dragged
-// with a picture of its own: the ice, the cocktail and the tutorials' other foods.
-const int kMachineFoods[] = {1161, 4500, kCocktail};
+// Foods of the machine that has not joined the scene, written over the sample's tables, each dragged with
+// a picture of its own: the cocktail and the tutorials' other foods.
+const int kMachineFoods[] = {4500, kCocktail};
 
 }  // namespace
 
-// The bar scene with its members open to the tests and doubles of the machines that have not joined it:
-// the ice machine after the shelf, the mixer after the plate. A test states each double's
-// make before the level is built (none: that machine is absent). The mixer takes drops after the plate.
+// The bar scene with its members open to the tests and a double of the machine that has not joined it: the
+// mixer after the plate. A test states the double's make before the level is built (none: the mixer is
+// absent). The mixer takes drops after the plate.
 class TestBarScene : public OpenStationScene<BarScene> {
 public:
     static std::map<int, std::function<MachineDouble*()>> s_doubles;
@@ -60,9 +62,7 @@ public:
                 return found == s_doubles.end() ? nullptr : found->second();
             });
         };
-        auto& machines = m_tables.machines;
-        machines.insert(machines.begin() + 1, row("BarIceMachine_Node", kIceMachine));
-        machines.push_back(row("BarWineMachine_Node", kMixer));
+        m_tables.machines.push_back(row("BarWineMachine_Node", kMixer));
         m_mixerTarget.kind = kMixer;
         m_mixerTarget.useful = [this](int food, int cup) {
             return mixer()->isUsefullMaterial(m_nshopid, food, cup);
@@ -77,6 +77,7 @@ public:
 
     using BarScene::m_paccessories;
     using BarScene::m_pbeermachine;
+    using BarScene::m_picemachine;
     using BarScene::m_pslaver;
     using BaseGameScene::m_mapmachine;
     using BaseGameScene::m_pchristmasman;
@@ -92,7 +93,7 @@ std::map<int, std::function<MachineDouble*()>> TestBarScene::s_doubles;
 // The bar scene on the sample tree: chapter 1 of shop 7, its level rows without "unlock" lists, every food
 // of the shop owned at level 0; the tutorials of chapters 1, 15 and 18 written over the tables, each
 // sub-step's rectangle the whole screen; no customer comes unless a test seats one. Unless a test says
-// otherwise the doubles are there: the ice machine with the ice, the mixer with the cocktail, 4500 and 4531.
+// otherwise the mixer's double is there, with the cocktail, 4500 and 4531.
 class BarSceneTest : public RestaurantSceneFixture {
 protected:
     BarSceneTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
@@ -130,8 +131,6 @@ protected:
                                       R"(, "substep": [)" + steps + "]}");
         }
         TestBarScene::s_doubles = {
-            {kIceMachine,
-             [] { return station(MachineDouble::create(Items::Images, Boxes::PerItem), {1161}); }},
             {kMixer,
              [] {
                  return station(ListMachineDouble::create(Items::Images, Boxes::PerItem),
@@ -177,6 +176,7 @@ protected:
     static Vec2 beerTap(TestBarScene* level, size_t tap) {
         return centre(level->m_pbeermachine->getCollisionVec()->at(tap));
     }
+    static Vec2 iceMachine(TestBarScene* level) { return centre(level->m_picemachine->getCollision()); }
     static Vec2 trash(TestBarScene* level) { return centre(level->m_ptrashpanel); }
     static int dragged(TestBarScene* level) { return level->m_pdragimg ? level->m_pdragimg->getTag() : -1; }
     static size_t pictures(TestBarScene* level) { return level->m_pdragpanel->getChildren().size(); }
@@ -207,7 +207,7 @@ TEST_F(BarSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKind) {
     }
     TestBarScene* level = enter();
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(made, (std::vector<int>{kIceMachine, kMixer}));
+    EXPECT_EQ(made, (std::vector<int>{kMixer}));
     const std::map<std::string, std::string> anchors = {{"39", "BarAccessories_Node"},
                                                         {"40", "BarBeerMachine_Node"},
                                                         {"41", "BarIceMachine_Node"},
@@ -224,6 +224,8 @@ TEST_F(BarSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKind) {
     EXPECT_EQ(level->m_mapmachine.at("39"), level->m_paccessories);
     EXPECT_EQ(level->m_mapmachine.at("42"), level->m_pslaver);
     EXPECT_EQ(level->m_mapmachine.at("40"), level->m_pbeermachine);
+    EXPECT_EQ(level->m_mapmachine.at("41"), level->m_picemachine);
+    EXPECT_EQ(level->m_picemachine->getDescription(), "BarIceMachine");
     EXPECT_EQ(level->m_pbeermachine->getDescription(), "BarBeerMachine");
     EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/7/bar6.png");
     EXPECT_EQ(AudioManager::shareManager()->getMusicName(), "res/AllRes/Music/backmusic/7");
@@ -386,7 +388,7 @@ TEST_F(BarSceneTest, AFoodSentToAStationFindsNoReceiver) {
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("Event_AddFood", &food);
     level->MachineAddMaterial(2054, 1152);
     EXPECT_EQ(onPlate(level), 1162);
-    for (int kind : {kIceMachine, kMixer}) EXPECT_TRUE(level->machine(kind)->calls().empty()) << kind;
+    EXPECT_TRUE(level->mixer()->calls().empty());
 }
 
 // Play starts every unlocked beer tap: at level 1 of the taps, two of the three.
@@ -408,15 +410,54 @@ TEST_F(BarSceneTest, PlayStartsEveryBeerTap) {
     for (ImageView* glass : *taps->getOperateMaterialImgVec()) EXPECT_EQ(glass->getTag(), 1151);
 }
 
+// Play starts the ice machine once, after the beer taps; its portions are picked through the engine, the
+// lowest left first, and one used in a mix cup leaves for good.
+TEST_F(BarSceneTest, PlayStartsTheIceMachineAfterTheTapsAndItsLowestPortionIsPickedFirst) {
+    TestBarScene* level = enter();
+    ASSERT_NE(level, nullptr);
+    AudioEngine::clearCalls();
+    ASSERT_TRUE(stepUntil([level] { return level->m_ngamestate == kGameStatePlaying; }, 5.0f));
+    std::vector<std::string> loops;
+    for (const AudioEngine::Call& call : AudioEngine::calls())
+        if (call.operation == "play" && call.loop) loops.push_back(call.file);
+    ASSERT_EQ(loops.size(), 2u);
+    EXPECT_NE(loops[0].find("Add_Cola"), std::string::npos);
+    EXPECT_NE(loops[1].find("Roast_Turkey"), std::string::npos);
+    BarIceMachine* ice = level->m_picemachine;
+    EXPECT_TRUE(ice->isProducing());
+    ASSERT_TRUE(stepUntil([ice] { return !ice->isProducing(); }, 10.0f));
+    const std::vector<ImageView*>& portions = *ice->getOperateMaterialImgVec();
+    touchBegan(iceMachine(level));
+    ASSERT_EQ(dragged(level), 1161);
+    EXPECT_EQ(level->m_ndragtype, kIceMachine);
+    EXPECT_EQ(level->m_ndragindex, 0);
+    EXPECT_FALSE(portions[0]->isVisible());
+    // The mixer's double takes it.
+    touchMoved(itemOf(level, kMixer, 0));
+    touchEnded(itemOf(level, kMixer, 0));
+    EXPECT_EQ(level->mixer()->callCount("addMaterial 1161 0"), 1);
+    EXPECT_EQ(portions[0]->getTag(), -1);
+    touchBegan(iceMachine(level));
+    EXPECT_EQ(level->m_ndragindex, 1);
+    touchEnded(kNowhere);
+    stepSeconds(1.0f);
+    EXPECT_TRUE(portions[1]->isVisible());
+    EXPECT_EQ(pictures(level), 0u);
+}
+
 TEST_F(BarSceneTest, EachTutorialKeyLetsOnlyItsFoodBePickedAndPostsNothing) {
     TestBarScene* level = enterPlaying({}, true);
     ASSERT_NE(level, nullptr);
     stepSeconds(2.5f);  // the beer taps' glasses are full
     const std::map<int, Vec2> places = {
-        {1155, shelfItem(level, 3)},           {1159, shelfItem(level, 7)},
-        {1152, shelfItem(level, 6)},           {1154, shelfItem(level, 1)},
-        {1161, itemOf(level, kIceMachine)},    {1151, beerTap(level, 0)},
-        {kCocktail, itemOf(level, kMixer, 0)}, {4500, itemOf(level, kMixer, 1)},
+        {1155, shelfItem(level, 3)},
+        {1159, shelfItem(level, 7)},
+        {1152, shelfItem(level, 6)},
+        {1154, shelfItem(level, 1)},
+        {1161, iceMachine(level)},
+        {1151, beerTap(level, 0)},
+        {kCocktail, itemOf(level, kMixer, 0)},
+        {4500, itemOf(level, kMixer, 1)},
         {4531, itemOf(level, kMixer, 2)},
     };
     struct GateCase {
@@ -443,7 +484,7 @@ TEST_F(BarSceneTest, EachTutorialKeyLetsOnlyItsFoodBePickedAndPostsNothing) {
         for (const auto& [food, at] : places) {
             SCOPED_TRACE(food);
             m_guideKeys.clear();
-            for (int kind : {kIceMachine, kMixer}) level->machine(kind)->clearCalls();
+            level->mixer()->clearCalls();
             touchBegan(at);
             const bool allowed = std::find(c.picked.begin(), c.picked.end(), food) != c.picked.end();
             EXPECT_EQ(dragged(level), allowed ? food : -1);
@@ -454,9 +495,8 @@ TEST_F(BarSceneTest, EachTutorialKeyLetsOnlyItsFoodBePickedAndPostsNothing) {
             EXPECT_TRUE(m_foodEvents.empty());
             // A refused touch is swallowed: no machine hears of it.
             if (!allowed) {
-                for (int kind : {kIceMachine, kMixer})
-                    EXPECT_TRUE(level->machine(kind)->calls().empty())
-                        << kind << ::testing::PrintToString(level->machine(kind)->calls());
+                EXPECT_TRUE(level->mixer()->calls().empty())
+                    << ::testing::PrintToString(level->mixer()->calls());
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "level/DragMaterialType.h"
 #include "restaurants/bar/BarAccessories.h"
 #include "restaurants/bar/BarBeerMachine.h"
+#include "restaurants/bar/BarIceMachine.h"
 #include "restaurants/bar/BarSlaver.h"
 
 using namespace engine;
@@ -20,6 +21,7 @@ constexpr int kMixer = kind(DragMaterialType::BarWineMachine);
 
 constexpr int kBeerEquipment = 2053;
 constexpr int kPlatesEquipment = 2054;
+constexpr int kIceEquipment = 2056;
 // The cocktail: a mix cup is dragged, served and thrown away as this food, whatever it holds.
 constexpr int kCocktail = 4555;
 
@@ -43,17 +45,25 @@ BarScene::BarScene() {
     t.machines = {
         mapped<BarAccessories>(m_paccessories, "BarAccessories_Node", kShelf,
                                [this] { return BarAccessories::create(m_nshopid, m_nchapterid); }),
+        mapped<BarIceMachine>(
+            m_picemachine, "BarIceMachine_Node", kIceMachine,
+            [this] { return BarIceMachine::create(m_nshopid, m_nchapterid, kIceEquipment); }),
         mapped<BarBeerMachine>(
             m_pbeermachine, "BarBeerMachine_Node", kBeerTaps,
             [this] { return BarBeerMachine::create(m_nshopid, m_nchapterid, kBeerEquipment); }),
         mapped<BarSlaver>(m_pslaver, "BarSlaver_Node", kPlates,
                           [this] { return BarSlaver::create(m_nshopid, m_nchapterid, kPlatesEquipment); }),
     };
+    // Every beer tap, then the ice machine.
     t.selfRunning = {[this] {
-        if (!m_pbeermachine) return;
-        const int taps = static_cast<int>(m_pbeermachine->getOperateMaterialImgVec()->size());
-        for (int tap = 0; tap < taps; ++tap) m_pbeermachine->actionMachine(tap);
-    }};
+                         if (!m_pbeermachine) return;
+                         const int taps =
+                             static_cast<int>(m_pbeermachine->getOperateMaterialImgVec()->size());
+                         for (int tap = 0; tap < taps; ++tap) m_pbeermachine->actionMachine(tap);
+                     },
+                     [this] {
+                         if (m_picemachine) m_picemachine->actionMachine();
+                     }};
     t.touchOrder = {
         [this](const Vec2& point) { return touchBarAccessories(point); },
         [this](const Vec2& point) { return touchBarIceMachine(point); },

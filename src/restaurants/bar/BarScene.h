@@ -11,6 +11,7 @@ class Scene;
 
 class BarAccessories;
 class BarBeerMachine;
+class BarIceMachine;
 class BarSlaver;
 
 // The level scene of the bar (shop 7), on the template's machine-map form: its machines hang under the
@@ -18,8 +19,7 @@ class BarSlaver;
 // to the shelf, the ice machine, the mixer, the plate (dragged by the bottom middle of its picture, keeping
 // the finger's offset) and the beer taps; a drop goes to the Christmas visitor, the customers, the plate,
 // then the trash; the visitor's state 3 counts as play throughout. No tap routes a food to a machine: the
-// bar's stations take foods only by drops. Play starts every beer tap. The supply shelf, the beer taps and
-// the plate are its machines so far.
+// bar's stations take foods only by drops. Play starts every beer tap, then the ice machine.
 //
 // Engine thread only.
 class BarScene : public StationScene {
@@ -48,6 +48,7 @@ public:
 protected:
     BarAccessories* m_paccessories = nullptr;
     BarBeerMachine* m_pbeermachine = nullptr;
+    BarIceMachine* m_picemachine = nullptr;
     BarSlaver* m_pslaver = nullptr;
 
 private:

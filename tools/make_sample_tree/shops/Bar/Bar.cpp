@@ -15,6 +15,7 @@ void describeBar(Shop& shop) {
     describeBarShelf(shop);
     describeBarPlate(shop);
     describeBarBeerTaps(shop);
+    describeBarIceMachine(shop);
 }
 
 }  // namespace sample_tree
