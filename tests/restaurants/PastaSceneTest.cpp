@@ -963,3 +963,34 @@ TEST_F(PastaSceneTest, AFoodFromTheDrainTrayDroppedBackOnItFliesBackToItsSlot) {
     EXPECT_FALSE(free->isVisible());
     EXPECT_EQ(free->getTag(), -1);
 }
+
+// A cooked noodle that a plate takes leaves its pot, which is free for the next noodle.
+TEST_F(PastaSceneTest, ACookedNoodlePutOnAPlateLeavesThePot) {
+    editFoods([](int id, rapidjson::Value& row, rapidjson::Document&) {
+        if (id == 1136) row["ct"].SetInt(2);
+    });
+    TestPastaScene::s_real = {kPlates, kNoodlePot};
+    TestPastaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    PaFryingPan* pot = level->m_pfryingpan;
+    PaSlaver* plates = level->m_pslaver;
+    ASSERT_NE(pot, nullptr);
+    ASSERT_NE(plates, nullptr);
+    tap(shelfItem(level, 5));
+    stepSeconds(10.0f);
+    ASSERT_EQ(pot->getMeatData().size(), 1u);
+    ASSERT_EQ(pot->getMeatData()[0].asMap().at("materialid").asInt(), 1136);
+    const int cooked = pot->getMeatData()[0].asMap().at("audioid").asInt();
+    const size_t held = plates->getMaterialVec(0).size();
+
+    drag(boxOf(pot, 0), boxOf(plates, 0));
+    EXPECT_EQ(plates->getMaterialVec(0).size(), held + 1);
+    EXPECT_EQ(plates->getMaterialVec(0).back().asInt(), 1136);
+    EXPECT_TRUE(pot->getMeatData().empty());
+    EXPECT_TRUE(pot->getOperateAnivec()->empty());
+    EXPECT_EQ(findNode("Material_Node1")->getChildrenCount(), 0u);
+    EXPECT_NE(AudioEngine::getState(cooked), AudioEngine::AudioState::Playing);
+    EXPECT_EQ(pictures(level), 0u);
+    tap(shelfItem(level, 5));
+    EXPECT_EQ(pot->getMeatData()[0].asMap().at("index").asInt(), 0);
+}
