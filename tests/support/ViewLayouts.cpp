@@ -807,6 +807,9 @@ void addWidgets(engine::LayoutBuilder& layout) {
         layout.label("Descri_Label", "", "describe.fnt");
         layout.image("TargetIcon_Image");
         layout.atlas("TargetNum_Label", "0", "Number/figure1.png", 30, 40);
+    } else if (layout.key() == "ThanksTargetPrompt/ThanksTargetPrompt.csb") {
+        layout.label("Title_Label", "as laid out", "title.fnt");
+        layout.label("Descri_Label", "as laid out", "describe.fnt");
     } else if (layout.key() == "TipPrompt/TipPrompt.csb") {
         layout.label("Decri_Label", "as laid out", "describe.fnt");
     } else if (layout.key() == "SettlementView/SettlementView.csb") {

@@ -1863,6 +1863,10 @@ TEST_F(SampleLayoutsTest, EachRestaurantSceneHoldsTheNodesItsSceneLooksUp) {
          {},
          {"BbcAccessories_Node", "BbcFryingPan_Node", "BbcKeepHot_Node", "BbcSkillet_Node", "BbcSlaver_Node",
           "BbcWineMachine_Node"}},
+        {"Scene/ThanksGiving/ThanksGiving.csb",
+         {},
+         {"ThsAccessories_Node", "ThsFrypan_Node", "ThsJuice_Node", "ThsKeepHot_Node", "ThsOven_Node",
+          "ThsSlaver_Node"}},
     };
     for (const SceneNodes& scene : scenes) {
         SCOPED_TRACE(scene.layout);

@@ -80,6 +80,18 @@ SheetOf sheetOf(const std::string& frame) {
     };
     for (const auto& [prefix, sheet] : shared)
         if (frame.rfind(prefix, 0) == 0) return SheetOf{sheet, false, 0, ""};
+    // An event restaurant's own folder, outside the numbered ones: its sheet goes in a folder of the shop's
+    // number below it.
+    const struct {
+        const char* folder;
+        int shop;
+    } events[] = {{"ThankGiving", 13}};
+    for (const auto& event : events) {
+        const std::string prefix = std::string(kPicture) + event.folder + "/";
+        if (frame.rfind(prefix, 0) != 0) continue;
+        const std::string shop = std::to_string(event.shop);
+        return SheetOf{prefix + shop + "/" + event.folder + shop + ".plist", true, event.shop, event.folder};
+    }
     for (const char* folder : {"Gameshop", "Material"}) {
         const std::string prefix = std::string(kPicture) + folder + "/";
         if (frame.rfind(prefix, 0) != 0) continue;

@@ -60,6 +60,7 @@ void levelScene(Shop& shop, const LevelScene& scene) {
                          "AllRes/Picture/Gameshop/public/GameshopPublic.plist",
                          "AllRes/Picture/Gameshop/" + shopId + "/Gameshop" + shopId + ".plist",
                          "AllRes/Picture/Material/" + shopId + "/Material" + shopId + ".plist"};
+    layout.codeSheets.insert(layout.codeSheets.end(), scene.codeSheets.begin(), scene.codeSheets.end());
     shop.layout(layout);
 }
 

@@ -18,6 +18,8 @@ struct LevelScene {
     std::string rootName;
     std::vector<LayoutNode> operateBg;
     std::vector<LayoutNode> operation;
+    // Sheets of pictures the scene's code shows besides the common and the restaurant's own.
+    std::vector<std::string> codeSheets;
 };
 void levelScene(Shop& shop, const LevelScene& scene);
 

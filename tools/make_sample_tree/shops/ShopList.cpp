@@ -9,6 +9,7 @@ const std::vector<ShopEntry>& registeredShops() {
         {2, "ice cream", describeIceCream}, {3, "western", describeWestern}, {4, "sushi", describeSushi},
         {5, "seafood", describeSeaFood},    {6, "pasta", describePasta},     {7, "bar", describeBar},
         {11, "barbecue", describeBarbecue},
+        {13, "thanksgiving", describeThanksGiving},
     };
     return shops;
 }

@@ -13,5 +13,6 @@ void describeSeaFood(Shop& shop);
 void describePasta(Shop& shop);
 void describeBar(Shop& shop);
 void describeBarbecue(Shop& shop);
+void describeThanksGiving(Shop& shop);
 
 }  // namespace sample_tree

@@ -1,0 +1,76 @@
+#include <string>
+#include <vector>
+
+#include "Shop.h"
+#include "shops/PlateLayout.h"
+#include "shops/ThanksGiving/ThanksGivingParts.h"
+
+namespace sample_tree {
+
+namespace {
+
+const char* const kGameshop = "AllRes/Picture/Gameshop/13/";
+const double kColumn = 110.0;
+const double kHeight = 160.0;
+
+struct Dish {
+    int id;
+    std::vector<int> foods;  // the empty plate first
+};
+
+// A plate takes the roast turkey, the mashed potato and the cranberry sauce, every dish on the way to the
+// whole one whatever the order the foods land in; the tutorial lays the turkey, the potato and the sauce.
+const Dish kDishes[] = {
+    {5301, {kEmptyPlate, 1211}},
+    {5302, {kEmptyPlate, 1212}},
+    {5303, {kEmptyPlate, 1211, 1212}},
+    {5304, {kEmptyPlate, kRoastTurkey}},
+    {5305, {kEmptyPlate, kRoastTurkey, 1212}},
+    {5306, {kEmptyPlate, kRoastTurkey, 1211}},
+    {5307, {kEmptyPlate, kRoastTurkey, 1212, 1211}},
+};
+
+double column(int n) {
+    return kColumn * (n - 1) + kColumn / 2;
+}
+
+}  // namespace
+
+// Four plates in a row, each with a plate picture the code hides, the dish's anchor and a hit panel; no
+// locks: only the plates the level opens take part.
+void describeThanksGivingPlates(Shop& shop) {
+    plateStation(shop, kPlates, "Plates", shop.textBlock() + kMachineTexts, "盘子", {2, 3, 4});
+    const double width = kColumn - 10;
+    std::vector<LayoutNode> nodes;
+    for (LayoutNode& plate : slots(4, [](int n) {
+             return image(slotName("PlateImage%d", n), std::string(kGameshop) + "PlateBg.png")
+                 .at(column(n), 30);
+         }))
+        nodes.push_back(plate);
+    for (LayoutNode& anchor :
+         slots(4, [](int n) { return node(slotName("FoodNode%d", n)).at(column(n), 30); }))
+        nodes.push_back(anchor);
+    for (LayoutNode& hit : slots(4, [width](int n) {
+             return panel(slotName("Collision_Panel%d", n), width, kHeight - 10).at(column(n) - width / 2, 5);
+         }))
+        nodes.push_back(hit);
+    Layout layout;
+    layout.key = "Scene/ThanksGiving/ThsSlaver/ThsSlaver.csb";
+    layout.root = node("ThsSlaver").size(kColumn * 4, kHeight).children(nodes);
+    shop.layout(layout);
+    shop.picture(std::string(kGameshop) + "PlateBg.png", 100, 40);
+    shop.ingredient({kEmptyPlate,
+                     "Plate",
+                     thanksFoodText(shop, kEmptyPlate),
+                     "盘子",
+                     kPlates,
+                     0,
+                     {"ths1216.png"},
+                     {1},
+                     100,
+                     40});
+    for (const Dish& dish : kDishes) plateDish(shop, dish.id, dish.foods, kPlates);
+    for (const char* sound : {"voice/Food_Drop", "voice/TakeUp_Plate"}) shop.sound(sound, 0.5);
+}
+
+}  // namespace sample_tree
