@@ -23,7 +23,6 @@ struct FactoryCase {
 };
 
 const FactoryCase kFactory[] = {
-    {1, 8, "CakeScene", "Scene/CakeScene/CakeScene.csb"},
     {1, 9, "PizzaScene", "Scene/Pizza/PizzaScene.csb"},
     {1, 10, "ChineseFoodScene", "Scene/ChineseFood/ChineseFoodScene.csb"},
     {1, 12, "IndiaScene", "Scene/India/IndiaScene.csb"},
@@ -73,6 +72,7 @@ TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
         {5, 3, "SeaFoodScene", "SeaFoodScene"},
         {6, 1, "PastaScene", "PastaScene"},
         {7, 1, "BarScene", "BarScene"},
+        {8, 1, "CakeScene", "CakeScene"},
         {11, 1, "BbcScene", "BbcScene"},
         {1, 99, "MainScene", nullptr},
         {2, 99, "MainScene", nullptr},

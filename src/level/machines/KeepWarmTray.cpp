@@ -177,6 +177,11 @@ bool KeepWarmTray<Base>::findOwnSlot(Node* root, int slot) {
 
     picture->setTag(-1);
     picture->setVisible(false);
+    if (m_rules.openSlotsOnly && slot >= m_nslotnum) {
+        if (particle) particle->stopSystem();
+        if (lock) lock->setVisible(true);
+        return true;
+    }
     RetainedNodes::append(m_vfoodimage, static_cast<Node*>(picture));
     RetainedNodes::append(m_vcollision, static_cast<Node*>(panel));
     m_vcollisionpos.push_back(panel->getPosition());
@@ -242,13 +247,15 @@ bool KeepWarmTray<Base>::showFood(int slot, int foodId) {
         const VariantMap* row = DataManager::shareDataManager()->getFoodData(this->m_nshopid, foodId);
         const VariantMap* entry = nullptr;
         if (!row || !pictureEntry(this->m_nshopid, foodId, *row, entry)) return false;
+        const char* folder = m_rules.pictureFolder;
         auto* picture = static_cast<ImageView*>(m_vfoodimage[static_cast<size_t>(slot)]);
         picture->setVisible(true);
         picture->setTag(foodId);
         if (entry) {
-            if (m_rules.unifyLevelPictures && row->at("img").asList().size() > 1)
+            if (m_rules.unifyEveryPicture ||
+                (m_rules.unifyLevelPictures && row->at("img").asList().size() > 1))
                 picture->setUnifySizeEnabled(true);
-            FoodPicture::show(picture, this->m_nshopid, *entry);
+            FoodPicture::show(picture, this->m_nshopid, *entry, folder);
         }
         return true;
     }
@@ -331,7 +338,7 @@ bool KeepWarmTray<Base>::pictureEntry(int shopId, int foodId, const VariantMap& 
         entry = &list.front().asMap();
     else if (!list.empty())
         entry = FoodPicture::entryAt(list, FoodPicture::ingredientLevel(shopId, foodId));
-    if (!entry || FoodPicture::canShow(shopId, *entry)) return true;
+    if (!entry || FoodPicture::canShow(shopId, *entry, m_rules.pictureFolder)) return true;
     Log::warn("Level", "holder %d: food %d of restaurant %d has no picture to show, not taken",
               this->m_nequipmentid, foodId, shopId);
     return false;
@@ -354,6 +361,12 @@ void KeepWarmTray<Base>::showPicture(int shopId, int foodId, const VariantMap& r
 template <class Base>
 void KeepWarmTray<Base>::completeAddStep() {
     if (const GuideStep* step = StationGuide::current(m_rules.addSteps)) StationGuide::post(step->posts);
+}
+
+template <class Base>
+void KeepWarmTray<Base>::completeAddStepOn(int slot, int foodId) {
+    const GuideGateRow* row = m_rules.addStepsOn.current();
+    if (row && row->item == slot && row->food == foodId && row->posts) StationGuide::post(row->posts);
 }
 
 template <class Base>
@@ -449,6 +462,7 @@ bool KeepWarmTray<Base>::lay(int slot, int foodId) {
     if (!m_rules.addSound.empty()) MachineSounds::playOnce(m_rules.addSound);
     warm(slot);
     completeAddStep();
+    completeAddStepOn(slot, foodId);
     return true;
 }
 
@@ -464,7 +478,7 @@ template <class Base>
 bool KeepWarmTray<Base>::slotIsFree(int slot) const {
     if (!validSlot(slot, "a free test")) return false;
     const Node* picture = m_vfoodimage[static_cast<size_t>(slot)];
-    return m_rules.ownPictures ? !picture->isVisible() : picture->getTag() == -1;
+    return m_rules.ownPictures && !m_rules.freeByTag ? !picture->isVisible() : picture->getTag() == -1;
 }
 
 template <class Base>
@@ -480,7 +494,7 @@ template <class Base>
 void KeepWarmTray<Base>::cool(int slot) {
     stopGlow(slot);
     if (ParticleSystem* particle = RetainedNodes::entryOf(m_vparticle, slot)) {
-        particle->setVisible(false);
+        if (!m_rules.particleStaysShown) particle->setVisible(false);
         particle->stopSystem();
     }
 }
@@ -492,6 +506,7 @@ void KeepWarmTray<Base>::liftSlot(int slot) {
     m_vfoodimage[at]->setVisible(false);
     MachineParking::park(m_vcollision[at]);
     cool(slot);
+    if (!m_rules.pickSound.empty()) MachineSounds::playOnce(m_rules.pickSound);
 }
 
 template <class Base>
@@ -522,6 +537,7 @@ void KeepWarmTray<Base>::flyBackSlot(ImageView* dragged, int slot) {
         m_vfoodimage[at]->setVisible(true);
         MachineParking::goHome(m_vcollision[at], m_vcollisionpos[at]);
         warm(slot);
+        if (!m_rules.landSound.empty()) MachineSounds::playOnce(m_rules.landSound);
     });
 }
 

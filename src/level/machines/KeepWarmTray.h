@@ -41,8 +41,19 @@ struct TrayRules {
     std::string picture = "Meat_Image%d";  // records and own slots: the slot's own picture
     std::string anchor;                    // slots: where the slot's picture stands
     bool ownPictures = false;              // own slots
-    // A food row's "img" list of two or more entries switches the picture's unify-size on before loading.
+    // A food row's "img" list of two or more entries switches the picture's unify-size on before loading;
+    // with unifyEveryPicture every entry does.
     bool unifyLevelPictures = false;
+    bool unifyEveryPicture = false;
+    // Own slots: the folder of the "img" frames ("AllRes/Picture/<folder>/<shop>/").
+    const char* pictureFolder = "Gameshop";
+    // Own slots: only the open slots enter the lists (the others do not exist for the scene); else all.
+    bool openSlotsOnly = false;
+    // Own slots: a slot is free while its picture is tagged -1, so one whose food is being dragged is taken;
+    // else while its picture is hidden.
+    bool freeByTag = false;
+    // The particle is only stopped, never hidden, when the slot cools.
+    bool particleStaysShown = false;
 
     // The usable slots are the owned level's "num"; a count above 0 makes that many usable whatever the
     // player owns, and the holder then reads no equipment level.
@@ -61,10 +72,14 @@ struct TrayRules {
 
     // Routed foods: the debug prompt for another restaurant's food.
     std::string routedShopError;
-    // Played when a food is laid; empty: silent.
+    // Played when a food is laid, when a food is lifted and when a food given back lands; empty: silent.
     std::string addSound;
+    std::string pickSound;
+    std::string landSound;
     // Tutorial steps that laying a food completes.
     std::vector<GuideStep> addSteps;
+    // Steps that only the row's food laid on the row's slot completes; other foods leave the step.
+    GuideGate addStepsOn;
 };
 
 // A keep-warm holder, written once for the members of every restaurant, over the node kind they are (a
@@ -102,6 +117,7 @@ protected:
 
     // The step a laid food completes, when the tutorial stands at one.
     void completeAddStep();
+    void completeAddStepOn(int slot, int foodId);
 
     // Both forms.
     int m_nslotnum = -1;

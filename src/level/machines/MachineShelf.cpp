@@ -19,6 +19,8 @@ void play(const std::string& sound) {
 SupplyShelf<BaseMachine>::~SupplyShelf() {
     for (Node* shadow : m_vshadowimg)
         if (shadow) shadow->release();
+    for (Node* part : m_vleavingpart)
+        if (part) part->release();
 }
 
 void SupplyShelf<BaseMachine>::showItem(int index, bool shown) {
@@ -29,6 +31,7 @@ void SupplyShelf<BaseMachine>::showItem(int index, bool shown) {
 void SupplyShelf<BaseMachine>::touchMaterial(int index) {
     if (!pickItem(index)) return;
     if (rules().items[static_cast<size_t>(index)].leaves) showItem(index, false);
+    if (Node* part = m_vleavingpart[static_cast<size_t>(index)]) part->setVisible(false);
 }
 
 void SupplyShelf<BaseMachine>::removeMaterial(int index) {
@@ -36,6 +39,7 @@ void SupplyShelf<BaseMachine>::removeMaterial(int index) {
     const ShelfItem& item = rules().items[static_cast<size_t>(index)];
     // A bottle is back on the shelf with its shadow; an endless item never left it.
     if (item.leaves) showItem(index, true);
+    if (Node* part = m_vleavingpart[static_cast<size_t>(index)]) part->setVisible(true);
     play(item.useSound);
 }
 
@@ -52,6 +56,10 @@ void SupplyShelf<BaseMachine>::fallingToMachine(ImageView* image, int index) {
     if (item.givenBackGone) {
         image->removeFromParent();
         if (item.leaves) showItem(index, true);
+        return;
+    }
+    if (Node* part = m_vleavingpart[static_cast<size_t>(index)]) {
+        flyBackTo(image, part, [part] { part->setVisible(true); });
         return;
     }
     flyBackTo(image, node, [this, index] { showItem(index, true); });
@@ -72,6 +80,11 @@ bool SupplyShelf<BaseMachine>::initShelf(int shopId, int chapterId) {
             shadow->setVisible(m_vmaterialimage[index]->isVisible());
         }
         m_vshadowimg.push_back(shadow);
+        Node* part = item.leavingPart.empty()
+                         ? nullptr
+                         : StationLayout::find<Node>(m_vmaterialimage[index], item.leavingPart);
+        if (part) part->retain();
+        m_vleavingpart.push_back(part);
     }
     if (!rules().answersImages) return true;
     for (Node* picture : m_vmaterialimage) {

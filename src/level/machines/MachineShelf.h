@@ -35,6 +35,8 @@ protected:
 
     // By item: the shadow it stands on (held here), or null.
     std::vector<engine::Node*> m_vshadowimg;
+    // By item: the part of its look that leaves while dragged (held here), or null.
+    std::vector<engine::Node*> m_vleavingpart;
 
 private:
     // The item and its shadow shown or hidden together.

@@ -99,7 +99,14 @@ bool PlateStation<Base>::findPlateNodes(Node* root) {
                 hidden->setVisible(false);
         }
         // Without locks a closed plate takes no part at all.
-        if (!locks && !plateOpen(plate)) continue;
+        if (!locks && !plateOpen(plate)) {
+            if (!m_rules.plateImage.empty()) {
+                if (auto* image = StationLayout::find<ImageView>(
+                        root, StationLayout::slotName(m_rules.plateImage.c_str(), plate)))
+                    image->setVisible(false);
+            }
+            continue;
+        }
         auto* lock = locks ? StationLayout::find<ImageView>(
                                  root, StationLayout::slotName(m_rules.lockImage.c_str(), plate))
                            : nullptr;
@@ -153,6 +160,7 @@ void PlateStation<Base>::initData() {
 
 template <class Base>
 ImageView* PlateStation<Base>::basePicture(int plate) {
+    if (startsEmpty()) return emptyPicture(plate);
     const bool open = plateOpen(plate);
     const size_t at = std::min(static_cast<size_t>(plate), m_rules.baseFoods.size() - 1);
     const int base = m_rules.baseFoods[at];
@@ -187,9 +195,19 @@ ImageView* PlateStation<Base>::basePicture(int plate) {
 }
 
 template <class Base>
+ImageView* PlateStation<Base>::emptyPicture(int plate) {
+    ImageView* picture = ImageView::create(m_rules.emptyPicture);
+    picture->setTag(-1);
+    picture->setVisible(false);
+    m_vfoodnode[static_cast<size_t>(plate)]->addChild(picture);
+    return picture;
+}
+
+template <class Base>
 void PlateStation<Base>::lockPlate(int plate) {
-    if (!m_vlockimg.empty()) m_vlockimg[static_cast<size_t>(plate)]->setVisible(true);
-    if (!m_vplateimg.empty()) m_vplateimg[static_cast<size_t>(plate)]->setVisible(false);
+    const size_t at = static_cast<size_t>(plate);
+    if (at < m_vlockimg.size()) m_vlockimg[at]->setVisible(true);
+    if (at < m_vplateimg.size()) m_vplateimg[at]->setVisible(false);
 }
 
 template <class Base>
@@ -275,7 +293,13 @@ int PlateStation<Base>::combinedDish(int shopId, int foodId, int item) {
         return -1;
     }
     const int current = getCombinationId(0, item);
-    if (current == -1) return -1;
+    if (current == -1) {
+        // An empty plate of the form that starts empty takes one of its start foods first.
+        const bool starts = startsEmpty() && item >= 0 && static_cast<size_t>(item) < m_voperateimg.size() &&
+                            std::find(m_rules.startFoods.begin(), m_rules.startFoods.end(), foodId) !=
+                                m_rules.startFoods.end();
+        return starts ? foodId : -1;
+    }
     return StationFood::composedWith(shopId, current, foodId);
 }
 
@@ -376,7 +400,7 @@ void PlateStation<Base>::restartPlate(int plate) {
     putPlateBack(plate);
     ImageView* base = basePicture(plate);
     RetainedNodes::replace(m_voperateimg, static_cast<size_t>(plate), base);
-    if (base->getTag() == -1) return;
+    if (base->getTag() == -1 || !m_rules.popIn) return;
     PlateLook::popIn(base, plateScale(plate));
 }
 

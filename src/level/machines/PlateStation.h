@@ -58,6 +58,12 @@ struct PlateRules {
     // The plate-indexed form: each plate's base food, on which it starts and starts again after a dish
     // left. Without them the plates start empty and hold records of the bases routed to them.
     std::vector<int> baseFoods;
+    // The plate-indexed form's other start: a plate starts (and starts again) empty, showing emptyPicture
+    // hidden and tagged -1, and takes only one of these foods first, which it then carries.
+    std::vector<int> startFoods;
+    std::string emptyPicture;
+    // A used dish's base grows back in; without it the base is back at once.
+    bool popIn = true;
     // The dish picture's scale by plate; 1 when absent.
     std::vector<float> scales;
     // Where a dish picture stands on its plate's food node: its bottom middle, or with this its centre.
@@ -163,7 +169,8 @@ private:
         int open;
     };
 
-    bool plateIndexed() const { return !m_rules.baseFoods.empty(); }
+    bool plateIndexed() const { return !m_rules.baseFoods.empty() || !m_rules.startFoods.empty(); }
+    bool startsEmpty() const { return !m_rules.startFoods.empty(); }
     // The plates of the layout, open or locked by their kinds, and the plate-indexed form's bases.
     bool buildPlates(engine::Node* root);
     bool findPlateNodes(engine::Node* root);
@@ -188,6 +195,8 @@ private:
     // The base food's picture of an open plate, or its locked plate's hidden one; a plate whose base cannot
     // be drawn stays locked (reported), with a hidden stand-in outside the scene.
     engine::ImageView* basePicture(int plate);
+    // The hidden empty picture of a plate that starts empty, on its food node.
+    engine::ImageView* emptyPicture(int plate);
     void lockPlate(int plate);
     // The plate's food node shown and its hit panel home again (liftParksPlate).
     void putPlateBack(int plate);

@@ -31,6 +31,24 @@ struct ProducerRules {
     std::string quickKey;
     // A making of no length (or less) shows the bar full; else it shows none.
     bool noWaitShowsFull = false;
+
+    // The tick's interval. With realCountdown the wait counts down by the interval in single precision
+    // (a making starts at a whole number of seconds) and the records hold it as a float; otherwise it is
+    // counted in whole seconds.
+    float tick = 1.0f;
+    bool realCountdown = false;
+    // Per-slot hit panels ("%d": the slot + 1) instead of the one of all slots; a pick parks only the
+    // picked slot's, so the other products stay pickable.
+    std::string slotCollision;
+    // Progress shown by so many pictures ("%d": from 1) instead of the bar: the first floor(made / total x
+    // count) shown, a making of no length or less showing all of them. Empty: the bar.
+    std::string progressPictures;
+    int progressCount = 0;
+    // The most slots whatever the level's "num" (logged when more are asked); 0: no limit.
+    int maxSlots = 0;
+    // A finished product carries the food's "upid" (the record's "jumpid"; -1 without one) instead of the
+    // food itself.
+    bool handsOnNextStage = false;
 };
 
 // A machine that makes one food by itself, one slot at a time, always into the lowest empty slot, with one
@@ -55,6 +73,10 @@ public:
     // The percent the bar shows of a making of total seconds with left to go; a making of no length shows
     // none, or, with noWaitFull, a making of no length or less shows full.
     static double percentMade(int total, int left, bool noWaitFull = false);
+    // How many of count progress pictures a making of total seconds shows, left to go after a tick of
+    // elapsed seconds: floor((total - left + elapsed) / total x count) in single precision, at most count;
+    // a making of no length or less shows all of them.
+    static int picturesMade(float total, float left, float elapsed, int count);
 
 protected:
     explicit SelfRunningProducer(ProducerRules rules);
@@ -90,13 +112,24 @@ protected:
     engine::Vec2 m_collisionpos;
     std::vector<engine::ImageView*> m_vmaterialimage;
     engine::VariantList m_vslotdata;
+    // With per-slot hit panels: each open slot's panel and its home.
+    std::vector<engine::Node*> m_vcollision;
+    std::vector<engine::Vec2> m_vcollisionpos;
+    std::vector<engine::Node*> m_vloadimg;
+    // What a finished product is tagged with.
+    int m_njumpid = -1;
 
 private:
     bool validSlot(int slot, const char* operation) const {
         return this->holdsItem(slot, m_vslotdata.size(), operation);
     }
+    bool findSlotPanel(engine::Node* root, int slot);
     void setBar(double percent);
-    void panelHome();
+    void showProgress(int shown);
+    void panelHome(int slot);
+    void startTick();
+    // A wait in the records' kind: a float with realCountdown, else an int.
+    engine::Variant waitValue(float seconds) const;
 
     ProducerRules m_rules;
 };

@@ -117,6 +117,9 @@ void ShelfCore<Base>::buildItem(Node* items, Node* covers, Node* boxes, int item
                 node->setVisible(true);
                 if (cover) cover->setVisible(false);
             }
+        } else if (m_rules.lockedLooksBuilt) {
+            // Built now so that a later look-up finds its parts; it stays hidden and untagged.
+            if (!showLook(item, node, 0)) picture = node;
         } else if (!m_rules.emptyNode.empty()) {
             Node* empty =
                 UiManager::GetChildByName(node, StationLayout::slotName(m_rules.emptyNode.c_str(), item));

@@ -31,6 +31,10 @@ struct ShelfItem {
     // The machine-map form: a picture below the rules' shadow panel that the item stands on; it is shown
     // while the item is, and leaves and comes back with it. Empty: none.
     std::string shadow;
+    // The machine-map form: the child of the item's look that leaves the shelf while the food is dragged
+    // (a spoon), is back when the food is used and is where a food given back flies to; the item itself
+    // stays. Empty: none.
+    std::string leavingPart;
 };
 
 // A shelf that keeps a stock of ready portions of one food instead of endless ingredients: as many as the
@@ -57,6 +61,8 @@ struct ShelfRules {
     bool unownedWithoutSaveRow = false;
     // The machine-map form offers its items as the interface's image list (else its node list).
     bool answersImages = false;
+    // An item not owned is built with its level-0 look, hidden; else it gets no look.
+    bool lockedLooksBuilt = false;
     // Holds the items' shadows (the machine-map form); empty: the root.
     std::string shadowPanel;
     // Every item is on offer as the layout draws it, whatever the player owns: no level is read and no

@@ -8,6 +8,7 @@ const std::vector<ShopEntry>& registeredShops() {
     static const std::vector<ShopEntry> shops = {
         {2, "ice cream", describeIceCream}, {3, "western", describeWestern}, {4, "sushi", describeSushi},
         {5, "seafood", describeSeaFood},    {6, "pasta", describePasta},     {7, "bar", describeBar},
+        {8, "cake shop", describeCake},
         {11, "barbecue", describeBarbecue},
         {13, "thanksgiving", describeThanksGiving},
     };

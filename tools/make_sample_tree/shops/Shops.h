@@ -12,6 +12,7 @@ void describeSushi(Shop& shop);
 void describeSeaFood(Shop& shop);
 void describePasta(Shop& shop);
 void describeBar(Shop& shop);
+void describeCake(Shop& shop);
 void describeBarbecue(Shop& shop);
 void describeThanksGiving(Shop& shop);
 
