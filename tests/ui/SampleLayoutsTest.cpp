@@ -1867,6 +1867,10 @@ TEST_F(SampleLayoutsTest, EachRestaurantSceneHoldsTheNodesItsSceneLooksUp) {
          {},
          {"ThsAccessories_Node", "ThsFrypan_Node", "ThsJuice_Node", "ThsKeepHot_Node", "ThsOven_Node",
           "ThsSlaver_Node"}},
+        {"Scene/India/IndiaScene.csb",
+         {},
+         {"IndiaAccessories_Node", "IndiaBakingPan_Node", "IndiaFryingPan_Node", "IndiaMilkTea_Node",
+          "IndiaSalver_Node"}},
     };
     for (const SceneNodes& scene : scenes) {
         SCOPED_TRACE(scene.layout);

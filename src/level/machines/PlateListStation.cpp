@@ -21,6 +21,8 @@ PlateListStation::PlateListStation(PlateListRules rules) : m_rules(std::move(rul
 
 PlateListStation::~PlateListStation() {
     RetainedNodes::releaseAll(m_vlockimg, m_vfoodnode, m_vfoodimg, m_vcollision);
+    for (Node* under : m_vunderimg)
+        if (under) under->release();
 }
 
 bool PlateListStation::initPlates(int shopId, int chapterId, int equipmentId) {
@@ -34,14 +36,28 @@ bool PlateListStation::initPlates(int shopId, int chapterId, int equipmentId) {
     for (int plate = 0; plate < m_rules.plates; ++plate) {
         auto* lock =
             StationLayout::find<Node>(root, StationLayout::slotName(m_rules.lockImage.c_str(), plate));
-        auto* food = StationLayout::find<Node>(root, StationLayout::slotName("FoodNode%d", plate));
+        auto* food =
+            StationLayout::find<Node>(root, StationLayout::slotName(m_rules.foodNode.c_str(), plate));
         auto* panel = StationLayout::find<Panel>(root, StationLayout::slotName("Collision_Panel%d", plate));
-        if (!lock || !food || !panel) return false;
+        bool complete = lock && food && panel;
+        Node* under = StationLayout::findSlotNode<Node>(root, m_rules.underPlate, plate, complete);
+        if (!complete) return false;
+        if (under) under->setVisible(false);
         RetainedNodes::append(m_vlockimg, lock);
+        lock->setVisible(!open(plate));
+        if (!open(plate) && !m_rules.listsLockedPlates) {
+            // Out of the lists: the lock over the empty plate, nothing to hit.
+            if (ImageView* picture = basePicture()) {
+                picture->setScale(PlateLook::scaleOf(m_rules.scales, plate));
+                food->addChild(picture);
+            }
+            continue;
+        }
         RetainedNodes::append(m_vfoodnode, food);
         RetainedNodes::append(m_vcollision, static_cast<Node*>(panel));
+        if (under) under->retain();
+        m_vunderimg.push_back(under);
         m_vcollisionpos.push_back(panel->getPosition());
-        lock->setVisible(!open(plate));
         if (open(plate)) m_vmaterial[static_cast<size_t>(plate)] = m_rules.acceptance.start();
     }
     initData();
@@ -50,7 +66,8 @@ bool PlateListStation::initPlates(int shopId, int chapterId, int equipmentId) {
 
 void PlateListStation::initData() {
     RetainedNodes::releaseAll(m_vfoodimg);
-    for (int plate = 0; plate < m_rules.plates; ++plate) {
+    for (size_t at = 0; at < m_vfoodnode.size(); ++at) {
+        const int plate = static_cast<int>(at);
         ImageView* picture = nullptr;
         if (open(plate)) {
             picture = restingPicture(plate);
@@ -60,22 +77,45 @@ void PlateListStation::initData() {
             picture->setVisible(false);
         }
         picture->setScale(PlateLook::scaleOf(m_rules.scales, plate));
-        m_vfoodnode[static_cast<size_t>(plate)]->addChild(picture);
+        // The picture the plate had before is replaced.
+        m_vfoodnode[at]->removeAllChildren();
+        m_vfoodnode[at]->addChild(picture);
         RetainedNodes::append(m_vfoodimg, picture);
     }
 }
 
-int PlateListStation::genericId(int plate) const {
+ImageView* PlateListStation::basePicture() const {
+    ImageView* picture = DataManager::shareDataManager()->generateimgbyid(m_nshopid, m_rules.acceptance.base);
+    if (picture) picture->setTag(-1);
+    return picture;
+}
+
+const PlateListRules::Foundation* PlateListStation::foundationOf(const VariantList& list) const {
+    for (const PlateListRules::Foundation& foundation : m_rules.foundations)
+        if (ListAcceptance::holds(list, foundation.food)) return &foundation;
+    return nullptr;
+}
+
+int PlateListStation::genericId(int plate, const VariantList& list) const {
+    if (const PlateListRules::Foundation* foundation = foundationOf(list)) return foundation->genericId;
     return m_rules.genericBase + plate % std::max(m_rules.genericCycle, 1);
 }
 
 int PlateListStation::idOf(int plate, const VariantList& list) const {
     const int dish = DataManager::shareDataManager()->getComposeId(m_nshopid, list);
-    return dish == -1 ? genericId(plate) : dish;
+    return dish == -1 ? genericId(plate, list) : dish;
 }
 
 ImageView* PlateListStation::restingPicture(int plate) {
     const VariantList& list = m_vmaterial[static_cast<size_t>(plate)];
+    if (m_rules.emptyUntagged && m_rules.acceptance.baseOnly(list)) {
+        if (ImageView* empty = basePicture()) return empty;
+        Log::warn("Level", "plates %d: the empty plate %d has no picture, it shows the empty one",
+                  m_nequipmentid, plate + 1);
+        ImageView* picture = ImageView::create(FoodPicture::kEmpty);
+        picture->setTag(-1);
+        return picture;
+    }
     const int id = idOf(plate, list);
     ImageView* picture = DataManager::shareDataManager()->generateimgbyIdVec(m_nshopid, id, list, false);
     if (!picture) {
@@ -89,10 +129,13 @@ ImageView* PlateListStation::restingPicture(int plate) {
 
 void PlateListStation::show(int plate, ImageView* picture) {
     const size_t at = static_cast<size_t>(plate);
+    const PlateListRules::Foundation* foundation = foundationOf(m_vmaterial[at]);
     picture->setScale(PlateLook::scaleOf(m_rules.scales, plate));
+    picture->setPosition(Vec2(0.0f, foundation ? -foundation->drop : 0.0f));
     m_vfoodnode[at]->removeAllChildren();
     m_vfoodnode[at]->addChild(picture);
     RetainedNodes::replace(m_vfoodimg, at, picture);
+    if (Node* under = m_vunderimg[at]) under->setVisible(foundation != nullptr);
 }
 
 const VariantList& PlateListStation::getMaterialVec(int plate) const {
@@ -124,11 +167,11 @@ bool PlateListStation::addMaterial(int shopId, int foodId, int plate) {
         return false;
     }
     if (!open(plate) || !validPlate(plate, "an add")) return false;
-    VariantList grown = m_vmaterial[static_cast<size_t>(plate)];
-    grown.emplace_back(foodId);
-    // Drawn before the tutorial hears of the drop, so a plate that cannot show the food refuses it whole.
+    VariantList grown = m_rules.acceptance.with(m_vmaterial[static_cast<size_t>(plate)], foodId);
+    // Drawn before the tutorial hears of the drop, so a plate that cannot show the food refuses it whole;
+    // a refused food (a replacing one too) leaves the plate as it was.
     ImageView* picture =
-        DataManager::shareDataManager()->generateimgbyIdVec(m_nshopid, genericId(plate), grown, true);
+        DataManager::shareDataManager()->generateimgbyIdVec(m_nshopid, genericId(plate, grown), grown, true);
     if (!picture) {
         Log::warn("Level", "plates %d: plate %d cannot show food %d, not taken", m_nequipmentid, plate + 1,
                   foodId);
@@ -172,7 +215,7 @@ void PlateListStation::removeMaterial(int plate) {
     m_vmaterial[at] = m_rules.acceptance.start();
     ImageView* picture = restingPicture(plate);
     show(plate, picture);
-    PlateLook::popIn(picture, PlateLook::scaleOf(m_rules.scales, plate));
+    if (m_rules.popsIn) PlateLook::popIn(picture, PlateLook::scaleOf(m_rules.scales, plate));
     PlateLook::putBack(m_vfoodnode[at], m_vcollision[at], m_vcollisionpos[at]);
 }
 

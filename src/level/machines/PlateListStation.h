@@ -20,6 +20,15 @@ struct PlateListRules {
     std::string layout;
     int plates = 4;
     std::string lockImage = "Lock_Image%d";
+    // The node each plate's picture hangs in.
+    std::string foodNode = "FoodNode%d";
+    // A picture under each plate that a foundation shows; empty: none.
+    std::string underPlate;
+    // Every plate of the layout is in the lists, a locked one hidden with tag -1; else only the open ones
+    // are, and a locked plate keeps its lock and the base's picture.
+    bool listsLockedPlates = true;
+    // A list of the base alone shows the base's own picture tagged -1: an empty plate is never picked up.
+    bool emptyUntagged = false;
     // The picture's scale by plate; 1 when absent.
     std::vector<float> scales;
     // What a plate's list takes next.
@@ -28,6 +37,16 @@ struct PlateListRules {
     // is the one every plate's picture is drawn from while the list grows.
     int genericBase = -1;
     int genericCycle = 1;
+    // A food the rest of a plate is built on: while the list holds it the plate carries genericId instead,
+    // shows its under-plate picture and draws its picture drop points lower.
+    struct Foundation {
+        int food = -1;
+        int genericId = -1;
+        float drop = 0.0f;
+    };
+    std::vector<Foundation> foundations;
+    // A plate that starts again grows its picture in.
+    bool popsIn = true;
     // The hidden picture of a locked plate (tag -1).
     std::string lockedPicture;
     // Without the equipment the station is not made.
@@ -45,8 +64,9 @@ struct PlateListRules {
 // the list is matched as a set against the composition table: a list that makes a dish carries the dish's
 // id, any other list the generic id of its plate; while the list grows the plate shows the generic layout
 // with the items it holds, at set-up and after a served plate the dish's own picture when the list is one.
-// The item index is the plate: every plate of the layout is in the lists, a locked one hidden with tag -1.
-// A picture that cannot be built leaves the plate as it was (a drop is refused) or shows the empty picture.
+// The item index is the plate: every plate of the layout is in the lists, a locked one hidden with tag -1,
+// or only the open ones. A picture that cannot be built leaves the plate as it was (a drop is refused) or
+// shows the empty picture.
 class PlateListStation : public StationNode<BaseMachine> {
 public:
     ~PlateListStation() override;
@@ -60,6 +80,10 @@ public:
     const engine::VariantList& getMaterialVec(int plate) const;
     // The id the plate carries now: its dish, else its generic id; -1 for a locked plate.
     int plateId(int plate) const;
+    // The generic id of what the plate holds now, whose layout draws it.
+    int genericPlateId(int plate) const { return genericId(plate, getMaterialVec(plate)); }
+    // Whether the plate holds one of the foundations.
+    bool holdsFoundation(int plate) const { return foundationOf(getMaterialVec(plate)) != nullptr; }
 
     void touchMaterial(int plate) override;
     void removeMaterial(int plate) override;
@@ -83,6 +107,7 @@ protected:
     std::vector<engine::Node*> m_vfoodnode;
     std::vector<engine::ImageView*> m_vfoodimg;
     std::vector<engine::Node*> m_vcollision;
+    std::vector<engine::Node*> m_vunderimg;  // by listed plate, null without under-plate pictures
     std::vector<engine::VariantList> m_vmaterial;
 
 private:
@@ -90,14 +115,18 @@ private:
     bool validPlate(int plate, const char* operation) const {
         return holdsItem(plate, m_vfoodimg.size(), operation);
     }
-    int genericId(int plate) const;
+    int genericId(int plate, const engine::VariantList& list) const;
+    const PlateListRules::Foundation* foundationOf(const engine::VariantList& list) const;
     // The dish the list makes, else the plate's generic id.
     int idOf(int plate, const engine::VariantList& list) const;
     // The plate's picture at rest: the dish's own when the list is one, else the generic layout; the empty
     // picture (logged) when it cannot be drawn. Tagged with the plate's id.
     engine::ImageView* restingPicture(int plate);
-    // The plate's picture becomes picture, scaled, alone on its food node.
+    // The plate's picture becomes picture, scaled, alone on its food node, placed and with the under-plate
+    // picture as its list's foundation says.
     void show(int plate, engine::ImageView* picture);
+    // The base's own picture, tagged -1; null when it cannot be drawn.
+    engine::ImageView* basePicture() const;
 
     PlateListRules m_rules;
     const engine::VariantList m_none;

@@ -104,7 +104,7 @@ void ShelfCore<Base>::buildItem(Node* items, Node* covers, Node* boxes, int item
                       : nullptr;
     const bool complete = node && collision && (cover || !hasCover);
     // The owned level is read whatever the layout holds: a save without the row stays the fatal error.
-    const int level = m_rules.alwaysOffered ? 0 : ownedLevel(spec.foodId);
+    const int level = (m_rules.alwaysOffered || spec.always) ? 0 : ownedLevel(spec.foodId);
 
     Node* picture = node;
     int tag = level >= 0 || m_rules.keepsIdWhenUnowned ? spec.foodId : -1;
@@ -112,7 +112,7 @@ void ShelfCore<Base>::buildItem(Node* items, Node* covers, Node* boxes, int item
         node->setVisible(false);
         if (cover) cover->setVisible(true);
         if (level >= 0) {
-            picture = m_rules.alwaysOffered ? node : showLook(item, node, level);
+            picture = (m_rules.alwaysOffered || spec.always) ? node : showLook(item, node, level);
             if (picture) {
                 node->setVisible(true);
                 if (cover) cover->setVisible(false);

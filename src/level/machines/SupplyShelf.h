@@ -28,6 +28,8 @@ struct ShelfItem {
     std::string giveBackSound;
     // With the shelf's cover pattern: the item has a cover (lock) of its own; without, it has none.
     bool covered = true;
+    // Offered whatever the save holds, in the layout's own picture (no looks, no level read).
+    bool always = false;
     // The machine-map form: a picture below the rules' shadow panel that the item stands on; it is shown
     // while the item is, and leaves and comes back with it. Empty: none.
     std::string shadow;

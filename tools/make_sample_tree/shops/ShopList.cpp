@@ -10,6 +10,7 @@ const std::vector<ShopEntry>& registeredShops() {
         {5, "seafood", describeSeaFood},    {6, "pasta", describePasta},     {7, "bar", describeBar},
         {8, "cake shop", describeCake},
         {11, "barbecue", describeBarbecue},
+        {12, "Indian", describeIndia},
         {13, "thanksgiving", describeThanksGiving},
     };
     return shops;
