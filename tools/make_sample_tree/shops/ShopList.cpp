@@ -12,6 +12,7 @@ const std::vector<ShopEntry>& registeredShops() {
         {11, "barbecue", describeBarbecue},
         {12, "Indian", describeIndia},
         {13, "thanksgiving", describeThanksGiving},
+        {14, "christmas", describeChristmas},
     };
     return shops;
 }

@@ -16,5 +16,6 @@ void describeCake(Shop& shop);
 void describeBarbecue(Shop& shop);
 void describeIndia(Shop& shop);
 void describeThanksGiving(Shop& shop);
+void describeChristmas(Shop& shop);
 
 }  // namespace sample_tree

@@ -1,0 +1,15 @@
+#include "Shop.h"
+#include "shops/Christmas/ChristmasParts.h"
+#include "shops/Shops.h"
+
+namespace sample_tree {
+
+void describeChristmas(Shop& shop) {
+    describeChristmasChapters(shop);
+    describeChristmasShelf(shop);
+    describeChristmasRoasts(shop);
+    describeChristmasPlates(shop);
+    describeCandyMachine(shop);
+}
+
+}  // namespace sample_tree
