@@ -26,6 +26,12 @@ const Stage kStages[] = {
 }  // namespace
 
 void describeChristmasRoasts(Shop& shop) {
+    // The oven's row, which the roasts' stages name; its layout comes with the oven.
+    shop.equipment({kChristmasOven,
+                    "Roasting oven",
+                    shop.textBlock() + 72,
+                    "烤炉",
+                    {{5, 2, 0, 0, 0}, {6, 3, 800, 3, 20}, {7, 4, 1600, 6, 40}}});
     int text = shop.textBlock() + 10;
     for (const Stage& stage : kStages) {
         const std::string picture = "chm" + std::to_string(stage.id) + ".png";
