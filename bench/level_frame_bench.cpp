@@ -1,8 +1,8 @@
-// One frame of the hamburger restaurant's level (and of the seafood restaurant's, below) at its busiest,
-// built from the sample tree by the scene factory: four customers waiting at the four seats, four coin piles
-// waiting, every machine at its top level with every slot in use (four patties in the pan, the keep-warm
-// tray's three slots, four plates, both baskets of chips and of chicken frying, both finished-food trays
-// full) and the three cola pourers pouring. The frame is the director's step: the level's tick, the
+// One frame of the hamburger restaurant's level (and of the seafood and pasta restaurants', below) at its
+// busiest, built from the sample tree by the scene factory: four customers waiting at the four seats, four
+// coin piles waiting, every machine at its top level with every slot in use (four patties in the pan, the
+// keep-warm tray's three slots, four plates, both baskets of chips and of chicken frying, both finished-food
+// trays full) and the three cola pourers pouring. The frame is the director's step: the level's tick, the
 // customers' and machines' ticks, the actions and the frame's touch-free dispatch.
 //
 // The copies argument puts that many busy levels side by side in one scene (the first from the scene
@@ -31,6 +31,12 @@
 #include "restaurants/hamburger/HamburgerScene.h"
 #include "restaurants/hamburger/KeepHot.h"
 #include "restaurants/hamburger/Slaver.h"
+#include "restaurants/pasta/PaCakeMachine.h"
+#include "restaurants/pasta/PaFryingPan.h"
+#include "restaurants/pasta/PaSlaver.h"
+#include "restaurants/pasta/PaSodaMachine.h"
+#include "restaurants/pasta/PaWaterTrap.h"
+#include "restaurants/pasta/PastaScene.h"
 #include "restaurants/seafood/CakesMachine.h"
 #include "restaurants/seafood/CornFryingPan.h"
 #include "restaurants/seafood/CrabFryingPan.h"
@@ -449,6 +455,151 @@ void BM_SeafoodFrameAtItsBusiest(benchmark::State& state) {
     state.counters["playing"] = SeafoodMembers::state(level) == kGameStatePlaying;
 }
 BENCHMARK(BM_SeafoodFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
+
+// The pasta restaurant's level at its busiest, built from the sample tree by the scene factory: every
+// machine at its top level and every food owned, six noodles boiling in the six pots, every soda slot and
+// the cake maker's making or full, a dish on the way on each of the four plates, every slot of the drain
+// tray holding a cooked pasta, four customers waiting at the four seats and four coin piles.
+constexpr int kPasta = 6;
+constexpr int kPastaChapter = 3;
+
+struct PastaMembers : PastaScene {
+    static int state(PastaScene* level) { return level->*(&PastaMembers::m_ngamestate); }
+    static std::vector<Customer*>& customers(PastaScene* level) {
+        return level->*(&PastaMembers::m_vcustomer);
+    }
+    static std::vector<VariantMap>& piles(PastaScene* level) { return level->*(&PastaMembers::m_vmoneydata); }
+    static PaSodaMachine* soda(PastaScene* level) { return level->*(&PastaMembers::m_psodamachine); }
+    static PaCakeMachine* maker(PastaScene* level) { return level->*(&PastaMembers::m_pcakemachine); }
+    static PaFryingPan* pots(PastaScene* level) { return level->*(&PastaMembers::m_pfryingpan); }
+    static PaSlaver* plates(PastaScene* level) { return level->*(&PastaMembers::m_pslaver); }
+    static PaWaterTrap* tray(PastaScene* level) { return level->*(&PastaMembers::m_pwatertrap); }
+};
+
+class BusyPasta {
+public:
+    BusyPasta() {
+        GlobalData* store = startBenchWorld(m_folder.path());
+        DataManager* data = DataManager::shareDataManager();
+        Director* director = Director::getInstance();
+        ownEverything(store, kPasta, 2, kPastaChapter);
+
+        LevelEntry::selectLevel(kPasta, kPastaChapter);
+        data->readFromPsdFile(kPasta);
+        Scene* scene = GameSceneManager::getGameSceneById(kPasta);
+        m_level = dynamic_cast<PastaScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
+        if (!m_level) return;
+        director->runWithScene(scene);
+        director->step(kFrame);
+        for (int i = 0; i < 600 && PastaMembers::state(m_level) != kGameStatePlaying; ++i) frame();
+        if (PastaMembers::state(m_level) != kGameStatePlaying || !PastaMembers::soda(m_level) ||
+            !PastaMembers::pots(m_level) || !PastaMembers::plates(m_level) || !PastaMembers::tray(m_level)) {
+            m_level = nullptr;
+            return;
+        }
+        fill();
+        TaskPool::getInstance()->drain();
+        for (int i = 0; i < 6; ++i) frame();
+    }
+    ~BusyPasta() { endBenchWorld(); }
+    BusyPasta(const BusyPasta&) = delete;
+    BusyPasta& operator=(const BusyPasta&) = delete;
+
+    bool built() const { return m_level != nullptr; }
+    PastaScene* level() const { return m_level; }
+
+    void frame() { Director::getInstance()->step(kFrame); }
+
+    // What finished since is started again: a burnt noodle taken out and a raw one put in, a ready soda and
+    // a cake taken, so that their machines work anew.
+    void rearm() {
+        PaFryingPan* pots = PastaMembers::pots(m_level);
+        const VariantList& noodles = pots->getMeatData();
+        for (size_t i = 0; i < noodles.size(); ++i) {
+            if (noodles[i].asMap().at("Materialstatus").asInt() != 2) continue;
+            pots->removeMaterial(static_cast<int>(i));
+            break;
+        }
+        while (pots->getMeatData().size() < kPots) {
+            const size_t before = pots->getMeatData().size();
+            m_level->MachineAddMaterial(kNoodlePot, kSpaghetti);
+            if (pots->getMeatData().size() == before) break;
+        }
+        PaSodaMachine* soda = PastaMembers::soda(m_level);
+        const VariantList& slots = soda->getSlotData();
+        for (size_t slot = 0; slot < slots.size(); ++slot) {
+            if (slots[slot].asMap().at("status").asInt() == 2) soda->removeMaterial(static_cast<int>(slot));
+        }
+        // With every slot full and nothing being made, one cake is taken, so that the maker makes again.
+        if (cakesFull() && !PastaMembers::maker(m_level)->getSlotData().empty())
+            PastaMembers::maker(m_level)->removeMaterial(0);
+    }
+
+private:
+    static constexpr int kNoodlePot = 2048, kSpaghetti = 1134;
+    static constexpr size_t kPots = 6;
+    static constexpr int kPlates = 4, kTraySlots = 3;
+
+    void fill() {
+        seatAndPay<PastaMembers>(m_level, [this] { frame(); });
+        // A dish on the way on every plate, a cooked pasta on every slot of the tray.
+        for (int plate = 0; plate < kPlates; ++plate)
+            PastaMembers::plates(m_level)->addMaterial(kPasta, 1132, plate);
+        for (int slot = 0; slot < kTraySlots; ++slot)
+            PastaMembers::tray(m_level)->addMaterial(kPasta, 1136, slot);
+        // The cake maker makes one cake at a time: the level runs until its slots are full.
+        for (int i = 0; i < 60 * 90 && !cakesFull(); ++i) {
+            frame();
+            if (i % 6 == 5) rearm();
+        }
+        rearm();
+    }
+
+    bool cakesFull() const {
+        const VariantList& cakes = PastaMembers::maker(m_level)->getSlotData();
+        return std::all_of(cakes.begin(), cakes.end(),
+                           [](const Variant& slot) { return slot.asMap().at("status").asInt() == 2; });
+    }
+
+    BenchFolder m_folder{"pasta-frame-bench"};
+    PastaScene* m_level = nullptr;
+};
+
+// Ten seconds of frames of the busy pasta level; the counters show every machine still busy.
+void BM_PastaFrameAtItsBusiest(benchmark::State& state) {
+    BusyPasta world;
+    if (!world.built()) {
+        state.SkipWithError("the pasta level was not built");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        world.frame();
+        if (++frames % 6 != 0) continue;
+        state.PauseTiming();
+        world.rearm();
+        state.ResumeTiming();
+    }
+    PastaScene* level = world.level();
+    double waiting = 0, sodas = 0, cakes = 0, plates = 0, tray = 0;
+    for (const Customer* customer : PastaMembers::customers(level)) waiting += customer->isWaiting();
+    for (const Variant& slot : PastaMembers::soda(level)->getSlotData())
+        sodas += slot.asMap().at("status").asInt() >= 1;
+    for (const Variant& slot : PastaMembers::maker(level)->getSlotData())
+        cakes += slot.asMap().at("status").asInt() >= 1;
+    for (int plate = 0; plate < 4; ++plate)
+        plates += PastaMembers::plates(level)->getMaterialVec(plate).size() > 1;
+    for (int slot = 0; slot < 3; ++slot) tray += !PastaMembers::tray(level)->getMachineisfree(slot);
+    state.counters["customers_waiting"] = waiting;
+    state.counters["piles"] = static_cast<double>(PastaMembers::piles(level).size());
+    state.counters["noodles"] = static_cast<double>(PastaMembers::pots(level)->getMeatData().size());
+    state.counters["sodas"] = sodas;
+    state.counters["cakes"] = cakes;
+    state.counters["plates"] = plates;
+    state.counters["tray"] = tray;
+    state.counters["playing"] = PastaMembers::state(level) == kGameStatePlaying;
+}
+BENCHMARK(BM_PastaFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
 }  // namespace
 

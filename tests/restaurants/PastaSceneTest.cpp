@@ -208,7 +208,7 @@ std::set<int> TestPastaScene::s_real;
 bool TestPastaScene::s_withVisitor = false;
 
 // The pasta scene on the sample tree: chapter 1 of shop 6, its level rows without "unlock" lists, every
-// food of the shop owned at level 0; the tutorials of chapters 1, 5 and 14 written over the tables, each
+// food of the shop owned at level 0; the tutorials of chapters 1, 5 and 14 in place of the sample's, each
 // sub-step's rectangle the whole screen but that of "Gt6_1_13", which holds the shelf alone; no customer
 // comes unless a test seats one. Unless a test says otherwise, every double is there: the drain tray with
 // one item, the plates with two (a plate of cheese on its base,
@@ -230,6 +230,11 @@ protected:
                 const bool restated = (*row)["sid"].GetInt() == kShop && own.count((*row)["ID"].GetInt());
                 row = restated ? rows.Erase(row) : row + 1;
             }
+        });
+        // The tests' own tutorials stand in for the sample's.
+        testing_support::GameTables::edit(assets().path(), "guide", [](rapidjson::Document& rows) {
+            for (auto row = rows.Begin(); row != rows.End();)
+                row = (*row)["sid"].GetInt() == kShop ? rows.Erase(row) : row + 1;
         });
         addTableRows("food", kMachineFoods);
         addTableRows("confihecheng", kMachineDishes);
