@@ -48,6 +48,11 @@ float factorAt(const std::vector<float>& factors, int slot) {
 }
 
 // A wait shortened below nothing (a negative total) still shows within the bar.
+// A panel of the layout; no name: the layout's root, below which its nodes are found.
+Node* panelOf(Node* root, const std::string& name) {
+    return name.empty() ? root : StationLayout::find<Node>(root, name);
+}
+
 float percentOf(float total, float left) {
     if (total == 0.0f) return 0.0f;
     return std::clamp(static_cast<float>((static_cast<double>(total) - left) * 100.0 / total), 0.0f, 100.0f);
@@ -73,7 +78,7 @@ bool CookingPanOf<Look>::initPan(int shopId, int chapterId, int equipmentId) {
                               m_rules.timeEquipment == 0 || m_rules.ownTime ? EquipmentLevel::Keys::TimeAndNum
                                                                             : EquipmentLevel::Keys::Num);
     if (m_rules.absentWhenNotOwned && !level.owned()) return false;
-    m_ftime = level.time;
+    m_ftime = m_rules.wholeTime && level.owned() ? static_cast<float>(level.seconds()) : level.time;
     m_nslotnum = level.num;
     PanLookContext context{shopId, level.level};
     int openSlots = m_nslotnum;
@@ -82,7 +87,7 @@ bool CookingPanOf<Look>::initPan(int shopId, int chapterId, int equipmentId) {
             EquipmentLevel::read(shopId, m_rules.timeEquipment, EquipmentLevel::Keys::Time);
         context.panLevel = heat.level;
         if (heat.owned())
-            m_ftime = heat.time;
+            m_ftime = m_rules.wholeTime ? static_cast<float>(heat.seconds()) : heat.time;
         else
             openSlots = 0;  // nothing heats the slots
     }
@@ -97,19 +102,19 @@ bool CookingPanOf<Look>::initPan(int shopId, int chapterId, int equipmentId) {
 template <class Look>
 bool CookingPanOf<Look>::findSlotNodes(Node* root, const PanLookContext& context, int openSlots) {
     if (!root) return false;
-    Node* bars = StationLayout::find<Node>(root, "LoadingBar_Panel");
-    Node* panels = StationLayout::find<Node>(root, "Collision_Panel");
-    Node* smokes = StationLayout::find<Node>(root, "Paste_Panel");
-    Node* locks = m_rules.locks ? StationLayout::find<Node>(root, "Lock_Panel") : nullptr;
+    const PanNodeNames& names = m_rules.names;
+    Node* bars = panelOf(root, names.barPanel);
+    Node* panels = panelOf(root, names.collisionPanel);
+    Node* smokes = panelOf(root, names.smokePanel);
+    Node* locks = m_rules.locks ? panelOf(root, names.lockPanel) : nullptr;
     if (!bars || !panels || !smokes || (m_rules.locks && !locks)) return false;
     for (int slot = 0; slot < m_rules.slots; ++slot) {
-        auto* bar =
-            StationLayout::find<LoadingBar>(bars, StationLayout::slotName("Cooked_LoadingBar%d", slot));
+        auto* bar = StationLayout::find<LoadingBar>(bars, StationLayout::slotName(names.bar.c_str(), slot));
         auto* panel = StationLayout::find<Panel>(panels, StationLayout::slotName("Collision_Panel%d", slot));
         auto* smoke =
             StationLayout::find<ParticleSystem>(smokes, StationLayout::slotName("Smoke_Particle%d", slot));
         auto* lock =
-            locks ? StationLayout::find<ImageView>(locks, StationLayout::slotName("Lock_Image%d", slot))
+            locks ? StationLayout::find<ImageView>(locks, StationLayout::slotName(names.lock.c_str(), slot))
                   : nullptr;
         if (!bar || !panel || !smoke || (locks && !lock) || !m_look.build(root, slot, context)) return false;
         if (auto* sprite = dynamic_cast<Sprite*>(bar->getVirtualRenderer())) {
@@ -130,7 +135,7 @@ bool CookingPanOf<Look>::findSlotNodes(Node* root, const PanLookContext& context
         m_vcollisionpos.push_back(panel->getPosition());
         hideEffects(slot);
         bar->setPercent(0.0f);
-        bar->setVisible(false);
+        bar->setVisible(m_rules.barsOnClosedSlots);
         if (food) {
             food->setVisible(false);
             food->setTag(-1);
@@ -160,8 +165,9 @@ int CookingPanOf<Look>::getfreefrypanindex() const {
 
 template <class Look>
 bool CookingPanOf<Look>::holdsFood(int slot) const {
+    // A look may hide a dragged food: the tag tells.
     const Food* food = m_look.food(slot);
-    return food && food->isVisible();
+    return food && food->getTag() != -1;
 }
 
 template <class Look>
@@ -208,6 +214,7 @@ void CookingPanOf<Look>::addSlicedMeat(int shopId, int foodId) {
 template <class Look>
 void CookingPanOf<Look>::showPicture(int slot, int foodId, const VariantMap& row, bool stageChange) {
     if constexpr (Look::kFoodPictures) {
+        if (!m_rules.rowPictures) return;
         auto entries = row.find("img");
         if (entries == row.end()) return;
         const VariantList& list = entries->second.asList();
@@ -330,7 +337,8 @@ void CookingPanOf<Look>::updatemeatstatus(int item, int nextFoodId) {
     } else {
         steps = &m_rules.burntSteps;
         MachineSounds::playOnce(m_rules.burntTip);
-        if (!m_rules.burntLoop.empty()) MachineSounds::stop(record.at("audioid").asInt());
+        if (!m_rules.burntLoop.empty() || m_rules.burntStopsLoop)
+            MachineSounds::stop(record.at("audioid").asInt());
     }
     const GuideStep* step = StationGuide::current(*steps);
     if (step) {
@@ -338,7 +346,7 @@ void CookingPanOf<Look>::updatemeatstatus(int item, int nextFoodId) {
         updateEffect(item);
         StationGuide::post(step->posts);
     }
-    if (status == kBurnt && !step && !m_rules.burntLoop.empty())
+    if (status == kBurnt && (!step || m_rules.burntLoopAtStep) && !m_rules.burntLoop.empty())
         record["audioid"] = MachineSounds::startLoop(m_rules.burntLoop);
     if (!m_rules.everyTickLook) updateEffect(item);
 }
@@ -480,3 +488,4 @@ void CookingPanOf<Look>::eraseRecord(int item) {
 template class CookingPanOf<ImageSlotLook>;
 template class CookingPanOf<OilPlaceLook>;
 template class CookingPanOf<SkeletonPotLook>;
+template class CookingPanOf<PictureTableLook>;

@@ -8,6 +8,7 @@
 #include "level/BaseMachine.h"
 #include "level/machines/ImageSlotLook.h"
 #include "level/machines/OilPlaceLook.h"
+#include "level/machines/PictureTableLook.h"
 #include "level/machines/SkeletonPotLook.h"
 #include "level/machines/StationGuide.h"
 #include "level/machines/StationNode.h"
@@ -19,9 +20,21 @@ class Panel;
 class ParticleSystem;
 }  // namespace engine
 
+// Where the family's own slot nodes are in a pan's layout; "%d" takes the slot's number from 1. An empty
+// panel name: the nodes are found anywhere below the layout's root.
+struct PanNodeNames {
+    std::string barPanel = "LoadingBar_Panel";
+    std::string bar = "Cooked_LoadingBar%d";
+    std::string collisionPanel = "Collision_Panel";
+    std::string smokePanel = "Paste_Panel";
+    std::string lockPanel = "Lock_Panel";
+    std::string lock = "Lock_Image%d";
+};
+
 // What one cooking pan states about itself; the family's algorithm is the same for all of them.
 struct PanRules {
     std::string layout;
+    PanNodeNames names;
     // The fry effect's timeline and its looped animation.
     std::string fryTimeline = "Scene/HamburgerScene/FryingPan/MeatFry/MeatFry.csb";
     std::string fryAnimation = "MeatFry";
@@ -31,6 +44,8 @@ struct PanRules {
     std::string laterStageBar;
     std::string burntStageBar;
     bool smoothBars = false;
+    // Every slot's bar shows, a closed one's too (otherwise only the open slots').
+    bool barsOnClosedSlots = false;
     int slots = 4;
     // A slot record's keys of the food in the slot and of its status.
     std::string foodKey = "meatid";
@@ -41,9 +56,11 @@ struct PanRules {
     // which serves until the companion is owned.
     int timeEquipment = 0;
     bool ownTime = true;
-    // The slots have locks ("Lock_Image%d" in "Lock_Panel"), on every slot past the slot count and on all
-    // of them while the companion is not owned. Without locks the slot count's slots take foods whoever
-    // heats them; only heated slots show their bar and pan.
+    // "time" counts whole seconds: its fraction is dropped.
+    bool wholeTime = false;
+    // The slots have locks (names.lock in names.lockPanel), on every slot past the slot count and on all
+    // of them while the companion or the pan itself is not owned. Without locks the slot count's slots take
+    // foods whoever heats them; only heated slots show their bar and pan.
     bool locks = true;
     // No pan is made while the player does not own it (its create gives null).
     bool absentWhenNotOwned = false;
@@ -55,11 +72,17 @@ struct PanRules {
     std::string cookedTip = "voice/Steak_Tips";
     std::string burntTip = "voice/Steak_Fail_Tips";
     std::string burntLoop = "voice/Steak_Heating_Fail";
+    // At burnt the loop before stops even without a burnt loop to follow it.
+    bool burntStopsLoop = false;
+    // The burnt loop starts also when the food's burning completes a tutorial step.
+    bool burntLoopAtStep = false;
 
     // Factors on a food picture's scale by slot, when the food is added and at a stage change (empty: 1).
     // A stage whose ingredient level has no picture shows the first one at the add's factor.
     std::vector<float> addScales;
     std::vector<float> stageScales;
+    // The food picture is the "img" entry of the food's row; otherwise the look picks it.
+    bool rowPictures = true;
 
     // Tutorial: keys at which a new food, or a later stage with a wait, takes 1 s; the keys a food turning
     // cooked or burnt completes (a completed burnt step keeps the pan from starting its burnt loop).
@@ -90,12 +113,14 @@ struct PanRules {
 // The algorithm is the family's; what a slot shows is its Look, which the member picks:
 // - ImageSlotLook: the food as a picture over a fry effect (patty, steak);
 // - OilPlaceLook: the food as a picture in oil, on a pan picture of the companion's level (shrimp, corn);
-// - SkeletonPotLook: the food as a skeleton in a pot under a lid (crab).
+// - SkeletonPotLook: the food as a skeleton in a pot under a lid (crab, noodle);
+// - PictureTableLook: the food as a picture from a table by stage, food level and slot, with oil skeletons
+//   or oven doors (the cake shop's fryer and oven).
 // Every slot has a bar, a lock, a hit panel and a smoke particle, which the family finds and drives, with
 // the steam particle and fry effect the look finds. A look keeps its own nodes and supplies:
-//   using Food = ...;                      the node offered for a drag: shown while the slot is occupied,
-//                                          tagged with the food, -1 when empty; a free slot hides it or
-//                                          has none (food() null)
+//   using Food = ...;                      the node offered for a drag: tagged with the food while the slot
+//                                          is occupied, -1 when empty; a free slot hides it or has none
+//                                          (food() null)
 //   static constexpr bool kFoodPictures;   the family shows the food's "img" entry on Food (an ImageView)
 //   bool build(Node* root, int slot, const PanLookContext&)   its nodes, hidden; false when one is missing
 //   void open(int slot);                   the look of an open slot (a pan picture)

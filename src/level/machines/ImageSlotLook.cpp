@@ -14,20 +14,33 @@ ImageSlotLook::~ImageSlotLook() {
     RetainedNodes::releaseAll(m_vfood, m_vsteam, m_veffect);
 }
 
+namespace {
+
+Node* panelOf(Node* root, const std::string& name) {
+    return name.empty() ? root : StationLayout::find<Node>(root, name);
+}
+
+}  // namespace
+
 bool ImageSlotLook::build(Node* root, int slot, const PanLookContext&) {
-    auto* foods = StationLayout::find<Node>(root, m_names.foodPanel);
-    auto* effects = StationLayout::find<Node>(root, m_names.effectPanel);
-    Node* steams = m_names.steamPanel.empty() ? nullptr : StationLayout::find<Node>(root, m_names.steamPanel);
-    if (!foods || !effects || (!m_names.steamPanel.empty() && !steams)) return false;
+    const bool effects = !m_names.effect.empty();
+    Node* foods = panelOf(root, m_names.foodPanel);
+    Node* effectPanel = effects ? panelOf(root, m_names.effectPanel) : nullptr;
+    Node* steams = !m_names.steamPanel.empty() ? StationLayout::find<Node>(root, m_names.steamPanel)
+                   : m_names.steamBelowRoot    ? root
+                                               : nullptr;
+    if (!foods || (effects && !effectPanel) || (!m_names.steamPanel.empty() && !steams)) return false;
     auto* food = StationLayout::find<ImageView>(foods, StationLayout::slotName(m_names.food.c_str(), slot));
-    auto* effect = StationLayout::find<Node>(effects, StationLayout::slotName(m_names.effect.c_str(), slot));
-    if (!food || !effect) return false;
+    auto* effect = effects ? StationLayout::find<Node>(effectPanel,
+                                                       StationLayout::slotName(m_names.effect.c_str(), slot))
+                           : nullptr;
+    if (!food || (effects && !effect)) return false;
     auto* steam = StationLayout::find<ParticleSystem>(steams ? steams : food,
                                                       StationLayout::slotName("Particle_%d", slot));
     if (!steam) return false;
     RetainedNodes::append(m_vfood, food);
     RetainedNodes::append(m_vsteam, steam);
-    RetainedNodes::append(m_veffect, effect);
+    if (effect) RetainedNodes::append(m_veffect, effect);
     return true;
 }
 

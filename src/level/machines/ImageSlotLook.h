@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "level/machines/PanLook.h"
+#include "level/machines/RetainedNodes.h"
 
 namespace engine {
 class ImageView;
@@ -11,13 +12,17 @@ class Node;
 class ParticleSystem;
 }  // namespace engine
 
-// Where a picture slot's nodes are in its pan's layout; "%d" takes the slot's number from 1.
+// Where a picture slot's nodes are in its pan's layout; "%d" takes the slot's number from 1. An empty
+// food or effect panel: the nodes are found anywhere below the layout's root.
 struct ImageSlotNames {
     std::string foodPanel = "Meat_Panel";
     std::string food = "Meat_Image%d";
-    // The steam particle's panel; empty: the steam sits on the food picture.
+    // The steam particle's panel; empty: the steam sits on the food picture, or anywhere below the root
+    // with steamBelowRoot.
     std::string steamPanel;
+    bool steamBelowRoot = false;
     std::string effectPanel = "Effect_Panel";
+    // The fry effect; empty: the slot has none.
     std::string effect = "MeatEffect%d";
 };
 
@@ -38,7 +43,7 @@ public:
     void open(int) {}
     engine::ImageView* food(int slot) const { return m_vfood[static_cast<size_t>(slot)]; }
     engine::ParticleSystem* steam(int slot) const { return m_vsteam[static_cast<size_t>(slot)]; }
-    engine::Node* fryEffect(int slot) const { return m_veffect[static_cast<size_t>(slot)]; }
+    engine::Node* fryEffect(int slot) const { return RetainedNodes::entryOf(m_veffect, slot); }
     void filled(int, int) {}
     void staged(int, int) {}
     void showStatus(int, int) {}

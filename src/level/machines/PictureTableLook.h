@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level/machines/ImageSlotLook.h"
+#include "level/machines/SlotDoors.h"
+#include "level/machines/SlotSkeletons.h"
+
+// What a tabled slot shows. The food's picture is folder + a name by the food's stage (raw, cooked,
+// burnt), the player's level of the food's origin and the slot: stages[status][level][slot], where a cell
+// of one name serves every slot. A food lifted by a drag shows lifted[status][slot] when its stage has
+// such pictures (and its oil hides), keeps its picture otherwise, or hides with hideLifted. The oil
+// skeletons (the first while the food fries, the second once it burns) and the doors are optional.
+struct TableLook {
+    ImageSlotNames names;
+    std::string folder;
+    std::vector<std::vector<std::vector<std::string>>> stages;
+    std::vector<std::vector<std::string>> lifted;
+    bool hideLifted = false;
+    bool unifySize = false;
+    SlotSkeletonNames oil;
+    SlotDoorNames doors;
+};
+
+// A cooking pan's slot that shows its food as a picture from a table (the cake shop's fryer and oven),
+// with a done sparkle, no fry effect, and oil skeletons or oven doors. See CookingPanOf for what a look
+// supplies.
+class PictureTableLook : public ImageSlotLook {
+public:
+    explicit PictureTableLook(TableLook look);
+    PictureTableLook(PictureTableLook&&) = default;
+    ~PictureTableLook();
+
+    bool build(engine::Node* root, int slot, const PanLookContext& context);
+    void open(int slot);
+    void filled(int slot, int foodId);
+    void staged(int slot, int status);
+    void lifted(int slot, int status);
+    void landed(int slot, int status);
+    void emptied(int slot);
+
+    // The picture a stage shows in a slot, for a food level; a level past the table takes its last
+    // (logged).
+    std::string pictureOf(int status, int foodLevel, int slot) const;
+
+    const SlotSkeletons& oil() const { return m_oil; }
+    const SlotDoors& doors() const { return m_doors; }
+
+private:
+    void show(int slot, int status);
+    void showOil(int slot, int status);
+
+    TableLook m_look;
+    SlotSkeletons m_oil;
+    SlotDoors m_doors;
+    int m_nshopid = 0;
+    // The player's level of each slot's food, read when it arrives.
+    std::vector<int> m_vlevel;
+};
