@@ -8,6 +8,7 @@
 
 #include "RestaurantSceneFixture.h"
 #include "app/AudioManager.h"
+#include "data/DataManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/events/EventDispatcher.h"
 #include "engine/scene/Director.h"
@@ -22,14 +23,11 @@
 #include "restaurants/bar/BarIceMachine.h"
 #include "restaurants/bar/BarScene.h"
 #include "restaurants/bar/BarSlaver.h"
+#include "restaurants/bar/BarWineMachine.h"
 #include "support/ChildProcess.h"
-#include "support/ListMachineDouble.h"
-#include "support/MachineDouble.h"
 #include "ui/CommonMethod.h"
 
 using namespace engine;
-using testing_support::ListMachineDouble;
-using testing_support::MachineDouble;
 
 namespace {
 
@@ -38,62 +36,28 @@ constexpr const char* kSceneLayout = "Scene/BarScene/BarScene.csb";
 constexpr int kBeerTaps = 40, kIceMachine = 41, kPlates = 42, kMixer = 43;
 constexpr int kCocktail = 4555;
 
-// Foods of the machine that has not joined the scene, written over the sample's tables, each dragged with
-// a picture of its own: the cocktail and the tutorials' other foods.
-const int kMachineFoods[] = {4500, kCocktail};
-
 }  // namespace
 
-// The bar scene with its members open to the tests and a double of the machine that has not joined it: the
-// mixer after the plate. A test states the double's make before the level is built (none: the mixer is
-// absent). The mixer takes drops after the plate.
+// The bar scene with its members open to the tests.
 class TestBarScene : public OpenStationScene<BarScene> {
 public:
-    static std::map<int, std::function<MachineDouble*()>> s_doubles;
-
     static Scene* createSceneWithfile(const std::string& layoutPath) {
         return createLevelScene<TestBarScene>(layoutPath);
     }
-
-    TestBarScene() {
-        auto row = [this](const char* node, int kind) {
-            return mapped<MachineDouble>(m_doubles[kind], node, kind, [kind] {
-                auto found = s_doubles.find(kind);
-                return found == s_doubles.end() ? nullptr : found->second();
-            });
-        };
-        m_tables.machines.push_back(row("BarWineMachine_Node", kMixer));
-        m_mixerTarget.kind = kMixer;
-        m_mixerTarget.useful = [this](int food, int cup) {
-            return mixer()->isUsefullMaterial(m_nshopid, food, cup);
-        };
-        m_mixerTarget.add = [this](int food, int cup) { return mixer()->addMaterial(m_nshopid, food, cup); };
-        m_tables.targets.push_back(
-            [this](const Vec2& point, ImageView* image) { return dropOnList(m_mixerTarget, point, image); });
-    }
-
-    MachineDouble* machine(int kind) const { return m_doubles.at(kind); }
-    ListMachineDouble* mixer() const { return static_cast<ListMachineDouble*>(m_doubles.at(kMixer)); }
 
     using BarScene::m_paccessories;
     using BarScene::m_pbeermachine;
     using BarScene::m_picemachine;
     using BarScene::m_pslaver;
+    using BarScene::m_pwinemachine;
     using BaseGameScene::m_mapmachine;
     using BaseGameScene::m_pchristmasman;
     using BaseGameScene::m_touchoffset;
-
-private:
-    std::map<int, MachineDouble*> m_doubles;
-    ListTarget m_mixerTarget;
 };
-
-std::map<int, std::function<MachineDouble*()>> TestBarScene::s_doubles;
 
 // The bar scene on the sample tree: chapter 1 of shop 7, its level rows without "unlock" lists, every food
 // of the shop owned at level 0; the tutorials of chapters 1, 15 and 18 written over the tables, each
-// sub-step's rectangle the whole screen; no customer comes unless a test seats one. Unless a test says
-// otherwise the mixer's double is there, with the cocktail, 4500 and 4531.
+// sub-step's rectangle the whole screen; no customer comes unless a test seats one.
 class BarSceneTest : public RestaurantSceneFixture {
 protected:
     BarSceneTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
@@ -101,24 +65,6 @@ protected:
     void SetUp() override {
         RestaurantSceneFixture::SetUp();
         eraseUnlocks();
-        std::string foods;
-        std::string dishes;
-        std::string layouts =
-            testing_support::readFile(std::string(SW_TEST_ASSETS) + "/res/AllRes/Data/7/7.json");
-        for (int id : kMachineFoods) {
-            const std::string n = std::to_string(id);
-            foods += std::string(foods.empty() ? "" : ",\n") + R"({"sid": 7, "ID": )" + n +
-                     R"(, "name": "Food )" + n + R"(", "did": 2053, "ct": 2, "lv": [{"sp": 6}]})";
-            dishes += std::string(dishes.empty() ? "" : ",\n") + R"({"sid": 7, "psid": )" + n +
-                      R"(, "hecheng": [)" + n + "]}";
-            layouts.insert(layouts.rfind(']'), ",\n" + std::string(R"({"mid": )") + n +
-                                                   R"(, "mw": 80, "mh": 60, "items": [{"itemid": )" + n +
-                                                   R"(, "lv": [{"pic": [{"pn": "bar)" + n + R"("}]}]}]})");
-            addFrame("AllRes/Picture/Gameshop/7/bar" + n + ".png", 80.0f, 60.0f);
-        }
-        addTableRows("food", foods);
-        addTableRows("confihecheng", dishes);
-        writeAsset("Data/7/7.json", layouts);
         for (int chapter : {1, 15, 18}) {
             std::string steps;
             for (int n = 1; n <= 20; ++n)
@@ -130,28 +76,6 @@ protected:
                                       R"(, "sid": 7, "lv": )" + std::to_string(chapter) +
                                       R"(, "substep": [)" + steps + "]}");
         }
-        TestBarScene::s_doubles = {
-            {kMixer,
-             [] {
-                 return station(ListMachineDouble::create(Items::Images, Boxes::PerItem),
-                                {kCocktail, 4500, 4531});
-             }},
-        };
-    }
-
-    void TearDown() override {
-        TestBarScene::s_doubles.clear();
-        RestaurantSceneFixture::TearDown();
-    }
-
-    using Items = MachineDouble::Items;
-    using Boxes = MachineDouble::Boxes;
-
-    // A double with one item per food, 120 points apart from (60, 60) of its anchor.
-    static MachineDouble* station(MachineDouble* machine, const std::vector<int>& foods) {
-        for (size_t i = 0; i < foods.size(); ++i)
-            machine->addItem(foods[i], Vec2(60.0f + 120.0f * static_cast<float>(i), 60.0f));
-        return machine;
     }
 
     TestBarScene* enter(const std::map<int, int>& levels = {}, bool guided = false) {
@@ -170,8 +94,13 @@ protected:
         return centre(level->m_paccessories->getCollisionVec()->at(static_cast<size_t>(n - 1)));
     }
     static Vec2 plate(TestBarScene* level) { return centre(level->m_pslaver->getCollisionVec()->at(0)); }
-    static Vec2 itemOf(TestBarScene* level, int kind, size_t i = 0) {
-        return centre(level->machine(kind)->box(i));
+    static Vec2 cup(TestBarScene* level, size_t i = 0) {
+        return centre(level->m_pwinemachine->getCollisionVec()->at(i));
+    }
+    static std::vector<int> inCup(TestBarScene* level, int i = 0) {
+        std::vector<int> ids;
+        for (const Variant& id : level->m_pwinemachine->getMaterialVec(i)) ids.push_back(id.asInt());
+        return ids;
     }
     static Vec2 beerTap(TestBarScene* level, size_t tap) {
         return centre(level->m_pbeermachine->getCollisionVec()->at(tap));
@@ -198,16 +127,8 @@ protected:
 };
 
 TEST_F(BarSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKind) {
-    std::vector<int> made;
-    for (auto& [kind, make] : TestBarScene::s_doubles) {
-        make = [kind = kind, make = make, &made] {
-            made.push_back(kind);
-            return make();
-        };
-    }
     TestBarScene* level = enter();
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(made, (std::vector<int>{kMixer}));
     const std::map<std::string, std::string> anchors = {{"39", "BarAccessories_Node"},
                                                         {"40", "BarBeerMachine_Node"},
                                                         {"41", "BarIceMachine_Node"},
@@ -226,6 +147,8 @@ TEST_F(BarSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKind) {
     EXPECT_EQ(level->m_mapmachine.at("40"), level->m_pbeermachine);
     EXPECT_EQ(level->m_mapmachine.at("41"), level->m_picemachine);
     EXPECT_EQ(level->m_picemachine->getDescription(), "BarIceMachine");
+    EXPECT_EQ(level->m_mapmachine.at("43"), level->m_pwinemachine);
+    EXPECT_EQ(level->m_pwinemachine->getDescription(), "BarWineMachine");
     EXPECT_EQ(level->m_pbeermachine->getDescription(), "BarBeerMachine");
     EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/7/bar6.png");
     EXPECT_EQ(AudioManager::shareManager()->getMusicName(), "res/AllRes/Music/backmusic/7");
@@ -302,30 +225,77 @@ TEST_F(BarSceneTest, TheVisitorIsOfferedADropBeforeTheCustomers) {
 // A drop goes to the customer under it, then the plate, then the mixer's cups, then the trash.
 TEST_F(BarSceneTest, ADropGoesToTheCustomerThenThePlateThenTheMixerThenTheTrash) {
     // The mixer's first cup and the trash stand under the plate.
-    moveInSceneLayout("BarWineMachine_Node", Vec2(370.0f, 210.0f));
+    moveInSceneLayout("BarWineMachine_Node", Vec2(380.0f, 170.0f));
     TestBarScene* level = enterPlaying();
     ASSERT_NE(level, nullptr);
-    ListMachineDouble* mixer = level->mixer();
     const Vec2 over = plate(level);
-    ASSERT_EQ(itemOf(level, kMixer, 0), over);
+    ASSERT_EQ(cup(level, 0), over);
     level->m_ptrashpanel->setPosition(level->m_ptrashpanel->getParent()->convertToNodeSpace(over) -
                                       Vec2(60.0f, 70.0f));
     level->m_npaynum = 10;
-    // The plate takes what makes a dish; the mixer is not asked.
+    // The plate takes what makes a dish; the cup stays empty.
     drag(shelfItem(level, 6), over);
     EXPECT_EQ(onPlate(level), 4530);
-    EXPECT_TRUE(mixer->calls().empty());
-    // What the plate cannot use goes to the mixer.
+    EXPECT_EQ(inCup(level), std::vector<int>{1163});
+    // What the plate cannot use goes into the cup.
     drag(shelfItem(level, 3), over);
     EXPECT_EQ(onPlate(level), 4530);
-    EXPECT_EQ(mixer->calls(), (std::vector<std::string>{"isUsefullMaterial 1155 0", "addMaterial 1155 0"}));
+    EXPECT_EQ(inCup(level), (std::vector<int>{1163, 1155}));
     EXPECT_EQ(level->m_npaynum, 10);
-    // Refused by the mixer too, it is thrown away.
-    mixer->clearCalls();
-    mixer->answer(true, false);
+    // Refused by the cup too (it holds one already), it is thrown away.
     drag(shelfItem(level, 3), over);
-    EXPECT_EQ(mixer->callCount("addMaterial 1155 0"), 1);
+    EXPECT_EQ(inCup(level), (std::vector<int>{1163, 1155}));
     EXPECT_EQ(level->m_npaynum, 10 - 3);
+    EXPECT_EQ(pictures(level), 0u);
+}
+
+// A cup is carried away whole as the cocktail once something is in it; thrown away it costs half what it
+// holds, or half of 4 when that costs nothing, and comes back empty.
+TEST_F(BarSceneTest, AFillingCupIsCarriedAsTheCocktailAndThrownCostsHalfItsIngredients) {
+    TestBarScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    // Only its base: the touch passes on.
+    touchBegan(cup(level));
+    EXPECT_EQ(level->m_pdragimg, nullptr);
+    touchEnded(cup(level));
+    struct Case {
+        std::vector<int> drops;
+        int penalty;
+    };
+    // 1155 costs 6, 1159 8 at level 0; 1161 (the ice) 1 and 1158 7.
+    const Case cases[] = {{{1155}, 3}, {{1155, 1159}, 7}, {{1161, 1158}, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.penalty);
+        for (int food : c.drops) ASSERT_TRUE(level->m_pwinemachine->addMaterial(kShop, food, 0));
+        level->m_npaynum = 20;
+        touchBegan(cup(level));
+        ASSERT_EQ(dragged(level), kCocktail);
+        EXPECT_EQ(level->m_ndragtype, kMixer);
+        EXPECT_FALSE(level->m_pwinemachine->getOperateMaterialImgVec()->at(0)->isVisible());
+        touchMoved(trash(level));
+        touchEnded(trash(level));
+        EXPECT_EQ(level->m_npaynum, 20 - c.penalty);
+        EXPECT_EQ(inCup(level), std::vector<int>{1163});
+        EXPECT_EQ(pictures(level), 0u);
+    }
+    // Costing nothing: half of 4.
+    for (int id = 1155; id <= 1163; ++id) {
+        if (VariantMap* row =
+                const_cast<VariantMap*>(DataManager::shareDataManager()->getFoodData(kShop, id)))
+            (*row)["lv"] = VariantList{Variant(VariantMap{{"sp", 0}})};
+    }
+    level->m_pwinemachine->addMaterial(kShop, 1155, 0);
+    level->m_npaynum = 20;
+    touchBegan(cup(level));
+    touchMoved(trash(level));
+    touchEnded(trash(level));
+    EXPECT_EQ(level->m_npaynum, 18);
+    // Dropped nowhere, the cup flies back with what it holds.
+    level->m_pwinemachine->addMaterial(kShop, 1159, 0);
+    touchBegan(cup(level));
+    touchEnded(kNowhere);
+    stepSeconds(1.0f);
+    EXPECT_EQ(inCup(level), (std::vector<int>{1163, 1159}));
     EXPECT_EQ(pictures(level), 0u);
 }
 
@@ -388,7 +358,7 @@ TEST_F(BarSceneTest, AFoodSentToAStationFindsNoReceiver) {
     Director::getInstance()->getEventDispatcher()->dispatchCustomEvent("Event_AddFood", &food);
     level->MachineAddMaterial(2054, 1152);
     EXPECT_EQ(onPlate(level), 1162);
-    EXPECT_TRUE(level->mixer()->calls().empty());
+    EXPECT_EQ(inCup(level), std::vector<int>{1163});
 }
 
 // Play starts every unlocked beer tap: at level 1 of the taps, two of the three.
@@ -432,10 +402,10 @@ TEST_F(BarSceneTest, PlayStartsTheIceMachineAfterTheTapsAndItsLowestPortionIsPic
     EXPECT_EQ(level->m_ndragtype, kIceMachine);
     EXPECT_EQ(level->m_ndragindex, 0);
     EXPECT_FALSE(portions[0]->isVisible());
-    // The mixer's double takes it.
-    touchMoved(itemOf(level, kMixer, 0));
-    touchEnded(itemOf(level, kMixer, 0));
-    EXPECT_EQ(level->mixer()->callCount("addMaterial 1161 0"), 1);
+    // A mix cup takes it.
+    touchMoved(cup(level, 0));
+    touchEnded(cup(level, 0));
+    EXPECT_EQ(inCup(level), (std::vector<int>{1163, 1161}));
     EXPECT_EQ(portions[0]->getTag(), -1);
     touchBegan(iceMachine(level));
     EXPECT_EQ(level->m_ndragindex, 1);
@@ -446,19 +416,24 @@ TEST_F(BarSceneTest, PlayStartsTheIceMachineAfterTheTapsAndItsLowestPortionIsPic
 }
 
 TEST_F(BarSceneTest, EachTutorialKeyLetsOnlyItsFoodBePickedAndPostsNothing) {
-    TestBarScene* level = enterPlaying({}, true);
+    TestBarScene* level = enterPlaying({{2055, 1}}, true);
     ASSERT_NE(level, nullptr);
-    stepSeconds(2.5f);  // the beer taps' glasses are full
+    // A cocktail in the first cup, rum on the rocks mixed in the second, 4531 on the plate.
+    standAt("Gt7_1_3");
+    BarWineMachine* mixer = level->m_pwinemachine;
+    ASSERT_TRUE(mixer->addMaterial(kShop, 1155, 0));
+    ASSERT_TRUE(mixer->addMaterial(kShop, 1159, 1));
+    ASSERT_TRUE(mixer->addMaterial(kShop, 1161, 1));
+    ASSERT_TRUE(level->m_pslaver->addMaterial(kShop, 1152, 0));
+    ASSERT_TRUE(level->m_pslaver->addMaterial(kShop, 1154, 0));
+    standAt("Gt7_1_8");
+    ASSERT_TRUE(mixer->activeMachine(1));
+    stepSeconds(2.5f);  // the beer taps' glasses are full, the drink mixed
+    ASSERT_EQ(mixer->getOperateMaterialImgVec()->at(1)->getTag(), 4500);
     const std::map<int, Vec2> places = {
-        {1155, shelfItem(level, 3)},
-        {1159, shelfItem(level, 7)},
-        {1152, shelfItem(level, 6)},
-        {1154, shelfItem(level, 1)},
-        {1161, iceMachine(level)},
-        {1151, beerTap(level, 0)},
-        {kCocktail, itemOf(level, kMixer, 0)},
-        {4500, itemOf(level, kMixer, 1)},
-        {4531, itemOf(level, kMixer, 2)},
+        {1155, shelfItem(level, 3)}, {1159, shelfItem(level, 7)}, {1152, shelfItem(level, 6)},
+        {1154, shelfItem(level, 1)}, {1161, iceMachine(level)},   {1151, beerTap(level, 0)},
+        {kCocktail, cup(level, 0)},  {4500, cup(level, 1)},       {4531, plate(level)},
     };
     struct GateCase {
         const char* key;
@@ -484,7 +459,6 @@ TEST_F(BarSceneTest, EachTutorialKeyLetsOnlyItsFoodBePickedAndPostsNothing) {
         for (const auto& [food, at] : places) {
             SCOPED_TRACE(food);
             m_guideKeys.clear();
-            level->mixer()->clearCalls();
             touchBegan(at);
             const bool allowed = std::find(c.picked.begin(), c.picked.end(), food) != c.picked.end();
             EXPECT_EQ(dragged(level), allowed ? food : -1);
@@ -495,8 +469,8 @@ TEST_F(BarSceneTest, EachTutorialKeyLetsOnlyItsFoodBePickedAndPostsNothing) {
             EXPECT_TRUE(m_foodEvents.empty());
             // A refused touch is swallowed: no machine hears of it.
             if (!allowed) {
-                EXPECT_TRUE(level->mixer()->calls().empty())
-                    << ::testing::PrintToString(level->mixer()->calls());
+                EXPECT_TRUE(mixer->getOperateMaterialImgVec()->at(1)->isVisible());
+                EXPECT_EQ(inCup(level), (std::vector<int>{1163, 1155}));
             }
         }
     }
@@ -508,15 +482,19 @@ TEST_F(BarSceneTest, AtGt7_1_4OnlyTheCocktailGoesInTheTrashPostingGt7_1_5) {
     TestBarScene* level = enterPlaying({}, true);
     ASSERT_NE(level, nullptr);
     level->m_npaynum = 10;
+    standAt("Gt7_1_3");
+    ASSERT_TRUE(level->m_pwinemachine->addMaterial(kShop, 1155, 0));
     standAt("Gt7_1_4");
-    touchBegan(itemOf(level, kMixer, 0));
+    touchBegan(cup(level));
     ASSERT_EQ(dragged(level), kCocktail);
     touchMoved(trash(level));
     EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/7/bar5.png");
     touchEnded(trash(level));
     EXPECT_EQ(m_guideKeys, std::vector<std::string>{"Gt7_1_5"});
-    EXPECT_EQ(level->mixer()->callCount("removeMaterial 0"), 1);
+    EXPECT_EQ(inCup(level), std::vector<int>{1163});
     EXPECT_EQ(level->m_npaynum, 10 - 3);
+    standAt("Gt7_1_3");
+    ASSERT_TRUE(level->m_pwinemachine->addMaterial(kShop, 1155, 0));
     struct TrashCase {
         const char* key;
         int food;
@@ -524,13 +502,12 @@ TEST_F(BarSceneTest, AtGt7_1_4OnlyTheCocktailGoesInTheTrashPostingGt7_1_5) {
     };
     const TrashCase cases[] = {
         {"Gt7_1_3", 1152, [](TestBarScene* l) { return shelfItem(l, 6); }},
-        {"Gt7_1_3", kCocktail, [](TestBarScene* l) { return itemOf(l, kMixer, 0); }},
+        {"Gt7_1_3", kCocktail, [](TestBarScene* l) { return cup(l); }},
     };
     for (const TrashCase& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.food));
         standAt(c.key);
         m_guideKeys.clear();
-        level->mixer()->clearCalls();
         touchBegan(c.at(level));
         ASSERT_EQ(dragged(level), c.food);
         touchMoved(trash(level));
@@ -538,7 +515,7 @@ TEST_F(BarSceneTest, AtGt7_1_4OnlyTheCocktailGoesInTheTrashPostingGt7_1_5) {
         touchEnded(trash(level));
         EXPECT_EQ(level->m_npaynum, 7);
         EXPECT_TRUE(m_guideKeys.empty());
-        EXPECT_EQ(level->mixer()->callCount("removeMaterial 0"), 0);
+        EXPECT_EQ(inCup(level), (std::vector<int>{1163, 1155}));
         stepSeconds(1.0f);
     }
 }

@@ -16,6 +16,7 @@ void describeBar(Shop& shop) {
     describeBarPlate(shop);
     describeBarBeerTaps(shop);
     describeBarIceMachine(shop);
+    describeBarMixer(shop);
 }
 
 }  // namespace sample_tree
