@@ -165,6 +165,7 @@ void SelfRunningProducer<Base>::actionMachine() {
     record["audioid"] = audioId;
     m_bmaking = true;
     m_nmakingindex = slot;
+    showWorking(true);
 }
 
 template <class Base>
@@ -220,6 +221,7 @@ void SelfRunningProducer<Base>::updateMaterialstatus(int slot) {
     if (!m_rules.placedSound.empty()) MachineSounds::playOnce(m_rules.placedSound);
     m_nmakingindex = -1;
     m_bmaking = false;
+    showWorking(false);
     actionMachine();
 }
 

@@ -100,6 +100,8 @@ protected:
     virtual bool findSlot(engine::Node* root, int slot) = 0;
     virtual void showProduct(int slot) = 0;
     virtual void showEmpty(int slot) = 0;
+    // A member's look of the machine as a making starts (true) and as it ends (false); none by default.
+    virtual void showWorking(bool /*working*/) {}
 
     const ProducerRules& rules() const { return m_rules; }
 
