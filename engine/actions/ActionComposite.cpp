@@ -3,15 +3,22 @@
 namespace engine {
 
 ActionComposite::ActionComposite(const std::vector<FiniteTimeAction*>& parts) : ActionInterval(0.0) {
+    size_t count = 0;
+    for (FiniteTimeAction* part : parts)
+        if (part) ++count;
+    m_partCount = static_cast<uint32_t>(count);
+    FiniteTimeAction** kept =
+        count <= kInlineParts ? m_inlineParts : (m_heapParts = new FiniteTimeAction*[count]);
     for (FiniteTimeAction* part : parts) {
         if (!part) continue;
         part->retain();
-        m_actions.push_back(part);
+        *kept++ = part;
     }
 }
 
 ActionComposite::~ActionComposite() {
-    for (FiniteTimeAction* part : m_actions) part->release();
+    for (FiniteTimeAction* const* part = parts(); part != partsEnd(); ++part) (*part)->release();
+    if (m_partCount > kInlineParts) delete[] m_heapParts;
 }
 
 void ActionComposite::update(float progress) {
@@ -20,7 +27,9 @@ void ActionComposite::update(float progress) {
 
 std::vector<FiniteTimeAction*> ActionComposite::cloneParts() const {
     std::vector<FiniteTimeAction*> copies;
-    for (FiniteTimeAction* part : m_actions) copies.push_back(part->clone());
+    copies.reserve(m_partCount);
+    for (FiniteTimeAction* const* part = parts(); part != partsEnd(); ++part)
+        copies.push_back((*part)->clone());
     return copies;
 }
 

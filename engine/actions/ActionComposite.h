@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/actions/Action.h"
@@ -19,13 +21,27 @@ protected:
     // Fresh copies of the parts, for clone().
     std::vector<FiniteTimeAction*> cloneParts() const;
 
-    // A sequence's part under way, when m_partStarted, and where it starts: the lengths before it summed in
-    // order, as the duration is. Kept here, before the list, so that a frame inside a part reads only the
-    // first cache line of the sequence.
-    bool m_partStarted = false;
+    FiniteTimeAction* const* parts() const {
+        return m_partCount <= kInlineParts ? m_inlineParts : m_heapParts;
+    }
+    FiniteTimeAction* const* partsEnd() const { return parts() + m_partCount; }
+
+    // A sequence's part under way (null when none is) and where it starts: the lengths before it summed in
+    // order, as the duration is; with its position and the count they fill the first cache line of the
+    // action, so that a frame inside a part reads no other.
+    uint32_t m_partIndex = 0;
+    uint32_t m_partCount = 0;
     FiniteTimeAction* m_part = nullptr;
     double m_partStart = 0.0;
-    std::vector<FiniteTimeAction*> m_actions;
+
+private:
+    // A few parts sit in the second line of the action's own block, so that going on to the next part reads
+    // no block of its own; longer lists live on the heap.
+    static constexpr size_t kInlineParts = 8;
+    union {
+        FiniteTimeAction* m_inlineParts[kInlineParts];
+        FiniteTimeAction** m_heapParts;
+    };
 };
 
 }  // namespace engine

@@ -16,7 +16,7 @@ public:
 
 private:
     Repeat(FiniteTimeAction* action, unsigned int times);
-    FiniteTimeAction* inner() const { return m_actions.front(); }
+    FiniteTimeAction* inner() const { return parts()[0]; }
 
     unsigned int m_times = 0;
     unsigned int m_loop = 0;

@@ -3,7 +3,8 @@
 namespace engine {
 
 Sequence::Sequence(const std::vector<FiniteTimeAction*>& actions) : ActionComposite(actions) {
-    for (FiniteTimeAction* action : m_actions) m_duration += action->getExactDuration();
+    for (FiniteTimeAction* const* part = parts(); part != partsEnd(); ++part)
+        m_duration += (*part)->getExactDuration();
 }
 
 Sequence* Sequence::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
@@ -16,19 +17,19 @@ Sequence* Sequence::clone() const {
 
 void Sequence::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    m_current = 0;
+    m_partIndex = 0;
     m_partStart = 0.0;
-    m_partStarted = false;
+    m_part = nullptr;
 }
 
 void Sequence::stop() {
-    if (m_partStarted) m_part->stop();
-    m_partStarted = false;
+    if (m_part) m_part->stop();
+    m_part = nullptr;
     ActionInterval::stop();
 }
 
 void Sequence::seekTo(double time) {
-    if (m_partStarted && time < m_duration) {
+    if (m_part && time < m_duration) {
         const double local = time - m_partStart;
         if (local < m_part->getExactDuration()) {
             m_part->seekTo(local);
@@ -40,11 +41,11 @@ void Sequence::seekTo(double time) {
 
 void Sequence::seekAcrossParts(double time) {
     const bool atEnd = time >= m_duration;
-    while (m_current < m_actions.size()) {
-        if (!m_partStarted) {
-            m_part = m_actions[m_current];
-            m_part->startWithTarget(m_target);
-            m_partStarted = true;
+    while (m_partIndex < m_partCount) {
+        if (!m_part) {
+            FiniteTimeAction* next = parts()[m_partIndex];
+            next->startWithTarget(m_target);
+            m_part = next;
         }
         FiniteTimeAction* action = m_part;
         double local = time - m_partStart;
@@ -53,9 +54,9 @@ void Sequence::seekAcrossParts(double time) {
             // The part may have stopped this very sequence (stopAllActions from a call-back).
             if (!m_target) return;
             action->stop();
-            ++m_current;
+            ++m_partIndex;
             m_partStart += action->getExactDuration();
-            m_partStarted = false;
+            m_part = nullptr;
             continue;
         }
         action->seekTo(local);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <vector>
 
 #include "engine/actions/ActionComposite.h"
@@ -23,15 +22,13 @@ public:
     void stop() override;
     void seekTo(double time) override;
 
-    const std::vector<FiniteTimeAction*>& getActions() const { return m_actions; }
+    std::vector<FiniteTimeAction*> getActions() const { return {parts(), partsEnd()}; }
 
 private:
     explicit Sequence(const std::vector<FiniteTimeAction*>& actions);
 
     // Ends the parts that time has passed and starts the next ones.
     void seekAcrossParts(double time);
-
-    size_t m_current = 0;  // the position of the part under way or next
 };
 
 }  // namespace engine

@@ -5,8 +5,9 @@
 namespace engine {
 
 Spawn::Spawn(const std::vector<FiniteTimeAction*>& actions)
-    : ActionComposite(actions), m_finished(m_actions.size(), false) {
-    for (FiniteTimeAction* action : m_actions) m_duration = std::max(m_duration, action->getExactDuration());
+    : ActionComposite(actions), m_finished(m_partCount, false) {
+    for (FiniteTimeAction* const* part = parts(); part != partsEnd(); ++part)
+        m_duration = std::max(m_duration, (*part)->getExactDuration());
 }
 
 Spawn* Spawn::createWithVector(const std::vector<FiniteTimeAction*>& actions) {
@@ -20,19 +21,20 @@ Spawn* Spawn::clone() const {
 void Spawn::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
     std::fill(m_finished.begin(), m_finished.end(), false);
-    for (FiniteTimeAction* action : m_actions) action->startWithTarget(target);
+    for (FiniteTimeAction* const* part = parts(); part != partsEnd(); ++part)
+        (*part)->startWithTarget(target);
 }
 
 void Spawn::stop() {
-    for (size_t i = 0; i < m_actions.size(); ++i)
-        if (!m_finished[i]) m_actions[i]->stop();
+    for (size_t i = 0; i < m_partCount; ++i)
+        if (!m_finished[i]) parts()[i]->stop();
     ActionInterval::stop();
 }
 
 void Spawn::seekTo(double time) {
-    for (size_t i = 0; i < m_actions.size(); ++i) {
+    for (size_t i = 0; i < m_partCount; ++i) {
         if (m_finished[i]) continue;
-        FiniteTimeAction* action = m_actions[i];
+        FiniteTimeAction* action = parts()[i];
         double length = action->getExactDuration();
         if (length >= m_duration) {
             // The longest parts follow the time as it is (an easing may take it past either end).
