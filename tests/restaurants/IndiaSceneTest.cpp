@@ -1,0 +1,419 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "RestaurantSceneFixture.h"
+#include "app/AudioManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/render/LabelAtlas.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/ImageView.h"
+#include "level/BaseMachine.h"
+#include "level/Customer.h"
+#include "level/GameState.h"
+#include "restaurants/india/IndiaAccessories.h"
+#include "restaurants/india/IndiaSalver.h"
+#include "restaurants/india/IndiaScene.h"
+#include "support/MachineDouble.h"
+#include "ui/CommonMethod.h"
+
+using namespace engine;
+using testing_support::MachineDouble;
+
+namespace {
+
+constexpr int kShop = 12;
+constexpr const char* kSceneLayout = "Scene/India/IndiaScene.csb";
+constexpr int kShelf = 72, kBakingPan = 73, kCurryPan = 74, kTaps = 75, kPlates = 76;
+constexpr int kEmpty = IndiaSalver::kEmptyPlate, kBread = IndiaSalver::kBreadBase;
+
+}  // namespace
+
+// The Indian scene with its members open to the tests and doubles of the machines that have not joined it,
+// after the shelf and the plates: baking pan, curry pan and milk-tea taps, each under its anchor. A test
+// states each double's make before the level is built (none: that machine is absent).
+class TestIndiaScene : public OpenStationScene<IndiaScene> {
+public:
+    static std::map<int, std::function<MachineDouble*()>> s_doubles;
+
+    static Scene* createSceneWithfile(const std::string& layoutPath) {
+        return createLevelScene<TestIndiaScene>(layoutPath);
+    }
+
+    TestIndiaScene() {
+        const struct {
+            const char* node;
+            int kind;
+        } rows[] = {{"IndiaBakingPan_Node", kBakingPan},
+                    {"IndiaFryingPan_Node", kCurryPan},
+                    {"IndiaMilkTea_Node", kTaps}};
+        for (const auto& row : rows) {
+            const int kind = row.kind;
+            m_tables.machines.push_back(mapped<MachineDouble>(m_doubles[kind], row.node, kind, [kind] {
+                auto found = s_doubles.find(kind);
+                return found == s_doubles.end() ? nullptr : found->second();
+            }));
+        }
+    }
+
+    MachineDouble* machine(int kind) const { return m_doubles.at(kind); }
+
+    using BaseGameScene::m_mapmachine;
+    using BaseGameScene::m_touchoffset;
+    using IndiaScene::m_paccessories;
+    using IndiaScene::m_pslaver;
+
+private:
+    std::map<int, MachineDouble*> m_doubles;
+};
+
+std::map<int, std::function<MachineDouble*()>> TestIndiaScene::s_doubles;
+
+// The Indian scene on the sample tree: chapter 1 of shop 12, its level rows without "unlock" lists, every
+// machine and food of the shop owned at level 0 (plates 0 and 1 open); tutorials of chapters 1 and 15 of
+// twenty dialogue steps each (no step has a rectangle); no customer comes unless a test seats one. Unless a
+// test says otherwise every double is there with one item: the bread on the baking pan, the chicken curry
+// on the curry pan, the cup of milk tea on the taps. Sample prices at level 0: rice 1, onion 7, coriander
+// and the empty plate 0.
+class IndiaSceneTest : public RestaurantSceneFixture {
+protected:
+    IndiaSceneTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
+
+    void SetUp() override {
+        RestaurantSceneFixture::SetUp();
+        eraseUnlocks();
+        addTutorials({1, 15}, 20);
+        TestIndiaScene::s_doubles = {
+            {kBakingPan,
+             [] { return station(MachineDouble::create(Items::Images, Boxes::PerItem), {kBread}); }},
+            {kCurryPan, [] { return station(MachineDouble::create(Items::Images, Boxes::PerItem), {1271}); }},
+            {kTaps, [] { return station(MachineDouble::create(Items::Images, Boxes::PerItem), {1261}); }},
+        };
+    }
+
+    void TearDown() override {
+        TestIndiaScene::s_doubles.clear();
+        RestaurantSceneFixture::TearDown();
+    }
+
+    using Items = MachineDouble::Items;
+    using Boxes = MachineDouble::Boxes;
+
+    // A double with one item per food, in rows of four, 110 points apart from (60, 60) of its anchor.
+    static MachineDouble* station(MachineDouble* machine, const std::vector<int>& foods) {
+        for (size_t i = 0; i < foods.size(); ++i)
+            machine->addItem(foods[i], Vec2(60.0f + 110.0f * static_cast<float>(i % 4),
+                                            60.0f + 110.0f * static_cast<float>(i / 4)));
+        return machine;
+    }
+
+    TestIndiaScene* enterPlaying(const std::map<int, int>& levels = {}, bool guided = false) {
+        TestIndiaScene* level = RestaurantSceneFixture::enterPlaying<TestIndiaScene>(
+            &TestIndiaScene::createSceneWithfile, levels, guided);
+        m_foodEvents.clear();
+        m_guideKeys.clear();
+        return level;
+    }
+
+    // Shelf item n (from 1), plate i and item i of a double, at their hit boxes' centres.
+    static Vec2 shelfItem(TestIndiaScene* level, int n) {
+        return centre(level->m_paccessories->getCollisionVec()->at(static_cast<size_t>(n - 1)));
+    }
+    static Vec2 plate(TestIndiaScene* level, int i) {
+        return centre(level->m_pslaver->getCollisionVec()->at(static_cast<size_t>(i)));
+    }
+    static int onPlate(TestIndiaScene* level, int i) {
+        return level->m_pslaver->getOperateMaterialImgVec()->at(static_cast<size_t>(i))->getTag();
+    }
+    static void fill(TestIndiaScene* level, int i, const std::vector<int>& foods) {
+        for (int food : foods) ASSERT_TRUE(level->m_pslaver->addMaterial(kShop, food, i)) << food;
+    }
+    static Vec2 itemOf(TestIndiaScene* level, int kind, size_t i = 0) {
+        return centre(level->machine(kind)->box(i));
+    }
+    static Vec2 trash(TestIndiaScene* level) { return centre(level->m_ptrashpanel); }
+    static int dragged(TestIndiaScene* level) { return level->m_pdragimg ? level->m_pdragimg->getTag() : -1; }
+    static size_t pictures(TestIndiaScene* level) { return level->m_pdragpanel->getChildren().size(); }
+    static std::string lid(TestIndiaScene* level) { return level->m_ptrashimg->getPictureName(); }
+};
+
+TEST_F(IndiaSceneTest, EachMachineHangsUnderItsAnchorAndAFoodForAMissingPanIsDropped) {
+    TestIndiaScene::s_doubles.erase(kBakingPan);
+    TestIndiaScene::s_doubles.erase(kCurryPan);
+    TestIndiaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    const std::map<std::string, std::string> anchors = {
+        {"72", "IndiaAccessories_Node"}, {"75", "IndiaMilkTea_Node"}, {"76", "IndiaSalver_Node"}};
+    ASSERT_EQ(level->m_mapmachine.size(), anchors.size());
+    for (const auto& [key, anchor] : anchors) {
+        SCOPED_TRACE(key);
+        BaseMachine* machine = level->m_mapmachine.at(key);
+        ASSERT_NE(machine->getParent(), nullptr);
+        EXPECT_EQ(machine->getParent()->getName(), anchor);
+    }
+    EXPECT_EQ(level->m_mapmachine.at("72"), level->m_paccessories);
+    EXPECT_EQ(level->m_mapmachine.at("76"), level->m_pslaver);
+    EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/12/indoequi3.png");
+    EXPECT_EQ(AudioManager::shareManager()->getMusicName(), "res/AllRes/Music/backmusic/12");
+    EXPECT_EQ(level->m_picklift, Vec2::ZERO);
+    for (int equipment : {2097, 2098}) {
+        level->MachineAddMaterial(equipment, 1278);
+        EXPECT_EQ(
+            logLinesWith("food 1278 for equipment " + std::to_string(equipment) + ": its pan was not made"),
+            1);
+    }
+    level->MachineAddMaterial(2096, 1262);
+    EXPECT_EQ(onPlate(level, 0), -1);
+    // Touches pass over the missing pans to the plates and the shelf.
+    drag(shelfItem(level, 8), plate(level, 0));
+    EXPECT_EQ(onPlate(level, 0), 4959);
+}
+
+// The baking pan comes first in the touch order; every food is centred on the finger but a whole plate.
+TEST_F(IndiaSceneTest, TheBakingPanTakesATouchOverAPlateAndOnlyAWholePlateKeepsTheFingersOffset) {
+    moveInSceneLayout("IndiaBakingPan_Node", Vec2(330.0f, 190.0f));
+    TestIndiaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    fill(level, 0, {1262});
+    const Vec2 both = itemOf(level, kBakingPan);
+    ASSERT_TRUE(
+        CommonMethod::getWorldBoundingBox(level->m_pslaver->getCollisionVec()->at(0)).containsPoint(both));
+    touchBegan(both);
+    EXPECT_EQ(dragged(level), kBread);
+    EXPECT_EQ(level->m_ndragtype, kBakingPan);
+    EXPECT_EQ(level->m_touchoffset, Vec2::ZERO);
+    touchEnded(kNowhere);
+
+    const Vec2 off(10.0f, 5.0f);
+    Node* dish = level->m_pslaver->getOperateMaterialImgVec()->at(0);
+    const Vec2 home = CommonMethod::getWorldPoint(dish);
+    // Over the plate near its top right corner, clear of the pan.
+    const Rect box = CommonMethod::getWorldBoundingBox(level->m_pslaver->getCollisionVec()->at(0));
+    const Vec2 at(box.getMaxX() - 5.0f, box.getMaxY() - 5.0f);
+    touchBegan(at);
+    ASSERT_EQ(dragged(level), 4959);
+    EXPECT_EQ(level->m_ndragtype, kPlates);
+    EXPECT_EQ(level->m_touchoffset, at - home);
+    EXPECT_EQ(level->m_pdragpanel->convertToWorldSpace(level->m_pdragimg->getPosition()), home);
+    touchEnded(kNowhere);
+    stepSeconds(1.0f);
+
+    touchBegan(itemOf(level, kTaps) + off);
+    ASSERT_EQ(dragged(level), 1261);
+    EXPECT_EQ(level->m_touchoffset, Vec2::ZERO);
+    touchEnded(kNowhere);
+}
+
+TEST_F(IndiaSceneTest, AWholePlateIsDraggedAsItsDishOrItsGenericPlateAndAnEmptyOneStays) {
+    TestIndiaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    touchBegan(plate(level, 0));
+    EXPECT_EQ(level->m_pdragimg, nullptr);
+    touchEnded(plate(level, 0));
+    struct PlateCase {
+        std::vector<int> foods;
+        int tag;
+    };
+    const PlateCase cases[] = {
+        {{1262, 1263, 1271}, 4965},
+        {{kBread, 1265}, IndiaSalver::kGenericBreadPlate},
+        {{1263, 1265}, IndiaSalver::kGenericPlate},
+    };
+    for (const PlateCase& c : cases) {
+        SCOPED_TRACE(c.tag);
+        fill(level, 1, c.foods);
+        touchBegan(plate(level, 1));
+        EXPECT_EQ(dragged(level), c.tag);
+        EXPECT_EQ(level->m_ndragindex, 1);
+        // Dropped on the other plate it is refused there and, away from the trash, flies home.
+        touchEnded(plate(level, 0));
+        EXPECT_EQ(onPlate(level, 0), -1);
+        EXPECT_EQ(pictures(level), 1u);
+        stepSeconds(1.0f);
+        EXPECT_EQ(pictures(level), 0u);
+        EXPECT_EQ(onPlate(level, 1), c.tag);
+        level->m_pslaver->removeMaterial(1);
+    }
+}
+
+TEST_F(IndiaSceneTest, ThrowingAwayAPlateOfNoDishCostsHalfItsListsPriceAndAFoodHalfItsOwn) {
+    struct TrashCase {
+        std::vector<int> plate;  // empty: the shelf's rice
+        int bills, tips;
+        const char* shown;
+        int billsAfter, tipsAfter;
+    };
+    const TrashCase cases[] = {
+        {{1263}, 10, 0, "-3", 7, 0}, {{1266}, 10, 0, "-2", 8, 0}, {{}, 10, 0, "0", 10, 0},
+        {{1263}, 2, 5, "-3", 0, 4},  {{1263}, 1, 1, "-3", 0, 0},
+    };
+    TestIndiaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    for (const TrashCase& c : cases) {
+        SCOPED_TRACE(std::string(c.shown) + " " + std::to_string(c.bills) + " " + std::to_string(c.tips));
+        level->m_npaynum = c.bills;
+        level->m_ntipnum = c.tips;
+        if (!c.plate.empty()) fill(level, 0, c.plate);
+        touchBegan(c.plate.empty() ? shelfItem(level, 8) : plate(level, 0));
+        ASSERT_NE(level->m_pdragimg, nullptr);
+        touchMoved(trash(level));
+        EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/12/indoequi4.png");
+        touchEnded(trash(level));
+        EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/12/indoequi3.png");
+        EXPECT_EQ(level->m_npaynum, c.billsAfter);
+        EXPECT_EQ(level->m_ntipnum, c.tipsAfter);
+        LabelAtlas* shown = penaltyPrompt(level->m_poperationpanel);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->getString(), c.shown);
+        EXPECT_EQ(onPlate(level, 0), -1);
+        EXPECT_EQ(pictures(level), 0u);
+        stepSeconds(1.0f);
+    }
+}
+
+TEST_F(IndiaSceneTest, EachGateRowLetsOnlyItsFoodBePickedAndPostsItsKey) {
+    TestIndiaScene::s_doubles[kCurryPan] = [] {
+        return station(MachineDouble::create(Items::Images, Boxes::PerItem),
+                       {1272, 1271, 1261, 1280, kBread});
+    };
+    TestIndiaScene* level = enterPlaying({}, true);
+    ASSERT_NE(level, nullptr);
+    fill(level, 0, {1262, 1263, 1271});
+    fill(level, 1, {kBread, 1263, 1264});
+    std::map<int, Vec2> places = {{1263, shelfItem(level, 1)}, {1264, shelfItem(level, 2)},
+                                  {1269, shelfItem(level, 5)}, {1277, shelfItem(level, 7)},
+                                  {1262, shelfItem(level, 8)}, {4965, plate(level, 0)},
+                                  {5007, plate(level, 1)}};
+    const int panFoods[] = {1272, 1271, 1261, 1280, kBread};
+    for (size_t i = 0; i < std::size(panFoods); ++i) places[panFoods[i]] = itemOf(level, kCurryPan, i);
+    struct GateCase {
+        const char* key;
+        int food;
+        bool passes;
+        const char* posted;  // null: nothing
+    };
+    const GateCase cases[] = {
+        {"Gt12_1_2", 1269, true, "Gt12_1_3"},    {"Gt12_1_2", 1263, false, nullptr},
+        {"Gt12_1_7", 1272, true, nullptr},       {"Gt12_1_7", 1271, false, nullptr},
+        {"Gt12_1_9", 1269, true, "Gt12_1_10"},   {"Gt12_1_9", 1277, false, nullptr},
+        {"Gt12_1_11", 1271, true, nullptr},      {"Gt12_1_11", 1272, false, nullptr},
+        {"Gt12_1_12", 1262, true, nullptr},      {"Gt12_1_12", 1263, false, nullptr},
+        {"Gt12_1_13", 1263, true, nullptr},      {"Gt12_1_13", 1262, false, nullptr},
+        {"Gt12_1_15", 4965, true, nullptr},      {"Gt12_1_15", 5007, false, nullptr},
+        {"Gt12_1_17", 1261, true, nullptr},      {"Gt12_1_17", 4965, false, nullptr},
+        {"Gt12_15_2", 1277, true, "Gt12_15_3"},  {"Gt12_15_2", 1269, false, nullptr},
+        {"Gt12_15_7", 1280, true, nullptr},      {"Gt12_15_7", 1272, false, nullptr},
+        {"Gt12_15_9", 1277, true, "Gt12_15_10"}, {"Gt12_15_9", 1262, false, nullptr},
+        {"Gt12_15_11", kBread, true, nullptr},   {"Gt12_15_11", 1263, false, nullptr},
+        {"Gt12_15_12", 1263, true, nullptr},     {"Gt12_15_12", 1264, false, nullptr},
+        {"Gt12_15_13", 1264, true, nullptr},     {"Gt12_15_13", 1263, false, nullptr},
+        {"Gt12_15_15", 5007, true, nullptr},     {"Gt12_15_15", 4965, false, nullptr},
+        {"Gt12_15_15", 1262, false, nullptr},    {"Gt12_15_15", 1261, false, nullptr},
+        {"Gt12_1_5", 1263, true, nullptr},       {"Gt12_1_5", 4965, true, nullptr},  // a key no row lists
+    };
+    for (const GateCase& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " food " + std::to_string(c.food));
+        standAt(c.key);
+        m_guideKeys.clear();
+        m_foodEvents.clear();
+        touchBegan(places.at(c.food));
+        const bool picked = level->m_pdragimg != nullptr;
+        touchEnded(kNowhere);
+        stepSeconds(1.0f);
+        EXPECT_EQ(m_guideKeys, c.posted ? std::vector<std::string>{c.posted} : std::vector<std::string>{});
+        // The chicken and the dough are tapped into their pans, the others dragged.
+        const bool tapped = !m_foodEvents.empty();
+        EXPECT_EQ(picked || tapped, c.passes);
+    }
+}
+
+// During a tutorial the trash takes only the step's burnt food, which posts the next key; a dragged food
+// stands still while the finger is outside the step's rectangle (these steps have none) and follows once
+// the tutorial is done.
+TEST_F(IndiaSceneTest, DuringATutorialTheTrashTakesOnlyTheStepsBurntFoodAndADragStandsStill) {
+    TestIndiaScene::s_doubles[kCurryPan] = [] {
+        return station(MachineDouble::create(Items::Images, Boxes::PerItem), {1272, 1280});
+    };
+    TestIndiaScene* level = enterPlaying({}, true);
+    ASSERT_NE(level, nullptr);
+    struct TrashGateCase {
+        const char* key;
+        size_t item;
+        bool taken;
+        const char* posted;
+    };
+    const TrashGateCase cases[] = {
+        {"Gt12_1_7", 0, true, "Gt12_1_8"},
+        {"Gt12_15_7", 1, true, "Gt12_15_8"},
+    };
+    for (const TrashGateCase& c : cases) {
+        SCOPED_TRACE(c.key);
+        standAt(c.key);
+        level->m_npaynum = 10;
+        m_guideKeys.clear();
+        level->machine(kCurryPan)->clearCalls();
+        touchBegan(itemOf(level, kCurryPan, c.item));
+        ASSERT_NE(level->m_pdragimg, nullptr);
+        const Vec2 start = level->m_pdragimg->getPosition();
+        touchMoved(trash(level));
+        EXPECT_EQ(level->m_pdragimg->getPosition(), start);
+        touchEnded(trash(level));
+        EXPECT_EQ(m_guideKeys, std::vector<std::string>{c.posted});
+        EXPECT_EQ(level->machine(kCurryPan)->callCount("removeMaterial " + std::to_string(c.item)), 1);
+    }
+    struct AnswerCase {
+        const char* key;  // null: the tutorial done
+        int food;
+        bool opens;
+    };
+    const AnswerCase answers[] = {{"Gt12_1_7", 1272, true},  {"Gt12_1_7", 1280, false},
+                                  {"Gt12_15_7", 1280, true}, {"Gt12_15_7", 1272, false},
+                                  {"Gt12_1_5", 1272, false}, {nullptr, 1263, true}};
+    for (const AnswerCase& c : answers) {
+        SCOPED_TRACE(std::string(c.key ? c.key : "done") + " food " + std::to_string(c.food));
+        if (c.key)
+            standAt(c.key);
+        else
+            finishTutorial();
+        EXPECT_EQ(level->touchmoveTrash(c.food), c.opens);
+    }
+    // Without a tutorial the drag follows the finger.
+    touchBegan(shelfItem(level, 1));
+    ASSERT_NE(level->m_pdragimg, nullptr);
+    const Vec2 start = level->m_pdragimg->getPosition();
+    touchMoved(shelfItem(level, 1) + Vec2(30.0f, 40.0f));
+    EXPECT_EQ(level->m_pdragimg->getPosition(), start + Vec2(30.0f, 40.0f));
+    touchEnded(kNowhere);
+}
+
+// The first chapter as the factory builds it, on the sample's own tables and unlocks: the customer's rice
+// is made on a plate and served whole, and the plate is empty again.
+class IndiaLevelTest : public RestaurantSceneFixture {
+protected:
+    IndiaLevelTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
+};
+
+TEST_F(IndiaLevelTest, TheFirstChapterServesARicePlateMadeOnTheShelfsRice) {
+    struct Open : IndiaScene {
+        static IndiaAccessories* shelf(IndiaScene* level) { return level->*(&Open::m_paccessories); }
+        static IndiaSalver* plates(IndiaScene* level) { return level->*(&Open::m_pslaver); }
+        static int served(IndiaScene* level) { return level->*(&Open::m_nservedfood); }
+    };
+    startGame();
+    IndiaScene* level = enterFactoryLevel<IndiaScene>(1);
+    ASSERT_NE(level, nullptr);
+    Customer* customer = firstWaitingCustomer(level);
+    ASSERT_NE(customer, nullptr);
+    ASSERT_EQ(customer->getDemondFood()->size(), 1u);
+    ASSERT_EQ(customer->getDemondFood()->front().asInt(), 4959);
+    const Vec2 plate = centre(Open::plates(level)->getCollisionVec()->at(0));
+    drag(centre(Open::shelf(level)->getCollisionVec()->at(7)), plate);
+    ASSERT_EQ(Open::plates(level)->getOperateMaterialImgVec()->at(0)->getTag(), 4959);
+    drag(plate, middle(customer->getcustomerWorldRect()));
+    EXPECT_EQ(Open::served(level), 1);
+    EXPECT_EQ(Open::plates(level)->getOperateMaterialImgVec()->at(0)->getTag(), -1);
+    EXPECT_EQ(Open::plates(level)->getMaterialVec(0).size(), 1u);
+}
