@@ -2,7 +2,9 @@
 
 #include "level/DragMaterialType.h"
 #include "restaurants/cake/CakeAccessories.h"
+#include "restaurants/cake/CakeFryPot.h"
 #include "restaurants/cake/CakeKeepHot.h"
+#include "restaurants/cake/CakeOven.h"
 #include "restaurants/cake/CakeSlaver.h"
 #include "restaurants/cake/CakeTeaTable.h"
 
@@ -42,8 +44,13 @@ CakeScene::CakeScene() {
     t.machines = {
         mapped<CakeAccessories>(m_paccessories, "CakeAccessories_Node", kShelf,
                                 [this] { return CakeAccessories::create(m_nshopid, m_nchapterid); }),
+        mapped<CakeFryPot>(
+            m_pfrypot, "CakeFryPot_Node", kFryer,
+            [this] { return CakeFryPot::create(m_nshopid, m_nchapterid, CakeFryPot::kEquipment); }),
         mapped<CakeKeepHot>(m_pkeephot, "CakeKeepHot_Node", kTray,
                             [this] { return CakeKeepHot::create(m_nshopid, m_nchapterid, kTrayEquipment); }),
+        mapped<CakeOven>(m_poven, "CakeOven_Node", kOven,
+                         [this] { return CakeOven::create(m_nshopid, m_nchapterid, CakeOven::kEquipment); }),
         mapped<CakeSlaver>(m_pslaver, "CakeSlaver_Node", kPlates,
                            [this] { return CakeSlaver::create(m_nshopid, m_nchapterid, kPlatesEquipment); }),
         mapped<CakeTeaTable>(
@@ -53,6 +60,14 @@ CakeScene::CakeScene() {
     t.selfRunning = {[this] {
         if (m_pteatable) m_pteatable->actionMachine();
     }};
+    // The fryer's and the oven's only way in: a tapped batter, or a stage handed on, whose station is theirs.
+    t.routes = {{CakeFryPot::kEquipment,
+                 [this](int food) {
+                     if (m_pfrypot) m_pfrypot->addMaterial(m_nshopid, food);
+                 }},
+                {CakeOven::kEquipment, [this](int food) {
+                     if (m_poven) m_poven->addMaterial(m_nshopid, food);
+                 }}};
     t.touchOrder = {
         [this](const Vec2& point) { return touchCakeAccessories(point); },
         [this](const Vec2& point) { return touchCakeFryPot(point); },

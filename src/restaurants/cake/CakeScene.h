@@ -10,6 +10,8 @@ class Scene;
 }  // namespace engine
 
 class CakeAccessories;
+class CakeFryPot;
+class CakeOven;
 class CakeKeepHot;
 class CakeSlaver;
 class CakeTeaTable;
@@ -20,7 +22,7 @@ class CakeTeaTable;
 // plates, tea maker, each picture held by its middle and all but the shelf's keeping the finger's offset;
 // a plate is dragged as its cake's picture. A drop goes to the customers, the plates, the tray (neither
 // ever takes a food dragged from itself), then the trash, which costs half the food's price. Play starts
-// the tea maker only. The supply shelf, the tray, the plates and the tea maker are its machines so far.
+// the tea maker only. A tapped batter goes to the fryer or the oven, as its "did" says.
 //
 // Engine thread only.
 class CakeScene : public StationScene {
@@ -50,7 +52,9 @@ public:
 
 protected:
     CakeAccessories* m_paccessories = nullptr;
+    CakeFryPot* m_pfrypot = nullptr;
     CakeKeepHot* m_pkeephot = nullptr;
+    CakeOven* m_poven = nullptr;
     CakeSlaver* m_pslaver = nullptr;
     CakeTeaTable* m_pteatable = nullptr;
 

@@ -16,6 +16,8 @@ void describeCake(Shop& shop) {
     describeCakePlates(shop);
     describeCakeKeepHot(shop);
     describeCakeTeaTable(shop);
+    describeCakeOven(shop);
+    describeCakeFryPot(shop);
 }
 
 }  // namespace sample_tree

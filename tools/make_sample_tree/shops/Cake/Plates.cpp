@@ -22,9 +22,9 @@ struct Dish {
 // chapter 20 4626.
 const Dish kDishes[] = {
     {4590, {kWhiteBase, 1168}},       {4591, {kWhiteBase, 1173}},       {4592, {kWhiteBase, 1167}},
-    {4593, {kWhiteBase, 1168, 1173}}, {4594, {kWhiteBase, 1167, 1176}}, {4595, {kWhiteBase, 1178}},
-    {4596, {kWhiteBase, 1178, 1174}}, {4626, {kDarkBase, 1172}},        {4627, {kDarkBase, 1182}},
-    {4628, {kDarkBase, 1182, 1175}},  {4629, {kDarkBase, 1170}},        {4630, {kDarkBase, 1171, 1169}},
+    {4593, {kWhiteBase, 1168, 1173}}, {4594, {kWhiteBase, 1167, 1176}}, {4595, {kWhiteBase, 1176}},
+    {4596, {kWhiteBase, 1176, 1174}}, {4626, {kDarkBase, 1172}},        {4627, {kDarkBase, 1175}},
+    {4628, {kDarkBase, 1175, 1174}},  {4629, {kDarkBase, 1170}},        {4630, {kDarkBase, 1171, 1169}},
     {4631, {kDarkBase, 1171}},        {4632, {kDarkBase, 1177}},
 };
 
@@ -48,18 +48,20 @@ void describeCakePlates(Shop& shop) {
     layout.root = node("CakeSlaver").size(kColumn * 4, kHeight).children(nodes);
     shop.layout(layout);
     shop.picture(std::string(kGameshop) + "CakePlate.png", 100, 30);
-    // Each base is a plate's first food; until the oven bakes them they belong to the plates.
+    // Each base is a plate's first food, baked in the oven or fried, where it burns when it stays.
     for (int base : {kWhiteBase, kDarkBase}) {
         Shop::Ingredient food = {base,
                                  base == kWhiteBase ? "Sponge base" : "Chocolate base",
                                  cakeFoodText(shop, base),
                                  base == kWhiteBase ? "海绵蛋糕胚" : "巧克力蛋糕胚",
-                                 kCakePlates,
+                                 base == kWhiteBase ? kCakeOven : kCakeFryPot,
                                  2,
                                  {"cake" + std::to_string(base) + ".png"},
                                  {2, 3, 4},
                                  100,
                                  60};
+        food.wait = 8;
+        food.next = base == kWhiteBase ? kBurntWhiteBase : kBurntDarkBase;
         shop.ingredient(food);
     }
     for (const Dish& dish : kDishes) plateDish(shop, dish.id, dish.foods, kCakePlates);

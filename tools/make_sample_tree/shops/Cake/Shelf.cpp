@@ -23,17 +23,20 @@ struct Item {
     const char* chinese;
     int first;  // the picture "cake<first>.png" at level 0, the next two at levels 1 and 2; 0: a spoon layout
     std::vector<int> prices;
+    // Where a tap or drag takes it; a batter is tapped into its machine and turns into a base there.
+    int station = kCakePlates;
+    int next = -1;
 };
 
-// In the shelf's order: five toppings on plates, two creams, three spoon foods, three bottles.
+// In the shelf's order: five toppings on plates, two batters, three spoon foods, three bottles.
 const Item kItems[] = {
     {1173, "Strawberry", "草莓", 109, {4, 5, 6}},
     {1176, "Blueberry", "蓝莓", 121, {3, 4, 5}},
     {1174, "Cherry", "樱桃", 100, {5, 6, 7}},
     {1175, "Kiwi", "猕猴桃", 124, {3, 4, 5}},
     {1177, "Peach", "桃子", 89, {2, 3, 4}},
-    {1178, "Cream", "奶油", 67, {1, 2, 3}},
-    {1182, "Chocolate cream", "巧克力奶油", 71, {2, 3, 4}},
+    {kBatter, "Batter", "蛋糕糊", 67, {1, 2, 3}, kCakeOven, kWhiteBase},
+    {kDarkBatter, "Chocolate batter", "巧克力蛋糕糊", 71, {2, 3, 4}, kCakeFryPot, kDarkBase},
     {1167, "Sprinkles", "糖粒", 0, {1, 2, 3}},
     {1169, "Nuts", "坚果", 0, {2, 3, 4}},
     {1168, "Jam", "果酱", 0, {0, 1, 2}},
@@ -81,9 +84,22 @@ void describeCakeShelf(Shop& shop) {
             items.push_back(
                 image(slotName("Material_Image%d", n), kMaterial + pictures[0]).at(column(n), kHeight / 2));
         }
-        // Every shelf food is dragged onto a plate.
-        shop.ingredient({item.id, item.name, cakeFoodText(shop, item.id), item.chinese, kCakePlates, 2,
-                         pictures, item.prices, 90, 70});
+        // Every other shelf food is dragged onto a plate.
+        Shop::Ingredient food = {item.id,
+                                 item.name,
+                                 cakeFoodText(shop, item.id),
+                                 item.chinese,
+                                 item.station,
+                                 item.next < 0 ? 2 : 1,
+                                 pictures,
+                                 item.prices,
+                                 90,
+                                 70};
+        if (item.next >= 0) {
+            food.wait = 5;
+            food.next = item.next;
+        }
+        shop.ingredient(food);
     }
     const int count = static_cast<int>(std::size(kItems));
     const double width = kColumn * count;
