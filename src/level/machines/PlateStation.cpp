@@ -292,13 +292,20 @@ int PlateStation<Base>::combinedDish(int shopId, int foodId, int item) {
         CommonMethod::ShowDebugWavePrompt("shopid is error");
         return -1;
     }
+    // A plate it does not have is refused (logged), never taken for an empty one.
+    if (plateIndexed() && !validItem(item, "a drop")) return -1;
     const int current = getCombinationId(0, item);
     if (current == -1) {
         // An empty plate of the form that starts empty takes one of its start foods first.
-        const bool starts = startsEmpty() && item >= 0 && static_cast<size_t>(item) < m_voperateimg.size() &&
-                            std::find(m_rules.startFoods.begin(), m_rules.startFoods.end(), foodId) !=
-                                m_rules.startFoods.end();
+        const bool starts = startsEmpty() && std::find(m_rules.startFoods.begin(), m_rules.startFoods.end(),
+                                                       foodId) != m_rules.startFoods.end();
         return starts ? foodId : -1;
+    }
+    // A content the table does not know cannot grow: the food is refused, not swallowed.
+    if (!data->getComposeData(shopId, current)) {
+        Log::warn("Level", "plates %d: content %d has no composition row, food %d not taken",
+                  this->m_nequipmentid, current, foodId);
+        return -1;
     }
     return StationFood::composedWith(shopId, current, foodId);
 }

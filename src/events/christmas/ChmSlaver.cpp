@@ -1,0 +1,66 @@
+#include "events/christmas/ChmSlaver.h"
+
+#include "engine/base/Ref.h"
+#include "engine/ui/ImageView.h"
+#include "engine/ui/Panel.h"
+
+namespace {
+
+PlateRules plateRules() {
+    PlateRules rules;
+    rules.layout = "Scene/Christmas/ChmSlaver/ChmSlaver.csb";
+    rules.plates = 4;
+    rules.lockImage.clear();
+    rules.plateImage = "PlateImage%d";
+    rules.foodNode = "FoodNode%d";
+    rules.startFoods = {1294, 1298};
+    rules.emptyPicture = "AllRes/Picture/Common/null.png";
+    rules.popIn = false;
+    rules.liftParksPlate = true;
+    rules.addSound = "voice/Food_Drop";
+    rules.pickSound = "voice/Food_Click";
+    rules.addGate = {{"Gt14_1_11", 0, 1294, "Gt14_1_12"},
+                     {"Gt14_1_12", 0, 1290, "Gt14_1_13"},
+                     {"Gt14_1_25", 0, 1298, "Gt14_1_26"},
+                     {"Gt14_1_26", 0, 1288, "Gt14_1_27"}};
+    return rules;
+}
+
+}  // namespace
+
+ChmSlaver* ChmSlaver::create(int shopId, int chapterId, int equipmentId) {
+    return engine::createAndInitWith<ChmSlaver>(
+        [=](ChmSlaver& plates) { return plates.init(shopId, chapterId, equipmentId); });
+}
+
+ChmSlaver::ChmSlaver() : PlateStation(plateRules()) {}
+
+bool ChmSlaver::init(int shopId, int chapterId, int equipmentId) {
+    if (!initPlates(shopId, chapterId, equipmentId)) return false;
+    m_vcollision.assign(m_voperatepanel.begin(), m_voperatepanel.end());
+    return true;
+}
+
+bool ChmSlaver::addMaterial(int shopId, int foodId, int plate) {
+    return addOtherMaterial(shopId, foodId, plate);
+}
+
+void ChmSlaver::touchMaterial(int plate) {
+    liftDish(plate);
+}
+
+void ChmSlaver::removeMaterial(int plate) {
+    restartPlate(plate);
+}
+
+void ChmSlaver::fallingToMachine(engine::ImageView* image, int plate) {
+    if (image) fallingToPlate(image, plate);
+}
+
+const std::vector<engine::ImageView*>* ChmSlaver::getOperateMaterialImgVec() {
+    return &m_voperateimg;
+}
+
+const std::vector<engine::Node*>* ChmSlaver::getCollisionVec() {
+    return &m_vcollision;
+}
