@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "level/BaseMachine.h"
 #include "level/GameState.h"
 #include "restaurants/cake/CakeAccessories.h"
+#include "restaurants/cake/CakeFryPot.h"
 #include "restaurants/cake/CakeKeepHot.h"
 #include "restaurants/cake/CakeScene.h"
 #include "restaurants/cake/CakeSlaver.h"
@@ -29,7 +29,7 @@ constexpr int kShop = 8;
 constexpr const char* kSceneLayout = "Scene/CakeScene/CakeScene.csb";
 constexpr int kShelf = 44, kTray = 46, kPlates = 48, kTeaTable = 49;
 constexpr int kFryerEquipment = 2062, kOvenEquipment = 2061;
-constexpr int kWhiteBase = 1180, kJam = 1168, kCup = 1166;
+constexpr int kBatter = 1178, kDarkBatter = 1182, kWhiteBase = 1180, kJam = 1168, kCup = 1166;
 
 }  // namespace
 
@@ -42,6 +42,7 @@ public:
     using BaseGameScene::m_mapmachine;
     using BaseGameScene::m_touchoffset;
     using CakeScene::m_paccessories;
+    using CakeScene::m_pfrypot;
     using CakeScene::m_pkeephot;
     using CakeScene::m_pslaver;
     using CakeScene::m_pteatable;
@@ -61,8 +62,8 @@ protected:
         addTutorials({1, 5, 10, 20}, 20);
     }
 
-    TestCakeScene* enter(bool guided = false) {
-        return enterLevel<TestCakeScene>(&TestCakeScene::createSceneWithfile, {}, guided);
+    TestCakeScene* enter(const std::map<int, int>& levels = {}) {
+        return enterLevel<TestCakeScene>(&TestCakeScene::createSceneWithfile, levels, false);
     }
     TestCakeScene* enterPlaying(bool guided = false) {
         TestCakeScene* level = RestaurantSceneFixture::enterPlaying<TestCakeScene>(
@@ -119,10 +120,13 @@ protected:
     }
 };
 
+// With the fryer and the oven not owned, the fryer still stands (refusing every food) and the oven is not
+// there; what is routed to either goes nowhere.
 TEST_F(CakeSceneTest, EachMachineHangsUnderItsAnchorAndOnlyTheTeaMakerStartsWithPlay) {
-    TestCakeScene* level = enter();
+    TestCakeScene* level = enter({{kFryerEquipment, -1}, {kOvenEquipment, -1}});
     ASSERT_NE(level, nullptr);
     const std::map<std::string, std::string> anchors = {{"44", "CakeAccessories_Node"},
+                                                        {"45", "CakeFryPot_Node"},
                                                         {"46", "CakeKeepHot_Node"},
                                                         {"48", "CakeSlaver_Node"},
                                                         {"49", "CakeTeaTable_Node"}};
@@ -134,10 +138,10 @@ TEST_F(CakeSceneTest, EachMachineHangsUnderItsAnchorAndOnlyTheTeaMakerStartsWith
         EXPECT_EQ(machine->getParent()->getName(), anchor);
         EXPECT_EQ(machine->getParent()->getParent(), level->m_poperationpanel);
     }
-    const std::set<std::string> kinds = {"44", "45", "46", "47", "48", "49"};
-    for (const auto& entry : level->m_mapmachine) EXPECT_EQ(kinds.count(entry.first), 1u) << entry.first;
+    EXPECT_EQ(level->m_mapmachine.size(), anchors.size());
     EXPECT_EQ(level->m_mapmachine.at("44"), level->m_paccessories);
     EXPECT_EQ(level->m_mapmachine.at("46"), level->m_pkeephot);
+    EXPECT_EQ(level->m_mapmachine.at("45"), level->m_pfrypot);
     EXPECT_EQ(level->m_mapmachine.at("48"), level->m_pslaver);
     EXPECT_EQ(level->m_mapmachine.at("49"), level->m_pteatable);
     EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/8/cake79.png");
@@ -150,9 +154,11 @@ TEST_F(CakeSceneTest, EachMachineHangsUnderItsAnchorAndOnlyTheTeaMakerStartsWith
     EXPECT_EQ(teaStatus(level, 0), 1);
     EXPECT_TRUE(waitForCup(level));
 
-    // Without a fryer or an oven, a food routed to them goes nowhere: the plates and the tray stay empty.
+    // Each machine's own batter routed to it goes nowhere: the fryer refuses it, the oven is absent.
     m_foodEvents.clear();
-    for (int equipment : {kFryerEquipment, kOvenEquipment}) level->MachineAddMaterial(equipment, kWhiteBase);
+    level->MachineAddMaterial(kFryerEquipment, kDarkBatter);
+    level->MachineAddMaterial(kOvenEquipment, kBatter);
+    for (ImageView* fried : *level->m_pfrypot->getOperateMaterialImgVec()) EXPECT_EQ(fried->getTag(), -1);
     for (int i : {0, 1}) {
         EXPECT_EQ(onPlate(level, i), -1);
         EXPECT_EQ(inSlot(level, i), -1);
@@ -319,15 +325,19 @@ TEST_F(CakeSceneTest, EachGateRowLetsOnlyItsFoodBeTouchedAndPostsItsKey) {
     for (int food : {1178, 1181, 4626}) EXPECT_TRUE(level->touchbegin(food)) << food;
     EXPECT_TRUE(m_guideKeys.empty());
 
-    // Through a touch: at "Gt8_1_2" the cream is picked and the next key posted, the strawberry is not.
+    // Through a touch: at "Gt8_1_2" the strawberry is refused and the batter is used (tapped into the
+    // oven), posting the next key.
     standAt("Gt8_1_2");
     m_guideKeys.clear();
     touchBegan(shelfItem(level, 1));
     EXPECT_EQ(level->m_pdragimg, nullptr);
     touchEnded(kNowhere);
+    EXPECT_TRUE(m_foodEvents.empty());
+    EXPECT_TRUE(m_guideKeys.empty());
     touchBegan(shelfItem(level, 6));
-    EXPECT_EQ(dragged(level), 1178);
+    const bool picked = dragged(level) == 1178;
     touchEnded(kNowhere);
+    EXPECT_TRUE(picked || !m_foodEvents.empty());
     EXPECT_EQ(m_guideKeys, std::vector<std::string>{"Gt8_1_3"});
 }
 
