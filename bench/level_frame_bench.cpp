@@ -1,9 +1,9 @@
-// One frame of the hamburger restaurant's level (and of the seafood and pasta restaurants', below) at its
-// busiest, built from the sample tree by the scene factory: four customers waiting at the four seats, four
-// coin piles waiting, every machine at its top level with every slot in use (four patties in the pan, the
-// keep-warm tray's three slots, four plates, both baskets of chips and of chicken frying, both finished-food
-// trays full) and the three cola pourers pouring. The frame is the director's step: the level's tick, the
-// customers' and machines' ticks, the actions and the frame's touch-free dispatch.
+// One frame of the hamburger restaurant's level (and of the seafood, pasta and cake restaurants', below) at
+// its busiest, built from the sample tree by the scene factory: four customers waiting at the four seats,
+// four coin piles waiting, every machine at its top level with every slot in use (four patties in the pan,
+// the keep-warm tray's three slots, four plates, both baskets of chips and of chicken frying, both
+// finished-food trays full) and the three cola pourers pouring. The frame is the director's step: the level's
+// tick, the customers' and machines' ticks, the actions and the frame's touch-free dispatch.
 //
 // The copies argument puts that many busy levels side by side in one scene (the first from the scene
 // factory, the others made the same way and added beside it). A frame's work should grow with what is on
@@ -25,6 +25,10 @@
 #include "level/Customer.h"
 #include "level/GameState.h"
 #include "level/LevelEntry.h"
+#include "restaurants/cake/CakeFryPot.h"
+#include "restaurants/cake/CakeOven.h"
+#include "restaurants/cake/CakeScene.h"
+#include "restaurants/cake/CakeTeaTable.h"
 #include "restaurants/hamburger/ColaMachine.h"
 #include "restaurants/hamburger/FryGrillPot.h"
 #include "restaurants/hamburger/FryingPan.h"
@@ -600,6 +604,118 @@ void BM_PastaFrameAtItsBusiest(benchmark::State& state) {
     state.counters["playing"] = PastaMembers::state(level) == kGameStatePlaying;
 }
 BENCHMARK(BM_PastaFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
+
+// The cake shop's level at its busiest, built from the sample tree by the scene factory: every machine at
+// its top level and every food owned, three batters in the fryer and three in the oven, the tea maker
+// brewing, four customers waiting at the four seats and four coin piles.
+constexpr int kCake = 8;
+constexpr int kCakeChapter = 3;
+
+struct CakeMembers : CakeScene {
+    static int state(CakeScene* level) { return level->*(&CakeMembers::m_ngamestate); }
+    static std::vector<Customer*>& customers(CakeScene* level) { return level->*(&CakeMembers::m_vcustomer); }
+    static std::vector<VariantMap>& piles(CakeScene* level) { return level->*(&CakeMembers::m_vmoneydata); }
+    static CakeFryPot* fryer(CakeScene* level) { return level->*(&CakeMembers::m_pfrypot); }
+    static CakeOven* oven(CakeScene* level) { return level->*(&CakeMembers::m_poven); }
+    static CakeTeaTable* tea(CakeScene* level) { return level->*(&CakeMembers::m_pteatable); }
+};
+
+class BusyCake {
+public:
+    BusyCake() {
+        GlobalData* store = startBenchWorld(m_folder.path());
+        DataManager* data = DataManager::shareDataManager();
+        Director* director = Director::getInstance();
+        ownEverything(store, kCake, 2, kCakeChapter);
+
+        LevelEntry::selectLevel(kCake, kCakeChapter);
+        data->readFromPsdFile(kCake);
+        Scene* scene = GameSceneManager::getGameSceneById(kCake);
+        m_level = dynamic_cast<CakeScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
+        if (!m_level) return;
+        director->runWithScene(scene);
+        director->step(kFrame);
+        for (int i = 0; i < 600 && CakeMembers::state(m_level) != kGameStatePlaying; ++i) frame();
+        if (CakeMembers::state(m_level) != kGameStatePlaying || !CakeMembers::fryer(m_level) ||
+            !CakeMembers::oven(m_level) || !CakeMembers::tea(m_level)) {
+            m_level = nullptr;
+            return;
+        }
+        seatAndPay<CakeMembers>(m_level, [this] { frame(); });
+        rearm();
+        TaskPool::getInstance()->drain();
+        for (int i = 0; i < 6; ++i) frame();
+    }
+    ~BusyCake() { endBenchWorld(); }
+    BusyCake(const BusyCake&) = delete;
+    BusyCake& operator=(const BusyCake&) = delete;
+
+    bool built() const { return m_level != nullptr; }
+    CakeScene* level() const { return m_level; }
+
+    void frame() { Director::getInstance()->step(kFrame); }
+
+    // What finished since is started again: a burnt base taken out of each machine and the slots filled
+    // with batters, and with every cup of tea ready one taken, so that the maker brews anew.
+    void rearm() {
+        refill(CakeMembers::fryer(m_level), CakeFryPot::kEquipment, kDarkBatter);
+        refill(CakeMembers::oven(m_level), CakeOven::kEquipment, kBatter);
+        CakeTeaTable* tea = CakeMembers::tea(m_level);
+        if (tea->getMachineFreeindex() < 0) {
+            tea->touchMaterial(0);
+            tea->removeMaterial(0);
+        }
+    }
+
+private:
+    static constexpr int kBatter = 1178, kDarkBatter = 1182;
+    static constexpr size_t kSlots = 3;
+
+    void refill(PicturePan* machine, int equipment, int batter) {
+        const VariantList& foods = machine->getMeatData();
+        for (size_t i = 0; i < foods.size(); ++i) {
+            if (foods[i].asMap().at("Materialstatus").asInt() != 2) continue;
+            machine->touchMaterial(static_cast<int>(i));
+            machine->removeMaterial(static_cast<int>(i));
+            break;
+        }
+        while (machine->getMeatData().size() < kSlots) {
+            const size_t before = machine->getMeatData().size();
+            m_level->MachineAddMaterial(equipment, batter);
+            if (machine->getMeatData().size() == before) break;
+        }
+    }
+
+    BenchFolder m_folder{"cake-frame-bench"};
+    CakeScene* m_level = nullptr;
+};
+
+// Ten seconds of frames of the busy cake level; the counters show every machine still busy.
+void BM_CakeFrameAtItsBusiest(benchmark::State& state) {
+    BusyCake world;
+    if (!world.built()) {
+        state.SkipWithError("the cake level was not built");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        world.frame();
+        if (++frames % 6 != 0) continue;
+        state.PauseTiming();
+        world.rearm();
+        state.ResumeTiming();
+    }
+    CakeScene* level = world.level();
+    double waiting = 0;
+    for (const Customer* customer : CakeMembers::customers(level)) waiting += customer->isWaiting();
+    state.counters["customers_waiting"] = waiting;
+    state.counters["piles"] = static_cast<double>(CakeMembers::piles(level).size());
+    state.counters["fryer"] = static_cast<double>(CakeMembers::fryer(level)->getMeatData().size());
+    state.counters["oven"] = static_cast<double>(CakeMembers::oven(level)->getMeatData().size());
+    state.counters["tea_free_slot"] = CakeMembers::tea(level)->getMachineFreeindex();
+    state.counters["playing"] = CakeMembers::state(level) == kGameStatePlaying;
+}
+BENCHMARK(BM_CakeFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
 }  // namespace
 
