@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,13 +37,14 @@ constexpr int kLeftPlates = 2086, kDispenser = 2085;
 
 }  // namespace
 
-// The barbecue scene with its members open to the tests and doubles of the machines that have not joined
-// it, after the shelf and the plates: grill pan, keep-warm tray, skillet and wine dispenser, each under its
-// anchor. A test states each double's make before the level is built (none: that machine is absent). The
-// tray takes drops after the plates, never its own foods.
+// The barbecue scene with its members open to the tests and doubles of the machines after the shelf and
+// the plates: grill pan, keep-warm tray, skillet and wine dispenser, each under its anchor. A test states
+// each double's make before the level is built (none: that machine is absent), or names the pans that keep
+// the scene's own machine (s_real). The tray takes drops after the plates, never its own foods.
 class TestBbcScene : public OpenStationScene<BbcScene> {
 public:
     static std::map<int, std::function<MachineDouble*()>> s_doubles;
+    static std::set<int> s_real;
 
     static Scene* createSceneWithfile(const std::string& layoutPath) {
         return createLevelScene<TestBbcScene>(layoutPath);
@@ -57,6 +60,12 @@ public:
                     {"BbcWineMachine_Node", kWine}};
         for (const auto& row : rows) {
             const int kind = row.kind;
+            if (s_real.count(kind)) continue;
+            // A double in the place of a machine that has joined the scene.
+            auto& machines = m_tables.machines;
+            machines.erase(std::remove_if(machines.begin(), machines.end(),
+                                          [kind](const Machine& m) { return m.mapKind == kind; }),
+                           machines.end());
             m_tables.machines.push_back(mapped<MachineDouble>(m_doubles[kind], row.node, kind, [kind] {
                 auto found = s_doubles.find(kind);
                 return found == s_doubles.end() ? nullptr : found->second();
@@ -75,6 +84,8 @@ public:
     using BaseGameScene::m_mapmachine;
     using BaseGameScene::m_touchoffset;
     using BbcScene::m_paccessories;
+    using BbcScene::m_pfryingpan;
+    using BbcScene::m_pskillet;
     using BbcScene::m_pslaver;
 
 private:
@@ -83,6 +94,7 @@ private:
 };
 
 std::map<int, std::function<MachineDouble*()>> TestBbcScene::s_doubles;
+std::set<int> TestBbcScene::s_real;
 
 // The barbecue scene on the sample tree: chapter 1 of shop 11, its level rows without "unlock" lists, every
 // machine and food of the shop owned at level 0; tutorials of chapters 1, 10 and 20 of twenty dialogue
@@ -108,6 +120,7 @@ protected:
 
     void TearDown() override {
         TestBbcScene::s_doubles.clear();
+        TestBbcScene::s_real.clear();
         RestaurantSceneFixture::TearDown();
     }
 
@@ -179,7 +192,7 @@ TEST_F(BbcSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKind) {
     EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/11/bbc63.png");
     EXPECT_EQ(AudioManager::shareManager()->getMusicName(), "res/AllRes/Music/backmusic/11");
     EXPECT_EQ(level->m_picklift, Vec2::ZERO);
-    // No pan takes a food yet, and other equipment never does: nothing changes.
+    // The pans' doubles take no food, and other equipment never does: nothing changes.
     for (int equipment : {2088, 2089, kLeftPlates}) level->MachineAddMaterial(equipment, 1245);
     EXPECT_EQ(onPlate(level, 0), 1243);
     EXPECT_TRUE(m_foodEvents.empty());
@@ -205,7 +218,8 @@ TEST_F(BbcLevelTest, WithoutItsDispenserTheLevelStartsAndServesADish) {
     setEquipmentLevel(kDispenser, -1);
     BbcScene* level = enterFactoryLevel<BbcScene>(1);
     ASSERT_NE(level, nullptr);
-    EXPECT_EQ(Open::machines(level), 2u);
+    // The shelf, the plates and the two pans.
+    EXPECT_EQ(Open::machines(level), 4u);
     Customer* customer = firstWaitingCustomer(level);
     ASSERT_NE(customer, nullptr);
     ASSERT_EQ(customer->getDemondFood()->size(), 1u);

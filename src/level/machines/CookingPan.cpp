@@ -134,6 +134,8 @@ bool CookingPanOf<Look>::findSlotNodes(Node* root, const PanLookContext& context
         m_vmeatpos.push_back(food ? food->getPosition() : Vec2());
         m_vcollisionpos.push_back(panel->getPosition());
         hideEffects(slot);
+        if (m_rules.fryEffectFromSetUp)
+            if (Node* effect = m_look.fryEffect(slot)) startFryTimeline(effect);
         bar->setPercent(0.0f);
         bar->setVisible(m_rules.barsOnClosedSlots);
         if (food) {
@@ -197,6 +199,7 @@ void CookingPanOf<Look>::addSlicedMeat(int shopId, int foodId) {
     setBar(slot, m_rules.firstStageBar);
     food->setVisible(true);
     food->setTag(foodId);
+    showFryEffect(slot, true);
     const int audioId = MachineSounds::startLoop(m_rules.heatingLoop);
     if (StationGuide::standsAtAny(m_rules.quickAddKeys)) wait = kGuideWait;
 
@@ -325,6 +328,7 @@ void CookingPanOf<Look>::updatemeatstatus(int item, int nextFoodId) {
     record["totalwaittime"] = wait;
     record["waittime"] = wait;
     record[m_rules.statusKey] = status;
+    showFryEffect(slot, false);
     m_look.staged(slot, status);
 
     const std::vector<GuideStep>* steps = &m_rules.cookedSteps;
@@ -357,14 +361,11 @@ void CookingPanOf<Look>::updateEffect(int item) {
     const VariantMap& record = m_vmeatdata[static_cast<size_t>(item)].asMap();
     const int slot = record.at("index").asInt();
     const int status = record.at(m_rules.statusKey).asInt();
-    if (Node* effect = m_look.fryEffect(slot)) {
+    if (Node* effect = m_rules.fryEffectFromSetUp ? nullptr : m_look.fryEffect(slot)) {
         const bool frying = status != kBurnt;
         if (frying && !effect->isVisible()) {
             effect->setVisible(true);
-            if (ActionTimeline* timeline = LayoutLoader::createTimeline(m_rules.fryTimeline)) {
-                effect->runAction(timeline);
-                timeline->play(m_rules.fryAnimation, true);
-            }
+            startFryTimeline(effect);
         } else if (!frying && effect->isVisible()) {
             effect->setVisible(false);
             effect->stopAllActions();
@@ -381,10 +382,16 @@ void CookingPanOf<Look>::dragfromFrypan(int item) {
     m_ndragmeat = item;
     const VariantMap& record = m_vmeatdata[static_cast<size_t>(item)].asMap();
     const int slot = record.at("index").asInt();
-    m_look.lifted(slot, record.at(m_rules.statusKey).asInt());
+    const int status = record.at(m_rules.statusKey).asInt();
+    m_look.lifted(slot, status);
     MachineParking::park(m_vcollisionpanel[slot]);
     MachineSounds::pause(record.at("audioid").asInt());
-    hideEffects(slot);
+    if (!m_rules.fryEffectFromSetUp) {
+        hideEffects(slot);
+        return;
+    }
+    if (status == kCooked) showFryEffect(slot, false);
+    hideParticles(slot);
 }
 
 template <class Look>
@@ -417,7 +424,9 @@ void CookingPanOf<Look>::fallingToFrypan(ImageView* dragged, int item) {
         m_ndragmeat = -1;
         if (landed < 0 || landed >= static_cast<int>(m_vmeatdata.size())) return;
         const VariantMap& record = m_vmeatdata[static_cast<size_t>(landed)].asMap();
-        m_look.landed(slot, record.at(m_rules.statusKey).asInt());
+        const int status = record.at(m_rules.statusKey).asInt();
+        if (status == kCooked) showFryEffect(slot, true);
+        m_look.landed(slot, status);
         updateEffect(landed);
         if (!m_bpause) MachineSounds::resume(record.at("audioid").asInt());
     });
@@ -454,13 +463,33 @@ template <class Look>
 void CookingPanOf<Look>::hideEffects(int slot) {
     if (Node* effect = m_look.fryEffect(slot)) {
         effect->setVisible(false);
-        effect->stopAllActions();
+        // An effect looping from set-up keeps its timeline.
+        if (!m_rules.fryEffectFromSetUp) effect->stopAllActions();
     }
+    hideParticles(slot);
+}
+
+template <class Look>
+void CookingPanOf<Look>::hideParticles(int slot) {
     ParticleSystem* steam = m_look.steam(slot);
     steam->setVisible(false);
     steam->stopSystem();
     m_vsmoke[slot]->setVisible(false);
     m_vsmoke[slot]->stopSystem();
+}
+
+template <class Look>
+void CookingPanOf<Look>::showFryEffect(int slot, bool shown) {
+    if (!m_rules.fryEffectFromSetUp) return;
+    if (Node* effect = m_look.fryEffect(slot)) effect->setVisible(shown);
+}
+
+template <class Look>
+void CookingPanOf<Look>::startFryTimeline(Node* effect) {
+    if (ActionTimeline* timeline = LayoutLoader::createTimeline(m_rules.fryTimeline)) {
+        effect->runAction(timeline);
+        timeline->play(m_rules.fryAnimation, true);
+    }
 }
 
 template <class Look>

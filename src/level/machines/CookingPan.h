@@ -38,6 +38,9 @@ struct PanRules {
     // The fry effect's timeline and its looped animation.
     std::string fryTimeline = "Scene/HamburgerScene/FryingPan/MeatFry/MeatFry.csb";
     std::string fryAnimation = "MeatFry";
+    // The fry effect loops from set-up and the pan only shows or hides it: shown when a food arrives,
+    // hidden at each stage change; a drag hides it from a cooked food only, whose landing shows it again.
+    bool fryEffectFromSetUp = false;
     // Bar pictures of the first stage, of the later ones and of a burnt food (empty: the later stages');
     // "%d" takes the shop id.
     std::string firstStageBar;
@@ -195,6 +198,10 @@ private:
     void showPicture(int slot, int foodId, const engine::VariantMap& row, bool stageChange);
     void setBar(int slot, const std::string& pictureFormat);
     void hideEffects(int slot);
+    void hideParticles(int slot);
+    // A fry effect looping from set-up, only shown or hidden.
+    void showFryEffect(int slot, bool shown);
+    void startFryTimeline(engine::Node* effect);
     bool holdsFood(int slot) const;
     // The slot free again: food node and panel home, food hidden and untagged, bar empty, effects and
     // sound off.

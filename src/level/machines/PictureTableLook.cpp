@@ -12,7 +12,11 @@ enum Status { kCooking = 0, kCooked = 1, kBurnt = 2 };
 }  // namespace
 
 PictureTableLook::PictureTableLook(TableLook look)
-    : ImageSlotLook(look.names), m_look(std::move(look)), m_oil(m_look.oil), m_doors(m_look.doors) {}
+    : ImageSlotLook(look.names),
+      m_look(std::move(look)),
+      m_oil(m_look.oil),
+      m_doors(m_look.doors),
+      m_pans(m_look.pans) {}
 
 PictureTableLook::~PictureTableLook() = default;
 
@@ -21,6 +25,7 @@ bool PictureTableLook::build(Node* root, int slot, const PanLookContext& context
     m_nshopid = context.shopId;
     if (!m_look.oil.empty() && !m_oil.find(root, slot)) return false;
     if (!m_look.doors.empty() && !m_doors.build(root, slot, context.panLevel)) return false;
+    if (!m_look.pans.empty() && !m_pans.build(root, slot)) return false;
     m_vlevel.push_back(0);
     return true;
 }
@@ -28,6 +33,7 @@ bool PictureTableLook::build(Node* root, int slot, const PanLookContext& context
 void PictureTableLook::open(int slot) {
     if (!m_look.oil.empty()) m_oil.make(slot);
     if (!m_look.doors.empty()) m_doors.open(slot);
+    if (!m_look.pans.empty()) m_pans.open(slot);
 }
 
 void PictureTableLook::filled(int slot, int foodId) {
@@ -43,6 +49,7 @@ void PictureTableLook::staged(int slot, int status) {
 
 void PictureTableLook::lifted(int slot, int status) {
     ImageView* picture = food(slot);
+    m_pans.lifted(slot);
     if (m_look.hideLifted) {
         picture->setVisible(false);
         return;
@@ -58,10 +65,12 @@ void PictureTableLook::lifted(int slot, int status) {
 void PictureTableLook::landed(int slot, int status) {
     food(slot)->setVisible(true);
     show(slot, status);
+    m_pans.landed(slot);
 }
 
 void PictureTableLook::emptied(int slot) {
     showOil(slot, -1);
+    m_pans.emptied(slot);
     if (!m_look.doors.empty()) m_doors.open(slot);
 }
 
@@ -81,6 +90,7 @@ void PictureTableLook::show(int slot, int status) {
     if (m_look.unifySize) picture->setUnifySizeEnabled(true);
     picture->loadTexture(pictureOf(status, m_vlevel[static_cast<size_t>(slot)], slot));
     showOil(slot, status);
+    m_pans.show(slot, status);
 }
 
 void PictureTableLook::showOil(int slot, int status) {

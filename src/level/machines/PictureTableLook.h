@@ -5,13 +5,15 @@
 
 #include "level/machines/ImageSlotLook.h"
 #include "level/machines/SlotDoors.h"
+#include "level/machines/SlotPans.h"
 #include "level/machines/SlotSkeletons.h"
 
 // What a tabled slot shows. The food's picture is folder + a name by the food's stage (raw, cooked,
 // burnt), the player's level of the food's origin and the slot: stages[status][level][slot], where a cell
 // of one name serves every slot. A food lifted by a drag shows lifted[status][slot] when its stage has
 // such pictures (and its oil hides), keeps its picture otherwise, or hides with hideLifted. The oil
-// skeletons (the first while the food fries, the second once it burns) and the doors are optional.
+// skeletons (the first while the food fries, the second once it burns), the doors and the slots' places
+// and pans are optional.
 struct TableLook {
     ImageSlotNames names;
     std::string folder;
@@ -21,11 +23,12 @@ struct TableLook {
     bool unifySize = false;
     SlotSkeletonNames oil;
     SlotDoorNames doors;
+    SlotPanNames pans;
 };
 
 // A cooking pan's slot that shows its food as a picture from a table (the cake shop's fryer and oven),
-// with a done sparkle, no fry effect, and oil skeletons or oven doors. See CookingPanOf for what a look
-// supplies.
+// with a done sparkle, a fry effect or none, and oil skeletons, oven doors or slot places and pans. See
+// CookingPanOf for what a look supplies.
 class PictureTableLook : public ImageSlotLook {
 public:
     explicit PictureTableLook(TableLook look);
@@ -46,6 +49,7 @@ public:
 
     const SlotSkeletons& oil() const { return m_oil; }
     const SlotDoors& doors() const { return m_doors; }
+    const SlotPans& pans() const { return m_pans; }
 
 private:
     void show(int slot, int status);
@@ -54,6 +58,7 @@ private:
     TableLook m_look;
     SlotSkeletons m_oil;
     SlotDoors m_doors;
+    SlotPans m_pans;
     int m_nshopid = 0;
     // The player's level of each slot's food, read when it arrives.
     std::vector<int> m_vlevel;

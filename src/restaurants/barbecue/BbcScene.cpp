@@ -2,6 +2,8 @@
 
 #include "level/DragMaterialType.h"
 #include "restaurants/barbecue/BbcAccessories.h"
+#include "restaurants/barbecue/BbcFryingPan.h"
+#include "restaurants/barbecue/BbcSkillet.h"
 #include "restaurants/barbecue/BbcSlaver.h"
 
 using namespace engine;
@@ -13,6 +15,8 @@ constexpr int kind(DragMaterialType type) {
 }
 constexpr int kShelf = kind(DragMaterialType::BbcAccessories);
 constexpr int kPlates = kind(DragMaterialType::BbcSlaver);
+constexpr int kGrillPan = kind(DragMaterialType::BbcFryingPan);
+constexpr int kSkillet = kind(DragMaterialType::BbcSkillet);
 
 constexpr int kLeftPlates = 2086;
 constexpr int kRightPlates = 2087;
@@ -48,7 +52,21 @@ BbcScene::BbcScene() {
         mapped<BbcSlaver>(
             m_pslaver, "BbcSlaver_Node", kPlates,
             [this] { return BbcSlaver::create(m_nshopid, m_nchapterid, kLeftPlates, kRightPlates); }),
+        mapped<BbcFryingPan>(
+            m_pfryingpan, "BbcFryingPan_Node", kGrillPan,
+            [this] { return BbcFryingPan::create(m_nshopid, m_nchapterid, BbcFryingPan::kEquipment); }),
+        mapped<BbcSkillet>(
+            m_pskillet, "BbcSkillet_Node", kSkillet,
+            [this] { return BbcSkillet::create(m_nshopid, m_nchapterid, BbcSkillet::kEquipment); }),
     };
+    // The pans' only way in: a tapped food, or a stage handed on, whose station is theirs.
+    t.routes = {{BbcFryingPan::kEquipment,
+                 [this](int food) {
+                     if (m_pfryingpan) m_pfryingpan->addMaterial(m_nshopid, food);
+                 }},
+                {BbcSkillet::kEquipment, [this](int food) {
+                     if (m_pskillet) m_pskillet->addMaterial(m_nshopid, food);
+                 }}};
     for (const auto& row : kTouchOrder) {
         const int machine = kind(row.kind);
         const bool keepOffset = row.keepOffset;

@@ -15,6 +15,7 @@ void describeBarbecue(Shop& shop) {
     describeBarbecueShelf(shop);
     describeBarbecuePlates(shop);
     describeBarbecueKitchen(shop);
+    describeBarbecuePans(shop);
 }
 
 }  // namespace sample_tree

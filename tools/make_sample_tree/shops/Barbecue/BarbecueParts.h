@@ -10,6 +10,7 @@ void describeBarbecueChapters(Shop& shop);  // the levels, their waves, orders a
 void describeBarbecueShelf(Shop& shop);     // the supply shelf and its seven foods
 void describeBarbecuePlates(Shop& shop);    // the two kinds of plates, their bases and dishes
 void describeBarbecueKitchen(Shop& shop);   // the pans', tray's and dispenser's rows and foods
+void describeBarbecuePans(Shop& shop);      // the grill pan's and the skillet's layouts, pictures, sounds
 
 // The machines' equipment ids and the foods that travel between them.
 constexpr int kWineMachine = 2085;

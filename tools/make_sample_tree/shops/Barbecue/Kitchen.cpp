@@ -19,7 +19,8 @@ struct Food {
 };
 
 // The wine the dispenser pours and the glass its full cup carries; the grill pan's and the skillet's
-// stages from the raw meat a shelf tap puts in to the burnt one.
+// stages from the raw meat a shelf tap puts in to the burnt one; a corn cob seared on the grill pan and
+// handed on to the skillet, where it is buttered and burns.
 const Food kFoods[] = {
     {1241, "Red wine", "红酒", kWineMachine, 0, 8, 1242},
     {1242, "Glass of red wine", "一杯红酒", kWineMachine, 2, std::nullopt, -1},
@@ -29,6 +30,10 @@ const Food kFoods[] = {
     {1255, "Raw sausage", "生香肠", kSkillet, 0, 6, kFriedMeat},
     {kFriedMeat, "Fried sausage", "煎香肠", kSkillet, 2, 8, 1257},
     {1257, "Burnt sausage", "煎焦的香肠", kSkillet, 2, std::nullopt, -1},
+    {1258, "Raw corn cob", "生玉米棒", kGrillPan, 0, 4, 1259},
+    {1259, "Seared corn cob", "烤过的玉米棒", kSkillet, 2, 6, 1260},
+    {1260, "Buttered corn cob", "黄油玉米棒", kSkillet, 2, 8, 1261},
+    {1261, "Burnt corn cob", "烤焦的玉米棒", kSkillet, 2, std::nullopt, -1},
 };
 
 Shop::Equipment machine(const Shop& shop, int id, const char* name, const char* chinese, int text,
