@@ -25,7 +25,10 @@
 #include "restaurants/bar/BarSlaver.h"
 #include "restaurants/bar/BarWineMachine.h"
 #include "support/ChildProcess.h"
+#include "support/GameTables.h"
 #include "ui/CommonMethod.h"
+
+#include <rapidjson/document.h>
 
 using namespace engine;
 
@@ -56,7 +59,7 @@ public:
 };
 
 // The bar scene on the sample tree: chapter 1 of shop 7, its level rows without "unlock" lists, every food
-// of the shop owned at level 0; the tutorials of chapters 1, 15 and 18 written over the tables, each
+// of the shop owned at level 0; the tutorials of chapters 1, 15 and 18 in place of the sample's, each
 // sub-step's rectangle the whole screen; no customer comes unless a test seats one.
 class BarSceneTest : public RestaurantSceneFixture {
 protected:
@@ -65,6 +68,11 @@ protected:
     void SetUp() override {
         RestaurantSceneFixture::SetUp();
         eraseUnlocks();
+        // The tests' own tutorials stand in for the sample's.
+        testing_support::GameTables::edit(assets().path(), "guide", [](rapidjson::Document& rows) {
+            for (auto row = rows.Begin(); row != rows.End();)
+                row = (*row)["sid"].GetInt() == kShop ? rows.Erase(row) : row + 1;
+        });
         for (int chapter : {1, 15, 18}) {
             std::string steps;
             for (int n = 1; n <= 20; ++n)
