@@ -1,9 +1,10 @@
-// One frame of the hamburger restaurant's level (and of the seafood, pasta and cake restaurants', below) at
-// its busiest, built from the sample tree by the scene factory: four customers waiting at the four seats,
-// four coin piles waiting, every machine at its top level with every slot in use (four patties in the pan,
-// the keep-warm tray's three slots, four plates, both baskets of chips and of chicken frying, both
-// finished-food trays full) and the three cola pourers pouring. The frame is the director's step: the level's
-// tick, the customers' and machines' ticks, the actions and the frame's touch-free dispatch.
+// One frame of the hamburger restaurant's level (and of the seafood, pasta and cake restaurants' and the
+// bar's, below) at its busiest, built from the sample tree by the scene factory: four customers waiting at
+// the four seats, four coin piles waiting, every machine at its top level with every slot in use (four
+// patties in the pan, the keep-warm tray's three slots, four plates, both baskets of chips and of chicken
+// frying, both finished-food trays full) and the three cola pourers pouring. The frame is the director's
+// step: the level's tick, the customers' and machines' ticks, the actions and the frame's touch-free
+// dispatch.
 //
 // The copies argument puts that many busy levels side by side in one scene (the first from the scene
 // factory, the others made the same way and added beside it). A frame's work should grow with what is on
@@ -25,6 +26,11 @@
 #include "level/Customer.h"
 #include "level/GameState.h"
 #include "level/LevelEntry.h"
+#include "restaurants/bar/BarBeerMachine.h"
+#include "restaurants/bar/BarIceMachine.h"
+#include "restaurants/bar/BarScene.h"
+#include "restaurants/bar/BarSlaver.h"
+#include "restaurants/bar/BarWineMachine.h"
 #include "restaurants/cake/CakeFryPot.h"
 #include "restaurants/cake/CakeOven.h"
 #include "restaurants/cake/CakeScene.h"
@@ -604,6 +610,128 @@ void BM_PastaFrameAtItsBusiest(benchmark::State& state) {
     state.counters["playing"] = PastaMembers::state(level) == kGameStatePlaying;
 }
 BENCHMARK(BM_PastaFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
+
+// The bar's level at its busiest, built from the sample tree by the scene factory: every machine at its top
+// level and every food owned, the three mix cups shaking a rum on the rocks, the three beer taps filling,
+// the ice machine making a batch, a dish on the way on the plate, four customers waiting at the four seats
+// and four coin piles.
+constexpr int kBar = 7;
+constexpr int kBarChapter = 3;
+
+struct BarMembers : BarScene {
+    static int state(BarScene* level) { return level->*(&BarMembers::m_ngamestate); }
+    static std::vector<Customer*>& customers(BarScene* level) { return level->*(&BarMembers::m_vcustomer); }
+    static std::vector<VariantMap>& piles(BarScene* level) { return level->*(&BarMembers::m_vmoneydata); }
+    static BarBeerMachine* taps(BarScene* level) { return level->*(&BarMembers::m_pbeermachine); }
+    static BarIceMachine* ice(BarScene* level) { return level->*(&BarMembers::m_picemachine); }
+    static BarSlaver* plate(BarScene* level) { return level->*(&BarMembers::m_pslaver); }
+    static BarWineMachine* mixer(BarScene* level) { return level->*(&BarMembers::m_pwinemachine); }
+};
+
+class BusyBar {
+public:
+    BusyBar() {
+        GlobalData* store = startBenchWorld(m_folder.path());
+        DataManager* data = DataManager::shareDataManager();
+        Director* director = Director::getInstance();
+        ownEverything(store, kBar, 2, kBarChapter);
+
+        LevelEntry::selectLevel(kBar, kBarChapter);
+        data->readFromPsdFile(kBar);
+        Scene* scene = GameSceneManager::getGameSceneById(kBar);
+        m_level = dynamic_cast<BarScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
+        if (!m_level) return;
+        director->runWithScene(scene);
+        director->step(kFrame);
+        for (int i = 0; i < 600 && BarMembers::state(m_level) != kGameStatePlaying; ++i) frame();
+        if (BarMembers::state(m_level) != kGameStatePlaying || !BarMembers::taps(m_level) ||
+            !BarMembers::ice(m_level) || !BarMembers::plate(m_level) || !BarMembers::mixer(m_level)) {
+            m_level = nullptr;
+            return;
+        }
+        seatAndPay<BarMembers>(m_level, [this] { frame(); });
+        BarMembers::plate(m_level)->addMaterial(kBar, 1152, 0);
+        rearm();
+        TaskPool::getInstance()->drain();
+        for (int i = 0; i < 6; ++i) frame();
+    }
+    ~BusyBar() { endBenchWorld(); }
+    BusyBar(const BusyBar&) = delete;
+    BusyBar& operator=(const BusyBar&) = delete;
+
+    bool built() const { return m_level != nullptr; }
+    BarScene* level() const { return m_level; }
+
+    void frame() { Director::getInstance()->step(kFrame); }
+
+    // What finished since is started again: a mixed drink taken and the cup filled and shaken anew, a full
+    // glass taken, a batch of ice used up.
+    void rearm() {
+        BarWineMachine* mixer = BarMembers::mixer(m_level);
+        const VariantList& cups = mixer->getCupData();
+        for (int cup = 0; cup < static_cast<int>(cups.size()); ++cup) {
+            const int status = cups[static_cast<size_t>(cup)].asMap().at("status").asInt();
+            if (status == 2) mixer->removeMaterial(cup);
+            if (status != 0 && status != 2) continue;
+            for (int food : {kRum, kIce}) {
+                if (mixer->isUsefullMaterial(kBar, food, cup)) mixer->addMaterial(kBar, food, cup);
+            }
+            mixer->activeMachine(cup);
+        }
+        BarBeerMachine* taps = BarMembers::taps(m_level);
+        const VariantList& glasses = taps->getSlotData();
+        for (size_t tap = 0; tap < glasses.size(); ++tap) {
+            if (glasses[tap].asMap().at("status").asInt() == 2) taps->removeMaterial(static_cast<int>(tap));
+        }
+        BarIceMachine* ice = BarMembers::ice(m_level);
+        if (!ice->isProducing()) {
+            for (int portion = 0; portion < BarIceMachine::kPortions; ++portion) ice->removeMaterial(portion);
+        }
+    }
+
+private:
+    static constexpr int kRum = 1159, kIce = 1161;
+
+    BenchFolder m_folder{"bar-frame-bench"};
+    BarScene* m_level = nullptr;
+};
+
+// Ten seconds of frames of the busy bar; the counters show every machine still busy.
+void BM_BarFrameAtItsBusiest(benchmark::State& state) {
+    BusyBar world;
+    if (!world.built()) {
+        state.SkipWithError("the bar level was not built");
+        return;
+    }
+    int frames = 0;
+    double shaking = 0, filling = 0, icing = 0, looked = 0;
+    for (auto _ : state) {
+        world.frame();
+        if (++frames % 6 != 0) continue;
+        state.PauseTiming();
+        BarScene* level = world.level();
+        for (const Variant& cup : BarMembers::mixer(level)->getCupData())
+            shaking += cup.asMap().at("status").asInt() == 1;
+        for (const Variant& glass : BarMembers::taps(level)->getSlotData())
+            filling += glass.asMap().at("status").asInt() == 1;
+        icing += BarMembers::ice(level)->isProducing();
+        ++looked;
+        world.rearm();
+        state.ResumeTiming();
+    }
+    BarScene* level = world.level();
+    double waiting = 0;
+    for (const Customer* customer : BarMembers::customers(level)) waiting += customer->isWaiting();
+    state.counters["customers_waiting"] = waiting;
+    state.counters["piles"] = static_cast<double>(BarMembers::piles(level).size());
+    // On average over the looks, before each rearm.
+    state.counters["cups_shaking"] = looked ? shaking / looked : 0;
+    state.counters["taps_filling"] = looked ? filling / looked : 0;
+    state.counters["ice_making"] = looked ? icing / looked : 0;
+    state.counters["plate"] = BarMembers::plate(level)->getCombinationId(kBar, 0);
+    state.counters["playing"] = BarMembers::state(level) == kGameStatePlaying;
+}
+BENCHMARK(BM_BarFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
 // The cake shop's level at its busiest, built from the sample tree by the scene factory: every machine at
 // its top level and every food owned, three batters in the fryer and three in the oven, the tea maker

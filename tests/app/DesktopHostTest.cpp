@@ -586,6 +586,7 @@ TEST_F(DesktopHostTest, EachRestaurantsLevelScriptPlaysItsTutorialToAWonSettleme
         {"sushi-level.script", 4, "SuShiScene", 20, "2027", 1, {7, 12, 17}},
         {"seafood-level.script", 5, "SeaFoodScene", 19, "2035, 2037, 2039, 2042", 4, {}},
         {"pasta-level.script", 6, "PastaScene", 19, "2045, 2047, 2048, 2049", 4, {}},
+        {"bar-level.script", 7, "BarScene", 14, "2053, 2055, 2056", 3, {}},
         {"cake-level.script", 8, "CakeScene", 18, "2058, 2059, 2060, 2061", 4, {}},
     };
     for (const Level& l : levels) {

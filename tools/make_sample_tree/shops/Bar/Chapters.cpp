@@ -62,21 +62,23 @@ const std::vector<TutorialStep>& firstChapterGuide() {
 void describeBarChapters(Shop& shop) {
     // The first chapter teaches the mixer and the ice machine with its tutorial's customer, who orders a
     // rum on the rocks; a second customer wants a beer. The garnishes, the gin, the vodka and the plate come
-    // with the second chapter, whose customers order what the plate makes.
-    chapterRow(shop, {1,
-                      120,
-                      16,
-                      {{2, 2.0, 3.0, 1, 0, 1}},
-                      {kFullBeer},
-                      {},
-                      {1155, 1159, kIce, kEmptyCup, kMixer, kIceMachine, kBeer, kFullBeer, kBeerTaps}});
+    // with the second chapter, whose customers order what the plate makes; the empty plate comes with the
+    // first, as the plate draws it before the player owns the plate.
+    chapterRow(
+        shop, {1,
+               120,
+               16,
+               {{2, 2.0, 3.0, 1, 0, 1}},
+               {kFullBeer},
+               {},
+               {1155, 1159, kIce, kEmptyCup, kMixer, kIceMachine, kBeer, kFullBeer, kBeerTaps, kEmptyPlate}});
     chapterRow(shop, {2,
                       110,
                       90,
                       {{4, 2.0, 3.5, 2, 0, 1}},
                       {4531, 4533, 4536},
                       {1, 2},
-                      {1152, 1153, 1154, 1156, 1157, 1158, 1160, kEmptyPlate, kBarPlates}});
+                      {1152, 1153, 1154, 1156, 1157, 1158, 1160, kBarPlates}});
     chapterRow(shop, {3,
                       120,
                       120,
