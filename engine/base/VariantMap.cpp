@@ -165,11 +165,6 @@ std::pair<VariantMap::iterator, bool> VariantMap::emplace(const VariantKey& key,
     return {add(key, std::move(value)), true};
 }
 
-void VariantMap::appendNew(const VariantKey& key, Variant value) {
-    assert(position(key) == m_size && "appendNew under a key the map holds");
-    add(key, std::move(value));
-}
-
 Variant& VariantMap::at(std::string_view key) {
     const uint32_t i = position(key);
     if (i == m_size) throw KeyNotFound();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <initializer_list>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -56,7 +58,14 @@ public:
     std::pair<iterator, bool> emplace(const VariantKey& key, Variant value);
     // Adds an entry under a key the map does not hold yet, without looking: for builders that know their
     // keys are distinct (a table row's columns, a record whose repeated keys were already dropped).
-    void appendNew(const VariantKey& key, Variant value);
+    void appendNew(const VariantKey& key, Variant&& value) {
+        assert(position(key) == m_size && "appendNew under a key the map holds");
+        // Inline, without a by-value copy of the value: a table's reader adds every column of every row here.
+        if (m_size == m_capacity) regrow(m_capacity < 4 ? 4 : m_capacity * 2);
+        new (m_data + m_size) Entry(key.text(), std::move(value));
+        if (m_capacity > kLinearMax) fileInTable(m_size, key.hash());
+        ++m_size;
+    }
     template <typename K, typename... Args,
               typename = std::enable_if_t<std::is_convertible_v<const K&, std::string_view>>>
     std::pair<iterator, bool> emplace(K&& key, Args&&... args) {

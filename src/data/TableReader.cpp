@@ -29,6 +29,7 @@ TableReader::TableReader(const ConfigTableKeys* keys, int maxNesting) : m_maxNes
     size_t size = 16;
     while (size < static_cast<size_t>(keys->count) * 4) size *= 2;
     m_keyTable.assign(size, 0);
+    m_followedBy.assign(static_cast<size_t>(keys->count) + 1, -1);
     m_sharedKeys.reserve(static_cast<size_t>(keys->count));
     for (int i = 0; i < keys->count; ++i) {
         const std::string_view key(keys->keys[i]);
@@ -55,8 +56,7 @@ bool TableReader::parseInsitu(char* text) {
     m_parseError = true;
     m_tooDeep = m_tooDeep || m_error.tooDeep;
     m_open.clear();
-    m_values.clear();
-    m_valueKeys.clear();
+    m_members.clear();
     m_root = Variant();
     return false;
 }
@@ -131,20 +131,28 @@ bool TableReader::String(const char* text, rapidjson::SizeType length, bool) {
 
 bool TableReader::Key(const char* text, rapidjson::SizeType length, bool) {
     if (m_dropDepth > 0) return true;
-    const int16_t key = keyIndex(text, length);
+    Open& open = m_open.back();
+    int16_t key = -1;
+    if (!m_followedBy.empty()) {
+        int16_t& follower = m_followedBy[static_cast<size_t>(open.lastKey + 1)];
+        key = follower;
+        if (key < 0 || !VariantKey::sameText(std::string_view(text, length),
+                                             m_sharedKeys[static_cast<size_t>(key)].text()))
+            follower = key = keyIndex(text, length);
+    }
+    open.lastKey = key;
     m_nextKey = key;
     m_dropNext = key < 0;
     if (key < 0) return true;
     // A repeated name: the first member wins. The first 64 keys of a list are marked in one set per object.
-    Open& open = m_open.back();
     if (key < 64) {
         const uint64_t bit = uint64_t{1} << key;
         m_dropNext = (open.seen & bit) != 0;
         open.seen |= bit;
         return true;
     }
-    for (size_t i = open.first; i < m_valueKeys.size(); ++i) {
-        if (m_valueKeys[i] == key) {
+    for (size_t i = open.first; i < m_members.size(); ++i) {
+        if (m_members[i].key == key) {
             m_dropNext = true;
             break;
         }
@@ -152,7 +160,7 @@ bool TableReader::Key(const char* text, rapidjson::SizeType length, bool) {
     return true;
 }
 
-bool TableReader::scalar(Variant value) {
+bool TableReader::scalar(Variant&& value) {
     if (m_dropDepth > 0) return true;
     if (m_dropNext) {
         m_dropNext = false;
@@ -162,14 +170,13 @@ bool TableReader::scalar(Variant value) {
     return true;
 }
 
-void TableReader::place(Variant value, int16_t key) {
+void TableReader::place(Variant&& value, int16_t key) {
     m_nextKey = -1;
     if (m_open.empty()) {
         m_root = std::move(value);
         return;
     }
-    m_values.push_back(std::move(value));
-    m_valueKeys.push_back(key);
+    m_members.push_back({std::move(value), key});
 }
 
 bool TableReader::start(bool object) {
@@ -189,7 +196,7 @@ bool TableReader::start(bool object) {
         m_dropDepth = 1;
         return true;
     }
-    m_open.push_back({static_cast<uint32_t>(m_values.size()), m_nextKey, object, 0});
+    m_open.push_back({static_cast<uint32_t>(m_members.size()), m_nextKey, -1, object, 0});
     m_nextKey = -1;
     return true;
 }
@@ -201,22 +208,21 @@ bool TableReader::end() {
     }
     const Open open = m_open.back();
     m_open.pop_back();
-    const size_t count = m_values.size() - open.first;
+    const size_t count = m_members.size() - open.first;
     Variant container;
     if (open.object) {
         VariantMap map;
         map.reserve(count);
-        for (size_t i = open.first; i < m_values.size(); ++i)
-            map.appendNew(m_sharedKeys[static_cast<size_t>(m_valueKeys[i])], std::move(m_values[i]));
+        for (size_t i = open.first; i < m_members.size(); ++i)
+            map.appendNew(m_sharedKeys[static_cast<size_t>(m_members[i].key)], std::move(m_members[i].value));
         container = Variant(std::move(map));
     } else {
         VariantList list;
         list.reserve(count);
-        for (size_t i = open.first; i < m_values.size(); ++i) list.push_back(std::move(m_values[i]));
+        for (size_t i = open.first; i < m_members.size(); ++i) list.push_back(std::move(m_members[i].value));
         container = Variant(std::move(list));
     }
-    m_values.resize(open.first);
-    m_valueKeys.resize(open.first);
+    m_members.erase(m_members.begin() + static_cast<std::ptrdiff_t>(open.first), m_members.end());
     place(std::move(container), open.key);
     return true;
 }

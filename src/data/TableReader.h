@@ -52,25 +52,33 @@ public:
 
 private:
     struct Open {
-        uint32_t first;  // where its members start on the stacks
-        int16_t key;     // the key it is filed under in the object around it
+        uint32_t first;   // where its members start on the stacks
+        int16_t key;      // the key it is filed under in the object around it
+        int16_t lastKey;  // an object's latest key, by position in the list (-1: none yet, or not kept)
         bool object;
         uint64_t seen;  // an object's keys so far, by position in the list
     };
 
-    bool scalar(engine::Variant value);
+    bool scalar(engine::Variant&& value);
     bool start(bool object);
     bool end();
-    void place(engine::Variant value, int16_t key);
+    void place(engine::Variant&& value, int16_t key);
     int16_t keyIndex(const char* text, rapidjson::SizeType length) const;
 
     int m_maxNesting;
     std::vector<engine::VariantKey> m_sharedKeys;  // the list's keys, by position
     std::vector<uint32_t> m_keyTable;              // hash table of positions + 1, 0 when free
+    // By the position of an object's previous key + 1 (0 at its start): the key that came next last time.
+    // Rows name their columns in one order, so this is nearly always the next key.
+    std::vector<int16_t> m_followedBy;
 
     std::vector<Open> m_open;
-    std::vector<engine::Variant> m_values;
-    std::vector<int16_t> m_valueKeys;  // -1 in a list
+    // The members of the open containers, in order, each with its key (-1 in a list).
+    struct Member {
+        engine::Variant value;
+        int16_t key;
+    };
+    std::vector<Member> m_members;
     int16_t m_nextKey = -1;
     bool m_dropNext = false;  // the next value belongs to a key the object does not keep
     int m_dropDepth = 0;      // >0 while inside a container being dropped

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <string>
 
 #include "DataFixture.h"
@@ -75,6 +76,32 @@ TEST_F(DataTableReaderTest, RowsKeepOnlyTheirTablesKeysAndConvertEveryValue) {
         EXPECT_EQ((*rows)[0], c.expected) << (*rows)[0].describe();
         EXPECT_EQ((*rows)[0].getType(), Variant::Type::Map);
     }
+}
+
+// Rows mostly name their columns in one order; rows that change it, skip a column, nest records with keys
+// of their own or repeat a key in between keep exactly what one row alone keeps.
+TEST_F(DataTableReaderTest, RowsThatChangeTheirColumnsOrderReadAsAloneInTheFile) {
+    writeTable("food", R"([
+        {"ID": 1, "sid": 2, "lv": [{"sp": 5, "time": 2}], "pic": "a"},
+        {"ID": 3, "sid": 4, "lv": [{"time": 1, "sp": 6}], "pic": "b"},
+        {"sid": 5, "ID": 6, "pic": "c"},
+        {"ID": 7, "bogus": 0, "sid": 8, "lv": [{"sp": 1, "ID": 9}, {"sp": 2}], "sid": 10},
+        {"pic": "d", "lv": [], "ID": 11, "sid": 12}
+    ])");
+    DataManager* data = restart();
+    ASSERT_TRUE(data->readDataFromFile("food"));
+    const VariantList* rows = data->getTableDatabyName("food");
+    ASSERT_NE(rows, nullptr);
+    const Variant expected[] = {
+        map({{"ID", 1}, {"sid", 2}, {"lv", list({map({{"sp", 5}})})}, {"pic", "a"}}),
+        map({{"ID", 3}, {"sid", 4}, {"lv", list({map({{"sp", 6}})})}, {"pic", "b"}}),
+        map({{"sid", 5}, {"ID", 6}, {"pic", "c"}}),
+        map({{"ID", 7}, {"sid", 8}, {"lv", list({map({{"sp", 1}, {"ID", 9}}), map({{"sp", 2}})})}}),
+        map({{"pic", "d"}, {"lv", list({})}, {"ID", 11}, {"sid", 12}}),
+    };
+    ASSERT_EQ(rows->size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i)
+        EXPECT_EQ((*rows)[i], expected[i]) << i << (*rows)[i].describe();
 }
 
 TEST_F(DataTableReaderTest, FileShapesAndBrokenFiles) {
