@@ -17,7 +17,9 @@
 #include "level/Customer.h"
 #include "level/GameState.h"
 #include "restaurants/barbecue/BbcAccessories.h"
+#include "restaurants/barbecue/BbcFryingPan.h"
 #include "restaurants/barbecue/BbcScene.h"
+#include "restaurants/barbecue/BbcSkillet.h"
 #include "restaurants/barbecue/BbcSlaver.h"
 #include "state/GlobalData.h"
 #include "support/ListMachineDouble.h"
@@ -196,6 +198,37 @@ TEST_F(BbcSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKind) {
     for (int equipment : {2088, 2089, kLeftPlates}) level->MachineAddMaterial(equipment, 1245);
     EXPECT_EQ(onPlate(level, 0), 1243);
     EXPECT_TRUE(m_foodEvents.empty());
+}
+
+// With its own pans the scene files the grill pan under "67" and the skillet under "69", both built also
+// when not owned; one not owned takes nothing.
+TEST_F(BbcSceneTest, ItsPansAreFiledUnderTheirKindsAndOneNotOwnedTakesNothing) {
+    TestBbcScene::s_real = {kGrillPan, kSkillet};
+    TestBbcScene* level = enter({{2089, -1}});
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->m_pfryingpan, nullptr);
+    ASSERT_NE(level->m_pskillet, nullptr);
+    EXPECT_EQ(level->m_mapmachine.at("67"), level->m_pfryingpan);
+    EXPECT_EQ(level->m_mapmachine.at("69"), level->m_pskillet);
+    level->MachineAddMaterial(2089, 1255);
+    EXPECT_TRUE(level->m_pskillet->getMeatData().empty());
+}
+
+// Each pan takes the foods of its station; a corn cob seared on the grill pan goes on to the skillet.
+TEST_F(BbcSceneTest, ItsPansTakeTheFoodsOfTheirStationsAndTheGrillHandsTheCornOnToTheSkillet) {
+    TestBbcScene::s_real = {kGrillPan, kSkillet};
+    TestBbcScene* level = enter();
+    ASSERT_NE(level, nullptr);
+    level->MachineAddMaterial(2088, 1251);
+    level->MachineAddMaterial(2089, 1255);
+    level->MachineAddMaterial(2088, 1258);  // 4 s, then the skillet's
+    ASSERT_EQ(level->m_pfryingpan->getMeatData().size(), 2u);
+    ASSERT_EQ(level->m_pskillet->getMeatData().size(), 1u);
+    stepSeconds(4.2f);
+    ASSERT_EQ(level->m_pfryingpan->getMeatData().size(), 1u);
+    const VariantList& skillet = level->m_pskillet->getMeatData();
+    ASSERT_EQ(skillet.size(), 2u);
+    EXPECT_EQ(skillet[1].asMap().at("materialid").asInt(), 1259);
 }
 
 // The first chapter as the factory builds it, on the sample's own tables and unlocks.
