@@ -212,6 +212,12 @@ void CookingPanOf<Look>::addSlicedMeat(int shopId, int foodId) {
     RetainedNodes::append(m_voperateimg, food);
     RetainedNodes::append(m_voperatepanel, m_vcollisionpanel[slot]);
     if (!m_rules.everyTickLook) updateEffect(static_cast<int>(m_vmeatdata.size()) - 1);
+    if (m_rules.fryEffectFromAddOnly) {
+        if (Node* effect = m_look.fryEffect(slot)) {
+            effect->setVisible(true);
+            startFryTimeline(effect);
+        }
+    }
 }
 
 template <class Look>
@@ -362,11 +368,12 @@ void CookingPanOf<Look>::updateEffect(int item) {
     const int slot = record.at("index").asInt();
     const int status = record.at(m_rules.statusKey).asInt();
     if (Node* effect = m_rules.fryEffectFromSetUp ? nullptr : m_look.fryEffect(slot)) {
-        const bool frying = status != kBurnt;
+        // A pan frying only new foods starts the effect when one arrives, never here.
+        const bool frying = status != kBurnt && !m_rules.fryEffectFromAddOnly;
         if (frying && !effect->isVisible()) {
             effect->setVisible(true);
             startFryTimeline(effect);
-        } else if (!frying && effect->isVisible()) {
+        } else if (!frying && status != kCooking && effect->isVisible()) {
             effect->setVisible(false);
             effect->stopAllActions();
         }

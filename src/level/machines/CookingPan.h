@@ -41,6 +41,9 @@ struct PanRules {
     // The fry effect loops from set-up and the pan only shows or hides it: shown when a food arrives,
     // hidden at each stage change; a drag hides it from a cooked food only, whose landing shows it again.
     bool fryEffectFromSetUp = false;
+    // The fry effect runs only from a food's arrival to its first stage change or pick; a food landing
+    // after a drag fries without it.
+    bool fryEffectFromAddOnly = false;
     // Bar pictures of the first stage, of the later ones and of a burnt food (empty: the later stages');
     // "%d" takes the shop id.
     std::string firstStageBar;

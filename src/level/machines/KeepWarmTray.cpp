@@ -439,7 +439,7 @@ bool KeepWarmTray<Base>::dropFood(int shopId, int foodId, int slot) {
                   m_vfoodimage.size());
         return false;
     }
-    if (!slotIsFree(slot)) return false;
+    if (!slotIsFree(slot) || !m_rules.addGate.pass(slot, foodId)) return false;
     return lay(slot, foodId);
 }
 

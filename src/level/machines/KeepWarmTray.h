@@ -80,6 +80,9 @@ struct TrayRules {
     std::vector<GuideStep> addSteps;
     // Steps that only the row's food laid on the row's slot completes; other foods leave the step.
     GuideGate addStepsOn;
+    // Drops the tutorial holds: at a row's key only the row's food on the row's slot is laid (its key
+    // posted first); any other drop is refused.
+    GuideGate addGate;
 };
 
 // A keep-warm holder, written once for the members of every restaurant, over the node kind they are (a

@@ -15,6 +15,7 @@ void describeThanksGiving(Shop& shop) {
     describeThanksGivingShelf(shop);
     describeThanksGivingPlates(shop);
     describeThanksGivingKitchen(shop);
+    describeThanksGivingMachines(shop);
     describeThanksTargetPrompt(shop);
 }
 

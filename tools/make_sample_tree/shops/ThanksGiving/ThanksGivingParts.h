@@ -11,6 +11,7 @@ void describeThanksGivingShelf(Shop& shop);     // the supply shelf and its four
 void describeThanksGivingPlates(Shop& shop);    // the plates, the empty plate and the dishes
 void describeThanksGivingKitchen(Shop& shop);   // the pan's, oven's, tray's and dispenser's rows and foods
 void describeThanksTargetPrompt(Shop& shop);    // the event games' start prompt
+void describeThanksGivingMachines(Shop& shop);  // the pan's, oven's, tray's and dispenser's layouts
 
 // The machines' equipment ids and the foods that travel between them.
 constexpr int kJuiceMachine = 2070;
