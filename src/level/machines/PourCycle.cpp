@@ -14,13 +14,8 @@ using namespace engine;
 
 namespace {
 
-const char* const kPour = "play";
-const char* const kFull = "daiji";
-const char* const kStream = "play1";
-const char* const kEmpty = "play2";
-
-bool isPour(const TrackEntry* entry) {
-    return entry && entry->getAnimationName() == kPour;
+bool isPour(const PourCycleRules& rules, const TrackEntry* entry) {
+    return entry && entry->getAnimationName() == rules.pourAnimation;
 }
 
 void bind(SkeletonAnimation* cup, void (SkeletonAnimation::*set)(const SkeletonAnimation::Listener&),
@@ -57,7 +52,8 @@ std::unique_ptr<PourCycle> PourCycle::create(PourCycleRules rules, const Cup& cu
     cupSkeleton->retain();
     flow->retain();
 
-    cupSkeleton->setAnimation(0, kPour, false);
+    cupSkeleton->setAnimation(0, cycle->m_rules.pourAnimation, false);
+    if (cycle->m_rules.settleBeforeMeasure) cupSkeleton->update(0.0f);
     const TrackEntry* pour = cupSkeleton->getCurrent(0);
     cycle->m_fplayduration = pour ? pour->getAnimationDuration() : 0.0f;
     cupSkeleton->setTag(cup.food);
@@ -69,7 +65,7 @@ std::unique_ptr<PourCycle> PourCycle::create(PourCycleRules rules, const Cup& cu
     bind(cupSkeleton, &SkeletonAnimation::setEndListener, cup.end);
     bind(cupSkeleton, &SkeletonAnimation::setCompleteListener, cup.complete);
 
-    flow->setAnimation(0, kStream, true);
+    flow->setAnimation(0, cycle->m_rules.streamAnimation, true);
     flow->setVisible(false);
     cup.flowNode->addChild(flow);
     return cycle;
@@ -112,12 +108,12 @@ void PourCycle::pourIn(float seconds) {
 }
 
 void PourCycle::pour() {
-    m_pflow->setAnimation(0, kStream, true);
-    m_pcup->setAnimation(0, kPour, false);
+    m_pflow->setAnimation(0, m_rules.streamAnimation, true);
+    m_pcup->setAnimation(0, m_rules.pourAnimation, false);
 }
 
 bool PourCycle::startPour(TrackEntry* entry) {
-    if (!isPour(entry)) return false;
+    if (!isPour(m_rules, entry)) return false;
     m_pcup->setTag(m_nfood);
     m_pcup->setVisible(true);
     m_pflow->setVisible(true);
@@ -131,11 +127,11 @@ bool PourCycle::startPour(TrackEntry* entry) {
 }
 
 bool PourCycle::completePour(TrackEntry* entry) {
-    if (!isPour(entry)) return false;
+    if (!isPour(m_rules, entry)) return false;
     MachineSounds::stop(m_naudioid);
     m_naudioid = -1;
     MachineSounds::playOnce(m_rules.fullSound);
-    m_pcup->setAnimation(0, kFull, true);
+    m_pcup->setAnimation(0, m_rules.fullAnimation, true);
     if (m_nfullid != -1) {
         m_pcup->setTag(m_nfullid);
         m_cupsize = m_pcup->getBoundingBox().size;
@@ -165,7 +161,7 @@ void PourCycle::putBack() {
 
 void PourCycle::showEmpty() {
     putBack();
-    m_pcup->setAnimation(0, kEmpty, false);
+    m_pcup->setAnimation(0, m_rules.emptyAnimation, false);
     m_pcup->setTag(m_nfood);
 }
 

@@ -34,10 +34,19 @@ struct PourCycleRules {
     std::optional<FlyBackTarget> flyBackTo;
     // The width a cup flies back to is the one its box had when the last pour filled it.
     bool widthWhenFilled = false;
+    // The cup's animations: one pour (once), the full cup (looped), the empty cup (once); and the stream's
+    // (looped), which runs from the build on.
+    std::string pourAnimation = "play";
+    std::string fullAnimation = "daiji";
+    std::string emptyAnimation = "play2";
+    std::string streamAnimation = "play1";
+    // The first pour is settled by a frame of no time before its length is read.
+    bool settleBeforeMeasure = false;
 };
 
 // The pour cycle of one cup: a cup skeleton whose "play" pours while a stream skeleton ("play1") runs;
-// when "play" completes the cup rests full ("daiji") until the player takes it. The cup's time scale makes
+// when "play" completes the cup rests full ("daiji") until the player takes it (the rules may name other
+// animations). The cup's time scale makes
 // one "play" last the pour's time. The cup's tag is the poured food while empty or pouring and the full
 // cup's food once full. The machine binds the cup's listeners to its own operations, which find their
 // cycle by the cup's integer user object (its station) and hand it the track entry; the cycle acts on
