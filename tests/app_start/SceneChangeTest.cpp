@@ -71,7 +71,7 @@ TEST_F(StartTest, ASceneChangeTakesItsTypesTimeAndEndsInTheFactorysScene) {
         size_t hides;
     };
     const SpeedCase kCases[] = {
-        {kLoadingSceneChange, 1, 9, 301, "PizzaScene", 0, 2},
+        {kLoadingSceneChange, 1, 10, 301, "ChineseFoodScene", 0, 2},
         {kLoadingSceneChangeWithAd, 3, -1, 401, "CronScene", 1, 1},
         {kLoadingSceneChange, 0, -1, 301, "MainScene", 0, 2},
     };

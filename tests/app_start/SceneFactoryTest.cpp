@@ -23,7 +23,6 @@ struct FactoryCase {
 };
 
 const FactoryCase kFactory[] = {
-    {1, 9, "PizzaScene", "Scene/Pizza/PizzaScene.csb"},
     {1, 10, "ChineseFoodScene", "Scene/ChineseFood/ChineseFoodScene.csb"},
     {3, -1, "CronScene", "Scene/CornScene/CornScene.csb"},
     {4, 14, "ChristmasScene", "Scene/Christmas/Christmas.csb"},
@@ -48,9 +47,9 @@ TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
     }
 }
 
-// The hamburger, ice-cream, western, sushi, seafood, pasta, bar, barbecue and Indian restaurants are levels:
-// each is built for a selected level of the loaded tables. A selection without a level row, or of a shop
-// without a scene of its own, gives the main map.
+// The hamburger, ice-cream, western, sushi, seafood, pasta, bar, cake, pizza, barbecue and Indian restaurants
+// are levels: each is built for a selected level of the loaded tables. A selection without a level row, or of
+// a shop without a scene of its own, gives the main map.
 TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
     firstStartInline();
     struct LevelCase {
@@ -72,6 +71,7 @@ TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
         {6, 1, "PastaScene", "PastaScene"},
         {7, 1, "BarScene", "BarScene"},
         {8, 1, "CakeScene", "CakeScene"},
+        {9, 1, "PizzaScene", "PizzaScene"},
         {11, 1, "BbcScene", "BbcScene"},
         {12, 1, "IndiaScene", "IndiaScene"},
         {1, 99, "MainScene", nullptr},

@@ -1555,7 +1555,7 @@ TEST_F(SampleSheetsTest, ThePicturesTheCodeShowsComeWithTheLayoutOfTheirScreen) 
           "CommonActivity/CommonAcitivty6.png", "CommonActivity/CommonAcitivty7.png"}},
         {"GameScene/Scene/HamburgerScene/HamburgerScene.csb",
          {"Common/S220.png", "Common/null.png", "Gameshop/public/S147.png", "Gameshop/public/S148.png"}},
-        {"GameScene/Scene/Pizza/PizzaScene.csb",
+        {"GameScene/Scene/ChineseFood/ChineseFoodScene.csb",
          {"Common/S220.png", "Common/null.png", "Gameshop/public/S147.png", "Gameshop/public/S148.png"}},
         {"Customer/Customer.csb", {"Common/S139.png", "Common/S288.png", "Common/S290.png"}},
         {"PauseView/PauseView.csb", {"Common/S50.png", "Common/S51.png", "Common/S55.png", "Common/S56.png"}},
@@ -1772,6 +1772,7 @@ TEST_F(SampleLayoutsTest, TheAssemblyPlatesHoldTheNodesTheirCodeLooksUp) {
         {"Scene/SeaFood/ShrimpSlaver/ShrimpSlaver.csb", 3, false, "Lock_Image"},
         {"Scene/BbcScene/BbcSlaver/BbcSlaver.csb", 6, false, "Lock"},
         {"Scene/Pasta/PaSlaver/PaSlaver.csb", 4, false, "Lock_Image"},
+        {"Scene/Pizza/PizzaSlaver/PizzaSlaver.csb", 2, false, "Lock_Image"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);

@@ -168,7 +168,10 @@ bool KeepWarmTray<Base>::findSlot(Node* root, int slot) {
 template <class Base>
 bool KeepWarmTray<Base>::findOwnSlot(Node* root, int slot) {
     bool complete = true;
-    auto* picture = StationLayout::findSlotNode<ImageView>(root, m_rules.picture, slot, complete);
+    // A holder may be any node; a slot's own picture is an image.
+    Node* picture = m_rules.holders
+                        ? StationLayout::findSlotNode<Node>(root, m_rules.picture, slot, complete)
+                        : StationLayout::findSlotNode<ImageView>(root, m_rules.picture, slot, complete);
     auto* glow = StationLayout::findSlotNode<ImageView>(root, m_rules.glow, slot, complete);
     auto* particle = StationLayout::findSlotNode<ParticleSystem>(root, m_rules.particle, slot, complete);
     auto* lock = StationLayout::findSlotNode<ImageView>(root, m_rules.lock, slot, complete);
@@ -176,13 +179,13 @@ bool KeepWarmTray<Base>::findOwnSlot(Node* root, int slot) {
     if (!complete || !picture || !panel) return false;
 
     picture->setTag(-1);
-    picture->setVisible(false);
+    if (!m_rules.holders) picture->setVisible(false);
     if (m_rules.openSlotsOnly && slot >= m_nslotnum) {
         if (particle) particle->stopSystem();
         if (lock) lock->setVisible(true);
         return true;
     }
-    RetainedNodes::append(m_vfoodimage, static_cast<Node*>(picture));
+    RetainedNodes::append(m_vfoodimage, picture);
     RetainedNodes::append(m_vcollision, static_cast<Node*>(panel));
     m_vcollisionpos.push_back(panel->getPosition());
     if (glow) {
@@ -204,6 +207,7 @@ template <class Base>
 bool KeepWarmTray<Base>::placeEmpty(int slot) {
     const size_t at = static_cast<size_t>(slot);
     if (m_rules.ownPictures) {
+        if (m_rules.holders) m_vfoodimage[at]->removeAllChildren();
         m_vfoodimage[at]->setVisible(false);
         m_vfoodimage[at]->setTag(-1);
         return true;
@@ -243,6 +247,7 @@ void KeepWarmTray<Base>::place(int slot, Node* picture) {
 
 template <class Base>
 bool KeepWarmTray<Base>::showFood(int slot, int foodId) {
+    if (m_rules.holders) return holdFood(slot, foodId);
     if (m_rules.ownPictures) {
         const VariantMap* row = DataManager::shareDataManager()->getFoodData(this->m_nshopid, foodId);
         const VariantMap* entry = nullptr;
@@ -273,6 +278,23 @@ bool KeepWarmTray<Base>::showFood(int slot, int foodId) {
     }
     picture->setTag(foodId);
     place(slot, picture);
+    return true;
+}
+
+template <class Base>
+bool KeepWarmTray<Base>::holdFood(int slot, int foodId) {
+    ImageView* picture = DataManager::shareDataManager()->generateimgbyid(this->m_nshopid, foodId);
+    if (!picture) {
+        Log::warn("Level", "holder %d: food %d of restaurant %d has no picture to show, not taken",
+                  this->m_nequipmentid, foodId, this->m_nshopid);
+        return false;
+    }
+    picture->setTag(foodId);
+    Node* holder = m_vfoodimage[static_cast<size_t>(slot)];
+    holder->setVisible(true);
+    holder->removeAllChildren();
+    holder->addChild(picture);
+    holder->setTag(foodId);
     return true;
 }
 

@@ -54,6 +54,10 @@ struct TrayRules {
     bool freeByTag = false;
     // The particle is only stopped, never hidden, when the slot cools.
     bool particleStaysShown = false;
+    // Own slots: the slot's node is a holder into which the food's composed picture goes as its only child,
+    // the food's id on the holder; the holder keeps its laid-out visibility until a food lands, and a slot
+    // emptied is left hidden and childless.
+    bool holders = false;
 
     // The usable slots are the owned level's "num"; a count above 0 makes that many usable whatever the
     // player owns, and the holder then reads no equipment level.
@@ -167,6 +171,8 @@ private:
     // picture cannot be composed).
     bool placeEmpty(int slot);
     bool showFood(int slot, int foodId);
+    // The holder form: the food's picture put into the slot's holder.
+    bool holdFood(int slot, int foodId);
     void place(int slot, engine::Node* picture);
     // Puts the food on the free slot: false when its picture cannot be composed.
     bool lay(int slot, int foodId);

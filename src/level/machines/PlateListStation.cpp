@@ -102,22 +102,26 @@ int PlateListStation::genericId(int plate, const VariantList& list) const {
 }
 
 int PlateListStation::idOf(int plate, const VariantList& list) const {
+    if (!m_rules.composes) return genericId(plate, list);
     const int dish = DataManager::shareDataManager()->getComposeId(m_nshopid, list);
     return dish == -1 ? genericId(plate, list) : dish;
 }
 
 ImageView* PlateListStation::restingPicture(int plate) {
     const VariantList& list = m_vmaterial[static_cast<size_t>(plate)];
-    if (m_rules.emptyUntagged && m_rules.acceptance.baseOnly(list)) {
-        if (ImageView* empty = basePicture()) return empty;
+    const bool empty = m_rules.emptyUntagged && m_rules.acceptance.baseOnly(list);
+    if (empty && m_rules.composes) {
+        if (ImageView* base = basePicture()) return base;
         Log::warn("Level", "plates %d: the empty plate %d has no picture, it shows the empty one",
                   m_nequipmentid, plate + 1);
         ImageView* picture = ImageView::create(FoodPicture::kEmpty);
         picture->setTag(-1);
         return picture;
     }
-    const int id = idOf(plate, list);
-    ImageView* picture = DataManager::shareDataManager()->generateimgbyIdVec(m_nshopid, id, list, false);
+    const int id = empty ? -1 : idOf(plate, list);
+    const int layout = m_rules.composes ? id : genericId(plate, list);
+    ImageView* picture =
+        DataManager::shareDataManager()->generateimgbyIdVec(m_nshopid, layout, list, !m_rules.composes);
     if (!picture) {
         Log::warn("Level", "plates %d: plate %d (id %d) has no picture, it shows the empty one",
                   m_nequipmentid, plate + 1, id);

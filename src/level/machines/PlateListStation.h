@@ -27,8 +27,12 @@ struct PlateListRules {
     // Every plate of the layout is in the lists, a locked one hidden with tag -1; else only the open ones
     // are, and a locked plate keeps its lock and the base's picture.
     bool listsLockedPlates = true;
-    // A list of the base alone shows the base's own picture tagged -1: an empty plate is never picked up.
+    // A list of the base alone is tagged -1, so an empty plate is never picked up; it shows the base's own
+    // picture, or the generic layout when the plates do not compose.
     bool emptyUntagged = false;
+    // A list that makes a dish carries the dish's id and shows its picture at rest. Without, a plate never
+    // shows a dish: it carries its generic id whatever it holds, drawn from the generic layout.
+    bool composes = true;
     // The picture's scale by plate; 1 when absent.
     std::vector<float> scales;
     // What a plate's list takes next.
@@ -64,6 +68,7 @@ struct PlateListRules {
 // the list is matched as a set against the composition table: a list that makes a dish carries the dish's
 // id, any other list the generic id of its plate; while the list grows the plate shows the generic layout
 // with the items it holds, at set-up and after a served plate the dish's own picture when the list is one.
+// Plates that do not compose skip the table: always the generic id and layout.
 // The item index is the plate: every plate of the layout is in the lists, a locked one hidden with tag -1,
 // or only the open ones. A picture that cannot be built leaves the plate as it was (a drop is refused) or
 // shows the empty picture.

@@ -9,6 +9,7 @@ const std::vector<ShopEntry>& registeredShops() {
         {2, "ice cream", describeIceCream}, {3, "western", describeWestern}, {4, "sushi", describeSushi},
         {5, "seafood", describeSeaFood},    {6, "pasta", describePasta},     {7, "bar", describeBar},
         {8, "cake shop", describeCake},
+        {9, "pizza", describePizza},
         {11, "barbecue", describeBarbecue},
         {12, "Indian", describeIndia},
         {13, "thanksgiving", describeThanksGiving},

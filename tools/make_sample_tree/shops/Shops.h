@@ -13,6 +13,7 @@ void describeSeaFood(Shop& shop);
 void describePasta(Shop& shop);
 void describeBar(Shop& shop);
 void describeCake(Shop& shop);
+void describePizza(Shop& shop);
 void describeBarbecue(Shop& shop);
 void describeIndia(Shop& shop);
 void describeThanksGiving(Shop& shop);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "level/BaseMachine.h"
+#include "level/machines/KeepWarmTray.h"
+
+namespace engine {
+class Node;
+}
+
+// The pizza restaurant's keep-warm tray (equipment 2068, drag kind 52): the first "num" of the layout's
+// three slots, the others not there at all. Each slot's "Material_Image%d" is a holder: a food of the shop
+// with a "did", in "cids" when the equipment has that list, goes into a free holder (tag -1) as its
+// composed picture, the food's id on the holder; a holder whose food is being dragged is still taken, and
+// an emptied one stays hidden and childless until the next food. The particle is restarted at a landing
+// and when a food given back lands. "voice/In_Plate" at both, "voice/Food_Click" when a food is lifted. At
+// "Gt9_8_5_1" only food 4646 on the first slot posts "Gt9_8_6".
+class PizzaKeepHot : public KeepWarmTray<BaseMachine> {
+public:
+    static PizzaKeepHot* create(int shopId, int chapterId, int equipmentId);
+    std::string getDescription() const override { return "PizzaKeepHot"; }
+
+    PizzaKeepHot();
+    virtual bool init(int shopId, int chapterId, int equipmentId);
+    void initData() {}
+
+    // True when the food now lies in that slot.
+    bool addMaterial(int shopId, int foodId, int slot) { return dropFood(shopId, foodId, slot); }
+    // Whether the slot's holder is tagged -1: nothing in it (a food being dragged still takes it).
+    bool getMachineisfree(int slot) const { return slotIsFree(slot); }
+
+    void touchMaterial(int slot) override { liftSlot(slot); }
+    void removeMaterial(int slot) override { emptySlot(slot); }
+    void fallingToMachine(engine::ImageView* image, int slot) override { flyBackSlot(image, slot); }
+    const std::vector<engine::Node*>* getOperateMaterialVec() override { return &m_vfoodimage; }
+    const std::vector<engine::Node*>* getCollisionVec() override { return &m_vcollision; }
+    // Nothing runs on the tray.
+    void pauseMachine() override {}
+    void resumeMachine() override {}
+};
