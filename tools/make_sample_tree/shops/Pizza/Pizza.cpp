@@ -17,6 +17,7 @@ void describePizza(Shop& shop) {
     describePizzaShelf(shop);
     describePizzaPlates(shop);
     describePizzaKeepHot(shop);
+    describePizzaOven(shop);
 }
 
 }  // namespace sample_tree

@@ -9,6 +9,7 @@ void describePizzaScene(Shop& shop);    // the level's layout, where each machin
 void describePizzaShelf(Shop& shop);    // the supply shelf, its nine foods and their locks
 void describePizzaPlates(Shop& shop);   // the two plates, the dough base, the raw, burnt and baked pizzas
 void describePizzaKeepHot(Shop& shop);  // the keep-warm tray
+void describePizzaOven(Shop& shop);     // the oven's machine row
 
 // The machines' equipment ids and the foods that travel between them.
 constexpr int kPizzaPlates = 2066;
