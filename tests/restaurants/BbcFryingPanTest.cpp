@@ -256,3 +256,17 @@ TEST_F(BbcGrillPanTest, TheHeatingLoopGoesOnWhenCookedAndGivesWayToTheFailLoopAt
     EXPECT_EQ(timesPlayed("voice/Steak_Fail_Tips"), 1);
     EXPECT_EQ(soundOf(sound(machine, 0)), "voice/Steak_Heating_Fail");
 }
+
+// A stage of no wait shows an empty bar and ends on the next tick.
+TEST_P(BbcFryingPanTest, AStageOfNoWaitShowsAnEmptyBarAndEndsOnTheNextTick) {
+    const BbcPan& pan = GetParam();
+    setEquipmentLevel(pan.equipment, 4);  // "time" 0
+    PicturePan* machine = make(pan);
+    machine->addMaterial(kBbc, pan.base + 13);  // 1 s, then a stage of 0 s
+    ASSERT_TRUE(stepUntil([&] { return status(machine, 0) == 1; }, 1.2f));
+    EXPECT_FLOAT_EQ(total(machine, 0), 0.0f);
+    EXPECT_FLOAT_EQ(bar(0)->getPercent(), 0.0f);
+    step(7);
+    EXPECT_EQ(status(machine, 0), 2);
+    EXPECT_FLOAT_EQ(bar(0)->getPercent(), 0.0f);
+}
