@@ -1,8 +1,10 @@
 #include "level/machines/CookingPan.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "data/ConfigValue.h"
+#include "data/DataManager.h"
 #include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
@@ -52,6 +54,12 @@ float factorAt(const std::vector<float>& factors, int slot) {
 Node* panelOf(Node* root, const std::string& name) {
     return name.empty() ? root : StationLayout::find<Node>(root, name);
 }
+
+// Looks that show a food handed over with a list as a node of its own.
+template <class L, class = void>
+struct ShowsFoods : std::false_type {};
+template <class L>
+struct ShowsFoods<L, std::void_t<decltype(&L::showFoods)>> : std::true_type {};
 
 float percentOf(float total, float left) {
     if (total == 0.0f) return 0.0f;
@@ -173,18 +181,23 @@ bool CookingPanOf<Look>::holdsFood(int slot) const {
 }
 
 template <class Look>
-void CookingPanOf<Look>::addSlicedMeat(int shopId, int foodId) {
-    if (m_nmateriallv < 0) return;
+bool CookingPanOf<Look>::addFood(int shopId, int foodId, const VariantList* foods) {
+    if (m_nmateriallv < 0) return false;
+    const std::vector<int>& only = m_rules.acceptedFoods;
+    if (!only.empty() && std::find(only.begin(), only.end(), foodId) == only.end()) return false;
     const VariantMap* row = StationFood::accept(shopId, foodId, m_nshopid, m_nequipmentid);
-    if (!row) return;
+    if (!row) return false;
     const int slot = getfreefrypanindex();
-    if (slot < 0) return;
+    if (slot < 0) return false;
     auto waitKey = row->find("wt");
     if (waitKey == row->end()) {
         // Nothing to wait for here: the food goes straight on, but only through a free slot.
         StationFood::postFoodJump(foodId);
-        return;
+        return true;
     }
+    const VariantList noFoods;
+    const VariantList& list = foods ? *foods : noFoods;
+    if (m_rules.nextStage == PanRules::NextStage::Composed && !composesDish(list)) return false;
     const float wt = waitKey->second.asFloat();
     float wait = wt == -1.0f ? m_ftime : wt - m_ftime;
 
@@ -194,23 +207,27 @@ void CookingPanOf<Look>::addSlicedMeat(int shopId, int foodId) {
     // The look could not give the food a node (logged): the slot stays free.
     if (!food) {
         m_look.emptied(slot);
-        return;
+        return false;
     }
     setBar(slot, m_rules.firstStageBar);
     food->setVisible(true);
     food->setTag(foodId);
     showFryEffect(slot, true);
+    if constexpr (ShowsFoods<Look>::value) m_look.showFoods(slot, kCooking, foodId, list);
     const int audioId = MachineSounds::startLoop(m_rules.heatingLoop);
     if (StationGuide::standsAtAny(m_rules.quickAddKeys)) wait = kGuideWait;
 
-    m_vmeatdata.emplace_back(VariantMap{{"index", slot},
-                                        {m_rules.foodKey, foodId},
-                                        {"totalwaittime", wait},
-                                        {"waittime", wait},
-                                        {m_rules.statusKey, static_cast<int>(kCooking)},
-                                        {"audioid", audioId}});
+    VariantMap record{{"index", slot},
+                      {m_rules.foodKey, foodId},
+                      {"totalwaittime", wait},
+                      {"waittime", wait},
+                      {m_rules.statusKey, static_cast<int>(kCooking)},
+                      {"audioid", audioId}};
+    if (!m_rules.listKey.empty()) record[m_rules.listKey] = list;
+    m_vmeatdata.emplace_back(std::move(record));
     RetainedNodes::append(m_voperateimg, food);
     RetainedNodes::append(m_voperatepanel, m_vcollisionpanel[slot]);
+    if (m_rules.touchableFromCooked) MachineParking::park(m_vcollisionpanel[slot]);
     if (!m_rules.everyTickLook) updateEffect(static_cast<int>(m_vmeatdata.size()) - 1);
     if (m_rules.fryEffectFromAddOnly) {
         if (Node* effect = m_look.fryEffect(slot)) {
@@ -218,6 +235,22 @@ void CookingPanOf<Look>::addSlicedMeat(int shopId, int foodId) {
             startFryTimeline(effect);
         }
     }
+    // The tutorial points at the first slot.
+    if (slot == 0)
+        if (const GuideStep* step = StationGuide::current(m_rules.addSteps)) StationGuide::post(step->posts);
+    return true;
+}
+
+template <class Look>
+bool CookingPanOf<Look>::composesDish(const VariantList& foods) const {
+    const int dish = DataManager::shareDataManager()->getComposeId(m_nshopid, foods);
+    const VariantMap* row =
+        dish < 0 ? nullptr : DataManager::shareDataManager()->getFoodData(m_nshopid, dish);
+    if (row && row->count("did")) return true;
+    // It could never be baked into anything: refused, so it goes back to where it came from.
+    Log::warn("Level", "shop %d: %zu foods compose %s, refused", m_nshopid, foods.size(),
+              dish < 0 ? "no dish" : "a dish without a station");
+    return false;
 }
 
 template <class Look>
@@ -271,18 +304,15 @@ void CookingPanOf<Look>::updateMeatprocess(float dt) {
             continue;
         }
 
-        const VariantMap& food = StationFood::require(m_nshopid, record.at(m_rules.foodKey).asInt());
-        auto next = food.find("upid");
+        bool inPlace = true;
+        const int nextId = nextFoodOf(record, inPlace);
         // A final stage stays until the food is taken; changing nothing, it ends no tick.
-        if (next == food.end()) {
+        if (nextId < 0) {
             if (!m_rules.everyTickLook) bar->setPercent(0.0f);
             continue;
         }
         const bool endsTick = m_rules.endTickAfterRawStage && status == kCooking;
-        const int nextId = next->second.asInt();
-        const int nextStation =
-            ConfigValue::require(StationFood::require(m_nshopid, nextId), "did", "food").asInt();
-        if (nextStation == ConfigValue::require(food, "did", "food").asInt()) {
+        if (inPlace) {
             updatemeatstatus(item, nextId);
             if (endsTick) return;
             // The stage that was due is full: a new stage's bar starts empty.
@@ -293,6 +323,38 @@ void CookingPanOf<Look>::updateMeatprocess(float dt) {
         if (m_rules.endTickAfterHandOn || endsTick) return;
         // Going on: the record that moved into this position waits for the next tick.
     }
+}
+
+template <class Look>
+int CookingPanOf<Look>::nextFoodOf(const VariantMap& record, bool& inPlace) const {
+    inPlace = true;
+    if (m_rules.nextStage == PanRules::NextStage::Composed) {
+        if (record.at(m_rules.statusKey).asInt() != kCooking) return m_rules.burntFood;
+        return DataManager::shareDataManager()->getComposeId(m_nshopid, record.at(m_rules.listKey).asList());
+    }
+    const VariantMap& food = StationFood::require(m_nshopid, record.at(m_rules.foodKey).asInt());
+    auto next = food.find("upid");
+    if (next == food.end()) return -1;
+    const int nextId = next->second.asInt();
+    if (m_rules.nextStage == PanRules::NextStage::UpidInPlace) return nextId;
+    const int nextStation =
+        ConfigValue::require(StationFood::require(m_nshopid, nextId), "did", "food").asInt();
+    inPlace = nextStation == ConfigValue::require(food, "did", "food").asInt();
+    return nextId;
+}
+
+template <class Look>
+float CookingPanOf<Look>::stageWait(int oldStatus, int nextFoodId, const VariantMap*& nextRow) const {
+    nextRow = nullptr;
+    // A composed food burns without its burnt food's row: it waits "time", and burnt waits for ever.
+    if (m_rules.nextStage == PanRules::NextStage::Composed && oldStatus != kCooking) return m_ftime;
+    const VariantMap& next = StationFood::require(m_nshopid, nextFoodId);
+    if (m_rules.nextStage != PanRules::NextStage::UpidInPlace) ConfigValue::require(next, "did", "food");
+    nextRow = &next;
+    auto waitKey = next.find("wt");
+    if (waitKey == next.end()) return m_rules.missingWaitIsTime ? m_ftime : 0.0f;
+    const float wt = waitKey->second.asFloat();
+    return m_rules.minusOneWaitAtStageChange && wt == -1.0f ? m_ftime : wt - m_ftime;
 }
 
 template <class Look>
@@ -311,20 +373,13 @@ template <class Look>
 void CookingPanOf<Look>::updatemeatstatus(int item, int nextFoodId) {
     VariantMap& record = m_vmeatdata.at(static_cast<size_t>(item)).asMap();
     const int slot = record.at("index").asInt();
-    const VariantMap& next = StationFood::require(m_nshopid, nextFoodId);
-    ConfigValue::require(next, "did", "food");
-
-    float wait = 0.0f;
-    auto waitKey = next.find("wt");
-    if (waitKey != next.end()) {
-        const float wt = waitKey->second.asFloat();
-        wait = m_rules.minusOneWaitAtStageChange && wt == -1.0f ? m_ftime : wt - m_ftime;
-    }
-    showPicture(slot, nextFoodId, next, true);
+    const int oldStatus = record.at(m_rules.statusKey).asInt();
+    const VariantMap* next = nullptr;
+    float wait = stageWait(oldStatus, nextFoodId, next);
+    if (next) showPicture(slot, nextFoodId, *next, true);
     m_look.food(slot)->setTag(nextFoodId);
     if (wait != 0.0f && StationGuide::standsAtAny(m_rules.quickStageKeys)) wait = kGuideWait;
 
-    const int oldStatus = record.at(m_rules.statusKey).asInt();
     const int status = m_rules.statusFromOldStatus ? std::min(oldStatus + 1, static_cast<int>(kBurnt))
                                                    : (wait != 0.0f ? kCooked : kBurnt);
     const std::string& bar =
@@ -335,7 +390,10 @@ void CookingPanOf<Look>::updatemeatstatus(int item, int nextFoodId) {
     record["waittime"] = wait;
     record[m_rules.statusKey] = status;
     showFryEffect(slot, false);
+    if constexpr (ShowsFoods<Look>::value)
+        m_look.showFoods(slot, status, nextFoodId, record.at(m_rules.listKey).asList());
     m_look.staged(slot, status);
+    if (m_rules.touchableFromCooked) MachineParking::goHome(m_vcollisionpanel[slot], m_vcollisionpos[slot]);
 
     const std::vector<GuideStep>* steps = &m_rules.cookedSteps;
     if (status == kCooked) {

@@ -109,6 +109,23 @@ struct PanRules {
     // The bar shows the stored wait and the effects follow the status on every tick (a change shows from
     // the next tick); otherwise the bar shows 0 % once a stage is due and the effects change with the food.
     bool everyTickLook = true;
+
+    // What a food turns into at a stage's end: its "upid" food, handed on when another station ("did")
+    // takes it; its "upid" food, always in place; or, for a food handed over with a list of foods, the dish
+    // the list composes and after it burntFood.
+    enum class NextStage { Upid, UpidInPlace, Composed };
+    NextStage nextStage = NextStage::Upid;
+    int burntFood = -1;
+    // The record's key of the foods a food was handed over with (empty: none kept).
+    std::string listKey;
+    // A stage whose food has no "wt" waits "time" (otherwise nothing).
+    bool missingWaitIsTime = false;
+    // A raw food cannot be taken: its hit panel stays parked until the food is cooked.
+    bool touchableFromCooked = false;
+    // The only foods the pan takes, others refused in silence (empty: any its station's).
+    std::vector<int> acceptedFoods;
+    // Tutorial steps a food put into the first slot completes.
+    std::vector<GuideStep> addSteps;
 };
 
 // A cooking pan: foods wait in slots through the stages of their "upid" chain, one record per occupied
@@ -138,6 +155,8 @@ struct PanRules {
 //   void lifted(int slot, int status);     a drag began: the food is parked or shown lifted
 //   void landed(int slot, int status);     the food is back after a drag
 //   void emptied(int slot);                the slot is free again
+// and, when it shows a food handed over with a list of foods as a new node:
+//   void showFoods(int slot, int status, int foodId, const engine::VariantList& foods);
 template <class Look>
 class CookingPanOf : public StationNode<BaseMachine> {
 public:
@@ -146,7 +165,7 @@ public:
     ~CookingPanOf() override;
 
     // Into the first free usable slot; refused or lost as the data says.
-    void addSlicedMeat(int shopId, int foodId);
+    void addSlicedMeat(int shopId, int foodId) { addFood(shopId, foodId, nullptr); }
     // The first free usable slot in slot order, -1 when none.
     int getfreefrypanindex() const;
 
@@ -171,6 +190,8 @@ protected:
     explicit CookingPanOf(PanRules rules, Look look = Look());
 
     bool initPan(int shopId, int chapterId, int equipmentId);
+    // Whether the pan took the food (or passed it on); foods: the list a composed food is made of.
+    bool addFood(int shopId, int foodId, const engine::VariantList* foods);
     void pausePan();
     void resumePan();
 
@@ -205,6 +226,11 @@ private:
     // A fry effect looping from set-up, only shown or hidden.
     void showFryEffect(int slot, bool shown);
     void startFryTimeline(engine::Node* effect);
+    // Whether a list of foods composes a dish this pan can bake (logged when not).
+    bool composesDish(const engine::VariantList& foods) const;
+    // The food a record's stage turns into and whether it stays in the pan; -1 for a final stage.
+    int nextFoodOf(const engine::VariantMap& record, bool& inPlace) const;
+    float stageWait(int status, int nextFoodId, const engine::VariantMap*& nextRow) const;
     bool holdsFood(int slot) const;
     // The slot free again: food node and panel home, food hidden and untagged, bar empty, effects and
     // sound off.

@@ -8,7 +8,7 @@
 template <class Look>
 class MaterialPan : public CookingPanOf<Look> {
 public:
-    void addMaterial(int shopId, int foodId) { this->addSlicedMeat(shopId, foodId); }
+    bool addMaterial(int shopId, int foodId) { return this->addFood(shopId, foodId, nullptr); }
     std::vector<typename Look::Food*>& getOperateVec() { return this->getOperateImgVec(); }
     void removeMaterial(int item) override { this->removeSlicedMeat(item); }
     void pauseMachine() override { this->pausePan(); }

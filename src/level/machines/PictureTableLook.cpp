@@ -1,7 +1,10 @@
 #include "level/machines/PictureTableLook.h"
 
+#include "data/DataManager.h"
+#include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
 #include "level/machines/FoodPicture.h"
+#include "level/machines/StationLayout.h"
 
 using namespace engine;
 
@@ -26,11 +29,20 @@ bool PictureTableLook::build(Node* root, int slot, const PanLookContext& context
     if (!m_look.oil.empty() && !m_oil.find(root, slot)) return false;
     if (!m_look.doors.empty() && !m_doors.build(root, slot, context.panLevel)) return false;
     if (!m_look.pans.empty() && !m_pans.build(root, slot)) return false;
+    for (const std::string& name : m_look.openSlotNodes) {
+        Node* node = StationLayout::find<Node>(root, StationLayout::slotName(name.c_str(), slot));
+        if (!node) return false;
+        node->setVisible(false);
+    }
     m_vlevel.push_back(0);
+    m_vtable.push_back(0);
+    m_root = root;
     return true;
 }
 
 void PictureTableLook::open(int slot) {
+    for (const std::string& name : m_look.openSlotNodes)
+        StationLayout::find<Node>(m_root, StationLayout::slotName(name.c_str(), slot))->setVisible(true);
     if (!m_look.oil.empty()) m_oil.make(slot);
     if (!m_look.doors.empty()) m_doors.open(slot);
     if (!m_look.pans.empty()) m_pans.open(slot);
@@ -38,6 +50,7 @@ void PictureTableLook::open(int slot) {
 
 void PictureTableLook::filled(int slot, int foodId) {
     m_vlevel[static_cast<size_t>(slot)] = FoodPicture::ingredientLevel(m_nshopid, foodId);
+    m_vtable[static_cast<size_t>(slot)] = tableOf(foodId);
     if (!m_look.doors.empty()) m_doors.close(slot);
     show(slot, kCooking);
 }
@@ -52,6 +65,7 @@ void PictureTableLook::lifted(int slot, int status) {
     m_pans.lifted(slot);
     if (m_look.hideLifted) {
         picture->setVisible(false);
+        showOil(slot, -1);
         return;
     }
     if (status < 0 || static_cast<size_t>(status) >= m_look.lifted.size() ||
@@ -74,8 +88,19 @@ void PictureTableLook::emptied(int slot) {
     if (!m_look.doors.empty()) m_doors.open(slot);
 }
 
-std::string PictureTableLook::pictureOf(int status, int foodLevel, int slot) const {
-    const auto& levels = PanLook::byLevel(m_look.stages, status, "stage picture");
+int PictureTableLook::tableOf(int foodId) const {
+    if (m_look.byOrigin.empty()) return 0;
+    const int origin = DataManager::shareDataManager()->getOriginMaterialId(m_nshopid, foodId);
+    for (size_t table = 0; table < m_look.byOrigin.size(); ++table)
+        if (m_look.byOrigin[table].first == origin) return static_cast<int>(table);
+    Log::warn("Level", "food %d: no pictures for its origin %d, the slot keeps its picture", foodId, origin);
+    return -1;
+}
+
+std::string PictureTableLook::pictureOf(int status, int foodLevel, int slot, int table) const {
+    const TableLook::Stages& stages =
+        m_look.byOrigin.empty() ? m_look.stages : m_look.byOrigin[static_cast<size_t>(table)].second;
+    const auto& levels = PanLook::byLevel(stages, status, "stage picture");
     const std::vector<std::string>& cell = PanLook::byLevel(levels, foodLevel, "food level picture");
     return m_look.folder + (cell.size() == 1 ? cell.front() : PanLook::byLevel(cell, slot, "slot picture"));
 }
@@ -88,15 +113,17 @@ void PictureTableLook::show(int slot, int status) {
         return;
     }
     if (m_look.unifySize) picture->setUnifySizeEnabled(true);
-    picture->loadTexture(pictureOf(status, m_vlevel[static_cast<size_t>(slot)], slot));
+    const int table = m_vtable[static_cast<size_t>(slot)];
+    if (table >= 0) picture->loadTexture(pictureOf(status, m_vlevel[static_cast<size_t>(slot)], slot, table));
     showOil(slot, status);
     m_pans.show(slot, status);
 }
 
 void PictureTableLook::showOil(int slot, int status) {
     if (m_look.oil.empty()) return;
-    const SlotSkeletons::Shown shown = status == kBurnt ? SlotSkeletons::Shown::Second
-                                       : status == kCooking || status == kCooked ? SlotSkeletons::Shown::First
-                                                                                 : SlotSkeletons::Shown::None;
+    const bool burntOil = !m_look.oil.second.file.empty();
+    const SlotSkeletons::Shown shown = status == kBurnt && burntOil             ? SlotSkeletons::Shown::Second
+                                       : status >= kCooking && status <= kBurnt ? SlotSkeletons::Shown::First
+                                                                                : SlotSkeletons::Shown::None;
     m_oil.show(slot, shown);
 }

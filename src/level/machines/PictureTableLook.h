@@ -15,9 +15,14 @@
 // skeletons (the first while the food fries, the second once it burns), the doors and the slots' places
 // and pans are optional.
 struct TableLook {
+    using Stages = std::vector<std::vector<std::vector<std::string>>>;
     ImageSlotNames names;
     std::string folder;
-    std::vector<std::vector<std::vector<std::string>>> stages;
+    Stages stages;
+    // Tables by the food's origin instead of one: a food of another origin keeps the picture it has.
+    std::vector<std::pair<int, Stages>> byOrigin;
+    // Slot nodes below the layout's root ("%d" from 1) that only open slots show.
+    std::vector<std::string> openSlotNodes;
     std::vector<std::vector<std::string>> lifted;
     bool hideLifted = false;
     bool unifySize = false;
@@ -43,9 +48,11 @@ public:
     void landed(int slot, int status);
     void emptied(int slot);
 
-    // The picture a stage shows in a slot, for a food level; a level past the table takes its last
-    // (logged).
-    std::string pictureOf(int status, int foodLevel, int slot) const;
+    // The picture a stage shows in a slot, for a food level and an origin's table; a level past the table
+    // takes its last (logged).
+    std::string pictureOf(int status, int foodLevel, int slot, int table = 0) const;
+    // The table of a food's origin: 0 with one table, -1 when no table is the origin's (logged).
+    int tableOf(int foodId) const;
 
     const SlotSkeletons& oil() const { return m_oil; }
     const SlotDoors& doors() const { return m_doors; }
@@ -60,6 +67,8 @@ private:
     SlotDoors m_doors;
     SlotPans m_pans;
     int m_nshopid = 0;
-    // The player's level of each slot's food, read when it arrives.
+    engine::Node* m_root = nullptr;
+    // The player's level of each slot's food, read when it arrives, and its origin's table (-1: none).
     std::vector<int> m_vlevel;
+    std::vector<int> m_vtable;
 };

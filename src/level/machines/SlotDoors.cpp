@@ -14,7 +14,7 @@ SlotDoors::~SlotDoors() {
 }
 
 bool SlotDoors::build(Node* root, int slot, int level) {
-    if (slot == 0) {
+    if (slot == 0 && !m_names.machine.empty()) {
         auto* machine = StationLayout::find<ImageView>(root, m_names.machine);
         if (!machine) return false;
         machine->loadTexture(PanLook::byLevel(m_names.machinePictures, level, "machine picture"));
@@ -27,8 +27,11 @@ bool SlotDoors::build(Node* root, int slot, int level) {
         panel ? StationLayout::find<ImageView>(panel, StationLayout::slotName(m_names.open.c_str(), slot))
               : nullptr;
     if (!closed || !open) return false;
-    closed->loadTexture(PanLook::byLevel(m_names.closedPictures, level, "closed door"));
-    open->loadTexture(PanLook::byLevel(m_names.openPictures, level, "open door"));
+    // Doors without pictures by level keep the layout's.
+    if (!m_names.closedPictures.empty())
+        closed->loadTexture(PanLook::byLevel(m_names.closedPictures, level, "closed door"));
+    if (!m_names.openPictures.empty())
+        open->loadTexture(PanLook::byLevel(m_names.openPictures, level, "open door"));
     closed->setVisible(false);
     open->setVisible(false);
     RetainedNodes::append(m_vclosed, closed);

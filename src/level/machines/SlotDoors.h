@@ -9,7 +9,8 @@ class Node;
 }  // namespace engine
 
 // An oven's doors: per slot a closed and an open door in "Cover_Panel", and the machine's picture, each
-// picture by the equipment's level. A slot that does not open shows neither door.
+// picture by the equipment's level (no machine name or no pictures: the layout's stay). A slot that does
+// not open shows neither door.
 struct SlotDoorNames {
     std::string machine = "Machine_Image";
     std::string panel = "Cover_Panel";

@@ -29,7 +29,7 @@ void SlotSkeletons::make(int slot) {
     const size_t at = static_cast<size_t>(slot);
     if (at >= m_vanchor.size() || m_vfirst[at] || m_vsecond[at]) return;
     m_vfirst[at] = build(m_names.first, slot);
-    m_vsecond[at] = build(m_names.second, slot);
+    if (!m_names.second.file.empty()) m_vsecond[at] = build(m_names.second, slot);
 }
 
 SkeletonAnimation* SlotSkeletons::build(const SlotSkeletonNames::Skeleton& skeleton, int slot) {

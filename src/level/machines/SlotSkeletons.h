@@ -9,7 +9,8 @@ class SkeletonAnimation;
 }  // namespace engine
 
 // Two looping skeletons per slot under the slot's anchor (a fryer's oil: one while the food fries, one once
-// it burns), made only for the slots that open; at most one of them shows.
+// it burns; no second file: the first shows throughout), made only for the slots that open; at most one of
+// them shows.
 struct SlotSkeletonNames {
     struct Skeleton {
         std::string file;
