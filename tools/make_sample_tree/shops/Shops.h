@@ -14,6 +14,7 @@ void describePasta(Shop& shop);
 void describeBar(Shop& shop);
 void describeCake(Shop& shop);
 void describePizza(Shop& shop);
+void describeChinese(Shop& shop);
 void describeBarbecue(Shop& shop);
 void describeIndia(Shop& shop);
 void describeThanksGiving(Shop& shop);
