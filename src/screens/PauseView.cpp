@@ -1,15 +1,15 @@
 #include "screens/PauseView.h"
 
+#include <iterator>
 #include <utility>
-#include <vector>
 
 #include "app/AudioManager.h"
-#include "engine/actions/Actions.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextBMFont.h"
 #include "host/SDKManager.h"
 #include "level/LevelExit.h"
+#include "screens/ButtonEntrance.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
@@ -20,18 +20,7 @@ namespace {
 
 // The buttons that grow in one after another, in their order; the last one to arrive makes them answer.
 const char* const kEntranceButtons[] = {"MainScene_Button", "Replay_Button", "Resume_Button"};
-constexpr int kEntranceCount = 3;
 const char* const kCloseButton = "Close_Button";
-constexpr float kEntranceScale = 0.1f;
-
-void letButtonsAnswer(Node* root) {
-    for (const char* name : kEntranceButtons) {
-        if (auto* each = dynamic_cast<Button*>(UiManager::GetChildByName(root, name)))
-            each->setTouchEnabled(true);
-    }
-    if (auto* close = dynamic_cast<Button*>(UiManager::GetChildByName(root, kCloseButton)))
-        close->setTouchEnabled(true);
-}
 
 UserDefault* settings() {
     return UserDefault::getInstance();
@@ -83,32 +72,7 @@ bool PauseView::initwithType(Node* root, PauseViewType type, bool flag) {
 }
 
 void PauseView::playEntrance() {
-    std::vector<Button*> buttons;
-    for (const char* name : kEntranceButtons)
-        buttons.push_back(dynamic_cast<Button*>(UiManager::GetChildByName(m_proot, name)));
-    // The last button the layout has gives the signal: waiting for one it lacks would leave the dialog
-    // deaf to touches.
-    int last = -1;
-    for (int i = 0; i < kEntranceCount; ++i)
-        if (buttons[static_cast<size_t>(i)]) last = i;
-    if (last < 0) {
-        letButtonsAnswer(m_proot);
-        return;
-    }
-    for (int i = 0; i < kEntranceCount; ++i) {
-        Button* button = buttons[static_cast<size_t>(i)];
-        if (!button) continue;
-        button->setTag(i);
-        button->setTouchEnabled(false);
-        button->setScale(kEntranceScale);
-        button->setOpacity(0);
-        auto arrived = CallFuncN::create([this, last](Node* node) {
-            if (node->getTag() == last) letButtonsAnswer(m_proot);
-        });
-        button->runAction(Sequence::create(DelayTime::create(0.1f + 0.2f * static_cast<float>(i)),
-                                           Spawn::create(ScaleTo::create(0.2f, 1.0f), FadeIn::create(0.2f)),
-                                           DelayTime::create(0.1f), arrived));
-    }
+    ButtonEntrance::play(m_proot, {std::begin(kEntranceButtons), std::end(kEntranceButtons)}, kCloseButton);
 }
 
 void PauseView::EffectSliderEvent(Ref* /*sender*/, Slider::EventType type) {

@@ -2,6 +2,7 @@
 // buttons.
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "CalendarTest.h"
 #include "app/LoadingScene.h"
@@ -126,11 +127,12 @@ class EventPlayButtonTest : public EventEntryTest {
 protected:
     void SetUp() override {
         EventEntryTest::SetUp();
-        for (const char* file : {"ThanksGiving/ThanksGamePrompt.csb", "ThanksGiving/ThanksCornPrompt.csb",
-                                 "Christmas/ChmGamePrompt.csb"}) {
+        for (const auto& [file, button] : {std::pair{"ThanksGiving/ThanksGamePrompt.csb", "Start_Button"},
+                                           std::pair{"ThanksGiving/ThanksCornPrompt.csb", "Start_Button"},
+                                           std::pair{"Christmas/ChmGamePrompt.csb", "Play_Button"}}) {
             LayoutBuilder layout(file);
             layout.size(600.0f, 400.0f);
-            layout.button("Play_Button").at(300.0f, 120.0f).size(200.0f, 80.0f);
+            layout.button(button).at(300.0f, 120.0f).size(200.0f, 80.0f);
             layout.registerLayout();
         }
         writeAsset("voice/Tap_Button.ogg", "");
@@ -142,7 +144,8 @@ protected:
         Scene* running = Director::getInstance()->getRunningScene();
         return running ? dynamic_cast<LoadingScene*>(running->getChildByName("rootlayer")) : nullptr;
     }
-    bool tapSoundThenSilence() const {
+    // Whether the button's tap sound was stopped with all the others, or plays on into the loading.
+    bool tapSoundStopped() const {
         int tapId = -1;
         bool stopped = false;
         for (const AudioEngine::Call& call : AudioEngine::calls()) {
@@ -152,6 +155,12 @@ protected:
         }
         return stopped;
     }
+    static bool tapSoundPlayed() {
+        for (const AudioEngine::Call& call : AudioEngine::calls())
+            if (call.operation == "play" && call.file.find("voice/Tap_Button") != std::string::npos)
+                return true;
+        return false;
+    }
 };
 
 TEST_F(EventPlayButtonTest, APlayButtonWithATryLeftSpendsItAndStartsTheLoading) {
@@ -159,15 +168,19 @@ TEST_F(EventPlayButtonTest, APlayButtonWithATryLeftSpendsItAndStartsTheLoading) 
     start();
     struct Prompt {
         const char* file;
+        const char* button;
         Tries tries;
         bool hasNative;
         int scene;
         LoadingType loading;
+        bool tapStopped;  // the sound stopped after the tap sound, or before it
     };
     const Prompt prompts[] = {
-        {"ThanksGiving/ThanksGamePrompt.csb", kThanksTries, false, 2, kLoadingSceneChange},
-        {"ThanksGiving/ThanksCornPrompt.csb", kCornTries, true, 3, kLoadingSceneChangeWithAd},
-        {"Christmas/ChmGamePrompt.csb", kChristmasTries, false, 4, kLoadingSceneChange},
+        {"ThanksGiving/ThanksGamePrompt.csb", "Start_Button", kThanksTries, false, 2, kLoadingSceneChange,
+         false},
+        {"ThanksGiving/ThanksCornPrompt.csb", "Start_Button", kCornTries, true, 3, kLoadingSceneChangeWithAd,
+         false},
+        {"Christmas/ChmGamePrompt.csb", "Play_Button", kChristmasTries, false, 4, kLoadingSceneChange, true},
     };
     for (const Prompt& p : prompts) {
         SCOPED_TRACE(p.file);
@@ -183,11 +196,12 @@ TEST_F(EventPlayButtonTest, APlayButtonWithATryLeftSpendsItAndStartsTheLoading) 
         drawNext(2, 1, 5);
         ASSERT_NE(UiManager::ShowUI(p.file, {}, CloseType::Code), nullptr);
         step();
-        auto* button = find<Widget>("Play_Button");
+        auto* button = find<Widget>(p.button);
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isEnabled());
-        tapWidget("Play_Button");
-        EXPECT_TRUE(tapSoundThenSilence());
+        tapWidget(p.button);
+        EXPECT_TRUE(tapSoundPlayed());
+        EXPECT_EQ(tapSoundStopped(), p.tapStopped);
         EXPECT_EQ(triesOnDisk(p.tries), "0");
         EXPECT_EQ(store()->nextSceneId, p.scene);
         step();
@@ -196,15 +210,15 @@ TEST_F(EventPlayButtonTest, APlayButtonWithATryLeftSpendsItAndStartsTheLoading) 
     }
 }
 
-TEST_F(EventPlayButtonTest, WithoutATryThePlayButtonIsDisabled) {
+TEST_F(EventPlayButtonTest, WithoutATryTheStartButtonDoesNotAnswer) {
     start();
     setTries(kThanksTries, 0);
     ASSERT_NE(UiManager::ShowUI("ThanksGiving/ThanksGamePrompt.csb", {}, CloseType::Code), nullptr);
     step();
-    auto* button = find<Widget>("Play_Button");
+    auto* button = find<Widget>("Start_Button");
     ASSERT_NE(button, nullptr);
-    EXPECT_FALSE(button->isEnabled());
-    tapWidget("Play_Button");
+    EXPECT_FALSE(button->isTouchEnabled());
+    tapWidget("Start_Button");
     step();
     EXPECT_EQ(activity().at("ThanksGameLimitCount").asInt(), 0);
     EXPECT_EQ(store()->nextSceneId, 0);

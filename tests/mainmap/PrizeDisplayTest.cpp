@@ -55,7 +55,8 @@ TEST_F(PrizeDisplayTest, EachPurchaseAndRedeemCodeShowsWhatItBroughtAndCreditsNo
         {pay, 22, 0, 0, 0, nullptr, {}},
         {pay, 23, 0, 0, 0, kPrizeView, {diamonds(90)}},
         {pay, 25, 0, 0, 0, kPrizeView, {diamonds(450)}},
-        {pay, 26, 0, 0, 0, kPrizeView, {diamonds(300 + 50)}},
+        {pay, 26, 0, 0, 0, kPrizeView, {diamonds(10 + 2)}},
+        {pay, 27, 0, 0, 0, kPrizeView, {diamonds(60 + 10)}},
         {pay, 29, 0, 0, 0, kPrizeView, {gold(30000), diamonds(300)}},
         {pay, 30, 0, 0, 0, kPrizeView, {diamonds(30)}},
         {pay, 31, 0, 0, 0, nullptr, {}},
@@ -70,13 +71,16 @@ TEST_F(PrizeDisplayTest, EachPurchaseAndRedeemCodeShowsWhatItBroughtAndCreditsNo
         {pay, 33, 0, 0, 0, nullptr, {}},
         {pay, 50, 0, 0, 0, nullptr, {}},
         {pay, -1, 0, 0, 0, nullptr, {}},
-        // Past the end of its group (the sample has one Thanksgiving pack): nothing, logged.
-        {pay, 27, 0, 0, 0, nullptr, {}},
+        // Past the end of its group (cut to two Thanksgiving packs below): nothing, logged.
+        {pay, 28, 0, 0, 0, nullptr, {}},
         {code, 0, 0, 0, 0, kPrizeView, {gold(500), diamonds(20)}},
         {code, 1, 0, 0, 0, kPrizeView, {diamonds(20)}},
         {code, -1, 0, 0, 0, nullptr, {}},
         {code, 2, 0, 0, 0, nullptr, {}},  // the group's row count
     };
+    setGroup("ThanksGivingActivity",
+             R"([{"id": 1, "money": 0.99, "diamond": 10, "extra": 2, "Lottery": 1},
+                 {"id": 2, "money": 6, "diamond": 60, "extra": 10, "Lottery": 3}])");
     ASSERT_NE(enterMap(), nullptr);
     setColumn("activitydata", "YiYuanRec", Variant(1));  // bought: the button goes with the display
     ASSERT_TRUE(findNode("OneYuan_Button")->isVisible());
@@ -109,7 +113,7 @@ TEST_F(PrizeDisplayTest, EachPurchaseAndRedeemCodeShowsWhatItBroughtAndCreditsNo
         }
         closeViews();
     }
-    EXPECT_TRUE(logged("continuousconfig group \"ThanksGivingActivity\" has no row 1"));
+    EXPECT_TRUE(logged("continuousconfig group \"ThanksGivingActivity\" has no row 2"));
     EXPECT_FALSE(findNode("OneYuan_Button")->isVisible());
 }
 

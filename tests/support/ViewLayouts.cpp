@@ -4,6 +4,7 @@
 
 #include "engine/layout/LayoutBuilder.h"
 #include "support/DialogLayouts.h"
+#include "support/EventViewLayouts.h"
 
 namespace testing_support {
 
@@ -909,6 +910,7 @@ void addWidgets(engine::LayoutBuilder& layout) {
         if (layout.key() == closable) layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
     }
     addDialogWidgets(layout);
+    addEventViewWidgets(layout);
 }
 
 }  // namespace

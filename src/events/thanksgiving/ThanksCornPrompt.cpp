@@ -2,18 +2,20 @@
 
 #include <utility>
 
-#include "events/EventPlayButton.h"
-#include "state/GlobalData.h"
+#include "events/thanksgiving/EventCounts.h"
+
+const EventStartPromptRules ThanksCornPrompt::kRules = {
+    kLayout,
+    "ThanksCornPrompt",
+    "text851",
+    "text837",
+    {"Start_Button", "Start_Image", "AllRes/Picture/Common/S18.png", "AllRes/Picture/Common/S173.png",
+     "CornBg_Image", "AllRes/Picture/ThankGiving/Thg26.png", "AllRes/Picture/ThankGiving/Thg25.png",
+     "CornNum_Label"},
+    &event_counts::cornCoupons,
+    &event_counts::enterCorn,
+};
 
 engine::Node* ThanksCornPrompt::createWithVec(ViewArgs values) {
-    static const LayoutViewTraits traits{
-        "ThanksCornPrompt", "ThanksGiving/ThanksCornPrompt.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    engine::Node* root = build<ThanksCornPrompt>(traits, std::move(values));
-    if (!root) return nullptr;
-    EventPlayButton::bind(root, GlobalData::shareGlobalData()->getPlayerData().at("CornCouponcount").asInt(),
-                          [] {
-                              GlobalData::shareGlobalData()->enterCornGame();
-                              return true;
-                          });
-    return root;
+    return create<ThanksCornPrompt>(kRules, std::move(values));
 }

@@ -2,16 +2,20 @@
 
 #include <utility>
 
-#include "events/EventPlayButton.h"
-#include "state/GlobalData.h"
+#include "events/thanksgiving/EventCounts.h"
+
+const EventStartPromptRules ThanksGamePrompt::kRules = {
+    kLayout,
+    "ThanksGamePrompt",
+    "text850",
+    "text836",
+    {"Start_Button", "Start_Image", "AllRes/Picture/Common/S18.png", "AllRes/Picture/Common/S173.png",
+     "ThanksBg_Image", "AllRes/Picture/ThankGiving/Thg32.png", "AllRes/Picture/ThankGiving/Thg31.png",
+     "ThanksNum_Label"},
+    &event_counts::thanksTries,
+    &event_counts::enterThanksGiving,
+};
 
 engine::Node* ThanksGamePrompt::createWithVec(ViewArgs values) {
-    static const LayoutViewTraits traits{
-        "ThanksGamePrompt", "ThanksGiving/ThanksGamePrompt.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    engine::Node* root = build<ThanksGamePrompt>(traits, std::move(values));
-    if (!root) return nullptr;
-    EventPlayButton::bind(root,
-                          GlobalData::shareGlobalData()->getActivityData().at("ThanksGameLimitCount").asInt(),
-                          [] { return GlobalData::shareGlobalData()->enterThanksGivingGame(); });
-    return root;
+    return create<ThanksGamePrompt>(kRules, std::move(values));
 }

@@ -1,10 +1,14 @@
 #pragma once
 
-#include "screens/LayoutView.h"
+#include "events/EventStartPrompt.h"
 
-// The Thanksgiving restaurant's daily start prompt; it reads no values. Its play button spends a try and
-// enters the restaurant.
-class ThanksGamePrompt : public LayoutView {
+// The Thanksgiving restaurant's daily start prompt; Start spends one of today's tries and enters a level of
+// the restaurant drawn at random.
+class ThanksGamePrompt : public EventStartPrompt {
 public:
+    static constexpr const char* kLayout = "ThanksGiving/ThanksGamePrompt.csb";
+    static const EventStartPromptRules kRules;
+
+    ThanksGamePrompt() : EventStartPrompt(kRules) {}
     static engine::Node* createWithVec(ViewArgs values);
 };

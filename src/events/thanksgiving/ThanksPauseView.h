@@ -1,9 +1,17 @@
 #pragma once
 
-#include "screens/LayoutView.h"
+#include "events/EventPauseView.h"
 
-// The Thanksgiving pause menu (plain layout): [an int the menu ignores].
-class ThanksPauseView : public LayoutView {
+enum ThanksPauseViewType : int { kThanksPauseViewPlain = 0 };
+
+// The menu of a paused Thanksgiving level, opened with [1 when a native ad is ready else 0, true]: another
+// try ("Replay_Button", today's tries) or the corn game ("Corn_Button", the coupons held); the main map
+// clears the level selection.
+class ThanksPauseView : public EventPauseView {
 public:
+    static constexpr const char* kLayout = "ThanksPauseView/ThanksPauseView.csb";
+    static const EventPauseRules kRules;
+
+    ThanksPauseView() : EventPauseView(kRules) {}
     static engine::Node* createWithVec(ViewArgs values);
 };

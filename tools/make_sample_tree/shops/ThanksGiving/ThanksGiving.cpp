@@ -17,6 +17,7 @@ void describeThanksGiving(Shop& shop) {
     describeThanksGivingKitchen(shop);
     describeThanksGivingMachines(shop);
     describeThanksTargetPrompt(shop);
+    describeThanksViews(shop);
 }
 
 }  // namespace sample_tree

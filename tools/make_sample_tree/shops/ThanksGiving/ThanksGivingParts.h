@@ -4,7 +4,7 @@ namespace sample_tree {
 
 class Shop;
 
-// The Thanksgiving restaurant's scene, chapters, machines and start prompt, one file each.
+// The Thanksgiving restaurant's scene, chapters, machines, start prompt and event views, one file each.
 void describeThanksGivingScene(Shop& shop);     // the level's layout, where each machine stands, the trash
 void describeThanksGivingChapters(Shop& shop);  // the levels, their waves, orders and unlocks
 void describeThanksGivingShelf(Shop& shop);     // the supply shelf and its four foods
@@ -12,6 +12,7 @@ void describeThanksGivingPlates(Shop& shop);    // the plates, the empty plate a
 void describeThanksGivingKitchen(Shop& shop);   // the pan's, oven's, tray's and dispenser's rows and foods
 void describeThanksTargetPrompt(Shop& shop);    // the event games' start prompt
 void describeThanksGivingMachines(Shop& shop);  // the pan's, oven's, tray's and dispenser's layouts
+void describeThanksViews(Shop& shop);           // the daily and corn prompts, the pack offer, the pause menus
 
 // The machines' equipment ids and the foods that travel between them.
 constexpr int kJuiceMachine = 2070;

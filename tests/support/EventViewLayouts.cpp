@@ -1,0 +1,93 @@
+#include "support/EventViewLayouts.h"
+
+#include <string>
+
+#include "engine/layout/LayoutBuilder.h"
+
+namespace testing_support {
+
+namespace {
+
+const char* const kDigits = "Number/figure1.png";
+
+// A game button with its face and its badge, the count inside the badge.
+void badgeButton(engine::LayoutNodeBuilder& layout, const char* button, const char* face, const char* badge,
+                 const char* label, float x, float y) {
+    engine::LayoutNodeBuilder built = layout.button(button).at(x, y).size(120.0f, 70.0f);
+    built.image(face).at(60.0f, 35.0f).size(60.0f, 60.0f);
+    built.image(badge)
+        .at(110.0f, 60.0f)
+        .size(40.0f, 40.0f)
+        .atlas(label, "0", kDigits, 20, 28, "0")
+        .at(20.0f, 20.0f);
+}
+
+void soundRow(engine::LayoutNodeBuilder& layout, const std::string& row, float y) {
+    layout.button(row + "_Button").at(60.0f, y).size(70.0f, 70.0f).image(row + "_Image").at(35.0f, 35.0f);
+    layout.slider(row + "_Slider").at(330.0f, y).size(400.0f, 30.0f);
+}
+
+void startPrompt(engine::LayoutBuilder& layout, const char* badge, const char* label) {
+    layout.label("Title_Label", "", "title.fnt").at(300.0f, 370.0f);
+    layout.label("Describe_Label", "", "describe.fnt").at(300.0f, 250.0f);
+    layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
+    layout.button("MainScene_Button").at(120.0f, 100.0f).size(120.0f, 70.0f);
+    badgeButton(layout, "Start_Button", "Start_Image", badge, label, 300.0f, 100.0f);
+}
+
+void pauseMenu(engine::LayoutBuilder& layout, bool corn) {
+    layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 370.0f);
+    layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
+    soundRow(layout, "Effect", 290.0f);
+    soundRow(layout, "Music", 220.0f);
+    layout.button("MainScene_Button").at(80.0f, 80.0f).size(120.0f, 70.0f);
+    if (corn) {
+        badgeButton(layout, "Replay_Button", "Replay_Image", "CornBg_Image", "CornNum_Label", 220.0f, 80.0f);
+        badgeButton(layout, "ThanksGame_Button", "ThanksGame_Image", "ThanksBg_Image", "ThanksNum_Label",
+                    360.0f, 80.0f);
+    } else {
+        badgeButton(layout, "Replay_Button", "Replay_Image", "ThanksBg_Image", "ThanksNum_Label", 220.0f,
+                    80.0f);
+        badgeButton(layout, "Corn_Button", "Corn_Image", "CornBg_Image", "CornNum_Label", 360.0f, 80.0f);
+    }
+    layout.button("Resume_Button").at(500.0f, 80.0f).size(120.0f, 70.0f);
+}
+
+void packOffer(engine::LayoutBuilder& layout) {
+    layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
+    layout.image("Title_Image").at(300.0f, 360.0f).size(200.0f, 50.0f);
+    for (int n = 1; n <= 3; ++n) {
+        engine::LayoutNodeBuilder pack = layout.image("ItemBg_Image" + std::to_string(n))
+                                             .at(170.0f * n - 40.0f, 180.0f)
+                                             .size(160.0f, 260.0f);
+        engine::LayoutNodeBuilder diamonds = pack.image("Show_Image1").at(80.0f, 220.0f).size(140.0f, 40.0f);
+        diamonds.image("Diamond_Image1").at(20.0f, 20.0f).size(30.0f, 30.0f);
+        diamonds.atlas("Num_Label1", "0", kDigits, 20, 28, "0").at(90.0f, 20.0f);
+        engine::LayoutNodeBuilder bonus = pack.image("Show_Image2").at(80.0f, 170.0f).size(140.0f, 40.0f);
+        bonus.image("Diamond_Image2").at(20.0f, 20.0f).size(30.0f, 30.0f);
+        bonus.atlas("Num_Label2", "0", kDigits, 20, 28, "0").at(90.0f, 20.0f);
+        bonus.image("Give_Image").at(130.0f, 35.0f).size(40.0f, 20.0f);
+        pack.atlas("Num_Label", "0", kDigits, 20, 28, "0").at(80.0f, 120.0f);
+        engine::LayoutNodeBuilder buy = pack.button("Recharge_Button").at(80.0f, 40.0f).size(140.0f, 60.0f);
+        buy.image("Dollar_Image").at(30.0f, 30.0f).size(30.0f, 30.0f);
+        buy.atlas("DollarNum_Label", "0", kDigits, 20, 28, ".").at(90.0f, 30.0f);
+    }
+}
+
+}  // namespace
+
+void addEventViewWidgets(engine::LayoutBuilder& layout) {
+    const std::string& key = layout.key();
+    if (key == "ThanksGiving/ThanksGamePrompt.csb")
+        startPrompt(layout, "ThanksBg_Image", "ThanksNum_Label");
+    else if (key == "ThanksGiving/ThanksCornPrompt.csb")
+        startPrompt(layout, "CornBg_Image", "CornNum_Label");
+    else if (key == "ThanksGiving/ThanksActivityPrompt.csb")
+        packOffer(layout);
+    else if (key == "ThanksPauseView/ThanksPauseView.csb")
+        pauseMenu(layout, false);
+    else if (key == "CornPauseView/CornPauseView.csb")
+        pauseMenu(layout, true);
+}
+
+}  // namespace testing_support

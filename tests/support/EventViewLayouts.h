@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+class LayoutBuilder;
+}  // namespace engine
+
+namespace testing_support {
+
+// The widgets of the Thanksgiving and corn screens with code of their own: the two start prompts (title,
+// text, close, back and "Start_Button" at (300, 100) holding its face and badge with the count), the pack
+// offer (title picture, three packs in a row, each with its amounts, bonus picture and buy button) and the
+// two pause menus (title, close, both sound rows, main, resume and the two game buttons, each holding its
+// face and badge with the count). Nothing for another layout.
+void addEventViewWidgets(engine::LayoutBuilder& layout);
+
+}  // namespace testing_support

@@ -1,0 +1,175 @@
+#include <string>
+
+#include "Shop.h"
+#include "shops/ThanksGiving/ThanksGivingParts.h"
+
+namespace sample_tree {
+
+namespace {
+
+const char* const kCommon = "AllRes/Picture/Common/";
+const char* const kThanks = "AllRes/Picture/ThankGiving/";
+const char* const kThanksSheet = "AllRes/Picture/ThankGiving/13/ThankGiving13.plist";
+
+std::string common(const char* name) {
+    return kCommon + std::string(name);
+}
+
+std::string thanks(const char* name) {
+    return kThanks + std::string(name);
+}
+
+LayoutNode label(const char* name, const char* font) {
+    return LayoutNode("TextBMFont", name).set("font", Json(font)).set("text", Json(""));
+}
+
+LayoutNode digits(const char* name, const char* text, const char* sheet, int width, int height,
+                  const char* first) {
+    return LayoutNode("TextAtlas", name)
+        .set("text", Json(text))
+        .set("charMap", Json(sheet))
+        .set("itemWidth", Json(width))
+        .set("itemHeight", Json(height))
+        .set("startChar", Json(first));
+}
+
+LayoutNode button(const char* name, const std::string& picture, double width, double height) {
+    return LayoutNode("Button", name).image(picture).size(width, height);
+}
+
+LayoutNode background(double width, double height) {
+    return image("Bg_Image", common("S221.png"))
+        .set("scale9", Json(true))
+        .set("capInsets", Json::array({Json(20), Json(20), Json(10), Json(10)}))
+        .size(width, height)
+        .at(width / 2, height / 2);
+}
+
+// A game button holding its face and its badge, the count inside the badge.
+LayoutNode badgeButton(const char* name, const char* face, const std::string& facePicture, const char* badge,
+                       const std::string& badgePicture, const char* count) {
+    return button(name, common("S59.png"), 200, 90)
+        .children(
+            {image(face, facePicture).at(80, 45),
+             image(badge, badgePicture)
+                 .at(170, 75)
+                 .children(
+                     {digits(count, "0", "AllRes/Picture/Number/figure11.png", 24, 26, "0").at(20, 20)})});
+}
+
+// A start prompt: its title and text, the close and back buttons, and Start with the count.
+Layout startPrompt(const char* key, const char* rootName, const char* badge, const char* badgePicture,
+                   const char* count) {
+    Layout layout;
+    layout.key = key;
+    layout.codeSheets = {kThanksSheet};
+    layout.root = node(rootName).size(800, 480).anchor(0.5, 0.5).children(
+        {background(800, 480), label("Title_Label", "title.fnt").at(400, 430),
+         label("Describe_Label", "describe.fnt").at(400, 280),
+         button("Close_Button", common("S222.png"), 70, 70).at(765, 445),
+         button("MainScene_Button", common("S58.png"), 200, 90).at(230, 90),
+         badgeButton("Start_Button", "Start_Image", common("S18.png"), badge, thanks(badgePicture), count)
+             .at(570, 90)});
+    return layout;
+}
+
+// One sound row: the switch holding its state picture, the slider beside it.
+std::vector<LayoutNode> soundRow(const char* row, const char* picture, double y) {
+    const std::string name(row);
+    return {button((name + "_Button").c_str(), common("S52.png"), 90, 90)
+                .at(150, y)
+                .children({image((name + "_Image").c_str(), common(picture)).at(45, 45)}),
+            LayoutNode("Slider", name + "_Slider")
+                .image(common("S53.png"))
+                .set("progress", Json(common("S54.png")))
+                .set("ball", Json(common("S57.png")))
+                .size(460, 36)
+                .at(510, y)
+                .set("percent", Json(100))};
+}
+
+// A pause menu: title, close, both sound rows, then main, the two game buttons and resume in a row.
+Layout pauseMenu(const char* key, const char* rootName, LayoutNode first, LayoutNode second) {
+    Layout layout;
+    layout.key = key;
+    layout.codeSheets = {kThanksSheet};
+    std::vector<LayoutNode> children = {background(900, 600),
+                                        label("Title_FontLabel", "title.fnt").at(450, 550),
+                                        button("Close_Button", common("S222.png"), 70, 70).at(860, 560)};
+    for (const LayoutNode& each : soundRow("Effect", "S51.png", 420)) children.push_back(each);
+    for (const LayoutNode& each : soundRow("Music", "S56.png", 300)) children.push_back(each);
+    children.push_back(button("MainScene_Button", common("S58.png"), 180, 90).at(120, 110));
+    children.push_back(first.at(340, 110));
+    children.push_back(second.at(560, 110));
+    children.push_back(button("Resume_Button", common("S60.png"), 180, 90).at(780, 110));
+    layout.root = node(rootName).size(900, 600).anchor(0.5, 0.5).children(children);
+    return layout;
+}
+
+// The pack offer: the title picture and three packs in a row, each with its diamonds, its bonus with the
+// bonus picture, its coupons and its buy button with the price.
+Layout packOffer() {
+    Layout layout;
+    layout.key = "ThanksGiving/ThanksActivityPrompt.csb";
+    layout.codeSheets = {kThanksSheet};
+    std::vector<LayoutNode> children = {background(900, 560),
+                                        image("Title_Image", thanks("Thg18.png")).at(450, 510),
+                                        button("Close_Button", common("S222.png"), 70, 70).at(865, 525)};
+    const char* const digitSheet = "AllRes/Picture/Number/figure11.png";
+    for (int n = 1; n <= 3; ++n)
+        children.push_back(
+            image("ItemBg_Image" + std::to_string(n), common("S221.png"))
+                .size(260, 400)
+                .at(170 + 280 * (n - 1), 250)
+                .children(
+                    {image("Show_Image1", common("S122.png"))
+                         .at(130, 330)
+                         .children({image("Diamond_Image1", common("S139.png")).at(25, 28),
+                                    digits("Num_Label1", "0", digitSheet, 24, 26, "0").at(110, 28)}),
+                     image("Show_Image2", common("S122.png"))
+                         .at(130, 250)
+                         .children({image("Diamond_Image2", common("S139.png")).at(25, 28),
+                                    digits("Num_Label2", "0", digitSheet, 24, 26, "0").at(110, 28),
+                                    image("Give_Image", thanks("Thg11.png")).at(170, 50)}),
+                     digits("Num_Label", "0", digitSheet, 24, 26, "0").at(130, 170),
+                     button("Recharge_Button", common("S336.png"), 180, 70)
+                         .at(130, 60)
+                         .children({image("Dollar_Image", common("S166.png")).at(30, 35),
+                                    digits("DollarNum_Label", "0", digitSheet, 24, 26, ".").at(110, 35)})}));
+    layout.root = node("ThanksActivityPrompt").size(900, 560).anchor(0.5, 0.5).children(children);
+    return layout;
+}
+
+}  // namespace
+
+void describeThanksViews(Shop& shop) {
+    // The event's pictures the views show by code.
+    for (const char* name : {"Thg11.png", "Thg12.png", "Thg13.png", "Thg14.png", "Thg17.png", "Thg18.png",
+                             "Thg19.png", "Thg20.png", "Thg21.png"})
+        shop.picture(thanks(name), 200, 60);
+    for (const char* name : {"Thg25.png", "Thg26.png", "Thg29.png", "Thg30.png", "Thg31.png", "Thg32.png"})
+        shop.picture(thanks(name), 40, 40);
+    shop.layout(startPrompt("ThanksGiving/ThanksGamePrompt.csb", "ThanksGamePrompt", "ThanksBg_Image",
+                            "Thg32.png", "ThanksNum_Label"));
+    shop.layout(startPrompt("ThanksGiving/ThanksCornPrompt.csb", "ThanksCornPrompt", "CornBg_Image",
+                            "Thg26.png", "CornNum_Label"));
+    shop.layout(packOffer());
+    shop.layout(pauseMenu("ThanksPauseView/ThanksPauseView.csb", "ThanksPauseView",
+                          badgeButton("Replay_Button", "Replay_Image", common("S19.png"), "ThanksBg_Image",
+                                      thanks("Thg32.png"), "ThanksNum_Label"),
+                          badgeButton("Corn_Button", "Corn_Image", thanks("Thg34.png"), "CornBg_Image",
+                                      thanks("Thg26.png"), "CornNum_Label")));
+    shop.layout(pauseMenu("CornPauseView/CornPauseView.csb", "CornPauseView",
+                          badgeButton("Replay_Button", "Replay_Image", common("S19.png"), "CornBg_Image",
+                                      thanks("Thg26.png"), "CornNum_Label"),
+                          badgeButton("ThanksGame_Button", "ThanksGame_Image", thanks("Thg30.png"),
+                                      "ThanksBg_Image", thanks("Thg32.png"), "ThanksNum_Label")));
+    shop.text(850, "感恩节餐厅", "Thanksgiving Restaurant");
+    shop.text(836, "每天都有几次机会经营感恩节餐厅，每颗星星换一张玉米券。",
+              "Run the Thanksgiving restaurant a few times a day; every star earns a corn coupon.");
+    shop.text(851, "剥玉米", "Corn Husking");
+    shop.text(837, "用一张玉米券剥玉米，在时间内剥得越多，钻石越多。",
+              "Spend a corn coupon to husk corn: the more cobs before the time is up, the more diamonds.");
+}
+
+}  // namespace sample_tree
