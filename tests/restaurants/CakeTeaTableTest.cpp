@@ -138,7 +138,8 @@ TEST_F(CakeTeaTableTest, OnlyTheFirstNumPlacesAreOpenAndAtMostThree) {
         maker->actionMachine();
         for (int tick = 0; tick < 100; ++tick) maker->updateProcess(kTick);
         for (int slot = 0; slot < c.open; ++slot) EXPECT_EQ(status(maker, slot), 2);
-        for (int n = c.open + 1; n <= 3; ++n) EXPECT_FALSE(node(maker, "Material_Image" + std::to_string(n))->isVisible());
+        for (int n = c.open + 1; n <= 3; ++n)
+            EXPECT_FALSE(node(maker, "Material_Image" + std::to_string(n))->isVisible());
         maker->removeFromParent();
     }
 }

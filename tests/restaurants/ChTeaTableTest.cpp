@@ -238,3 +238,39 @@ TEST_F(ChTeaWithoutUpidTest, AFullCupCarriesNoFoodAndThePotMovesOn) {
     expectFull(table, 0, -1);
     expectFilling(table, 1);
 }
+
+class ChTeaTableSampleTest : public ChTeaTableTest {
+protected:
+    int tapsAt(int level) const override { return level + 2; }
+    StationTables tables() const override {
+        StationTables tables = ChTeaTableTest::tables();
+        std::vector<std::string> files;
+        for (int n = 1; n <= 3; ++n) {
+            files.push_back("res/GameScene/Scene/ChineseFood/ChTeaTable/ChTeaTable" + std::to_string(n) +
+                            ".csb.json");
+            files.push_back("res/AllRes/Spine/ChTea/chahu" + std::to_string(n) + ".json");
+        }
+        useSampleTree(tables, files);
+        tables.sampleFiles.push_back("res/AllRes/Picture/Gameshop/10/Gameshop10.plist.json");
+        return tables;
+    }
+};
+
+// The sample tree's tables: level n holds n + 2 cups; "daocha" lasts 2 s and half a second more a level of
+// the tea, never under the second the tutorial's speed needs.
+TEST_F(ChTeaTableSampleTest, EachLevelOfTheSampleTreeBuildsItsCupsAndFillsUnderTheTutorial) {
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        setFoodLevel(kTea, level);
+        setGuide("Gt10_1_1");
+        ChTeaTable* table = build(level);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->getOperateAnivec()->size(), static_cast<size_t>(level + 2));
+        EXPECT_FLOAT_EQ(table->getPourTime(), 2.0f + 0.5f * level);
+        EXPECT_GE(table->getPourTime(), 1.0f);
+        table->activeMachine();
+        expectFilling(table, 0);
+        EXPECT_FLOAT_EQ(cup(table, 0)->getTimeScale(), level < 2 ? 2.0f : 3.0f);
+        table->removeFromParent();
+    }
+}

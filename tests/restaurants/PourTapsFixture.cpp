@@ -60,13 +60,14 @@ StationTables PourTapsTest::tables() const {
     for (size_t level = 0; level < seconds.size(); ++level) {
         if (!levels.empty()) levels += ", ";
         levels += R"({"time": )" + std::to_string(seconds[level]) + R"(, "num": )" +
-                  std::to_string(level + 1) + "}";
+                  std::to_string(tapsAt(static_cast<int>(level))) + "}";
     }
     tables.facility = R"([{"sid": )" + std::to_string(t.shop) + R"(, "ID": )" + std::to_string(t.equipment) +
                       R"(, "name": "Taps", "lv": [)" + levels + "]}]";
     tables.compose = "[]";
     for (int level = 1; level <= static_cast<int>(seconds.size()); ++level)
-        tables.files.emplace_back("res/GameScene/" + named(t.layout, level) + ".csb.json", layoutOf(level));
+        tables.files.emplace_back("res/GameScene/" + named(t.layout, level) + ".csb.json",
+                                  layoutOf(tapsAt(level - 1)));
     const std::vector<double> lengths = pours();
     for (size_t n = 0; n < lengths.size(); ++n)
         tables.files.emplace_back(
@@ -87,4 +88,13 @@ float PourTapsTest::recordFloat(const VariantList& records, int tap, const char*
 
 int PourTapsTest::recordInt(const VariantList& records, int tap, const char* key) {
     return records.at(static_cast<size_t>(tap)).asMap().at(key).asInt();
+}
+
+void useSampleTree(StationTables& tables, const std::vector<std::string>& sampleFiles) {
+    std::vector<std::pair<std::string, std::string>> kept;
+    for (const auto& file : tables.files)
+        if (file.first.rfind("res/GameScene/", 0) != 0 && file.first.rfind("res/AllRes/Spine/", 0) != 0)
+            kept.push_back(file);
+    tables.files = kept;
+    tables.sampleFiles.insert(tables.sampleFiles.end(), sampleFiles.begin(), sampleFiles.end());
 }

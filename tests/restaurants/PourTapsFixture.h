@@ -10,8 +10,8 @@ class SkeletonAnimation;
 }
 
 // A row of taps tested alone, on layouts and skeletons of the suite's own: each layout level n holds
-// n + 1 taps (the equipment's "num"), 100 points apart, with the nodes a member names; "time" is 2 at
-// every level unless a suite states its own. Sounds last 10 s.
+// n + 1 taps (the equipment's "num") unless a suite states another count, 100 points apart, with the nodes a
+// member names; "time" is 2 at every level unless a suite states its own. Sounds last 10 s.
 class PourTapsTest : public StationTest {
 protected:
     struct Taps {
@@ -30,6 +30,8 @@ protected:
     // The food row (a JSON object) and each level's "time".
     virtual std::string foodRow() const = 0;
     virtual std::vector<int> times() const { return {2, 2}; }
+    // The taps ("num") of a level.
+    virtual int tapsAt(int level) const { return level + 1; }
     // The length of the pour of skeleton 1, 2, ... (the food's level + 1); the skeleton after the last is
     // missing.
     virtual std::vector<double> pours() const { return {2.0, 2.5, 0.5, 0.0}; }
@@ -45,3 +47,6 @@ protected:
     static float recordFloat(const engine::VariantList& records, int tap, const char* key);
     static int recordInt(const engine::VariantList& records, int tap, const char* key);
 };
+
+// The tables with the sample tree's layouts and skeletons (files below res/) in place of a suite's own.
+void useSampleTree(StationTables& tables, const std::vector<std::string>& sampleFiles);

@@ -102,3 +102,32 @@ TEST_F(TemplateColaMachineTest, ARestartedFullCupPutsItsDotOutAndTheTutorialKeyI
     EXPECT_FLOAT_EQ(cup(taps, 0)->getTimeScale(), 2.0f);  // "play" 2 s under the key
     EXPECT_TRUE(taps->isGuideSpeedSet());
 }
+
+class TemplateColaMachineSampleTest : public TemplateColaMachineTest {
+protected:
+    int tapsAt(int level) const override { return level + 2; }
+    StationTables tables() const override {
+        StationTables tables = TemplateColaMachineTest::tables();
+        std::vector<std::string> files = {"res/AllRes/Spine/cola/1.json"};
+        for (int n = 1; n <= 3; ++n)
+            files.push_back("res/GameScene/Scene/BarScene/TemplateColaMachine/TemplateColaMachine" +
+                            std::to_string(n) + ".csb.json");
+        useSampleTree(tables, files);
+        tables.sampleFiles.push_back("res/AllRes/Picture/Material/7/Material7.plist.json");
+        return tables;
+    }
+    std::vector<int> times() const override { return {2, 2, 2}; }
+};
+
+// Among the bar's layouts, level n holds n + 2 taps, each with its dot.
+TEST_F(TemplateColaMachineSampleTest, EachLevelOfTheSampleTreeBuildsItsTapsWithTheirDots) {
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        setEquipmentLevel(kTaps, level);
+        TemplateColaMachine* taps = place(TemplateColaMachine::create(kBar, 1, kTaps));
+        ASSERT_NE(taps, nullptr);
+        EXPECT_EQ(taps->getOperateAnivec()->size(), static_cast<size_t>(level + 2));
+        EXPECT_EQ(taps->getDotImages().size(), static_cast<size_t>(level + 2));
+        taps->removeFromParent();
+    }
+}

@@ -17,6 +17,7 @@ void describeBar(Shop& shop) {
     describeBarBeerTaps(shop);
     describeBarIceMachine(shop);
     describeBarMixer(shop);
+    describeBarColaTaps(shop);
 }
 
 }  // namespace sample_tree

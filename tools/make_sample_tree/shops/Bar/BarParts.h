@@ -12,6 +12,7 @@ void describeBarPlate(Shop& shop);       // the serving plate, its empty plate a
 void describeBarBeerTaps(Shop& shop);    // the three beer taps and the beer they fill
 void describeBarIceMachine(Shop& shop);  // the ice machine and its ice
 void describeBarMixer(Shop& shop);       // the cocktail mixer, its cups and the drinks mixed in them
+void describeBarColaTaps(Shop& shop);    // the multi-cup cola pourer's layouts, which no scene stands
 
 // The machines' equipment ids and the foods that travel between them.
 constexpr int kBeerTaps = 2053;

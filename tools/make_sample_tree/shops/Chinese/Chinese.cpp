@@ -13,6 +13,7 @@ int chineseFoodText(const Shop& shop, int foodId) {
 void describeChinese(Shop& shop) {
     standInRows(shop);
     describeChineseWok(shop);
+    describeChineseTeaTable(shop);
 }
 
 }  // namespace sample_tree

@@ -5,7 +5,8 @@ namespace sample_tree {
 class Shop;
 
 // The Chinese restaurant's machines, one file each.
-void describeChineseWok(Shop& shop);  // the wok, its two chains of fried foods
+void describeChineseWok(Shop& shop);       // the wok, its two chains of fried foods
+void describeChineseTeaTable(Shop& shop);  // the tea pots, their cups and the tea they fill
 
 constexpr int kChineseWok = 2080;
 
