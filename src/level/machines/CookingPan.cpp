@@ -61,6 +61,11 @@ struct ShowsFoods : std::false_type {};
 template <class L>
 struct ShowsFoods<L, std::void_t<decltype(&L::showFoods)>> : std::true_type {};
 
+// A pan without bars shows no progress.
+void percentTo(LoadingBar* bar, float percent) {
+    if (bar) bar->setPercent(percent);
+}
+
 float percentOf(float total, float left) {
     if (total == 0.0f) return 0.0f;
     return std::clamp(static_cast<float>((static_cast<double>(total) - left) * 100.0 / total), 0.0f, 100.0f);
@@ -116,16 +121,35 @@ bool CookingPanOf<Look>::findSlotNodes(Node* root, const PanLookContext& context
     Node* smokes = panelOf(root, names.smokePanel);
     Node* locks = m_rules.locks ? panelOf(root, names.lockPanel) : nullptr;
     if (!bars || !panels || !smokes || (m_rules.locks && !locks)) return false;
-    for (int slot = 0; slot < m_rules.slots; ++slot) {
-        auto* bar = StationLayout::find<LoadingBar>(bars, StationLayout::slotName(names.bar.c_str(), slot));
+    int slots = m_rules.slots;
+    if (m_rules.slotsFromNum) {
+        slots = std::max(m_nslotnum, 0);
+        // A "num" past the layout's slots uses the slots it has.
+        for (int slot = 0; slot < slots; ++slot) {
+            if (!StationLayout::has(panels, StationLayout::slotName("Collision_Panel%d", slot))) {
+                Log::warn("Level", "pan %d: its level's %d slots, of which its layout holds %d",
+                          m_nequipmentid, slots, slot);
+                slots = slot;
+                m_nslotnum = slot;
+                break;
+            }
+        }
+    }
+    for (int slot = 0; slot < slots; ++slot) {
+        auto* bar = names.bar.empty() ? nullptr
+                                      : StationLayout::find<LoadingBar>(
+                                            bars, StationLayout::slotName(names.bar.c_str(), slot));
         auto* panel = StationLayout::find<Panel>(panels, StationLayout::slotName("Collision_Panel%d", slot));
-        auto* smoke =
-            StationLayout::find<ParticleSystem>(smokes, StationLayout::slotName("Smoke_Particle%d", slot));
+        auto* smoke = names.smoke.empty() ? nullptr
+                                          : StationLayout::find<ParticleSystem>(
+                                                smokes, StationLayout::slotName(names.smoke.c_str(), slot));
         auto* lock =
             locks ? StationLayout::find<ImageView>(locks, StationLayout::slotName(names.lock.c_str(), slot))
                   : nullptr;
-        if (!bar || !panel || !smoke || (locks && !lock) || !m_look.build(root, slot, context)) return false;
-        if (auto* sprite = dynamic_cast<Sprite*>(bar->getVirtualRenderer())) {
+        if ((!bar && !names.bar.empty()) || !panel || (!smoke && !names.smoke.empty()) || (locks && !lock) ||
+            !m_look.build(root, slot, context))
+            return false;
+        if (auto* sprite = bar ? dynamic_cast<Sprite*>(bar->getVirtualRenderer()) : nullptr) {
             if (Texture2D* texture = sprite->getTexture()) {
                 if (m_rules.smoothBars)
                     texture->setAntiAliasTexParameters();
@@ -133,9 +157,9 @@ bool CookingPanOf<Look>::findSlotNodes(Node* root, const PanLookContext& context
                     texture->setAliasTexParameters();
             }
         }
-        RetainedNodes::append(m_vloadingbar, bar);
+        if (bar) RetainedNodes::append(m_vloadingbar, bar);
         RetainedNodes::append(m_vcollisionpanel, panel);
-        RetainedNodes::append(m_vsmoke, smoke);
+        if (smoke) RetainedNodes::append(m_vsmoke, smoke);
         if (lock) RetainedNodes::append(m_vlockimg, lock);
         // A look that gives each food its node when it arrives has none yet: it stands at the anchor.
         Food* food = m_look.food(slot);
@@ -144,15 +168,16 @@ bool CookingPanOf<Look>::findSlotNodes(Node* root, const PanLookContext& context
         hideEffects(slot);
         if (m_rules.fryEffectFromSetUp)
             if (Node* effect = m_look.fryEffect(slot)) startFryTimeline(effect);
-        bar->setPercent(0.0f);
-        bar->setVisible(m_rules.barsOnClosedSlots);
+        if (bar) {
+            bar->setPercent(0.0f);
+            bar->setVisible(m_rules.barsOnClosedSlots || slot < openSlots);
+        }
         if (food) {
             food->setVisible(false);
             food->setTag(-1);
         }
         if (lock) lock->setVisible(slot >= openSlots);
         if (slot < openSlots) {
-            bar->setVisible(true);
             m_look.open(slot);
         }
     }
@@ -294,13 +319,13 @@ void CookingPanOf<Look>::updateMeatprocess(float dt) {
         const float stored = std::max(left, 0.0f);
         record["waittime"] = stored;
         const int slot = record.at("index").asInt();
-        LoadingBar* bar = m_vloadingbar[slot];
+        LoadingBar* bar = RetainedNodes::entryOf(m_vloadingbar, slot);
         if (m_rules.everyTickLook) {
-            bar->setPercent(percentOf(total, stored));
+            percentTo(bar, percentOf(total, stored));
             updateEffect(item);
         }
         if (left > 0.0f) {
-            if (!m_rules.everyTickLook) bar->setPercent(percentOf(total, stored));
+            if (!m_rules.everyTickLook) percentTo(bar, percentOf(total, stored));
             continue;
         }
 
@@ -308,7 +333,7 @@ void CookingPanOf<Look>::updateMeatprocess(float dt) {
         const int nextId = nextFoodOf(record, inPlace);
         // A final stage stays until the food is taken; changing nothing, it ends no tick.
         if (nextId < 0) {
-            if (!m_rules.everyTickLook) bar->setPercent(0.0f);
+            if (!m_rules.everyTickLook) percentTo(bar, 0.0f);
             continue;
         }
         const bool endsTick = m_rules.endTickAfterRawStage && status == kCooking;
@@ -316,7 +341,7 @@ void CookingPanOf<Look>::updateMeatprocess(float dt) {
             updatemeatstatus(item, nextId);
             if (endsTick) return;
             // The stage that was due is full: a new stage's bar starts empty.
-            if (!m_rules.everyTickLook) bar->setPercent(0.0f);
+            if (!m_rules.everyTickLook) percentTo(bar, 0.0f);
             continue;
         }
         handOn(item);
@@ -398,6 +423,7 @@ void CookingPanOf<Look>::updatemeatstatus(int item, int nextFoodId) {
     const std::vector<GuideStep>* steps = &m_rules.cookedSteps;
     if (status == kCooked) {
         MachineSounds::playOnce(m_rules.cookedTip);
+        if (m_rules.cookedStopsLoop) MachineSounds::stop(record.at("audioid").asInt());
         if (!m_rules.cookedLoop.empty()) {
             MachineSounds::stop(record.at("audioid").asInt());
             record["audioid"] = MachineSounds::startLoop(m_rules.cookedLoop);
@@ -437,7 +463,7 @@ void CookingPanOf<Look>::updateEffect(int item) {
         }
     }
     showParticle(m_look.steam(slot), status == kCooked);
-    showParticle(m_vsmoke[slot], status == kBurnt);
+    if (ParticleSystem* smoke = RetainedNodes::entryOf(m_vsmoke, slot)) showParticle(smoke, status == kBurnt);
     m_look.showStatus(slot, status);
 }
 
@@ -519,7 +545,8 @@ int CookingPanOf<Look>::namedItem(int item, const char* operation) const {
 
 template <class Look>
 void CookingPanOf<Look>::setBar(int slot, const std::string& pictureFormat) {
-    LoadingBar* bar = m_vloadingbar[slot];
+    LoadingBar* bar = RetainedNodes::entryOf(m_vloadingbar, slot);
+    if (!bar) return;
     bar->loadTexture(PanLook::withShop(pictureFormat, m_nshopid));
     bar->setPercent(0.0f);
 }
@@ -539,8 +566,10 @@ void CookingPanOf<Look>::hideParticles(int slot) {
     ParticleSystem* steam = m_look.steam(slot);
     steam->setVisible(false);
     steam->stopSystem();
-    m_vsmoke[slot]->setVisible(false);
-    m_vsmoke[slot]->stopSystem();
+    if (ParticleSystem* smoke = RetainedNodes::entryOf(m_vsmoke, slot)) {
+        smoke->setVisible(false);
+        smoke->stopSystem();
+    }
 }
 
 template <class Look>
@@ -565,7 +594,7 @@ void CookingPanOf<Look>::resetSlot(int slot, int audioId) {
         food->setTag(-1);
     }
     MachineParking::goHome(m_vcollisionpanel[slot], m_vcollisionpos[slot]);
-    m_vloadingbar[slot]->setPercent(0.0f);
+    percentTo(RetainedNodes::entryOf(m_vloadingbar, slot), 0.0f);
     hideEffects(slot);
     m_look.emptied(slot);
     MachineSounds::stop(audioId);

@@ -27,6 +27,8 @@ struct PanNodeNames {
     std::string bar = "Cooked_LoadingBar%d";
     std::string collisionPanel = "Collision_Panel";
     std::string smokePanel = "Paste_Panel";
+    // The burnt food's smoke; empty, like an empty bar name: the pan has none.
+    std::string smoke = "Smoke_Particle%d";
     std::string lockPanel = "Lock_Panel";
     std::string lock = "Lock_Image%d";
 };
@@ -53,6 +55,8 @@ struct PanRules {
     // Every slot's bar shows, a closed one's too (otherwise only the open slots').
     bool barsOnClosedSlots = false;
     int slots = 4;
+    // The pan has as many slots as its level's "num", as far as its layout has slots (logged past them).
+    bool slotsFromNum = false;
     // A slot record's keys of the food in the slot and of its status.
     std::string foodKey = "meatid";
     std::string statusKey = "Meatstatus";
@@ -75,6 +79,8 @@ struct PanRules {
     // burnt on (empty: the one before goes on).
     std::string heatingLoop = "voice/Steak_Heating";
     std::string cookedLoop;
+    // At cooked the heating loop stops without a cooked loop to follow it.
+    bool cookedStopsLoop = false;
     std::string cookedTip = "voice/Steak_Tips";
     std::string burntTip = "voice/Steak_Fail_Tips";
     std::string burntLoop = "voice/Steak_Heating_Fail";

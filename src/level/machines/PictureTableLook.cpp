@@ -19,7 +19,8 @@ PictureTableLook::PictureTableLook(TableLook look)
       m_look(std::move(look)),
       m_oil(m_look.oil),
       m_doors(m_look.doors),
-      m_pans(m_look.pans) {}
+      m_pans(m_look.pans),
+      m_lights(m_look.lights) {}
 
 PictureTableLook::~PictureTableLook() = default;
 
@@ -34,6 +35,7 @@ bool PictureTableLook::build(Node* root, int slot, const PanLookContext& context
         if (!node) return false;
         node->setVisible(false);
     }
+    if (!m_look.lights.empty() && !m_lights.build(root, slot, context.shopId)) return false;
     m_vlevel.push_back(0);
     m_vtable.push_back(0);
     m_root = root;
@@ -52,11 +54,18 @@ void PictureTableLook::filled(int slot, int foodId) {
     m_vlevel[static_cast<size_t>(slot)] = FoodPicture::ingredientLevel(m_nshopid, foodId);
     m_vtable[static_cast<size_t>(slot)] = tableOf(foodId);
     if (!m_look.doors.empty()) m_doors.close(slot);
+    if (!m_look.lights.empty()) m_lights.baking(slot);
     show(slot, kCooking);
 }
 
 void PictureTableLook::staged(int slot, int status) {
     if (!m_look.doors.empty()) m_doors.open(slot);
+    if (!m_look.lights.empty()) {
+        if (status == kBurnt)
+            m_lights.burnt(slot);
+        else
+            m_lights.done(slot);
+    }
     show(slot, status);
 }
 
@@ -86,6 +95,7 @@ void PictureTableLook::emptied(int slot) {
     showOil(slot, -1);
     m_pans.emptied(slot);
     if (!m_look.doors.empty()) m_doors.open(slot);
+    if (!m_look.lights.empty()) m_lights.done(slot);
 }
 
 int PictureTableLook::tableOf(int foodId) const {

@@ -5,6 +5,7 @@
 
 #include "level/machines/ImageSlotLook.h"
 #include "level/machines/SlotDoors.h"
+#include "level/machines/SlotLights.h"
 #include "level/machines/SlotPans.h"
 #include "level/machines/SlotSkeletons.h"
 
@@ -29,6 +30,7 @@ struct TableLook {
     SlotSkeletonNames oil;
     SlotDoorNames doors;
     SlotPanNames pans;
+    SlotLightNames lights;
 };
 
 // A cooking pan's slot that shows its food as a picture from a table (the cake shop's fryer and oven),
@@ -57,6 +59,7 @@ public:
     const SlotSkeletons& oil() const { return m_oil; }
     const SlotDoors& doors() const { return m_doors; }
     const SlotPans& pans() const { return m_pans; }
+    const SlotLights& lights() const { return m_lights; }
 
 private:
     void show(int slot, int status);
@@ -66,6 +69,7 @@ private:
     SlotSkeletons m_oil;
     SlotDoors m_doors;
     SlotPans m_pans;
+    SlotLights m_lights;
     int m_nshopid = 0;
     engine::Node* m_root = nullptr;
     // The player's level of each slot's food, read when it arrives, and its origin's table (-1: none).

@@ -19,8 +19,10 @@ struct SlotDoorNames {
     std::vector<std::string> machinePictures;
     std::vector<std::string> closedPictures;
     std::vector<std::string> openPictures;
+    // Doors used with the layout's pictures alone (no machine name, no pictures).
+    bool plain = false;
 
-    bool empty() const { return machinePictures.empty(); }
+    bool empty() const { return machinePictures.empty() && !plain; }
 };
 
 class SlotDoors {

@@ -31,6 +31,9 @@ public:
         return node;
     }
 
+    // Whether a node of that name is below root, asked without logging its absence.
+    static bool has(engine::Node* root, const std::string& name) { return findNode(root, name) != nullptr; }
+
     // The name pattern ("Meat_Image%d") for a slot, whose layout names carry its number plus one.
     static std::string slotName(const char* pattern, int slot);
     // A pattern's "%d" filled with a number: a layout by level ("Oven%d.csb"), a picture by shop.
