@@ -2,14 +2,19 @@
 
 #include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "level/BaseMachine.h"
 
 using namespace engine;
 
-PourStations::PourStations(PourCycleRules rules) : m_rules(std::move(rules)) {}
+template <class Base>
+PourStationsOf<Base>::PourStationsOf(PourCycleRules rules) : m_rules(std::move(rules)) {}
 
-PourStations::~PourStations() = default;
+template <class Base>
+PourStationsOf<Base>::~PourStationsOf() = default;
 
-PourCycle* PourStations::addCup(const std::string& skeleton, Node* cupNode, Node* flowNode, int food) {
+template <class Base>
+PourCycle* PourStationsOf<Base>::addCup(const std::string& skeleton, Node* cupNode, Node* flowNode,
+                                        int food) {
     PourCycle::Cup cup;
     cup.skeleton = skeleton;
     cup.cupNode = cupNode;
@@ -25,37 +30,48 @@ PourCycle* PourStations::addCup(const std::string& skeleton, Node* cupNode, Node
     return m_vcycles.back().get();
 }
 
-void PourStations::addNoCup() {
+template <class Base>
+void PourStationsOf<Base>::addNoCup() {
     m_vcycles.emplace_back();
     m_vcupanim.push_back(nullptr);
 }
 
-PourCycle* PourStations::cycleOf(int station, const char* operation) const {
-    if (!holdsItem(station, m_vcycles.size(), operation)) return nullptr;
+template <class Base>
+PourCycle* PourStationsOf<Base>::cycleOf(int station, const char* operation) const {
+    if (!this->holdsItem(station, m_vcycles.size(), operation)) return nullptr;
     PourCycle* cycle = m_vcycles[static_cast<size_t>(station)].get();
     if (!cycle)
-        Log::warn("Level", "station %d: %s of item %d, which has no cup", m_nequipmentid, operation, station);
+        Log::warn("Level", "station %d: %s of item %d, which has no cup", this->m_nequipmentid, operation,
+                  station);
     return cycle;
 }
 
-void PourStations::startFlow(SkeletonAnimation* cup, TrackEntry* entry) {
+template <class Base>
+void PourStationsOf<Base>::startFlow(SkeletonAnimation* cup, TrackEntry* entry) {
     PourCycle* cycle = PourCycle::of(m_vcycles, cup);
     if (!cycle || !cycle->startPour(entry)) return;
     record(cycle->station())["audioid"] = cycle->audioId();
+    cupPouring(cycle->station());
 }
 
-void PourStations::FinishFlow(SkeletonAnimation*, TrackEntry*) {}
+template <class Base>
+void PourStationsOf<Base>::FinishFlow(SkeletonAnimation*, TrackEntry*) {}
 
-void PourStations::CompleteFlow(SkeletonAnimation* cup, TrackEntry* entry) {
+template <class Base>
+void PourStationsOf<Base>::CompleteFlow(SkeletonAnimation* cup, TrackEntry* entry) {
     PourCycle* cycle = PourCycle::of(m_vcycles, cup);
     if (!cycle || !cycle->completePour(entry)) return;
     record(cycle->station())["audioid"] = -1;
     cupFull(cycle->station());
 }
 
-void PourStations::voiceEndCallback(int audioId, const std::string&) {
+template <class Base>
+void PourStationsOf<Base>::voiceEndCallback(int audioId, const std::string&) {
     for (Variant& slot : m_vslotdata) {
         VariantMap& fields = slot.asMap();
         if (fields.at("audioid").asInt() == audioId) fields["audioid"] = -1;
     }
 }
+
+template class PourStationsOf<engine::Node>;
+template class PourStationsOf<BaseMachine>;

@@ -18,10 +18,12 @@ class TrackEntry;
 // (none where the station has no cup, as when the player does not own its drink), listed by station, and a
 // record per station whose "audioid" holds the sound the station plays. The cups' listeners find their
 // station by the cup's user object. Members build their stations in order and add what a station does
-// before it pours and once its cup is full.
-class PourStations : public StationNode<engine::Node> {
+// before it pours and once its cup is full. Written once over the node kind the machine is (a plain node the
+// scene calls by name, or a BaseMachine of a machine map).
+template <class Base>
+class PourStationsOf : public StationNode<Base> {
 public:
-    ~PourStations() override;
+    ~PourStationsOf() override;
 
     // The cups' listeners; each acts only for "play".
     void startFlow(engine::SkeletonAnimation* cup, engine::TrackEntry* entry);
@@ -33,7 +35,7 @@ public:
     const engine::VariantList& getSlotData() const { return m_vslotdata; }
 
 protected:
-    explicit PourStations(PourCycleRules rules);
+    explicit PourStationsOf(PourCycleRules rules);
 
     // The next station's cup, made from the skeleton's files into the two nodes and tagged with food while
     // it is empty or pours; a station without (null) when the skeleton cannot be read.
@@ -46,6 +48,8 @@ protected:
     PourCycle* cycleOf(int station, const char* operation) const;
     engine::VariantMap& record(int station) { return m_vslotdata[static_cast<size_t>(station)].asMap(); }
 
+    // What a member shows once a station's cup has started to pour (its record's "audioid" the pour's).
+    virtual void cupPouring(int) {}
     // What a member shows once a station's cup is full (its record's "audioid" already let go).
     virtual void cupFull(int station) = 0;
 
@@ -56,3 +60,5 @@ private:
     PourCycleRules m_rules;
     std::vector<engine::SkeletonAnimation*> m_vcupanim;
 };
+
+using PourStations = PourStationsOf<engine::Node>;
