@@ -9,10 +9,13 @@
 #include "app/AudioManager.h"
 #include "engine/base/Ref.h"
 #include "engine/render/LabelAtlas.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "level/BaseMachine.h"
 #include "level/GameState.h"
+#include "level/machines/MachineParking.h"
 #include "restaurants/pizza/PizzaAccessories.h"
+#include "restaurants/pizza/PizzaColaMachine.h"
 #include "restaurants/pizza/PizzaKeepHot.h"
 #include "restaurants/pizza/PizzaScene.h"
 #include "restaurants/pizza/PizzaSlaver.h"
@@ -95,6 +98,7 @@ public:
 
     using BaseGameScene::m_mapmachine;
     using PizzaScene::m_paccessories;
+    using PizzaScene::m_pcolamachine;
     using PizzaScene::m_pkeephot;
     using PizzaScene::m_poven;
     using PizzaScene::m_pslaver;
@@ -160,6 +164,7 @@ TEST_F(PizzaSceneTest, TheMachinesHangUnderTheirAnchorsWithTheScenesLidAndMusic)
     TestPizzaScene* level = enterPlaying();
     ASSERT_NE(level, nullptr);
     const std::map<std::string, std::string> anchors = {{"50", "PizzaAccessories_Node"},
+                                                        {"51", "PizzaColaMachine_Node"},
                                                         {"52", "PizzaKeepHot_Node"},
                                                         {"53", "PizzaOven_Node"},
                                                         {"54", "PizzaSlaver_Node"}};
@@ -350,4 +355,38 @@ TEST_F(PizzaSceneTest, WithoutTheOvenAPlateIsStillCarriedAndFliesBack) {
     stepSeconds(1.0f);
     EXPECT_EQ(level->m_pdragpanel->getChildren().size(), 0u);
     EXPECT_EQ(list(level, 0), (std::vector<int>{PizzaSlaver::kBase, 1194}));
+}
+
+// The taps start when play begins, after the tutorial is set up: under "Gt9_1_1" every pour runs at the
+// tutorial's speed (the whole seconds of a 2 s pour). A full cup is the first step of the touch order,
+// dragged by its middle, and flies back full when nothing takes it.
+TEST_F(PizzaSceneTest, PlayStartsEveryColaTapUnderTheTutorialAndAFullCupIsTheFirstTouch) {
+    TestPizzaScene* level = enterPlaying(true);
+    ASSERT_NE(level, nullptr);
+    PizzaColaMachine* taps = level->m_pcolamachine;
+    ASSERT_NE(taps, nullptr);
+    const std::vector<SkeletonAnimation*>& cups = *taps->getOperateAnivec();
+    ASSERT_EQ(cups.size(), 2u);
+    for (SkeletonAnimation* cup : cups) {
+        EXPECT_EQ(cup->getCurrent(0)->getAnimationName(), "play");
+        EXPECT_EQ(cup->getTag(), 1190);
+        EXPECT_TRUE(cup->isVisible());
+        EXPECT_FLOAT_EQ(cup->getTimeScale(), 2.0f);
+    }
+    stepSeconds(1.1f);
+    ASSERT_EQ(cups[0]->getTag(), 1191);
+
+    const Vec2 at = centre(taps->getCollisionVec()->at(0)) + Vec2(15.0f, 10.0f);
+    touchBegan(at);
+    ASSERT_EQ(dragged(level), 1191);
+    EXPECT_EQ(level->m_ndragtype, 51);
+    EXPECT_EQ(level->m_ndragindex, 0);
+    EXPECT_FALSE(cups[0]->isVisible());
+    EXPECT_EQ(taps->getCollisionVec()->at(0)->getPosition(), MachineParking::parkingPoint());
+    touchMoved(kNowhere);
+    touchEnded(kNowhere);
+    stepSeconds(1.0f);
+    EXPECT_TRUE(cups[0]->isVisible());
+    EXPECT_EQ(cups[0]->getTag(), 1191);
+    EXPECT_EQ(cups[0]->getCurrent(0)->getAnimationName(), "daiji");
 }

@@ -8,6 +8,7 @@
 #include "level/BaseMachine.h"
 #include "level/DragMaterialType.h"
 #include "restaurants/pizza/PizzaAccessories.h"
+#include "restaurants/pizza/PizzaColaMachine.h"
 #include "restaurants/pizza/PizzaKeepHot.h"
 #include "restaurants/pizza/PizzaSlaver.h"
 #include "restaurants/pizza/PlateOven.h"
@@ -26,6 +27,7 @@ constexpr int kTray = kind(DragMaterialType::PizzaKeepHot);
 constexpr int kOven = kind(DragMaterialType::PizzaOven);
 constexpr int kPlates = kind(DragMaterialType::PizzaSlaver);
 
+constexpr int kColaEquipment = 2065;
 constexpr int kTrayEquipment = 2068;
 constexpr int kPlatesEquipment = 2066;
 
@@ -48,6 +50,9 @@ PizzaScene::PizzaScene() {
     Tables& t = m_tables;
     t.music = "res/AllRes/Music/backmusic/9";
     t.machines = {
+        mapped<PizzaColaMachine>(
+            m_pcolamachine, "PizzaColaMachine_Node", kColaTaps,
+            [this] { return PizzaColaMachine::create(m_nshopid, m_nchapterid, kColaEquipment); }),
         mapped<PizzaKeepHot>(
             m_pkeephot, "PizzaKeepHot_Node", kTray,
             [this] { return PizzaKeepHot::create(m_nshopid, m_nchapterid, kTrayEquipment); }),
@@ -57,6 +62,12 @@ PizzaScene::PizzaScene() {
             m_pslaver, "PizzaSlaver_Node", kPlates,
             [this] { return PizzaSlaver::create(m_nshopid, m_nchapterid, kPlatesEquipment); }),
     };
+    // Every tap pours, after the tutorial is set up and before play.
+    t.selfRunning = {[this] {
+        if (!m_pcolamachine) return;
+        const size_t taps = m_pcolamachine->getOperateAnivec()->size();
+        for (size_t tap = 0; tap < taps; ++tap) m_pcolamachine->activeMachine(static_cast<int>(tap));
+    }};
     t.touchOrder = {
         [this](const Vec2& point) { return touchPizzaColaMachine(point); },
         [this](const Vec2& point) { return touchPizzaOven(point); },

@@ -11,6 +11,7 @@ class Scene;
 
 class BaseMachine;
 class PizzaAccessories;
+class PizzaColaMachine;
 class PizzaKeepHot;
 class PizzaSlaver;
 class PlateOven;
@@ -23,8 +24,9 @@ class PlateOven;
 // free place open, closed again when the plate flies back (a pause's cancel too). A drop goes to the
 // customers, the plates, the oven (only a carried plate), the tray (only a food from the oven), then the
 // trash: a raw or burnt pizza costs half its contents' price (the plate's or the oven slot's; 4 when they
-// cost nothing), any other food half its own. No food is routed to a machine. The shelf, the plates and
-// the tray are its machines so far; the oven is asked through PlateOven once it joins.
+// cost nothing), any other food half its own. No food is routed to a machine. When play begins every cola
+// tap starts to pour. The cola taps, the shelf, the plates and the tray are its machines so far; the oven
+// is asked through PlateOven once it joins.
 //
 // Engine thread only.
 class PizzaScene : public StationScene {
@@ -57,6 +59,7 @@ public:
     bool touchendcheckPizzaKeepHot(const engine::Vec2& point, engine::ImageView* image);
 
 protected:
+    PizzaColaMachine* m_pcolamachine = nullptr;
     // The oven as the scene asks it; null while it is absent.
     PlateOven* m_poven = nullptr;
     PizzaKeepHot* m_pkeephot = nullptr;

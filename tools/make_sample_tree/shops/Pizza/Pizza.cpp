@@ -18,6 +18,7 @@ void describePizza(Shop& shop) {
     describePizzaPlates(shop);
     describePizzaKeepHot(shop);
     describePizzaOven(shop);
+    describePizzaColaTaps(shop);
 }
 
 }  // namespace sample_tree
