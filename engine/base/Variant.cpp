@@ -6,6 +6,7 @@
 #include <new>
 #include <sstream>
 
+#include "engine/base/ValueStore.h"
 #include "engine/base/WholeNumber.h"
 
 namespace engine {
@@ -42,14 +43,28 @@ auto withNul(std::string_view text, Read read) {
 }
 }  // namespace
 
+template <typename T, typename... Args>
+T* Variant::make(Args&&... args) {
+    bool stored = false;
+    void* block = takeValueBlock(sizeof(T), stored);
+    setFromStore(stored);
+    return new (block) T(std::forward<Args>(args)...);
+}
+
+template <typename T>
+void Variant::unmake(T* held) noexcept {
+    held->~T();
+    giveValueBlock(held, fromStore());
+}
+
 Variant::Variant(VariantList v) : Variant(kList) {
-    m_num.list = new VariantList(std::move(v));
+    m_num.list = make<VariantList>(std::move(v));
 }
 Variant::Variant(VariantMap v) : Variant(kMap) {
-    m_num.map = new VariantMap(std::move(v));
+    m_num.map = make<VariantMap>(std::move(v));
 }
 Variant::Variant(VariantIntMap v) : Variant(kIntMap) {
-    m_num.intMap = new VariantIntMap(std::move(v));
+    m_num.intMap = make<VariantIntMap>(std::move(v));
 }
 
 void Variant::setText(std::string_view text) {
@@ -59,7 +74,9 @@ void Variant::setText(std::string_view text) {
         std::memcpy(reinterpret_cast<char*>(this) + kShortTextOffset, text.data(), text.size());
         return;
     }
-    auto* block = static_cast<LongText*>(::operator new(offsetof(LongText, data) + text.size() + 1));
+    bool stored = false;
+    auto* block = static_cast<LongText*>(takeValueBlock(offsetof(LongText, data) + text.size() + 1, stored));
+    setFromStore(stored);
     block->size = text.size();
     std::memcpy(block->data, text.data(), text.size());
     block->data[text.size()] = '\0';
@@ -85,21 +102,22 @@ Variant& Variant::operator=(const Variant& other) {
 void Variant::release() noexcept {
     switch (m_kind) {
         case kLongText:
-            ::operator delete(m_num.text);
+            giveValueBlock(m_num.text, fromStore());
             break;
         case kList:
-            delete m_num.list;
+            unmake(m_num.list);
             break;
         case kMap:
-            delete m_num.map;
+            unmake(m_num.map);
             break;
         case kIntMap:
-            delete m_num.intMap;
+            unmake(m_num.intMap);
             break;
         default:
             break;
     }
     m_kind = kNone;
+    m_shortLength = 0;
 }
 
 void Variant::copyFrom(const Variant& other) {
@@ -109,15 +127,15 @@ void Variant::copyFrom(const Variant& other) {
             break;
         case kList:
             m_kind = kList;
-            m_num.list = new VariantList(*other.m_num.list);
+            m_num.list = make<VariantList>(*other.m_num.list);
             break;
         case kMap:
             m_kind = kMap;
-            m_num.map = new VariantMap(*other.m_num.map);
+            m_num.map = make<VariantMap>(*other.m_num.map);
             break;
         case kIntMap:
             m_kind = kIntMap;
-            m_num.intMap = new VariantIntMap(*other.m_num.intMap);
+            m_num.intMap = make<VariantIntMap>(*other.m_num.intMap);
             break;
         default:
             std::memcpy(static_cast<void*>(this), &other, sizeof(Variant));

@@ -152,9 +152,17 @@ private:
     std::string_view text() const;
     void copyFrom(const Variant& other);
     void release() noexcept;
+    // A container's own block, from the thread's value store or the heap; unmake gives it back.
+    template <typename T, typename... Args>
+    T* make(Args&&... args);
+    template <typename T>
+    void unmake(T* held) noexcept;
+    bool fromStore() const { return m_shortLength != 0; }
+    void setFromStore(bool stored) { m_shortLength = stored ? 1 : 0; }
 
     // Byte 0 the kind; a short text has its length in byte 1 and its bytes from byte 2 on, anything else its
-    // payload in the last eight bytes.
+    // payload in the last eight bytes. For a long text or a container, byte 1 is 1 when its block came from a
+    // value store (which takes it back as a whole), 0 when from the heap.
     Kind m_kind = kNone;
     uint8_t m_shortLength = 0;
     char m_shortHead[6] = {};

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <new>
 
+#include "engine/base/ValueStore.h"
+
 namespace engine {
 
 namespace {
@@ -30,9 +32,10 @@ VariantMap::VariantMap(const VariantMap& other) {
 }
 
 VariantMap::VariantMap(VariantMap&& other) noexcept
-    : m_data(other.m_data), m_size(other.m_size), m_capacity(other.m_capacity) {
+    : m_data(other.m_data), m_size(other.m_size), m_capacity(other.m_capacity), m_stored(other.m_stored) {
     other.m_data = nullptr;
     other.m_size = other.m_capacity = 0;
+    other.m_stored = false;
 }
 
 VariantMap& VariantMap::operator=(const VariantMap& other) {
@@ -48,12 +51,15 @@ VariantMap& VariantMap::operator=(VariantMap&& other) noexcept {
         // Taken before the old entries go: other may live inside one of them.
         Entry* data = other.m_data;
         const uint32_t size = other.m_size, capacity = other.m_capacity;
+        const bool stored = other.m_stored;
         other.m_data = nullptr;
         other.m_size = other.m_capacity = 0;
+        other.m_stored = false;
         clear();
         m_data = data;
         m_size = size;
         m_capacity = capacity;
+        m_stored = stored;
     }
     return *this;
 }
@@ -70,10 +76,12 @@ void VariantMap::destroyAll() noexcept {
 void VariantMap::clear() {
     Entry* data = m_data;
     const uint32_t size = m_size;
+    const bool stored = m_stored;
     m_data = nullptr;
     m_size = m_capacity = 0;
+    m_stored = false;
     for (uint32_t i = 0; i < size; ++i) data[i].~Entry();
-    ::operator delete(data);
+    giveValueBlock(data, stored);
 }
 
 uint32_t VariantMap::tableSizeFor(uint32_t capacity) {
@@ -92,13 +100,15 @@ void VariantMap::reserve(size_t n) {
 
 void VariantMap::regrow(uint32_t capacity) {
     const size_t bytes = capacity * sizeof(Entry) + tableSizeFor(capacity) * sizeof(uint64_t);
-    auto* data = static_cast<Entry*>(::operator new(bytes));
+    bool stored = false;
+    auto* data = static_cast<Entry*>(takeValueBlock(bytes, stored));
     for (uint32_t i = 0; i < m_size; ++i) {
         new (data + i) Entry(std::move(m_data[i]));
         m_data[i].~Entry();
     }
-    ::operator delete(m_data);
+    giveValueBlock(m_data, m_stored);
     m_data = data;
+    m_stored = stored;
     m_capacity = capacity;
     rebuildTable();
 }

@@ -110,6 +110,7 @@ private:
     Entry* m_data = nullptr;
     uint32_t m_size = 0;
     uint32_t m_capacity = 0;
+    bool m_stored = false;  // m_data came from a value store
 };
 
 }  // namespace engine

@@ -36,6 +36,8 @@ bool DataManager::init() {
 }
 
 void DataManager::readAllTables() {
+    // Thousands of rows are built here in a row; they take their memory from a few large blocks.
+    engine::ValueStore::Use use(m_store);
     for (const ConfigTableKeys& table : ConfigTableKeys::all()) {
         readDataFromFile(table.name);
         initTableDataKey(table.name);

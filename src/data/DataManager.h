@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/ValueStore.h"
 #include "engine/base/Variant.h"
 
 struct ConfigTableKeys;
@@ -163,6 +164,8 @@ private:
     // owned: at the player's levels, else at the first level; path holds the dishes being summed.
     int dishCost(int shopId, int id, bool owned, std::vector<int>& path);
 
+    // The tables' rows, maps and texts, given back with the manager; declared first so that it goes last.
+    engine::ValueStore m_store;
     engine::VariantMap m_maptables;
     engine::VariantMap m_mapshopdata;
     engine::VariantList m_vunlockshoplevel;
