@@ -130,10 +130,12 @@ TEST_F(CakeAccessoriesTest, AFoodGivenBackFliesToWhatLeftOrIsGoneAndNothingPlays
         EXPECT_EQ(leaving->isVisible(), !c.flies);
         AudioEngine::clearCalls();
         ImageView* dragged = pickUp("AllRes/Picture/Material/8/cake100.png", Vec2(800, 500));
+        dragged->retain();
         cakes->fallingToMachine(dragged, c.index);
         EXPECT_EQ(dragged->getParent() != nullptr, c.flies);
         stepSeconds(1.0f);
         EXPECT_EQ(dragged->getParent(), nullptr);
+        dragged->release();
         EXPECT_TRUE(leaving->isVisible());
         EXPECT_TRUE(played().empty());
     }

@@ -206,12 +206,14 @@ TEST_F(IndiaSalverTest, APickedPlateIsParkedAndComesBackServedEmptyOrFlownHomeAs
     // Given back: the picture flies 1500 points in 0.5 s and the plate shows it again.
     ImageView* dragged = pickUp("AllRes/Picture/Gameshop/12/indo1263.png",
                                 CommonMethod::getWorldPoint(picture(0)) + Vec2(1500.0f, 0.0f));
+    dragged->retain();
     m_plates->fallingToMachine(dragged, 0);
     stepSeconds(0.45f);
     EXPECT_FALSE(named("PlateNode", 0)->isVisible());
     stepSeconds(0.1f);
     EXPECT_TRUE(named("PlateNode", 0)->isVisible());
     EXPECT_EQ(dragged->getParent(), nullptr);
+    dragged->release();
     EXPECT_EQ(box(0)->getPosition(), home);
     EXPECT_EQ(list(0), (std::vector<int>{kBread, 1263}));
 

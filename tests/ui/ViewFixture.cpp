@@ -72,6 +72,8 @@ void ViewTest::SetUp() {
 
 void ViewTest::TearDown() {
     director()->getEventDispatcher()->setCustomEventObserver(nullptr);
+    for (Node* view : m_replaced) view->release();
+    m_replaced.clear();
     DataManager::destroyInstance();
     GlobalData::destroyGlobalData();
     UiTest::TearDown();
@@ -80,7 +82,11 @@ void ViewTest::TearDown() {
 ViewCalls& ViewTest::record(Node* root, const char* name) {
     m_recorded.emplace_back();
     ViewCalls& calls = m_recorded.back();
-    if (Node* built = root->getChildByName(name)) built->removeFromParent();
+    if (Node* built = root->getChildByName(name)) {
+        built->retain();
+        m_replaced.push_back(built);
+        built->removeFromParent();
+    }
     RecordingView* recorder = RecordingView::create(&calls);
     recorder->setName(name);
     root->addChild(recorder);

@@ -61,6 +61,8 @@ protected:
 private:
     engine::Layer* m_rootLayer = nullptr;
     std::deque<ViewCalls> m_recorded;
+    // The views the recorders replaced, kept alive: the layout's widgets still call them.
+    std::vector<engine::Node*> m_replaced;
     int m_belowClicks = 0;
 };
 
