@@ -12,15 +12,18 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "level/BaseMachine.h"
 #include "level/Customer.h"
 #include "level/GameState.h"
 #include "restaurants/barbecue/BbcAccessories.h"
 #include "restaurants/barbecue/BbcFryingPan.h"
+#include "restaurants/barbecue/BbcKeepHot.h"
 #include "restaurants/barbecue/BbcScene.h"
 #include "restaurants/barbecue/BbcSkillet.h"
 #include "restaurants/barbecue/BbcSlaver.h"
+#include "restaurants/barbecue/BbcWineMachine.h"
 #include "state/GlobalData.h"
 #include "support/ListMachineDouble.h"
 #include "support/MachineDouble.h"
@@ -73,6 +76,7 @@ public:
                 return found == s_doubles.end() ? nullptr : found->second();
             }));
         }
+        if (s_real.count(kTray)) return;
         m_trayTarget.kind = kTray;
         m_trayTarget.add = [this](int food, int slot) { return tray()->addMaterial(m_nshopid, food, slot); };
         m_trayTarget.refusesOwnDrags = true;
@@ -87,8 +91,10 @@ public:
     using BaseGameScene::m_touchoffset;
     using BbcScene::m_paccessories;
     using BbcScene::m_pfryingpan;
+    using BbcScene::m_pkeephot;
     using BbcScene::m_pskillet;
     using BbcScene::m_pslaver;
+    using BbcScene::m_pwinemachine;
 
 private:
     std::map<int, MachineDouble*> m_doubles;
@@ -214,6 +220,37 @@ TEST_F(BbcSceneTest, ItsPansAreFiledUnderTheirKindsAndOneNotOwnedTakesNothing) {
     EXPECT_TRUE(level->m_pskillet->getMeatData().empty());
 }
 
+// With its own tray and dispenser: play's start pours every cup, and a grilled skewer dropped on the tray's
+// slot lies there, its pan told to let it go.
+TEST_F(BbcSceneTest, PlayPoursEveryCupAndTheTrayTakesAFinishedFoodDroppedOnItsSlot) {
+    TestBbcScene::s_real = {kTray, kWine};
+    TestBbcScene* level = enter({{kDispenser, 1}, {BbcKeepHot::kEquipment, 1}});
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(level->m_pwinemachine, nullptr);
+    ASSERT_NE(level->m_pkeephot, nullptr);
+    EXPECT_EQ(level->m_mapmachine.at("68"), level->m_pkeephot);
+    EXPECT_EQ(level->m_mapmachine.at("71"), level->m_pwinemachine);
+    const auto& cups = *level->m_pwinemachine->getOperateAnivec();
+    ASSERT_EQ(cups.size(), 2u);
+    for (SkeletonAnimation* cup : cups) EXPECT_FALSE(cup->isVisible());
+    ASSERT_TRUE(stepUntil([level] { return level->m_ngamestate == kGameStatePlaying; }, 5.0f));
+    for (SkeletonAnimation* cup : cups) {
+        EXPECT_TRUE(cup->isVisible());
+        EXPECT_EQ(cup->getCurrent(0)->getAnimationName(), "daocha");
+    }
+
+    const Vec2 slot = centre(level->m_pkeephot->getCollisionVec()->at(1));
+    drag(itemOf(level, kGrillPan), slot);
+    EXPECT_EQ(level->m_pkeephot->getOperateMaterialImgVec()->at(1)->getTag(), 1252);
+    EXPECT_EQ(level->machine(kGrillPan)->callCount("removeMaterial 0"), 1);
+    EXPECT_EQ(pictures(level), 0u);
+    // Its own food is never offered back to it: dropped on the other slot, it flies home.
+    drag(slot, centre(level->m_pkeephot->getCollisionVec()->at(0)));
+    EXPECT_TRUE(level->m_pkeephot->getMachineisfree(0));
+    stepSeconds(1.0f);
+    EXPECT_TRUE(level->m_pkeephot->getOperateMaterialImgVec()->at(1)->isVisible());
+}
+
 // Each pan takes the foods of its station; a corn cob seared on the grill pan goes on to the skillet.
 TEST_F(BbcSceneTest, ItsPansTakeTheFoodsOfTheirStationsAndTheGrillHandsTheCornOnToTheSkillet) {
     TestBbcScene::s_real = {kGrillPan, kSkillet};
@@ -251,8 +288,8 @@ TEST_F(BbcLevelTest, WithoutItsDispenserTheLevelStartsAndServesADish) {
     setEquipmentLevel(kDispenser, -1);
     BbcScene* level = enterFactoryLevel<BbcScene>(1);
     ASSERT_NE(level, nullptr);
-    // The shelf, the plates and the two pans.
-    EXPECT_EQ(Open::machines(level), 4u);
+    // The shelf, the plates, the two pans and the tray.
+    EXPECT_EQ(Open::machines(level), 5u);
     Customer* customer = firstWaitingCustomer(level);
     ASSERT_NE(customer, nullptr);
     ASSERT_EQ(customer->getDemondFood()->size(), 1u);

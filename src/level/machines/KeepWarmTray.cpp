@@ -135,8 +135,13 @@ bool KeepWarmTray<Base>::findSlot(Node* root, int slot) {
     auto* particle = StationLayout::findSlotNode<ParticleSystem>(root, m_rules.particle, slot, complete);
     auto* lock = StationLayout::findSlotNode<ImageView>(root, m_rules.lock, slot, complete);
     auto* panel = StationLayout::findSlotNode<Panel>(root, m_rules.collision, slot, complete);
+    auto* own = StationLayout::findSlotNode<ImageView>(root, m_rules.slotPicture, slot, complete);
     if (!complete || !anchor || !panel) return false;
 
+    if (own && static_cast<size_t>(slot) < m_rules.slotFrames.size()) {
+        const auto& frames = m_rules.slotFrames[static_cast<size_t>(slot)];
+        own->loadTexture(slot < m_nslotnum ? frames.first : frames.second);
+    }
     if (glow) {
         glow->setVisible(false);
         RetainedNodes::append(m_vhotimg, glow);
@@ -277,6 +282,8 @@ bool KeepWarmTray<Base>::showFood(int slot, int foodId) {
         return false;
     }
     picture->setTag(foodId);
+    for (const auto& offset : m_rules.foodOffsets)
+        if (offset.first == foodId) picture->setPosition(offset.second);
     place(slot, picture);
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Variant.h"
@@ -73,6 +74,12 @@ struct TrayRules {
     int slotLayoutFood = -1;
     // The child of the slot layout whose width a flight back ends at; empty: the slot picture's own.
     std::string slotLayoutWidth;
+    // Slots: each slot's own picture ("%d" the slot + 1) takes the first frame of its row while usable and
+    // the second otherwise; empty: the slots have none.
+    std::string slotPicture;
+    std::vector<std::pair<std::string, std::string>> slotFrames;
+    // Slots: the foods whose picture stands away from (0, 0) of its slot's anchor, and where.
+    std::vector<std::pair<int, engine::Vec2>> foodOffsets;
 
     // Routed foods: the debug prompt for another restaurant's food.
     std::string routedShopError;

@@ -3,8 +3,10 @@
 #include "level/DragMaterialType.h"
 #include "restaurants/barbecue/BbcAccessories.h"
 #include "restaurants/barbecue/BbcFryingPan.h"
+#include "restaurants/barbecue/BbcKeepHot.h"
 #include "restaurants/barbecue/BbcSkillet.h"
 #include "restaurants/barbecue/BbcSlaver.h"
+#include "restaurants/barbecue/BbcWineMachine.h"
 
 using namespace engine;
 
@@ -17,6 +19,8 @@ constexpr int kShelf = kind(DragMaterialType::BbcAccessories);
 constexpr int kPlates = kind(DragMaterialType::BbcSlaver);
 constexpr int kGrillPan = kind(DragMaterialType::BbcFryingPan);
 constexpr int kSkillet = kind(DragMaterialType::BbcSkillet);
+constexpr int kTray = kind(DragMaterialType::BbcKeepHot);
+constexpr int kWine = kind(DragMaterialType::BbcWineMachine);
 
 constexpr int kLeftPlates = 2086;
 constexpr int kRightPlates = 2087;
@@ -55,10 +59,22 @@ BbcScene::BbcScene() {
         mapped<BbcFryingPan>(
             m_pfryingpan, "BbcFryingPan_Node", kGrillPan,
             [this] { return BbcFryingPan::create(m_nshopid, m_nchapterid, BbcFryingPan::kEquipment); }),
+        mapped<BbcKeepHot>(
+            m_pkeephot, "BbcKeepHot_Node", kTray,
+            [this] { return BbcKeepHot::create(m_nshopid, m_nchapterid, BbcKeepHot::kEquipment); }),
         mapped<BbcSkillet>(
             m_pskillet, "BbcSkillet_Node", kSkillet,
             [this] { return BbcSkillet::create(m_nshopid, m_nchapterid, BbcSkillet::kEquipment); }),
+        mapped<BbcWineMachine>(
+            m_pwinemachine, "BbcWineMachine_Node", kWine,
+            [this] { return BbcWineMachine::create(m_nshopid, m_nchapterid, BbcWineMachine::kEquipment); }),
     };
+    // Every cup pours afresh.
+    t.selfRunning = {[this] {
+        if (!m_pwinemachine) return;
+        const size_t cups = m_pwinemachine->getOperateAnivec()->size();
+        for (size_t cup = 0; cup < cups; ++cup) m_pwinemachine->activeMachine(static_cast<int>(cup));
+    }};
     // The pans' only way in: a tapped food, or a stage handed on, whose station is theirs.
     t.routes = {{BbcFryingPan::kEquipment,
                  [this](int food) {
@@ -82,8 +98,14 @@ BbcScene::BbcScene() {
         return m_pslaver->addMaterial(m_nshopid, foodId, plate);
     };
     m_slavertarget.refusesOwnDrags = true;
+    m_keephottarget.kind = kTray;
+    m_keephottarget.add = [this](int foodId, int slot) {
+        return m_pkeephot->addMaterial(m_nshopid, foodId, slot);
+    };
+    m_keephottarget.refusesOwnDrags = true;
     t.targets = {
-        [this](const Vec2& point, ImageView* image) { return touchendcheckBbcSlaver(point, image); }};
+        [this](const Vec2& point, ImageView* image) { return touchendcheckBbcSlaver(point, image); },
+        [this](const Vec2& point, ImageView* image) { return touchendcheckBbcKeepHot(point, image); }};
     t.lid = {"bbc64.png", "bbc63.png"};
     t.pickGate = {{"Gt11_1_2", kAny, 1250, "Gt11_1_3"},   {"Gt11_1_7", kAny, 1253, nullptr},
                   {"Gt11_1_9", kAny, 1250, "Gt11_1_10"},  {"Gt11_1_11", kAny, 1252, nullptr},
@@ -100,4 +122,8 @@ BbcScene::BbcScene() {
 bool BbcScene::touchendcheckBbcSlaver(const Vec2& point, ImageView* image) {
     // The map holds the plates only while they were made.
     return dropOnList(m_slavertarget, point, image);
+}
+
+bool BbcScene::touchendcheckBbcKeepHot(const Vec2& point, ImageView* image) {
+    return m_pkeephot && dropOnList(m_keephottarget, point, image);
 }

@@ -16,6 +16,8 @@ void describeBarbecue(Shop& shop) {
     describeBarbecuePlates(shop);
     describeBarbecueKitchen(shop);
     describeBarbecuePans(shop);
+    describeBarbecueKeepHot(shop);
+    describeBarbecueWineMachine(shop);
 }
 
 }  // namespace sample_tree

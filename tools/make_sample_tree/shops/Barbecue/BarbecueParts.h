@@ -5,12 +5,14 @@ namespace sample_tree {
 class Shop;
 
 // The barbecue restaurant's scene, chapters and machines, one file each.
-void describeBarbecueScene(Shop& shop);     // the level's layout, where each machine stands, the trash
-void describeBarbecueChapters(Shop& shop);  // the levels, their waves, orders and unlocks
-void describeBarbecueShelf(Shop& shop);     // the supply shelf and its seven foods
-void describeBarbecuePlates(Shop& shop);    // the two kinds of plates, their bases and dishes
-void describeBarbecueKitchen(Shop& shop);   // the pans', tray's and dispenser's rows and foods
-void describeBarbecuePans(Shop& shop);      // the grill pan's and the skillet's layouts, pictures, sounds
+void describeBarbecueScene(Shop& shop);        // the level's layout, where each machine stands, the trash
+void describeBarbecueChapters(Shop& shop);     // the levels, their waves, orders and unlocks
+void describeBarbecueShelf(Shop& shop);        // the supply shelf and its seven foods
+void describeBarbecuePlates(Shop& shop);       // the two kinds of plates, their bases and dishes
+void describeBarbecueKitchen(Shop& shop);      // the pans', tray's and dispenser's rows and foods
+void describeBarbecuePans(Shop& shop);         // the grill pan's and the skillet's layouts, pictures, sounds
+void describeBarbecueKeepHot(Shop& shop);      // the keep-warm tray's layout, slot pictures, sounds
+void describeBarbecueWineMachine(Shop& shop);  // the wine dispenser's layouts, cup skeletons, sounds
 
 // The machines' equipment ids and the foods that travel between them.
 constexpr int kWineMachine = 2085;
