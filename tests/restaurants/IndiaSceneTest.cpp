@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "level/Customer.h"
 #include "level/GameState.h"
 #include "restaurants/india/IndiaAccessories.h"
+#include "restaurants/india/IndiaBakingPan.h"
+#include "restaurants/india/IndiaFryingPan.h"
 #include "restaurants/india/IndiaSalver.h"
 #include "restaurants/india/IndiaScene.h"
 #include "support/MachineDouble.h"
@@ -32,12 +36,13 @@ constexpr int kEmpty = IndiaSalver::kEmptyPlate, kBread = IndiaSalver::kBreadBas
 
 }  // namespace
 
-// The Indian scene with its members open to the tests and doubles of the machines that have not joined it,
-// after the shelf and the plates: baking pan, curry pan and milk-tea taps, each under its anchor. A test
-// states each double's make before the level is built (none: that machine is absent).
+// The Indian scene with its members open to the tests and doubles of the pans and the milk-tea taps, after
+// the shelf and the plates, each under its anchor. A test states each double's make before the level is
+// built (none: that machine is absent), or names the kinds that keep the scene's own machine (s_real).
 class TestIndiaScene : public OpenStationScene<IndiaScene> {
 public:
     static std::map<int, std::function<MachineDouble*()>> s_doubles;
+    static std::set<int> s_real;
 
     static Scene* createSceneWithfile(const std::string& layoutPath) {
         return createLevelScene<TestIndiaScene>(layoutPath);
@@ -52,6 +57,13 @@ public:
                     {"IndiaMilkTea_Node", kTaps}};
         for (const auto& row : rows) {
             const int kind = row.kind;
+            // A machine that has joined the scene is the real one where a test asks for it, else a double in
+            // its place.
+            if (s_real.count(kind)) continue;
+            auto& machines = m_tables.machines;
+            machines.erase(std::remove_if(machines.begin(), machines.end(),
+                                          [kind](const Machine& m) { return m.mapKind == kind; }),
+                           machines.end());
             m_tables.machines.push_back(mapped<MachineDouble>(m_doubles[kind], row.node, kind, [kind] {
                 auto found = s_doubles.find(kind);
                 return found == s_doubles.end() ? nullptr : found->second();
@@ -71,6 +83,7 @@ private:
 };
 
 std::map<int, std::function<MachineDouble*()>> TestIndiaScene::s_doubles;
+std::set<int> TestIndiaScene::s_real;
 
 // The Indian scene on the sample tree: chapter 1 of shop 12, its level rows without "unlock" lists, every
 // machine and food of the shop owned at level 0 (plates 0 and 1 open); tutorials of chapters 1 and 15 of
@@ -96,6 +109,7 @@ protected:
 
     void TearDown() override {
         TestIndiaScene::s_doubles.clear();
+        TestIndiaScene::s_real.clear();
         RestaurantSceneFixture::TearDown();
     }
 
@@ -416,4 +430,32 @@ TEST_F(IndiaLevelTest, TheFirstChapterServesARicePlateMadeOnTheShelfsRice) {
     EXPECT_EQ(Open::served(level), 1);
     EXPECT_EQ(Open::plates(level)->getOperateMaterialImgVec()->at(0)->getTag(), -1);
     EXPECT_EQ(Open::plates(level)->getMaterialVec(0).size(), 1u);
+}
+
+// The scene's own pans hang under their anchors and take the foods routed to them; without the curry pan's
+// equipment there is none, its foods are dropped and the baking pan still bakes.
+TEST_F(IndiaSceneTest, ItsOwnPansTakeTheirRoutedFoodsAndTheLevelPlaysWithoutACurryPanNotOwned) {
+    TestIndiaScene::s_real = {kBakingPan, kCurryPan};
+    for (const bool owned : {true, false}) {
+        SCOPED_TRACE(owned ? "owned" : "curry pan not owned");
+        std::map<int, int> levels;
+        if (!owned) levels[2097] = -1;
+        TestIndiaScene* level = enterPlaying(levels);
+        ASSERT_NE(level, nullptr);
+        ASSERT_EQ(level->m_mapmachine.count("74"), owned ? 1u : 0u);
+        auto* baking = dynamic_cast<IndiaBakingPan*>(level->m_mapmachine.at("73"));
+        ASSERT_NE(baking, nullptr);
+        EXPECT_EQ(baking->getParent()->getName(), "IndiaBakingPan_Node");
+        level->MachineAddMaterial(2098, 1278);
+        EXPECT_EQ(baking->getMeatData().size(), 1u);
+        level->MachineAddMaterial(2097, 1270);
+        if (owned) {
+            auto* curry = dynamic_cast<IndiaFryingPan*>(level->m_mapmachine.at("74"));
+            ASSERT_NE(curry, nullptr);
+            EXPECT_EQ(curry->getParent()->getName(), "IndiaFryingPan_Node");
+            EXPECT_EQ(curry->getMeatData().size(), 1u);
+        } else {
+            EXPECT_EQ(logLinesWith("food 1270 for equipment 2097: its pan was not made"), 1);
+        }
+    }
 }

@@ -121,6 +121,7 @@ bool CookingPanOf<Look>::findSlotNodes(Node* root, const PanLookContext& context
     Node* smokes = panelOf(root, names.smokePanel);
     Node* locks = m_rules.locks ? panelOf(root, names.lockPanel) : nullptr;
     if (!bars || !panels || !smokes || (m_rules.locks && !locks)) return false;
+    m_pcollisionpanel = panels;
     int slots = m_rules.slots;
     if (m_rules.slotsFromNum) {
         slots = std::max(m_nslotnum, 0);
@@ -462,7 +463,7 @@ void CookingPanOf<Look>::updateEffect(int item) {
             effect->stopAllActions();
         }
     }
-    showParticle(m_look.steam(slot), status == kCooked);
+    showParticle(m_look.steam(slot), status == kCooked || (m_rules.heatWhileRaw && status == kCooking));
     if (ParticleSystem* smoke = RetainedNodes::entryOf(m_vsmoke, slot)) showParticle(smoke, status == kBurnt);
     m_look.showStatus(slot, status);
 }

@@ -74,6 +74,8 @@ struct PanRules {
     bool locks = true;
     // No pan is made while the player does not own it (its create gives null).
     bool absentWhenNotOwned = false;
+    // The heat particle (the look's steam) shows while the food is raw as well as cooked.
+    bool heatWhileRaw = false;
 
     // The loop of a heating food; the loop from cooked on (empty: the heating one goes on); the loop from
     // burnt on (empty: the one before goes on).
@@ -184,6 +186,8 @@ public:
     std::vector<Food*>& getOperateImgVec() { return m_voperateimg; }
     std::vector<engine::Panel*>& getOperColVec() { return m_voperatepanel; }
     const engine::VariantList& getMeatData() const { return m_vmeatdata; }
+    // The container of the slots' hit panels (the layout's root when they have none).
+    engine::Node* collisionContainer() const { return m_pcollisionpanel; }
 
     // A drag of item's food begins: its slot is parked and its wait stands still.
     void dragfromFrypan(int item);
@@ -214,6 +218,7 @@ protected:
     engine::VariantList m_vmeatdata;
     std::vector<Food*> m_voperateimg;
     std::vector<engine::Panel*> m_voperatepanel;
+    engine::Node* m_pcollisionpanel = nullptr;
     Look m_look;
 
 private:

@@ -18,6 +18,8 @@ int MachineSounds::startLoop(const std::string& name) {
 }
 
 int MachineSounds::playOnce(const std::string& name) {
+    // A pan that plays no tip names none.
+    if (name.empty()) return -1;
     return AudioManager::shareManager()->PlayVoiceEffect(name, false);
 }
 

@@ -22,7 +22,9 @@ PictureTableLook::PictureTableLook(TableLook look)
       m_pans(m_look.pans),
       m_lights(m_look.lights) {}
 
-PictureTableLook::~PictureTableLook() = default;
+PictureTableLook::~PictureTableLook() {
+    RetainedNodes::releaseAll(m_vfilled);
+}
 
 bool PictureTableLook::build(Node* root, int slot, const PanLookContext& context) {
     if (!ImageSlotLook::build(root, slot, context)) return false;
@@ -36,6 +38,13 @@ bool PictureTableLook::build(Node* root, int slot, const PanLookContext& context
         node->setVisible(false);
     }
     if (!m_look.lights.empty() && !m_lights.build(root, slot, context.shopId)) return false;
+    if (!m_look.filledImage.empty()) {
+        auto* image =
+            StationLayout::find<ImageView>(root, StationLayout::slotName(m_look.filledImage.c_str(), slot));
+        if (!image) return false;
+        image->setVisible(false);
+        RetainedNodes::append(m_vfilled, image);
+    }
     m_vlevel.push_back(0);
     m_vtable.push_back(0);
     m_root = root;
@@ -56,6 +65,7 @@ void PictureTableLook::filled(int slot, int foodId) {
     if (!m_look.doors.empty()) m_doors.close(slot);
     if (!m_look.lights.empty()) m_lights.baking(slot);
     show(slot, kCooking);
+    showFilled(slot, true);
 }
 
 void PictureTableLook::staged(int slot, int status) {
@@ -75,6 +85,7 @@ void PictureTableLook::lifted(int slot, int status) {
     if (m_look.hideLifted) {
         picture->setVisible(false);
         showOil(slot, -1);
+        showFilled(slot, false);
         return;
     }
     if (status < 0 || static_cast<size_t>(status) >= m_look.lifted.size() ||
@@ -87,12 +98,14 @@ void PictureTableLook::lifted(int slot, int status) {
 
 void PictureTableLook::landed(int slot, int status) {
     food(slot)->setVisible(true);
+    showFilled(slot, true);
     show(slot, status);
     m_pans.landed(slot);
 }
 
 void PictureTableLook::emptied(int slot) {
     showOil(slot, -1);
+    showFilled(slot, false);
     m_pans.emptied(slot);
     if (!m_look.doors.empty()) m_doors.open(slot);
     if (!m_look.lights.empty()) m_lights.done(slot);
@@ -127,6 +140,10 @@ void PictureTableLook::show(int slot, int status) {
     if (table >= 0) picture->loadTexture(pictureOf(status, m_vlevel[static_cast<size_t>(slot)], slot, table));
     showOil(slot, status);
     m_pans.show(slot, status);
+}
+
+void PictureTableLook::showFilled(int slot, bool shown) {
+    if (ImageView* image = filledImage(slot)) image->setVisible(shown);
 }
 
 void PictureTableLook::showOil(int slot, int status) {

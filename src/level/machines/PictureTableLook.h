@@ -24,6 +24,8 @@ struct TableLook {
     std::vector<std::pair<int, Stages>> byOrigin;
     // Slot nodes below the layout's root ("%d" from 1) that only open slots show.
     std::vector<std::string> openSlotNodes;
+    // A slot image below the layout's root ("%d" from 1) shown while the slot holds a food not lifted.
+    std::string filledImage;
     std::vector<std::vector<std::string>> lifted;
     bool hideLifted = false;
     bool unifySize = false;
@@ -60,10 +62,12 @@ public:
     const SlotDoors& doors() const { return m_doors; }
     const SlotPans& pans() const { return m_pans; }
     const SlotLights& lights() const { return m_lights; }
+    engine::ImageView* filledImage(int slot) const { return RetainedNodes::entryOf(m_vfilled, slot); }
 
 private:
     void show(int slot, int status);
     void showOil(int slot, int status);
+    void showFilled(int slot, bool shown);
 
     TableLook m_look;
     SlotSkeletons m_oil;
@@ -75,4 +79,5 @@ private:
     // The player's level of each slot's food, read when it arrives, and its origin's table (-1: none).
     std::vector<int> m_vlevel;
     std::vector<int> m_vtable;
+    std::vector<engine::ImageView*> m_vfilled;
 };

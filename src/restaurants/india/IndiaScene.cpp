@@ -7,6 +7,8 @@
 #include "engine/base/WholeNumber.h"
 #include "level/DragMaterialType.h"
 #include "restaurants/india/IndiaAccessories.h"
+#include "restaurants/india/IndiaBakingPan.h"
+#include "restaurants/india/IndiaFryingPan.h"
 #include "restaurants/india/IndiaSalver.h"
 
 using namespace engine;
@@ -49,24 +51,31 @@ IndiaScene::IndiaScene() {
     Tables& t = m_tables;
     t.music = "res/AllRes/Music/backmusic/12";
     t.machines = {
+        mapped<IndiaFryingPan>(
+            m_pfryingpan, "IndiaFryingPan_Node", kCurryPan,
+            [this] { return IndiaFryingPan::create(m_nshopid, m_nchapterid, kCurryPanId); }),
+        mapped<IndiaBakingPan>(
+            m_pbakingpan, "IndiaBakingPan_Node", kBakingPan,
+            [this] { return IndiaBakingPan::create(m_nshopid, m_nchapterid, kBakingPanId); }),
         mapped<IndiaSalver>(m_pslaver, "IndiaSalver_Node", kPlates,
                             [this] { return IndiaSalver::create(m_nshopid, m_nchapterid, kPlatesId); }),
         mapped<IndiaAccessories>(m_paccessories, "IndiaAccessories_Node", kShelf,
                                  [this] { return IndiaAccessories::create(m_nshopid, m_nchapterid); }),
     };
     // A pan that was not made takes nothing: the food is dropped.
-    for (const auto& pan :
-         {std::make_pair(kBakingPanId, kBakingPan), std::make_pair(kCurryPanId, kCurryPan)}) {
-        const int equipment = pan.first;
-        const int machine = pan.second;
-        t.routes.push_back({equipment, [this, equipment, machine](int food) {
-                                if (!mappedMachine(machine))
-                                    Log::warn("Level",
-                                              "%s: food %d for equipment %d: its pan was not made, "
-                                              "the food is dropped",
-                                              getDescription().c_str(), food, equipment);
-                            }});
-    }
+    t.routes = {{kBakingPanId,
+                 [this](int food) {
+                     if (m_pbakingpan)
+                         m_pbakingpan->addMaterial(m_nshopid, food);
+                     else
+                         dropForMissingPan(food, kBakingPanId);
+                 }},
+                {kCurryPanId, [this](int food) {
+                     if (m_pfryingpan)
+                         m_pfryingpan->addMaterial(m_nshopid, food);
+                     else
+                         dropForMissingPan(food, kCurryPanId);
+                 }}};
     t.touchOrder = {
         [this](const Vec2& point) { return touchMapped(point, kBakingPan, false); },
         [this](const Vec2& point) { return touchMapped(point, kTaps, false); },
@@ -120,6 +129,11 @@ IndiaScene::IndiaScene() {
     m_platetarget.add = [this](int foodId, int plate) {
         return m_pslaver->addMaterial(m_nshopid, foodId, plate);
     };
+}
+
+void IndiaScene::dropForMissingPan(int food, int equipment) const {
+    Log::warn("Level", "%s: food %d for equipment %d: its pan was not made, the food is dropped",
+              getDescription().c_str(), food, equipment);
 }
 
 bool IndiaScene::touchSpecialMachineBegin(const Vec2& point) {

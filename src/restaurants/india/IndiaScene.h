@@ -10,6 +10,8 @@ class Scene;
 }  // namespace engine
 
 class IndiaAccessories;
+class IndiaBakingPan;
+class IndiaFryingPan;
 class IndiaSalver;
 
 // The level scene of the Indian restaurant (shop 12), on the template's machine-map form: its machines hang
@@ -19,8 +21,8 @@ class IndiaSalver;
 // the drag carries its dish, or its generic id (5017 with the bread base, else 4958), drawn from the generic
 // layout with what it holds. A drop goes to the customers, the plates, then the trash, and a refusing
 // customer passes it on; the dragged picture is not lifted. A generic plate thrown away costs half its
-// list's price, 4 when that is 0. Foods routed to a pan that was not made are dropped, logged. The supply
-// shelf and the plates are its machines so far.
+// list's price, 4 when that is 0. Foods routed to a pan that was not made are dropped, logged. The milk-tea
+// taps are not made yet.
 //
 // Engine thread only.
 class IndiaScene : public StationScene {
@@ -42,10 +44,14 @@ public:
     bool touchendcheckIndiaSalver(const engine::Vec2& point, engine::ImageView* image);
 
 protected:
+    IndiaFryingPan* m_pfryingpan = nullptr;
+    IndiaBakingPan* m_pbakingpan = nullptr;
     IndiaAccessories* m_paccessories = nullptr;
     IndiaSalver* m_pslaver = nullptr;
 
 private:
+    void dropForMissingPan(int food, int equipment) const;
+
     WholePick m_platepick;
     ListTarget m_platetarget;
 };

@@ -15,6 +15,7 @@ void describeIndia(Shop& shop) {
     describeIndiaShelf(shop);
     describeIndiaPlates(shop);
     describeIndiaKitchen(shop);
+    describeIndiaPans(shop);
 }
 
 }  // namespace sample_tree
