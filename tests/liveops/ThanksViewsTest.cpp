@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "CalendarTest.h"
+#include "app/AppDelegate.h"
+#include "app/AudioManager.h"
 #include "app/LoadingScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/host/RecordingHost.h"
+#include "engine/render/Label.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +28,7 @@
 #include "state/GlobalData.h"
 #include "support/ViewLayouts.h"
 #include "ui/UiManager.h"
+#include "ui/ViewRegistry.h"
 
 namespace liveops_test {
 namespace {
@@ -57,10 +61,25 @@ protected:
         Director::getInstance()->replaceScene(scene);
         step();
     }
-    // The host methods the views report to, recorded as answered.
+    // The host methods the views report to, recorded as answered. A purchase goes to the payment class's
+    // "pay"; an interstitial is only asked for while the host has one ready.
     void answerReports() {
-        for (const char* method : {"EnterThanksGivingEvent", "PayItem", "showInterstitial"})
+        for (const char* method : {"EnterThanksGivingEvent", "showInterstitial"})
             m_host->answer(CallJavaHelper::kGameUseClass, method, "(I)V");
+        m_host->answer(CallJavaHelper::kPayManagerClass, "pay", "(I)V");
+        m_host->answer(CallJavaHelper::kGameUseClass, "hasInterstitial", "()Z", HostValue(true));
+    }
+    void online(bool connected) {
+        m_host->answer(CallJavaHelper::kGameUseClass, "isNetworkAvalible", "()Z", HostValue(connected));
+    }
+    // The floating prompts of that text now on the scene.
+    static int wavePrompts(const char* key) {
+        int count = 0;
+        for (Node* child : Director::getInstance()->getRunningScene()->getChildren()) {
+            auto* label = dynamic_cast<Label*>(child);
+            if (label && label->getString() == UiManager::getStrByKey(key)) ++count;
+        }
+        return count;
     }
     void hasNative(bool ready) {
         m_host->answer(CallJavaHelper::kGameUseClass, "hasNative", "()Z", HostValue(ready));
@@ -107,7 +126,34 @@ protected:
 
 // ---- The start prompts ----
 
-class ThanksPromptsTest : public ThanksViewsTest {};
+class ThanksPromptsTest : public ThanksViewsTest {
+protected:
+    void TearDown() override {
+        AppDelegate::composeGame();  // the game's own sound player again
+        ThanksViewsTest::TearDown();
+    }
+    // From now on each sound played notes whether the view's root had begun to close (its shrink queued:
+    // the grow in is over by then, and the prompts run nothing else on it).
+    static void watchClosing(Node* root) {
+        watched() = root;
+        closingAtSounds().clear();
+        ViewRegistry::setSoundPlayer(&noteSound);
+    }
+    static std::vector<bool>& closingAtSounds() {
+        static std::vector<bool> closing;
+        return closing;
+    }
+
+private:
+    static Node*& watched() {
+        static Node* root = nullptr;
+        return root;
+    }
+    static void noteSound(const std::string& name) {
+        closingAtSounds().push_back(watched()->getNumberOfRunningActions() > 0);
+        AudioManager::shareManager()->PlayVoiceEffect(name, false);
+    }
+};
 
 TEST_F(ThanksPromptsTest, EachPromptShowsItsCountAndStartsOneGameWhileOneIsLeft) {
     setChapterCount(13, 5);
@@ -173,8 +219,11 @@ TEST_F(ThanksPromptsTest, CloseBackAndTheBackKeyCloseThePromptWithItsOneClosePos
         for (const char* how : {"Close_Button", "MainScene_Button", "back key"}) {
             SCOPED_TRACE(std::string(path) + " " + how);
             AudioEngine::clearCalls();
-            ASSERT_NE(UiManager::ShowUI(path, {}, CloseType::Code), nullptr);
+            Node* root = UiManager::ShowUI(path, {}, CloseType::Code);
+            ASSERT_NE(root, nullptr);
             stepSeconds(0.3f);
+            ASSERT_EQ(root->getNumberOfRunningActions(), 0u) << "grown in";
+            watchClosing(root);
             if (std::string(how) == "back key") {
                 EXPECT_TRUE(UiManager::EscCloseUI());
             } else {
@@ -185,6 +234,12 @@ TEST_F(ThanksPromptsTest, CloseBackAndTheBackKeyCloseThePromptWithItsOneClosePos
             EXPECT_EQ(UiManager::getUiCount(), 0);
             EXPECT_EQ(events().size(), static_cast<size_t>(++closes));
             EXPECT_EQ(taps(), std::string(how) == "back key" ? 0 : 1);
+            // Close sounds its tap before it asks to close, "MainScene_Button" once the closing has begun.
+            const std::vector<bool> closing = std::string(how) == "Close_Button" ? std::vector<bool>{false}
+                                              : std::string(how) == "MainScene_Button"
+                                                  ? std::vector<bool>{true}
+                                                  : std::vector<bool>{};
+            EXPECT_EQ(closingAtSounds(), closing);
         }
     }
     EXPECT_EQ(store()->nextSceneId, 0) << "closing starts nothing";
@@ -200,7 +255,7 @@ TEST_F(ThanksActivityPromptTest, ShowsThePacksPicturesByLanguageAndAsksForTheBou
                                           {"money": 30, "diamond": 300, "extra": 50, "Lottery": 5}])");
     start();
     answerReports();
-    m_host->answer(CallJavaHelper::kGameUseClass, "isNetworkAvalible", "()Z", HostValue(true));
+    online(true);
     struct Language {
         int index;
         const char* title;
@@ -246,16 +301,32 @@ TEST_F(ThanksActivityPromptTest, ShowsThePacksPicturesByLanguageAndAsksForTheBou
     // The third pack's buy button: pay index 28; the view stays.
     Node* third = UiManager::GetChildByName(root, "ItemBg_Image3");
     Node* thirdBuy = UiManager::GetChildByName(third, "Recharge_Button");
+    AudioEngine::clearCalls();
     tapAt(thirdBuy);
-    m_host->answer(CallJavaHelper::kGameUseClass, "isNetworkAvalible", "()Z", HostValue(false));
+    EXPECT_EQ(hostInts("pay"), std::vector<int>{28});
+    EXPECT_EQ(taps(), 1);
+    // Offline: the floating "text985" prompt and nothing asked.
+    online(false);
+    m_host->clearCalls();
     tapAt(thirdBuy);
+    EXPECT_EQ(hostInts("pay"), std::vector<int>{});
+    EXPECT_EQ(wavePrompts("text985"), 1);
     EXPECT_EQ(UiManager::getUiCount(), 1);
 
     // Its close: interstitial 7, then the two posts in order.
     record({"Event_UICloseShowAd", "Event_ShowShopMenu"});
+    std::vector<size_t> postsBeforeInterstitial;
+    m_host->on(CallJavaHelper::kGameUseClass, "showInterstitial", "(I)V",
+               [this, &postsBeforeInterstitial](const HostArgs&) {
+                   postsBeforeInterstitial.push_back(events().size());
+                   return HostValue();
+               });
     m_host->clearCalls();
     tapWidget("Close_Button");
     stepSeconds(0.5f);
+    EXPECT_EQ(UiManager::getUiCount(), 0);
+    EXPECT_EQ(hostInts("showInterstitial"), std::vector<int>{7});
+    EXPECT_EQ(postsBeforeInterstitial, std::vector<size_t>{0}) << "the interstitial is asked for first";
     EXPECT_EQ(events(), (std::vector<std::string>{"Event_UICloseShowAd", "Event_ShowShopMenu"}));
 }
 
