@@ -1,7 +1,6 @@
 #include "Shop.h"
 #include "shops/Pizza/PizzaParts.h"
 #include "shops/Shops.h"
-#include "shops/StandIn.h"
 
 namespace sample_tree {
 
@@ -9,10 +8,9 @@ int pizzaFoodText(const Shop& shop, int foodId) {
     return shop.textBlock() + foodId - 1190;
 }
 
-// The chapters are still the stand-in's, of its own foods and station.
 void describePizza(Shop& shop) {
     describePizzaScene(shop);
-    standInRows(shop);
+    describePizzaChapters(shop);
     shop.music(90.0);
     describePizzaShelf(shop);
     describePizzaPlates(shop);

@@ -6,6 +6,7 @@ class Shop;
 
 // The pizza restaurant's scene and machines, one file each.
 void describePizzaScene(Shop& shop);     // the level's layout, where each machine stands, the trash
+void describePizzaChapters(Shop& shop);  // the levels, their waves, orders and unlocks, the first tutorial
 void describePizzaShelf(Shop& shop);     // the supply shelf, its nine foods and their locks
 void describePizzaPlates(Shop& shop);    // the two plates, the dough base, the raw, burnt and baked pizzas
 void describePizzaKeepHot(Shop& shop);   // the keep-warm tray
