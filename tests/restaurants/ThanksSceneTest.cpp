@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -39,10 +41,9 @@ constexpr const char* kSettlement = "ThanksSettlementView/ThanksSettlementView.c
 
 }  // namespace
 
-// The Thanksgiving scene with its members open to the tests and doubles of the machines that have not joined
-// it, after the shelf and the plates: frying pan, juice dispenser, keep-warm tray and oven, each under its
-// anchor. A test states each double's make before the level is built (none: that machine is absent). The
-// tray takes drops after the plates, never its own foods.
+// The Thanksgiving scene with its members open to the tests and doubles in place of its frying pan, juice
+// dispenser, keep-warm tray and oven, each under its anchor. A test states each double's make before the
+// level is built (none: that machine is absent). The tray takes drops after the plates, never its own foods.
 class TestThanksScene : public OpenStationScene<ThanksScene> {
 public:
     static std::map<int, std::function<MachineDouble*()>> s_doubles;
@@ -50,6 +51,14 @@ public:
     static Scene* make(const std::string& /*layoutPath*/) { return createEventScene<TestThanksScene>(); }
 
     TestThanksScene() {
+        // The doubles stand in for the scene's own pan, juice, tray and oven.
+        auto& machines = m_tables.machines;
+        machines.erase(std::remove_if(machines.begin(), machines.end(),
+                                      [](const Machine& row) {
+                                          return row.mapKind == kFrypan || row.mapKind == kJuice ||
+                                                 row.mapKind == kTray || row.mapKind == kOven;
+                                      }),
+                       machines.end());
         const struct {
             const char* node;
             int kind;

@@ -2,6 +2,10 @@
 
 #include "engine/base/Log.h"
 #include "events/thanksgiving/ThsAccessories.h"
+#include "events/thanksgiving/ThsFrypan.h"
+#include "events/thanksgiving/ThsJuice.h"
+#include "events/thanksgiving/ThsKeepHot.h"
+#include "events/thanksgiving/ThsOven.h"
 #include "events/thanksgiving/ThsSlaver.h"
 #include "host/SDKManager.h"
 #include "level/DragMaterialType.h"
@@ -15,12 +19,14 @@ constexpr int kind(DragMaterialType type) {
 }
 constexpr int kShelf = kind(DragMaterialType::ThsAccessories);
 constexpr int kFrypan = kind(DragMaterialType::ThsFrypan);
+constexpr int kJuice = kind(DragMaterialType::ThsJuice);
+constexpr int kTray = kind(DragMaterialType::ThsKeepHot);
 constexpr int kOven = kind(DragMaterialType::ThsOven);
 constexpr int kPlates = kind(DragMaterialType::ThsSlaver);
 
-constexpr int kFrypanEquipment = 2072;
+constexpr int kFrypanEquipment = ThsFrypan::kEquipment;
 constexpr int kPlatesEquipment = 2073;
-constexpr int kOvenEquipment = 2074;
+constexpr int kOvenEquipment = ThsOven::kEquipment;
 
 constexpr int kAny = GuideGate::kAny;
 
@@ -67,7 +73,21 @@ ThanksScene::ThanksScene() : EventScene(thanksgivingRules()) {
                                [this] { return ThsAccessories::create(m_nshopid, m_nchapterid); }),
         mapped<ThsSlaver>(m_pslaver, "ThsSlaver_Node", kPlates,
                           [this] { return ThsSlaver::create(m_nshopid, m_nchapterid, kPlatesEquipment); }),
+        mapped<ThsFrypan>(m_pfrypan, "ThsFrypan_Node", kFrypan,
+                          [this] { return ThsFrypan::create(m_nshopid, m_nchapterid, kFrypanEquipment); }),
+        mapped<ThsJuice>(m_pjuice, "ThsJuice_Node", kJuice,
+                         [this] { return ThsJuice::create(m_nshopid, m_nchapterid, ThsJuice::kEquipment); }),
+        mapped<ThsKeepHot>(
+            m_pkeephot, "ThsKeepHot_Node", kTray,
+            [this] { return ThsKeepHot::create(m_nshopid, m_nchapterid, ThsKeepHot::kEquipment); }),
+        mapped<ThsOven>(m_poven, "ThsOven_Node", kOven,
+                        [this] { return ThsOven::create(m_nshopid, m_nchapterid, kOvenEquipment); }),
     };
+    t.selfRunning = {[this] {
+        if (!m_pjuice) return;
+        for (size_t cup = 0; cup < m_pjuice->getOperateAnivec()->size(); ++cup)
+            m_pjuice->activeMachine(static_cast<int>(cup));
+    }};
     t.routes = {{kFrypanEquipment, [this](int foodId) { routeTo(kFrypan, foodId); }},
                 {kOvenEquipment, [this](int foodId) { routeTo(kOven, foodId); }}};
     for (const auto& row : kTouchOrder) {
@@ -85,8 +105,14 @@ ThanksScene::ThanksScene() : EventScene(thanksgivingRules()) {
         return m_pslaver->addMaterial(m_nshopid, foodId, plate);
     };
     m_slavertarget.refusesOwnDrags = true;
+    m_traytarget.kind = kTray;
+    m_traytarget.add = [this](int foodId, int slot) {
+        return m_pkeephot->addMaterial(m_nshopid, foodId, slot);
+    };
+    m_traytarget.refusesOwnDrags = true;
     t.targets = {
-        [this](const Vec2& point, ImageView* image) { return touchendcheckThsSlaver(point, image); }};
+        [this](const Vec2& point, ImageView* image) { return touchendcheckThsSlaver(point, image); },
+        [this](const Vec2& point, ImageView* image) { return touchendcheckThsKeepHot(point, image); }};
     t.lid = {"ths6.png", "ths5.png"};
     t.pickGate = {{"Gt13_1_2", kAny, 1207, "Gt13_1_3"},  {"Gt13_1_7", kAny, 1210, nullptr},
                   {"Gt13_1_9", kAny, 1207, "Gt13_1_10"}, {"Gt13_1_12", kAny, 1209, nullptr},
@@ -103,11 +129,16 @@ bool ThanksScene::touchendcheckThsSlaver(const Vec2& point, ImageView* image) {
     return dropOnList(m_slavertarget, point, image);
 }
 
+bool ThanksScene::touchendcheckThsKeepHot(const Vec2& point, ImageView* image) {
+    return m_pkeephot && dropOnList(m_traytarget, point, image);
+}
+
 void ThanksScene::routeTo(int kind, int foodId) {
-    if (!mappedMachine(kind)) {
+    PicturePan* machine = kind == kFrypan ? static_cast<PicturePan*>(m_pfrypan) : m_poven;
+    if (!machine) {
         Log::warn("Level", "%s: food %d for drag kind %d has no machine to go to; ignored", kClassName,
                   foodId, kind);
         return;
     }
-    // The pan's and the oven's own addMaterial join here with those machines.
+    machine->addMaterial(m_nshopid, foodId);
 }
