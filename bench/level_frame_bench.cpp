@@ -1,10 +1,10 @@
-// One frame of the hamburger restaurant's level (and of the seafood, pasta and cake restaurants' and the
-// bar's, below) at its busiest, built from the sample tree by the scene factory: four customers waiting at
-// the four seats, four coin piles waiting, every machine at its top level with every slot in use (four
-// patties in the pan, the keep-warm tray's three slots, four plates, both baskets of chips and of chicken
-// frying, both finished-food trays full) and the three cola pourers pouring. The frame is the director's
-// step: the level's tick, the customers' and machines' ticks, the actions and the frame's touch-free
-// dispatch.
+// One frame of the hamburger restaurant's level (and of the seafood, pasta and cake restaurants', the
+// bar's and the Thanksgiving event's, below) at its busiest, built from the sample tree by the scene factory:
+// four customers waiting at the four seats, four coin piles waiting, every machine at its top level with
+// every slot in use (four patties in the pan, the keep-warm tray's three slots, four plates, both baskets of
+// chips and of chicken frying, both finished-food trays full) and the three cola pourers pouring. The frame
+// is the director's step: the level's tick, the customers' and machines' ticks, the actions and the frame's
+// touch-free dispatch.
 //
 // The copies argument puts that many busy levels side by side in one scene (the first from the scene
 // factory, the others made the same way and added beside it). A frame's work should grow with what is on
@@ -23,6 +23,12 @@
 #include "CpuClock.h"
 #include "PairedRuns.h"
 #include "app/GameSceneManager.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "events/thanksgiving/ThanksScene.h"
+#include "events/thanksgiving/ThsFrypan.h"
+#include "events/thanksgiving/ThsJuice.h"
+#include "events/thanksgiving/ThsKeepHot.h"
+#include "events/thanksgiving/ThsOven.h"
 #include "level/Customer.h"
 #include "level/GameState.h"
 #include "level/LevelEntry.h"
@@ -844,6 +850,125 @@ void BM_CakeFrameAtItsBusiest(benchmark::State& state) {
     state.counters["playing"] = CakeMembers::state(level) == kGameStatePlaying;
 }
 BENCHMARK(BM_CakeFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
+
+// The Thanksgiving level at its busiest, built by the scene factory once the event is entered: every machine
+// at its top level and every food owned, corn in the pan, three turkeys in the oven, the tray's three slots
+// full, the juice cups pouring or full, four customers waiting at the four seats and four coin piles.
+constexpr int kThanks = 13;
+
+struct ThanksMembers : ThanksScene {
+    static int state(ThanksScene* level) { return level->*(&ThanksMembers::m_ngamestate); }
+    static std::vector<Customer*>& customers(ThanksScene* level) {
+        return level->*(&ThanksMembers::m_vcustomer);
+    }
+    static std::vector<VariantMap>& piles(ThanksScene* level) {
+        return level->*(&ThanksMembers::m_vmoneydata);
+    }
+    static ThsFrypan* pan(ThanksScene* level) { return level->*(&ThanksMembers::m_pfrypan); }
+    static ThsOven* oven(ThanksScene* level) { return level->*(&ThanksMembers::m_poven); }
+    static ThsJuice* juice(ThanksScene* level) { return level->*(&ThanksMembers::m_pjuice); }
+    static ThsKeepHot* tray(ThanksScene* level) { return level->*(&ThanksMembers::m_pkeephot); }
+};
+
+class BusyThanks {
+public:
+    BusyThanks() {
+        GlobalData* store = startBenchWorld(m_folder.path());
+        DataManager* data = DataManager::shareDataManager();
+        Director* director = Director::getInstance();
+        ownEverything(store, kThanks, 2, 3);
+        if (!store->enterThanksGivingGame()) return;
+        data->readFromPsdFile(kThanks);
+        Scene* scene = GameSceneManager::getSceneById(kSceneThanksGiving);
+        m_level = dynamic_cast<ThanksScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
+        if (!m_level) return;
+        director->runWithScene(scene);
+        director->step(kFrame);
+        for (int i = 0; i < 600 && ThanksMembers::state(m_level) != kGameStatePlaying; ++i) frame();
+        if (ThanksMembers::state(m_level) != kGameStatePlaying || !ThanksMembers::pan(m_level) ||
+            !ThanksMembers::oven(m_level) || !ThanksMembers::juice(m_level) ||
+            !ThanksMembers::tray(m_level)) {
+            m_level = nullptr;
+            return;
+        }
+        seatAndPay<ThanksMembers>(m_level, [this] { frame(); });
+        for (int slot = 0; slot < 3; ++slot)
+            ThanksMembers::tray(m_level)->addMaterial(kThanks, kFriedCorn, slot);
+        rearm();
+        TaskPool::getInstance()->drain();
+        for (int i = 0; i < 6; ++i) frame();
+    }
+    ~BusyThanks() { endBenchWorld(); }
+    BusyThanks(const BusyThanks&) = delete;
+    BusyThanks& operator=(const BusyThanks&) = delete;
+
+    bool built() const { return m_level != nullptr; }
+    ThanksScene* level() const { return m_level; }
+
+    void frame() { Director::getInstance()->step(kFrame); }
+
+    // What finished since is started again: a burnt food taken out of the pan and the oven and their slots
+    // filled, and a full cup taken so that it pours anew.
+    void rearm() {
+        refill(ThanksMembers::pan(m_level), ThsFrypan::kEquipment, kPanCorn);
+        refill(ThanksMembers::oven(m_level), ThsOven::kEquipment, kRawTurkey);
+        ThsJuice* juice = ThanksMembers::juice(m_level);
+        const auto& cups = *juice->getOperateAnivec();
+        for (size_t cup = 0; cup < cups.size(); ++cup) {
+            if (cups[cup]->getTag() == ThsJuice::kJuice) continue;
+            juice->touchMaterial(static_cast<int>(cup));
+            juice->removeMaterial(static_cast<int>(cup));
+            break;
+        }
+    }
+
+private:
+    static constexpr int kPanCorn = 1208, kFriedCorn = 1209, kRawTurkey = 1214;
+
+    void refill(PicturePan* machine, int equipment, int food) {
+        const VariantList& foods = machine->getMeatData();
+        for (size_t i = 0; i < foods.size(); ++i) {
+            if (foods[i].asMap().at("Materialstatus").asInt() != 2) continue;
+            machine->touchMaterial(static_cast<int>(i));
+            machine->removeMaterial(static_cast<int>(i));
+            break;
+        }
+        for (;;) {
+            const size_t before = machine->getMeatData().size();
+            m_level->MachineAddMaterial(equipment, food);
+            if (machine->getMeatData().size() == before) break;
+        }
+    }
+
+    BenchFolder m_folder{"thanks-frame-bench"};
+    ThanksScene* m_level = nullptr;
+};
+
+// Ten seconds of frames of the busy Thanksgiving level; the counters show every machine still busy.
+void BM_ThanksgivingFrameAtItsBusiest(benchmark::State& state) {
+    BusyThanks world;
+    if (!world.built()) {
+        state.SkipWithError("the Thanksgiving level was not built");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        world.frame();
+        if (++frames % 6 != 0) continue;
+        state.PauseTiming();
+        world.rearm();
+        state.ResumeTiming();
+    }
+    ThanksScene* level = world.level();
+    double waiting = 0;
+    for (const Customer* customer : ThanksMembers::customers(level)) waiting += customer->isWaiting();
+    state.counters["customers_waiting"] = waiting;
+    state.counters["piles"] = static_cast<double>(ThanksMembers::piles(level).size());
+    state.counters["pan"] = static_cast<double>(ThanksMembers::pan(level)->getMeatData().size());
+    state.counters["oven"] = static_cast<double>(ThanksMembers::oven(level)->getMeatData().size());
+    state.counters["playing"] = ThanksMembers::state(level) == kGameStatePlaying;
+}
+BENCHMARK(BM_ThanksgivingFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
 }  // namespace
 
