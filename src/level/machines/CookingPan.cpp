@@ -613,3 +613,4 @@ template class CookingPanOf<ImageSlotLook>;
 template class CookingPanOf<OilPlaceLook>;
 template class CookingPanOf<SkeletonPotLook>;
 template class CookingPanOf<PictureTableLook>;
+template class CookingPanOf<HolderSlotLook>;

@@ -6,6 +6,7 @@
 #include "engine/base/Variant.h"
 #include "engine/base/Vec2.h"
 #include "level/BaseMachine.h"
+#include "level/machines/HolderSlotLook.h"
 #include "level/machines/ImageSlotLook.h"
 #include "level/machines/OilPlaceLook.h"
 #include "level/machines/PictureTableLook.h"

@@ -80,7 +80,10 @@ void describePizzaPlates(Shop& shop) {
                      {0, 0, 0},
                      120,
                      60});
-    shop.row("food", Json::object({{"sid", shop.id()}, {"ID", kRawPizza}, {"did", kPizzaPlates}, {"ct", 2}}));
+    // The raw pizza bakes in the oven ("wt" less the oven's "time"); each dish then burns if it stays.
+    shop.row(
+        "food",
+        Json::object({{"sid", shop.id()}, {"ID", kRawPizza}, {"did", kPizzaOven}, {"ct", 2}, {"wt", 16}}));
     shop.pictureLayout(rawPizza());
     // Burnt in the oven: thrown away, it is priced by what it was made of.
     shop.ingredient({kBurntPizza,
@@ -93,7 +96,12 @@ void describePizzaPlates(Shop& shop) {
                      {0, 0, 0},
                      120,
                      100});
-    for (const Pizza& pizza : kPizzas) plateDish(shop, pizza.id, pizza.foods, kPizzaOven);
+    for (const Pizza& pizza : kPizzas) {
+        shop.row(
+            "food",
+            Json::object({{"sid", shop.id()}, {"ID", pizza.id}, {"did", kPizzaOven}, {"ct", 2}, {"wt", 20}}));
+        plateDish(shop, pizza.id, pizza.foods, 0);
+    }
     for (const char* sound : {"voice/Food_Drop", "voice/Pick_up"}) shop.sound(sound, 0.5);
 }
 
