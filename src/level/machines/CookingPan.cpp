@@ -347,7 +347,9 @@ void CookingPanOf<Look>::updateMeatprocess(float dt) {
         }
         handOn(item);
         if (m_rules.endTickAfterHandOn || endsTick) return;
-        // Going on: the record that moved into this position waits for the next tick.
+        // Going on: the record that moved into this position waits for the next tick, or is counted now
+        // (the unsigned step back wraps and the loop's step brings it to the same position).
+        if (m_rules.handOnTicksNext) --i;
     }
 }
 

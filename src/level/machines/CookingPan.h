@@ -113,6 +113,9 @@ struct PanRules {
     bool statusFromOldStatus = false;
     // A food handed on to another station ends the tick; the records after it count down next tick.
     bool endTickAfterHandOn = true;
+    // Going on after a hand-on, the record that moves into its place counts down in the same tick
+    // (otherwise it waits for the next one).
+    bool handOnTicksNext = false;
     // A raw food's stage change ends the tick as well.
     bool endTickAfterRawStage = false;
     // The bar shows the stored wait and the effects follow the status on every tick (a change shows from

@@ -1,13 +1,11 @@
 #include "level/machines/HolderSlotLook.h"
 
 #include "data/DataManager.h"
-#include "engine/actions/FadeTo.h"
-#include "engine/actions/Repeat.h"
-#include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/ImageView.h"
 #include "level/machines/RetainedNodes.h"
+#include "level/machines/SlotBlink.h"
 #include "level/machines/StationLayout.h"
 
 using namespace engine;
@@ -15,11 +13,6 @@ using namespace engine;
 namespace {
 
 enum Status { kCooking = 0, kCooked = 1, kBurnt = 2 };
-
-constexpr float kBlinkHalf = 0.5f;
-constexpr uint8_t kBlinkDim = 50;
-constexpr uint8_t kBlinkFull = 255;
-constexpr int kBlinkTag = 0x68b1;
 
 }  // namespace
 
@@ -105,13 +98,5 @@ void HolderSlotLook::emptied(int slot) {
 }
 
 void HolderSlotLook::blink(int slot, bool on) {
-    ImageView* bake = mark(slot);
-    bake->stopActionByTag(kBlinkTag);
-    bake->setOpacity(kBlinkFull);
-    bake->setVisible(on);
-    if (!on) return;
-    Action* action = RepeatForever::create(
-        Sequence::create(FadeTo::create(kBlinkHalf, kBlinkDim), FadeTo::create(kBlinkHalf, kBlinkFull)));
-    action->setTag(kBlinkTag);
-    bake->runAction(action);
+    SlotBlink::set(mark(slot), on);
 }

@@ -5,7 +5,10 @@
 #include "level/machines/StationGuide.h"
 
 PicturePan::PicturePan(PanRules rules, TableLook look, std::string quickStep)
-    : MaterialPan(std::move(rules), PictureTableLook(std::move(look))), m_quickstep(std::move(quickStep)) {}
+    : PicturePan(std::move(rules), std::move(look), std::vector<std::string>{std::move(quickStep)}) {}
+
+PicturePan::PicturePan(PanRules rules, TableLook look, std::vector<std::string> quickSteps)
+    : MaterialPan(std::move(rules), PictureTableLook(std::move(look))), m_quicksteps(std::move(quickSteps)) {}
 
 PanRules PicturePan::sharedRules(const std::string& layout) {
     PanRules rules;
@@ -54,5 +57,5 @@ int PicturePan::getMachineFreeindex() const {
 }
 
 float PicturePan::getGuideTime(float seconds) const {
-    return seconds != 0.0f && StationGuide::standsAtAny({m_quickstep}) ? 1.0f : -1.0f;
+    return seconds != 0.0f && StationGuide::standsAtAny(m_quicksteps) ? 1.0f : -1.0f;
 }

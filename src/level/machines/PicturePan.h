@@ -23,8 +23,8 @@ public:
     void updateMaterialprocess(float dt) { updateMeatprocess(dt); }
     // The lowest slot whose picture is tagged -1, usable or not; -1 when none.
     int getMachineFreeindex() const;
-    // What the tutorial makes of a stage wait: 1 s at the pan's quick step for a wait that is not 0, else
-    // -1.
+    // What the tutorial makes of a stage wait: 1 s at one of the pan's quick steps for a wait that is not
+    // 0, else -1.
     float getGuideTime(float seconds) const;
 
     // The rules these pans share: a slot record of "materialid" and "Materialstatus", three slots whose bars
@@ -35,9 +35,10 @@ public:
 
 protected:
     PicturePan(PanRules rules, TableLook look, std::string quickStep);
+    PicturePan(PanRules rules, TableLook look, std::vector<std::string> quickSteps);
 
 private:
-    std::string m_quickstep;
+    std::vector<std::string> m_quicksteps;
     // The item hit panels as the interface's node list, refreshed on each ask.
     std::vector<engine::Node*> m_vcollisionnode;
 };

@@ -17,8 +17,10 @@ struct SlotLightNames {
     std::string effect = "Effect_Node%d";
     std::string idlePicture;
     std::string donePicture;
+    // Only the glow: the slot has no lamp and no effect node.
+    bool glowOnly = false;
 
-    bool empty() const { return idlePicture.empty(); }
+    bool empty() const { return idlePicture.empty() && !glowOnly; }
 };
 
 class SlotLights {
@@ -29,7 +31,7 @@ public:
     SlotLights& operator=(const SlotLights&) = delete;
     ~SlotLights();
 
-    // The slot's lamp (idle) and hidden glow and effect; false when a node is missing.
+    // The slot's lamp (idle) and hidden glow and effect, or only the glow; false when a node is missing.
     bool build(engine::Node* root, int slot, int shopId);
     // A raw food arrived: the glow blinks, the lamp idle.
     void baking(int slot);
@@ -38,7 +40,10 @@ public:
     // Burnt: the lamp idle again.
     void burnt(int slot);
 
-    engine::ImageView* lamp(int slot) const { return m_vlamp[static_cast<size_t>(slot)]; }
+    // Null without lamps.
+    engine::ImageView* lamp(int slot) const {
+        return m_vlamp.empty() ? nullptr : m_vlamp[static_cast<size_t>(slot)];
+    }
     engine::ImageView* glow(int slot) const { return m_vglow[static_cast<size_t>(slot)]; }
 
 private:

@@ -10,6 +10,8 @@ void describeChristmas(Shop& shop) {
     describeChristmasRoasts(shop);
     describeChristmasPlates(shop);
     describeCandyMachine(shop);
+    describeChristmasOven(shop);
+    describeChristmasRedWine(shop);
 }
 
 }  // namespace sample_tree
