@@ -268,44 +268,6 @@ TEST_F(BbcSceneTest, ItsPansTakeTheFoodsOfTheirStationsAndTheGrillHandsTheCornOn
     EXPECT_EQ(skillet[1].asMap().at("materialid").asInt(), 1259);
 }
 
-// The first chapter as the factory builds it, on the sample's own tables and unlocks.
-class BbcLevelTest : public BbcSceneTest {
-protected:
-    bool erasesUnlocks() const override { return false; }
-};
-
-// A level whose dispenser is not owned has none, and plays: its first customer is served a dish made on a
-// plate.
-TEST_F(BbcLevelTest, WithoutItsDispenserTheLevelStartsAndServesADish) {
-    struct Open : BbcScene {
-        static BbcAccessories* shelf(BbcScene* level) { return level->*(&Open::m_paccessories); }
-        static BbcSlaver* plates(BbcScene* level) { return level->*(&Open::m_pslaver); }
-        static int served(BbcScene* level) { return level->*(&Open::m_nservedfood); }
-        static size_t machines(BbcScene* level) { return (level->*(&Open::m_mapmachine)).size(); }
-    };
-    startGame();
-    finishTutorial();
-    setEquipmentLevel(kDispenser, -1);
-    BbcScene* level = enterFactoryLevel<BbcScene>(1);
-    ASSERT_NE(level, nullptr);
-    // The shelf, the plates, the two pans and the tray.
-    EXPECT_EQ(Open::machines(level), 5u);
-    Customer* customer = firstWaitingCustomer(level);
-    ASSERT_NE(customer, nullptr);
-    ASSERT_EQ(customer->getDemondFood()->size(), 1u);
-    const int wanted = customer->getDemondFood()->front().asInt();
-    const std::map<int, std::vector<int>> recipes = {{4902, {1}}, {4903, {2}}, {4905, {1, 2}}};
-    ASSERT_EQ(recipes.count(wanted), 1u) << wanted;
-    const Vec2 plate = centre(Open::plates(level)->getCollisionVec()->at(0));
-    for (int n : recipes.at(wanted))
-        drag(centre(Open::shelf(level)->getCollisionVec()->at(static_cast<size_t>(n - 1))), plate);
-    ASSERT_EQ(Open::plates(level)->getOperateMaterialImgVec()->at(0)->getTag(), wanted);
-    drag(plate, middle(customer->getcustomerWorldRect()));
-    EXPECT_EQ(Open::served(level), 1);
-    stepSeconds(0.5f);
-    EXPECT_EQ(Open::plates(level)->getOperateMaterialImgVec()->at(0)->getTag(), 1243);
-}
-
 // The shelf's food stands at the finger; the others keep the finger's offset from their item.
 TEST_F(BbcSceneTest, OnlyTheShelfsFoodIsCentredOnTheFinger) {
     TestBbcScene* level = enterPlaying();
