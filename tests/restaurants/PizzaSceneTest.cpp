@@ -17,6 +17,7 @@
 #include "restaurants/pizza/PizzaAccessories.h"
 #include "restaurants/pizza/PizzaColaMachine.h"
 #include "restaurants/pizza/PizzaKeepHot.h"
+#include "restaurants/pizza/PizzaOven.h"
 #include "restaurants/pizza/PizzaScene.h"
 #include "restaurants/pizza/PizzaSlaver.h"
 #include "restaurants/pizza/PlateOven.h"
@@ -68,17 +69,19 @@ VariantList listOf(const std::vector<int>& ids) {
 
 }  // namespace
 
-// The pizza scene with its members open to the tests and, unless a test takes it away, the oven's double
-// under its anchor: the burnt pizza on its one item, made of the base and the ham.
+// The pizza scene with its members open to the tests and, unless a test takes it away or asks for the real
+// oven, the oven's double in the oven's row: the burnt pizza on its one item, made of the base and the ham.
 class TestPizzaScene : public OpenStationScene<PizzaScene> {
 public:
     static bool s_withOven;
+    static bool s_realOven;
 
     static Scene* createSceneWithfile(const std::string& layoutPath) {
         return createLevelScene<TestPizzaScene>(layoutPath);
     }
 
     TestPizzaScene() {
+        if (s_realOven) return;
         Machine row = mapped<OvenDouble>(m_oven, "PizzaOven_Node", kOven, [] {
             if (!s_withOven) return static_cast<OvenDouble*>(nullptr);
             OvenDouble* oven = OvenDouble::create();
@@ -91,7 +94,8 @@ public:
             keep(made);
             m_poven = m_oven;
         };
-        m_tables.machines.insert(m_tables.machines.begin(), row);
+        for (Machine& machine : m_tables.machines)
+            if (machine.mapKind == kOven) machine = row;
     }
 
     OvenDouble* oven() const { return m_oven; }
@@ -108,11 +112,12 @@ private:
 };
 
 bool TestPizzaScene::s_withOven = true;
+bool TestPizzaScene::s_realOven = false;
 
 // The pizza scene on the sample tree: chapter 1 of shop 9, its level rows without "unlock" lists, every
-// food and machine of the shop owned at level 1 (both plates and three tray slots open); a tutorial of
-// chapter 1 whose steps include "Gt9_1_7_1" and "Gt9_1_8", each sub-step's rectangle the whole screen; no
-// customer comes.
+// food and machine of the shop owned at level 1 (both plates, two oven slots and three tray slots open); a
+// tutorial of chapter 1 whose steps include "Gt9_1_7_1" and "Gt9_1_8", each sub-step's rectangle the whole
+// screen; no customer comes.
 class PizzaSceneTest : public RestaurantSceneFixture {
 protected:
     PizzaSceneTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
@@ -128,11 +133,12 @@ protected:
                 R"(", "type": 0, "pause": 0, "lock": 0, "rectx": 0, "recty": 0, "rectwidth": 1664, "rectheight": 768})";
         addTableRows("guide", R"({"mainstep": 901, "sid": 9, "lv": 1, "substep": [)" + steps + "]}");
         TestPizzaScene::s_withOven = true;
+        TestPizzaScene::s_realOven = false;
     }
 
     TestPizzaScene* enterPlaying(bool guided = false) {
         std::map<int, int> levels;
-        for (int id : {2066, 2068}) levels[id] = 1;
+        for (int id : {2066, 2067, 2068}) levels[id] = 1;
         TestPizzaScene* level = RestaurantSceneFixture::enterPlaying<TestPizzaScene>(
             &TestPizzaScene::createSceneWithfile, levels, guided);
         m_guideKeys.clear();
@@ -389,4 +395,55 @@ TEST_F(PizzaSceneTest, PlayStartsEveryColaTapUnderTheTutorialAndAFullCupIsTheFir
     EXPECT_TRUE(cups[0]->isVisible());
     EXPECT_EQ(cups[0]->getTag(), 1191);
     EXPECT_EQ(cups[0]->getCurrent(0)->getAnimationName(), "daiji");
+}
+
+// With the real oven: a carried plate opens the first free door and a fly-back closes it; a plate thrown
+// away leaves it open; a plate dropped on the oven goes in, its door closes on the pizza, the plate starts
+// again and the next carried plate opens the next free door.
+TEST_F(PizzaSceneTest, TheRealOvensFreeDoorOpensWhileAPlateIsCarried) {
+    TestPizzaScene::s_realOven = true;
+    TestPizzaScene* level = enterPlaying();
+    ASSERT_NE(level, nullptr);
+    auto* oven = dynamic_cast<PizzaOven*>(level->m_poven);
+    ASSERT_NE(oven, nullptr);
+    EXPECT_EQ(level->m_mapmachine.at("53"), oven);
+    const SlotDoors& doors = oven->look().doors();
+    auto isOpen = [&](int slot) {
+        return doors.openDoor(slot)->isVisible() && !doors.closedDoor(slot)->isVisible();
+    };
+    auto isClosed = [&](int slot) {
+        return !doors.openDoor(slot)->isVisible() && doors.closedDoor(slot)->isVisible();
+    };
+    EXPECT_TRUE(isClosed(0));
+
+    ASSERT_TRUE(level->m_pslaver->addMaterial(kShop, 1198, 0));
+    touchBegan(plate(level, 0));
+    ASSERT_EQ(dragged(level), kRaw);
+    EXPECT_TRUE(isOpen(0));
+    touchEnded(kNowhere);
+    EXPECT_TRUE(isClosed(0));
+    stepSeconds(1.0f);
+
+    touchBegan(plate(level, 0));
+    touchMoved(trash(level));
+    touchEnded(trash(level));
+    EXPECT_EQ(list(level, 0), std::vector<int>{PizzaSlaver::kBase});
+    EXPECT_TRUE(isOpen(0)) << "a plate thrown away leaves the door open";
+    stepSeconds(1.0f);
+
+    ASSERT_TRUE(level->m_pslaver->addMaterial(kShop, 1198, 0));
+    touchBegan(plate(level, 0));
+    touchEnded(centre(oven->getCollision()));
+    ASSERT_EQ(oven->getMeatData().size(), 1u);
+    EXPECT_EQ(oven->getMaterialVec(0), listOf({PizzaSlaver::kBase, 1198}));
+    EXPECT_TRUE(isClosed(0));
+    EXPECT_EQ(list(level, 0), std::vector<int>{PizzaSlaver::kBase});
+    EXPECT_EQ(level->m_pdragpanel->getChildren().size(), 0u);
+
+    ASSERT_TRUE(level->m_pslaver->addMaterial(kShop, 1198, 1));
+    touchBegan(plate(level, 1));
+    EXPECT_TRUE(isOpen(1));
+    EXPECT_TRUE(isClosed(0));
+    touchEnded(kNowhere);
+    EXPECT_TRUE(isClosed(1));
 }

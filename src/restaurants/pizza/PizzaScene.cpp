@@ -10,6 +10,7 @@
 #include "restaurants/pizza/PizzaAccessories.h"
 #include "restaurants/pizza/PizzaColaMachine.h"
 #include "restaurants/pizza/PizzaKeepHot.h"
+#include "restaurants/pizza/PizzaOven.h"
 #include "restaurants/pizza/PizzaSlaver.h"
 #include "restaurants/pizza/PlateOven.h"
 #include "ui/CommonMethod.h"
@@ -53,6 +54,7 @@ PizzaScene::PizzaScene() {
         mapped<PizzaColaMachine>(
             m_pcolamachine, "PizzaColaMachine_Node", kColaTaps,
             [this] { return PizzaColaMachine::create(m_nshopid, m_nchapterid, kColaEquipment); }),
+        ovenRow(),
         mapped<PizzaKeepHot>(
             m_pkeephot, "PizzaKeepHot_Node", kTray,
             [this] { return PizzaKeepHot::create(m_nshopid, m_nchapterid, kTrayEquipment); }),
@@ -128,6 +130,19 @@ PizzaScene::PizzaScene() {
     m_traytarget.add = [this](int foodId, int slot) {
         return m_pkeephot->addMaterial(m_nshopid, foodId, slot);
     };
+}
+
+StationScene::Machine PizzaScene::ovenRow() {
+    Machine row;
+    row.node = "PizzaOven_Node";
+    row.mapKind = kOven;
+    // Not owned, there is no oven: nothing to build, nothing to log.
+    row.equipment = PizzaOven::kEquipment;
+    row.create = [this] {
+        return static_cast<Node*>(PizzaOven::create(m_nshopid, m_nchapterid, PizzaOven::kEquipment));
+    };
+    row.keep = [this](Node* made) { m_poven = static_cast<PizzaOven*>(made); };
+    return row;
 }
 
 void PizzaScene::touchimgfalling() {

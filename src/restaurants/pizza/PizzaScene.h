@@ -25,8 +25,7 @@ class PlateOven;
 // customers, the plates, the oven (only a carried plate), the tray (only a food from the oven), then the
 // trash: a raw or burnt pizza costs half its contents' price (the plate's or the oven slot's; 4 when they
 // cost nothing), any other food half its own. No food is routed to a machine. When play begins every cola
-// tap starts to pour. The cola taps, the shelf, the plates and the tray are its machines so far; the oven
-// is asked through PlateOven once it joins.
+// tap starts to pour. The oven, made only while it is owned, is asked through PlateOven.
 //
 // Engine thread only.
 class PizzaScene : public StationScene {
@@ -65,6 +64,9 @@ protected:
     PizzaKeepHot* m_pkeephot = nullptr;
     PizzaAccessories* m_paccessories = nullptr;
     PizzaSlaver* m_pslaver = nullptr;
+
+    // The oven's machine row: made only while it is owned, asked through PlateOven.
+    Machine ovenRow();
 
 private:
     // What a raw or burnt pizza thrown away was made of: the oven slot's or the plate's list it was dragged
