@@ -134,5 +134,5 @@ private:
     engine::ImageView* basePicture() const;
 
     PlateListRules m_rules;
-    const engine::VariantList m_none;
+    const engine::VariantList m_none{};
 };

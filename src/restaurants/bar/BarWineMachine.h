@@ -116,5 +116,5 @@ private:
     engine::Vec2 m_fruitLHome, m_fruitLIn, m_fruitRHome, m_fruitRIn, m_coverHome, m_coverLifted,
         m_coverClosed;
     std::vector<engine::VariantList> m_vmaterial;
-    const engine::VariantList m_none;
+    const engine::VariantList m_none{};
 };
