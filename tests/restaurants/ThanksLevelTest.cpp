@@ -72,6 +72,9 @@ protected:
 
 TEST_F(ThanksLevelTest, AWholeLevelIsPlayedFromTheEventsEntryAndBookedInTheSave) {
     GlobalData* store = startGame();
+    // Played untutored: the first chapter's guide is the desktop run's.
+    ASSERT_NE(store->getGuideDataById(kThanks, 1), nullptr);
+    store->getGuideDataById(kThanks, 1)->at("status") = 1;
     const int goldBefore = playerGold();
     const std::string coupons = "select CornCouponcount from userdata";
     const int couponsBefore = std::stoi(saveValue(coupons));
