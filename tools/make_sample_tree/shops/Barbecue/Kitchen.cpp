@@ -1,27 +1,17 @@
-#include <optional>
-#include <string>
+#include <vector>
 
 #include "Shop.h"
 #include "shops/Barbecue/BarbecueParts.h"
+#include "shops/KitchenRows.h"
 
 namespace sample_tree {
 
 namespace {
 
-struct Food {
-    int id;
-    const char* name;
-    const char* chinese;
-    int station;
-    int touch;
-    std::optional<int> wait;
-    int next;
-};
-
 // The wine the dispenser pours and the glass its full cup carries; the grill pan's and the skillet's
 // stages from the raw meat a shelf tap puts in to the burnt one; a corn cob seared on the grill pan and
 // handed on to the skillet, where it is buttered and burns.
-const Food kFoods[] = {
+const std::vector<KitchenFood> kFoods = {
     {1241, "Red wine", "红酒", kWineMachine, 0, 8, 1242},
     {1242, "Glass of red wine", "一杯红酒", kWineMachine, 2, std::nullopt, -1},
     {1251, "Raw skewer", "生肉串", kGrillPan, 0, 6, kGrilledMeat},
@@ -36,42 +26,16 @@ const Food kFoods[] = {
     {1261, "Burnt corn cob", "烤焦的玉米棒", kSkillet, 2, std::nullopt, -1},
 };
 
-Shop::Equipment machine(const Shop& shop, int id, const char* name, const char* chinese, int text,
-                        const int (&slots)[3]) {
-    Shop::Equipment equipment;
-    equipment.id = id;
-    equipment.name = name;
-    equipment.chinese = chinese;
-    equipment.text = shop.textBlock() + kMachineTexts + text;
-    for (int level = 0; level < 3; ++level)
-        equipment.levels.push_back({level, slots[level], 800 * level, 3 * level, 20 * level});
-    return equipment;
-}
-
 }  // namespace
 
 void describeBarbecueKitchen(Shop& shop) {
-    for (const Food& food : kFoods) {
-        const std::string picture = "bbc" + std::to_string(food.id) + ".png";
-        Shop::Ingredient row = {food.id,
-                                food.name,
-                                foodText(shop, food.id),
-                                food.chinese,
-                                food.station,
-                                food.touch,
-                                {picture},
-                                {5, 6, 7},
-                                80,
-                                60};
-        row.wait = food.wait;
-        row.next = food.next;
-        shop.ingredient(row);
-    }
-    shop.equipment(machine(shop, kWineMachine, "Wine dispenser", "红酒机", 2, {1, 2, 3}));
-    shop.equipment(machine(shop, kGrillPan, "Grill pan", "烤盘", 3, {2, 3, 4}));
-    shop.equipment(machine(shop, kSkillet, "Skillet", "平底锅", 4, {2, 3, 4}));
+    kitchenFoods(shop, kFoods, "bbc", foodText, 80, 60);
+    shop.equipment(
+        kitchenMachine(shop, kWineMachine, "Wine dispenser", "红酒机", kMachineTexts + 2, {1, 2, 3}));
+    shop.equipment(kitchenMachine(shop, kGrillPan, "Grill pan", "烤盘", kMachineTexts + 3, {2, 3, 4}));
+    shop.equipment(kitchenMachine(shop, kSkillet, "Skillet", "平底锅", kMachineTexts + 4, {2, 3, 4}));
     // The tray keeps the pans' finished meat warm.
-    shop.equipment(machine(shop, kKeepHot, "Keep-warm tray", "保温盘", 5, {1, 2, 3}),
+    shop.equipment(kitchenMachine(shop, kKeepHot, "Keep-warm tray", "保温盘", kMachineTexts + 5, {1, 2, 3}),
                    {kGrilledMeat, kFriedMeat});
 }
 
