@@ -114,6 +114,8 @@ void PourCycle::pour() {
 
 bool PourCycle::startPour(TrackEntry* entry) {
     if (!isPour(m_rules, entry)) return false;
+    // A pour that replaced one still running: the old pour's sound goes with it instead of playing on.
+    MachineSounds::stop(m_naudioid);
     m_pcup->setTag(m_nfood);
     m_pcup->setVisible(true);
     m_pflow->setVisible(true);

@@ -111,7 +111,7 @@ public:
     // The stream runs and the cup starts its "play".
     void pour();
     // The cup's start listener: for "play", the cup takes the poured food's tag, cup and stream show and
-    // the pouring sound starts. False for any other animation.
+    // the pouring sound starts (a sound of a pour it replaces stops). False for any other animation.
     bool startPour(engine::TrackEntry* entry);
     // The cup's complete listener: for "play", the pouring sound stops, the full sound plays, the cup rests
     // full ("daiji") with the full cup's food as its tag and the stream hides. False for anything else.
