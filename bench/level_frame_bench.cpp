@@ -1,10 +1,10 @@
-// One frame of the hamburger restaurant's level (and of the seafood, pasta and cake restaurants', the
-// bar's and the Thanksgiving event's, below) at its busiest, built from the sample tree by the scene factory:
-// four customers waiting at the four seats, four coin piles waiting, every machine at its top level with
-// every slot in use (four patties in the pan, the keep-warm tray's three slots, four plates, both baskets of
-// chips and of chicken frying, both finished-food trays full) and the three cola pourers pouring. The frame
-// is the director's step: the level's tick, the customers' and machines' ticks, the actions and the frame's
-// touch-free dispatch.
+// One frame of the hamburger restaurant's level (and of the seafood, pasta, cake and barbecue restaurants',
+// the bar's and the Thanksgiving event's, below) at its busiest, built from the sample tree by the scene
+// factory: four customers waiting at the four seats, four coin piles waiting, every machine at its top level
+// with every slot in use (four patties in the pan, the keep-warm tray's three slots, four plates, both
+// baskets of chips and of chicken frying, both finished-food trays full) and the three cola pourers pouring.
+// The frame is the director's step: the level's tick, the customers' and machines' ticks, the actions and the
+// frame's touch-free dispatch.
 //
 // The copies argument puts that many busy levels side by side in one scene (the first from the scene
 // factory, the others made the same way and added beside it). A frame's work should grow with what is on
@@ -24,6 +24,7 @@
 #include "PairedRuns.h"
 #include "app/GameSceneManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/ImageView.h"
 #include "events/thanksgiving/ThanksScene.h"
 #include "events/thanksgiving/ThsFrypan.h"
 #include "events/thanksgiving/ThsJuice.h"
@@ -37,6 +38,12 @@
 #include "restaurants/bar/BarScene.h"
 #include "restaurants/bar/BarSlaver.h"
 #include "restaurants/bar/BarWineMachine.h"
+#include "restaurants/barbecue/BbcFryingPan.h"
+#include "restaurants/barbecue/BbcKeepHot.h"
+#include "restaurants/barbecue/BbcScene.h"
+#include "restaurants/barbecue/BbcSkillet.h"
+#include "restaurants/barbecue/BbcSlaver.h"
+#include "restaurants/barbecue/BbcWineMachine.h"
 #include "restaurants/cake/CakeFryPot.h"
 #include "restaurants/cake/CakeOven.h"
 #include "restaurants/cake/CakeScene.h"
@@ -850,6 +857,135 @@ void BM_CakeFrameAtItsBusiest(benchmark::State& state) {
     state.counters["playing"] = CakeMembers::state(level) == kGameStatePlaying;
 }
 BENCHMARK(BM_CakeFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
+
+// The barbecue restaurant's level at its busiest, built from the sample tree by the scene factory: every
+// machine at its top level and every food owned, the grill pan and the skillet full, the tray's three slots
+// full, a food on every plate, every cup of the dispenser pouring or full, four customers waiting at the
+// four seats and four coin piles.
+constexpr int kBarbecue = 11;
+constexpr int kBarbecueChapter = 3;
+
+struct BbcMembers : BbcScene {
+    static int state(BbcScene* level) { return level->*(&BbcMembers::m_ngamestate); }
+    static std::vector<Customer*>& customers(BbcScene* level) { return level->*(&BbcMembers::m_vcustomer); }
+    static std::vector<VariantMap>& piles(BbcScene* level) { return level->*(&BbcMembers::m_vmoneydata); }
+    static BbcFryingPan* grill(BbcScene* level) { return level->*(&BbcMembers::m_pfryingpan); }
+    static BbcSkillet* skillet(BbcScene* level) { return level->*(&BbcMembers::m_pskillet); }
+    static BbcKeepHot* tray(BbcScene* level) { return level->*(&BbcMembers::m_pkeephot); }
+    static BbcSlaver* plates(BbcScene* level) { return level->*(&BbcMembers::m_pslaver); }
+    static BbcWineMachine* wine(BbcScene* level) { return level->*(&BbcMembers::m_pwinemachine); }
+};
+
+class BusyBarbecue {
+public:
+    BusyBarbecue() {
+        GlobalData* store = startBenchWorld(m_folder.path());
+        DataManager* data = DataManager::shareDataManager();
+        Director* director = Director::getInstance();
+        ownEverything(store, kBarbecue, 2, kBarbecueChapter);
+
+        LevelEntry::selectLevel(kBarbecue, kBarbecueChapter);
+        data->readFromPsdFile(kBarbecue);
+        Scene* scene = GameSceneManager::getGameSceneById(kBarbecue);
+        m_level = dynamic_cast<BbcScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
+        if (!m_level) return;
+        director->runWithScene(scene);
+        director->step(kFrame);
+        for (int i = 0; i < 600 && BbcMembers::state(m_level) != kGameStatePlaying; ++i) frame();
+        if (BbcMembers::state(m_level) != kGameStatePlaying || !BbcMembers::grill(m_level) ||
+            !BbcMembers::skillet(m_level) || !BbcMembers::tray(m_level) || !BbcMembers::wine(m_level)) {
+            m_level = nullptr;
+            return;
+        }
+        seatAndPay<BbcMembers>(m_level, [this] { frame(); });
+        // A food on every plate that can hold one, and every tray slot full.
+        BbcSlaver* plates = BbcMembers::plates(m_level);
+        for (size_t plate = 0; plate < plates->getCollisionVec()->size(); ++plate)
+            if (!plates->addMaterial(kBarbecue, 1245, static_cast<int>(plate)))
+                plates->addMaterial(kBarbecue, 1247, static_cast<int>(plate));
+        BbcKeepHot* tray = BbcMembers::tray(m_level);
+        for (size_t slot = 0; slot < tray->getCollisionVec()->size(); ++slot)
+            tray->addMaterial(kBarbecue, slot % 2 ? 1256 : 1252, static_cast<int>(slot));
+        rearm();
+        TaskPool::getInstance()->drain();
+        for (int i = 0; i < 6; ++i) frame();
+    }
+    ~BusyBarbecue() { endBenchWorld(); }
+    BusyBarbecue(const BusyBarbecue&) = delete;
+    BusyBarbecue& operator=(const BusyBarbecue&) = delete;
+
+    bool built() const { return m_level != nullptr; }
+    BbcScene* level() const { return m_level; }
+
+    void frame() { Director::getInstance()->step(kFrame); }
+
+    // What finished since is started again: a burnt food taken out of each pan and the pans filled with raw
+    // meat, and every full cup served, so that it pours anew.
+    void rearm() {
+        refill(BbcMembers::grill(m_level), BbcFryingPan::kEquipment, 1251);
+        refill(BbcMembers::skillet(m_level), BbcSkillet::kEquipment, 1255);
+        BbcWineMachine* wine = BbcMembers::wine(m_level);
+        for (size_t cup = 0; cup < wine->getOperateAnivec()->size(); ++cup) {
+            if (wine->getOperateAnivec()->at(cup)->getTag() != kGlass) continue;
+            wine->touchMaterial(static_cast<int>(cup));
+            wine->removeMaterial(static_cast<int>(cup));
+        }
+    }
+
+private:
+    static constexpr int kGlass = 1242;
+
+    void refill(PicturePan* pan, int equipment, int raw) {
+        const VariantList& foods = pan->getMeatData();
+        for (size_t i = 0; i < foods.size(); ++i) {
+            if (foods[i].asMap().at("Materialstatus").asInt() != 2) continue;
+            pan->touchMaterial(static_cast<int>(i));
+            pan->removeMaterial(static_cast<int>(i));
+            break;
+        }
+        for (int tries = 0; tries < 6; ++tries) {
+            const size_t before = pan->getMeatData().size();
+            m_level->MachineAddMaterial(equipment, raw);
+            if (pan->getMeatData().size() == before) break;
+        }
+    }
+
+    BenchFolder m_folder{"barbecue-frame-bench"};
+    BbcScene* m_level = nullptr;
+};
+
+// Ten seconds of frames of the busy barbecue level; the counters show every machine still busy.
+void BM_BarbecueFrameAtItsBusiest(benchmark::State& state) {
+    BusyBarbecue world;
+    if (!world.built()) {
+        state.SkipWithError("the barbecue level was not built");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        world.frame();
+        if (++frames % 6 != 0) continue;
+        state.PauseTiming();
+        world.rearm();
+        state.ResumeTiming();
+    }
+    BbcScene* level = world.level();
+    double waiting = 0, pouring = 0, plates = 0, tray = 0;
+    for (const Customer* customer : BbcMembers::customers(level)) waiting += customer->isWaiting();
+    for (const auto* cup : *BbcMembers::wine(level)->getOperateAnivec()) pouring += cup->getTag() == 1241;
+    for (const auto* plate : *BbcMembers::plates(level)->getOperateMaterialImgVec())
+        plates += plate->getTag() > 0;
+    for (const auto* slot : *BbcMembers::tray(level)->getOperateMaterialImgVec()) tray += slot->getTag() > 0;
+    state.counters["customers_waiting"] = waiting;
+    state.counters["piles"] = static_cast<double>(BbcMembers::piles(level).size());
+    state.counters["grill"] = static_cast<double>(BbcMembers::grill(level)->getMeatData().size());
+    state.counters["skillet"] = static_cast<double>(BbcMembers::skillet(level)->getMeatData().size());
+    state.counters["cups_pouring"] = pouring;
+    state.counters["plates_busy"] = plates;
+    state.counters["tray_busy"] = tray;
+    state.counters["playing"] = BbcMembers::state(level) == kGameStatePlaying;
+}
+BENCHMARK(BM_BarbecueFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
 // The Thanksgiving level at its busiest, built by the scene factory once the event is entered: every machine
 // at its top level and every food owned, corn in the pan, three turkeys in the oven, the tray's three slots

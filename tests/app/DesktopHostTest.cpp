@@ -38,8 +38,12 @@ constexpr const char* kReturningToTheMenu =
     "tap shop1\n"
     "wait 3\n";
 
+struct LevelScript;
+
 class DesktopHostTest : public ::testing::Test {
 protected:
+    void playsLevelScript(const LevelScript& l);
+
     void SetUp() override {
         ASSERT_EQ(::access(testing_support::DesktopHostRun::program().c_str(), X_OK), 0)
             << testing_support::DesktopHostRun::program()
@@ -569,18 +573,65 @@ TEST_F(DesktopHostTest, TheFirstLevelScriptPlaysTheTutorialToTheUpgradeScreenAnd
     EXPECT_EQ(value("select interiorrebate from interiordata where shopid = 1 and materialid = 10001"), "0");
 }
 
+// A restaurant's first-level script: its tutorial's keys and the machines its first chapter gives.
+struct LevelScript {
+    const char* script;
+    int shop;
+    const char* scene;
+    int keys;
+    const char* machines;  // the first chapter's, the player's afterwards
+    int owned;
+    std::vector<int> subSteps;  // the steps followed by a sub-step of their own ("Gt4_1_7_1")
+};
+
+// The script plays its tutorial, key by key, to a won settlement booked in the save.
+void DesktopHostTest::playsLevelScript(const LevelScript& l) {
+    SCOPED_TRACE(l.script);
+    const std::string shop = std::to_string(l.shop);
+    std::filesystem::remove_all(m_folder.path() + "data");  // each script plays a first start
+    ASSERT_EQ(runHostWithLog("--script '" SW_SOURCE_DIR "/scripts/" + std::string(l.script) + "'"), 0)
+        << m_err;
+    EXPECT_EQ(missingFrames(), "");
+    std::vector<std::string> lines = {
+        "script level " + shop + " 1", "scene  Scene with " + std::string(l.scene),
+        "GameUse.startLevel(" + shop + ", 1, 0)", "view+  TargetPrompt", "event  Event_TargetPromptClose"};
+    // Every key of the tutorial, in its order, the last one ending it.
+    std::vector<std::string> keys;
+    for (int key = 1; key <= l.keys; ++key) {
+        keys.push_back(std::to_string(key));
+        if (std::count(l.subSteps.begin(), l.subSteps.end(), key)) keys.push_back(std::to_string(key) + "_1");
+    }
+    for (const std::string& key : keys)
+        lines.push_back("event  Event_UpdateGuideData \"Gt" + shop + "_1_" + key + "\"");
+    for (const std::string& line :
+         {std::string("event  Event_GuideOverGame"), "GameUse.finishLevel(" + shop + ", 1)",
+          std::string("GameUse.QZGameWin("), std::string("view+  SettlementView")})
+        lines.push_back(line);
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        at = m_out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << m_out;
+    }
+    EXPECT_EQ(countOf(m_out, "Event_GuideOverGame"), 1u);
+    EXPECT_EQ(countOf(m_out, "event  Event_UpdateGuideData \"Gt" + shop + "_1_"), keys.size());
+    EXPECT_EQ(m_out.find("failLevel"), std::string::npos);
+
+    const std::string save = m_folder.file("data/Save.db");
+    auto value = [&save](const std::string& query) { return testing_support::queryFile(save, query); };
+    const int stars =
+        std::stoi(value("select starlv from chapterdata where shopid = " + shop + " and chapterid = 1"));
+    EXPECT_GE(stars, 1);
+    EXPECT_LE(stars, 3);
+    EXPECT_EQ(value("select status from guidedata where shopid = " + shop + " and chapterid = 1"), "1");
+    EXPECT_EQ(value("select count(*) from equipmentdata where shopid = " + shop + " and materialid in (" +
+                    l.machines + ") and materiallv = 0"),
+              std::to_string(l.owned));
+}
+
 // Each restaurant's first-level script plays its tutorial, key by key, to a won settlement.
 TEST_F(DesktopHostTest, EachRestaurantsLevelScriptPlaysItsTutorialToAWonSettlement) {
-    struct Level {
-        const char* script;
-        int shop;
-        const char* scene;
-        int keys;
-        const char* machines;  // the first chapter's, the player's afterwards
-        int owned;
-        std::vector<int> subSteps;  // the steps followed by a sub-step of their own ("Gt4_1_7_1")
-    };
-    const Level levels[] = {
+    const LevelScript levels[] = {
         {"icecream-level.script", 2, "IceCreamScene", 10, "2012, 2013", 2, {}},
         {"western-level.script", 3, "WesternFoodScene", 18, "2017, 2019, 2020", 3, {}},
         {"sushi-level.script", 4, "SuShiScene", 20, "2027", 1, {7, 12, 17}},
@@ -589,51 +640,13 @@ TEST_F(DesktopHostTest, EachRestaurantsLevelScriptPlaysItsTutorialToAWonSettleme
         {"bar-level.script", 7, "BarScene", 14, "2053, 2055, 2056", 3, {}},
         {"cake-level.script", 8, "CakeScene", 18, "2058, 2059, 2060, 2061", 4, {}},
     };
-    for (const Level& l : levels) {
-        SCOPED_TRACE(l.script);
-        const std::string shop = std::to_string(l.shop);
-        std::filesystem::remove_all(m_folder.path() + "data");  // each script plays a first start
-        ASSERT_EQ(runHostWithLog("--script '" SW_SOURCE_DIR "/scripts/" + std::string(l.script) + "'"), 0)
-            << m_err;
-        EXPECT_EQ(missingFrames(), "");
-        std::vector<std::string> lines = {"script level " + shop + " 1",
-                                          "scene  Scene with " + std::string(l.scene),
-                                          "GameUse.startLevel(" + shop + ", 1, 0)", "view+  TargetPrompt",
-                                          "event  Event_TargetPromptClose"};
-        // Every key of the tutorial, in its order, the last one ending it.
-        std::vector<std::string> keys;
-        for (int key = 1; key <= l.keys; ++key) {
-            keys.push_back(std::to_string(key));
-            if (std::count(l.subSteps.begin(), l.subSteps.end(), key))
-                keys.push_back(std::to_string(key) + "_1");
-        }
-        for (const std::string& key : keys)
-            lines.push_back("event  Event_UpdateGuideData \"Gt" + shop + "_1_" + key + "\"");
-        for (const std::string& line :
-             {std::string("event  Event_GuideOverGame"), "GameUse.finishLevel(" + shop + ", 1)",
-              std::string("GameUse.QZGameWin("), std::string("view+  SettlementView")})
-            lines.push_back(line);
-        size_t at = 0;
-        for (const std::string& line : lines) {
-            SCOPED_TRACE(line);
-            at = m_out.find(line, at);
-            ASSERT_NE(at, std::string::npos) << m_out;
-        }
-        EXPECT_EQ(countOf(m_out, "Event_GuideOverGame"), 1u);
-        EXPECT_EQ(countOf(m_out, "event  Event_UpdateGuideData \"Gt" + shop + "_1_"), keys.size());
-        EXPECT_EQ(m_out.find("failLevel"), std::string::npos);
+    for (const LevelScript& l : levels) playsLevelScript(l);
+}
 
-        const std::string save = m_folder.file("data/Save.db");
-        auto value = [&save](const std::string& query) { return testing_support::queryFile(save, query); };
-        const int stars =
-            std::stoi(value("select starlv from chapterdata where shopid = " + shop + " and chapterid = 1"));
-        EXPECT_GE(stars, 1);
-        EXPECT_LE(stars, 3);
-        EXPECT_EQ(value("select status from guidedata where shopid = " + shop + " and chapterid = 1"), "1");
-        EXPECT_EQ(value("select count(*) from equipmentdata where shopid = " + shop + " and materialid in (" +
-                        l.machines + ") and materiallv = 0"),
-                  std::to_string(l.owned));
-    }
+// The barbecue script grills, burns and throws away a skewer, serves the plate and the wine the dispenser
+// poured by itself, and wins.
+TEST_F(DesktopHostTest, TheBarbecueLevelScriptPlaysItsTutorialToAWonSettlement) {
+    playsLevelScript({"barbecue-level.script", 11, "BbcScene", 19, "2085, 2086, 2088", 3, {}});
 }
 
 TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {
