@@ -46,7 +46,7 @@ constexpr int kLeftPlates = 2086, kDispenser = 2085;
 // the plates: grill pan, keep-warm tray, skillet and wine dispenser, each under its anchor. A test states
 // each double's make before the level is built (none: that machine is absent), or names the pans that keep
 // the scene's own machine (s_real). The tray takes drops after the plates, never its own foods.
-class TestBbcScene : public OpenStationScene<BbcScene> {
+class TestBbcScene : public OpenStationScene<DoubledStationScene<BbcScene>> {
 public:
     static std::map<int, std::function<MachineDouble*()>> s_doubles;
     static std::set<int> s_real;
@@ -56,36 +56,15 @@ public:
     }
 
     TestBbcScene() {
-        const struct {
-            const char* node;
-            int kind;
-        } rows[] = {{"BbcFryingPan_Node", kGrillPan},
-                    {"BbcKeepHot_Node", kTray},
-                    {"BbcSkillet_Node", kSkillet},
-                    {"BbcWineMachine_Node", kWine}};
-        for (const auto& row : rows) {
-            const int kind = row.kind;
-            if (s_real.count(kind)) continue;
-            // A double in the place of a machine that has joined the scene.
-            auto& machines = m_tables.machines;
-            machines.erase(std::remove_if(machines.begin(), machines.end(),
-                                          [kind](const Machine& m) { return m.mapKind == kind; }),
-                           machines.end());
-            m_tables.machines.push_back(mapped<MachineDouble>(m_doubles[kind], row.node, kind, [kind] {
-                auto found = s_doubles.find(kind);
-                return found == s_doubles.end() ? nullptr : found->second();
-            }));
-        }
-        if (s_real.count(kTray)) return;
-        m_trayTarget.kind = kTray;
-        m_trayTarget.add = [this](int food, int slot) { return tray()->addMaterial(m_nshopid, food, slot); };
-        m_trayTarget.refusesOwnDrags = true;
-        m_tables.targets.push_back(
-            [this](const Vec2& point, ImageView* image) { return dropOnList(m_trayTarget, point, image); });
+        replaceByDoubles({{"BbcFryingPan_Node", kGrillPan},
+                          {"BbcKeepHot_Node", kTray},
+                          {"BbcSkillet_Node", kSkillet},
+                          {"BbcWineMachine_Node", kWine}},
+                         s_doubles, s_real);
+        if (!s_real.count(kTray)) dropOnTrayDouble(kTray);
     }
 
     ListMachineDouble* tray() const { return static_cast<ListMachineDouble*>(m_doubles.at(kTray)); }
-    MachineDouble* machine(int kind) const { return m_doubles.at(kind); }
 
     using BaseGameScene::m_mapmachine;
     using BaseGameScene::m_touchoffset;
@@ -95,10 +74,6 @@ public:
     using BbcScene::m_pskillet;
     using BbcScene::m_pslaver;
     using BbcScene::m_pwinemachine;
-
-private:
-    std::map<int, MachineDouble*> m_doubles;
-    ListTarget m_trayTarget;
 };
 
 std::map<int, std::function<MachineDouble*()>> TestBbcScene::s_doubles;

@@ -39,7 +39,7 @@ constexpr int kEmpty = IndiaSalver::kEmptyPlate, kBread = IndiaSalver::kBreadBas
 // The Indian scene with its members open to the tests and doubles of the pans and the milk-tea taps, after
 // the shelf and the plates, each under its anchor. A test states each double's make before the level is
 // built (none: that machine is absent), or names the kinds that keep the scene's own machine (s_real).
-class TestIndiaScene : public OpenStationScene<IndiaScene> {
+class TestIndiaScene : public OpenStationScene<DoubledStationScene<IndiaScene>> {
 public:
     static std::map<int, std::function<MachineDouble*()>> s_doubles;
     static std::set<int> s_real;
@@ -49,37 +49,16 @@ public:
     }
 
     TestIndiaScene() {
-        const struct {
-            const char* node;
-            int kind;
-        } rows[] = {{"IndiaBakingPan_Node", kBakingPan},
-                    {"IndiaFryingPan_Node", kCurryPan},
-                    {"IndiaMilkTea_Node", kTaps}};
-        for (const auto& row : rows) {
-            const int kind = row.kind;
-            // A machine that has joined the scene is the real one where a test asks for it, else a double in
-            // its place.
-            if (s_real.count(kind)) continue;
-            auto& machines = m_tables.machines;
-            machines.erase(std::remove_if(machines.begin(), machines.end(),
-                                          [kind](const Machine& m) { return m.mapKind == kind; }),
-                           machines.end());
-            m_tables.machines.push_back(mapped<MachineDouble>(m_doubles[kind], row.node, kind, [kind] {
-                auto found = s_doubles.find(kind);
-                return found == s_doubles.end() ? nullptr : found->second();
-            }));
-        }
+        replaceByDoubles({{"IndiaBakingPan_Node", kBakingPan},
+                          {"IndiaFryingPan_Node", kCurryPan},
+                          {"IndiaMilkTea_Node", kTaps}},
+                         s_doubles, s_real);
     }
-
-    MachineDouble* machine(int kind) const { return m_doubles.at(kind); }
 
     using BaseGameScene::m_mapmachine;
     using BaseGameScene::m_touchoffset;
     using IndiaScene::m_paccessories;
     using IndiaScene::m_pslaver;
-
-private:
-    std::map<int, MachineDouble*> m_doubles;
 };
 
 std::map<int, std::function<MachineDouble*()>> TestIndiaScene::s_doubles;

@@ -97,7 +97,7 @@ std::string without(const std::string& array, const char* key, const std::set<in
 // scene's own machine (s_real). Double plates are picked whole (touch step 4, a plate holding only its
 // base 1146 stays, the picture drawn from 4496 at even plates and 4497 at odd ones) and take drops as their
 // list rule says, the drain tray after them, never its own foods.
-class TestPastaScene : public PastaScene {
+class TestPastaScene : public DoubledStationScene<PastaScene> {
 public:
     static std::map<int, std::function<MachineDouble*()>> s_doubles;
     static std::set<int> s_real;
@@ -108,24 +108,8 @@ public:
     }
 
     TestPastaScene() {
-        const struct {
-            const char* node;
-            int kind;
-        } rows[] = {{"PaSlaver", kPlates}, {"PaWaterTrap", kDrainTray}, {"PaFryingPan", kNoodlePot}};
-        for (const auto& row : rows) {
-            const int kind = row.kind;
-            // A machine that has joined the scene is the real one where a test asks for it, else a double
-            // in its place.
-            if (s_real.count(kind)) continue;
-            auto& machines = m_tables.machines;
-            machines.erase(std::remove_if(machines.begin(), machines.end(),
-                                          [kind](const Machine& m) { return m.mapKind == kind; }),
-                           machines.end());
-            m_tables.machines.push_back(mapped<MachineDouble>(m_doubles[kind], row.node, kind, [kind] {
-                auto found = s_doubles.find(kind);
-                return found == s_doubles.end() ? nullptr : found->second();
-            }));
-        }
+        replaceByDoubles({{"PaSlaver", kPlates}, {"PaWaterTrap", kDrainTray}, {"PaFryingPan", kNoodlePot}},
+                         s_doubles, s_real);
         if (!s_real.count(kPlates)) {
             m_platePick.kind = kPlates;
             m_platePick.contents = [this](int plate) {
@@ -164,7 +148,6 @@ public:
 
     ListMachineDouble* plates() const { return static_cast<ListMachineDouble*>(m_doubles.at(kPlates)); }
     ListMachineDouble* tray() const { return static_cast<ListMachineDouble*>(m_doubles.at(kDrainTray)); }
-    MachineDouble* machine(int kind) const { return m_doubles.at(kind); }
 
     using BaseGameScene::ChangeGameState;
     using BaseGameScene::customerLeaveCallBack;
@@ -197,7 +180,6 @@ public:
     using PastaScene::m_pwatertrap;
 
 private:
-    std::map<int, MachineDouble*> m_doubles;
     WholePick m_platePick;
     ListTarget m_plateTarget;
     ListTarget m_trayTarget;

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,6 +13,8 @@
 #include "engine/base/Vec2.h"
 #include "level/GameState.h"
 #include "support/LevelTest.h"
+#include "support/ListMachineDouble.h"
+#include "support/MachineDouble.h"
 
 #include "rapidjson/fwd.h"
 
@@ -19,6 +24,7 @@ namespace engine {
 class LabelAtlas;
 class Node;
 class Scene;
+class ImageView;
 struct Rect;
 }  // namespace engine
 
@@ -49,6 +55,60 @@ public:
     using Scene::m_ptrashpanel;
     using Scene::m_vcustomer;
     using Scene::m_vseatpos;
+};
+
+// A station scene whose machines of the map a test replaces by doubles, each under its anchor: a kind the
+// test names in real keeps the scene's own machine; any other's row gives way to a double made by the
+// test's make for that kind (none: that machine is absent). m_doubles keeps each double by kind.
+template <class Scene>
+class DoubledStationScene : public Scene {
+public:
+    using Makes = std::map<int, std::function<testing_support::MachineDouble*()>>;
+
+    testing_support::MachineDouble* machine(int kind) const { return m_doubles.at(kind); }
+
+protected:
+    struct Anchor {
+        const char* node;
+        int kind;
+    };
+
+    void replaceByDoubles(std::initializer_list<Anchor> anchors, const Makes& makes,
+                          const std::set<int>& real) {
+        using Machine = typename Scene::Machine;
+        auto& machines = this->m_tables.machines;
+        for (const Anchor& anchor : anchors) {
+            const int kind = anchor.kind;
+            if (real.count(kind)) continue;
+            machines.erase(std::remove_if(machines.begin(), machines.end(),
+                                          [kind](const Machine& m) { return m.mapKind == kind; }),
+                           machines.end());
+            const Makes* from = &makes;
+            machines.push_back(Scene::template mapped<testing_support::MachineDouble>(
+                m_doubles[kind], anchor.node, kind, [from, kind] {
+                    auto found = from->find(kind);
+                    return found == from->end() ? nullptr : found->second();
+                }));
+        }
+    }
+
+    // The list double of kind takes drops after the scene's other targets, never its own foods.
+    void dropOnTrayDouble(int kind) {
+        m_trayTarget.kind = kind;
+        m_trayTarget.add = [this, kind](int food, int slot) {
+            return static_cast<testing_support::ListMachineDouble*>(m_doubles.at(kind))
+                ->addMaterial(this->m_nshopid, food, slot);
+        };
+        m_trayTarget.refusesOwnDrags = true;
+        this->m_tables.targets.push_back([this](const engine::Vec2& point, engine::ImageView* image) {
+            return this->dropOnList(m_trayTarget, point, image);
+        });
+    }
+
+    std::map<int, testing_support::MachineDouble*> m_doubles;
+
+private:
+    typename Scene::ListTarget m_trayTarget;
 };
 
 // A restaurant's level scene on the level fixture, over the sample tree: its tables, its scene and machine

@@ -44,7 +44,7 @@ constexpr const char* kSettlement = "ThanksSettlementView/ThanksSettlementView.c
 // The Thanksgiving scene with its members open to the tests and doubles in place of its frying pan, juice
 // dispenser, keep-warm tray and oven, each under its anchor. A test states each double's make before the
 // level is built (none: that machine is absent). The tray takes drops after the plates, never its own foods.
-class TestThanksScene : public OpenStationScene<ThanksScene> {
+class TestThanksScene : public OpenStationScene<DoubledStationScene<ThanksScene>> {
 public:
     static std::map<int, std::function<MachineDouble*()>> s_doubles;
 
@@ -52,36 +52,15 @@ public:
 
     TestThanksScene() {
         // The doubles stand in for the scene's own pan, juice, tray and oven.
-        auto& machines = m_tables.machines;
-        machines.erase(std::remove_if(machines.begin(), machines.end(),
-                                      [](const Machine& row) {
-                                          return row.mapKind == kFrypan || row.mapKind == kJuice ||
-                                                 row.mapKind == kTray || row.mapKind == kOven;
-                                      }),
-                       machines.end());
-        const struct {
-            const char* node;
-            int kind;
-        } rows[] = {{"ThsFrypan_Node", kFrypan},
-                    {"ThsJuice_Node", kJuice},
-                    {"ThsKeepHot_Node", kTray},
-                    {"ThsOven_Node", kOven}};
-        for (const auto& row : rows) {
-            const int kind = row.kind;
-            m_tables.machines.push_back(mapped<MachineDouble>(m_doubles[kind], row.node, kind, [kind] {
-                auto found = s_doubles.find(kind);
-                return found == s_doubles.end() ? nullptr : found->second();
-            }));
-        }
-        m_trayTarget.kind = kTray;
-        m_trayTarget.add = [this](int food, int slot) { return tray()->addMaterial(m_nshopid, food, slot); };
-        m_trayTarget.refusesOwnDrags = true;
-        m_tables.targets.push_back(
-            [this](const Vec2& point, ImageView* image) { return dropOnList(m_trayTarget, point, image); });
+        replaceByDoubles({{"ThsFrypan_Node", kFrypan},
+                          {"ThsJuice_Node", kJuice},
+                          {"ThsKeepHot_Node", kTray},
+                          {"ThsOven_Node", kOven}},
+                         s_doubles, {});
+        dropOnTrayDouble(kTray);
     }
 
     ListMachineDouble* tray() const { return static_cast<ListMachineDouble*>(m_doubles.at(kTray)); }
-    MachineDouble* machine(int kind) const { return m_doubles.at(kind); }
 
     using BaseGameScene::m_flefttime;
     using BaseGameScene::m_mapmachine;
@@ -95,10 +74,6 @@ public:
     using BaseGameScene::m_vmoneydata;
     using ThanksScene::m_paccessories;
     using ThanksScene::m_pslaver;
-
-private:
-    std::map<int, MachineDouble*> m_doubles;
-    ListTarget m_trayTarget;
 };
 
 std::map<int, std::function<MachineDouble*()>> TestThanksScene::s_doubles;
