@@ -6,6 +6,7 @@
 
 #include "RestaurantSceneFixture.h"
 #include "data/DataManager.h"
+#include "engine/events/KeyCode.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "level/BaseMachine.h"
@@ -146,11 +147,16 @@ TEST_F(BbcLevelTest, TheTutorialsRoadIsPlayedToAWonLevelBookedInTheSave) {
     EXPECT_EQ(bill, firstBill + data->getMaterialCost(kShop, 1242));
     EXPECT_GE(LevelMembers::stars(level), 1);
     ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("SettlementView/SettlementView.csb"); }, 5.0f));
+    stepSeconds(8.0f);  // the reveal, after which the buttons answer
+    tapWidget("Next_Button");
+    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("GameShopMenu/GameShopMenu.csb"); }, 3.0f));
+    EXPECT_EQ(LevelMembers::state(level), kGameStateFinishMenu);
 
     drain();
     EXPECT_EQ(playerGold(), goldBefore + bill + tip);
     EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 11 and chapterid = 1"),
               std::to_string(LevelMembers::stars(level)));
+    EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 11 and chapterid = 2"), "0");
     EXPECT_EQ(saveValue("select status from guidedata where shopid = 11 and chapterid = 1"), "1");
     using Calls = std::vector<std::vector<int>>;
     EXPECT_EQ(hostInts("startLevel"), (Calls{{11, 1, 0}}));
@@ -191,4 +197,33 @@ TEST_F(BbcLevelTest, WithoutItsDispenserTheLevelStartsAndServesADish) {
     ASSERT_EQ(plates->getOperateMaterialImgVec()->at(recipe.plate)->getTag(), wanted);
     drag(plate, middle(customer->getcustomerWorldRect()));
     EXPECT_EQ(LevelMembers::served(level), 1);
+}
+
+// A pause while a full glass is dragged puts it down: it flies back to its cup, still full, and play goes on
+// where it was.
+TEST_F(BbcLevelTest, APauseDuringADragFliesTheGlassBackFullAndPlayGoesOn) {
+    startGame();
+    finishTutorial();
+    BbcScene* level = enter();
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(firstWaitingCustomer(level), nullptr);
+    SkeletonAnimation* glass = LevelMembers::wine(level)->getOperateAnivec()->at(0);
+    ASSERT_TRUE(stepUntil([glass] { return glass->getTag() == 1242; }, 12.0f));
+    const Vec2 cup = itemOf("BbcWineMachine_Node", 0);
+    touchBegan(cup);
+    touchMoved(cup + Vec2(-150.0f, 200.0f));
+    ASSERT_NE(findNode("Drag_Panel")->getChildrenCount(), 0u);
+    EXPECT_FALSE(glass->isVisible());
+    pressKey(KeyCode::KEY_BACK);
+    tick();  // the pause state puts the glass down on its first tick
+    EXPECT_EQ(LevelMembers::state(level), kGameStatePause);
+    touchEnded(cup + Vec2(-300.0f, 200.0f));
+    stepSeconds(0.5f);
+    EXPECT_EQ(findNode("Drag_Panel")->getChildrenCount(), 0u);
+    EXPECT_TRUE(glass->isVisible());
+    EXPECT_EQ(glass->getTag(), 1242);
+    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("PauseView/PauseView.csb"); }, 2.0f));
+    pressKey(KeyCode::KEY_BACK);
+    ASSERT_TRUE(stepUntil([level] { return LevelMembers::state(level) == kGameStatePlaying; }, 2.0f));
+    EXPECT_EQ(glass->getTag(), 1242);
 }
