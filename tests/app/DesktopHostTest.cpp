@@ -649,6 +649,38 @@ TEST_F(DesktopHostTest, TheBarbecueLevelScriptPlaysItsTutorialToAWonSettlement) 
     playsLevelScript({"barbecue-level.script", 11, "BbcScene", 19, "2085, 2086, 2088", 3, {}});
 }
 
+// Inside the sample's Thanksgiving window a returning player's arrival opens the event's start prompt; the
+// script plays a try from it, the first chapter's tutorial key by key, to a settlement that pays coupons.
+TEST_F(DesktopHostTest, TheThanksgivingScriptPlaysTheEventsLevelFromTheArrivalsPromptToItsSettlement) {
+    const std::string clock = "--clock '2017-11-20 10:00:00' ";
+    ASSERT_EQ(runHost(clock + "--script '" + writeScript("wait 3.5\ntap Play_Button\nwait 8\n") + "'"), 0)
+        << m_err;
+    ASSERT_NO_FATAL_FAILURE(returnLaterThatDayOnDisk());
+    const std::string save = m_folder.file("data/Save.db");
+    const std::string coupons = "select CornCouponcount from userdata";
+    const int couponsBefore = std::stoi(testing_support::queryFile(save, coupons));
+
+    ASSERT_EQ(runHostWithLog(clock + "--script '" SW_SOURCE_DIR "/scripts/thanksgiving.script'"), 0) << m_err;
+    EXPECT_EQ(missingFrames(), "");
+    std::vector<std::string> lines = {"view+  ThanksGamePrompt", "script tap Start_Button",
+                                      "scene  Scene with ThanksScene", "view+  ThanksTargetPrompt"};
+    for (int key = 1; key <= 24; ++key)
+        lines.push_back("event  Event_UpdateGuideData \"Gt13_1_" + std::to_string(key) + "\"");
+    for (const char* line : {"event  Event_GuideOverGame", "GameUse.finishLevel(13, 1)", "GameUse.QZGameWin(",
+                             "view+  ThanksSettlementView"})
+        lines.push_back(line);
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        at = m_out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << m_out;
+    }
+    EXPECT_EQ(countOf(m_out, "event  Event_UpdateGuideData \"Gt13_1_"), 24u);
+    EXPECT_EQ(m_out.find("view+  SignView"), std::string::npos);
+    EXPECT_EQ(m_out.find("failLevel"), std::string::npos);
+    EXPECT_GE(std::stoi(testing_support::queryFile(save, coupons)), couponsBefore + 1);
+}
+
 TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {
     struct BadOption {
         const char* arguments;

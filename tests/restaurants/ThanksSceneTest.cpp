@@ -524,6 +524,8 @@ TEST_F(ThanksSceneTest, WithoutItsSettlementViewTheLevelGrantsOnceAndLeavesForTh
     const int goldBefore = playerGold();
     m_host->clearCalls();
     LayoutLoader::getInstance()->unregisterLayout(kSettlement);
+    // The sample tree has the layout: a broken one here, found first, cannot be built either.
+    writeAsset(std::string(kSettlement) + ".json", "{");
     level->m_npaynum = 10;
     level->m_ntipnum = 7;
     level->m_nleftcustomer = 0;

@@ -8,9 +8,9 @@ namespace sample_tree {
 
 namespace {
 
-// Places in the scene (design points): the shelf's corn (60, 90), cranberry sauce (160, 90), mashed potato
-// (260, 90) and turkey (360, 90), the pan (1050, 250), the oven's first slot (1270, 260), the tray's first
-// slot (60, 260), the first plate (385, 220), the trash (1580, 80) and the tutorial's customer at the
+// Places in the scene (design points): the shelf's corn (60, 70), cranberry sauce (160, 70), mashed potato
+// (260, 70) and turkey (360, 70), the pan (1050, 250), the oven's first slot (1265, 260), the tray's first
+// slot (60, 265), the first plate (385, 270), the trash (1580, 80) and the tutorial's customer at the
 // second seat (700, 560).
 const std::vector<int> kCornOnShelf = {10, 20, 100, 140};
 const std::vector<int> kTurkeyOnShelf = {310, 20, 100, 140};
@@ -49,7 +49,7 @@ const std::vector<TutorialStep>& firstChapterGuide() {
          {0, 180, 1150, 160},
          true,
          false,
-         {1050, 250, 60, 260},
+         {1050, 250, 60, 265},
          "把炸玉米放到保温盘上",
          "Put the fried corn on the tray"},
         {0, {}, true, true, {}, "现在把它端给客人", "Now serve it to the customer"},
@@ -57,7 +57,7 @@ const std::vector<TutorialStep>& firstChapterGuide() {
          {0, 180, 800, 528},
          false,
          false,
-         {60, 260, 700, 560},
+         {60, 265, 700, 560},
          "把炸玉米端给客人",
          "Serve the fried corn to the customer"},
         {0, {}, true, true, {}, "再做火鸡大餐", "Now the turkey dinner"},
@@ -73,22 +73,22 @@ const std::vector<TutorialStep>& firstChapterGuide() {
          {330, 180, 1190, 200},
          true,
          false,
-         {1270, 260, 385, 220},
+         {1265, 260, 385, 270},
          "把烤火鸡拖到盘子上",
          "Drag the roast turkey onto the plate"},
-        {2, {210, 20, 300, 360}, true, false, {260, 90, 385, 220}, "放上土豆泥", "Add the mashed potato"},
+        {2, {210, 20, 300, 360}, true, false, {260, 70, 385, 270}, "放上土豆泥", "Add the mashed potato"},
         {2,
          {110, 20, 400, 360},
          true,
          false,
-         {160, 90, 385, 220},
+         {160, 70, 385, 270},
          "再浇上蔓越莓酱",
          "Pour on the cranberry sauce"},
         {2,
          {330, 180, 520, 528},
          false,
          false,
-         {385, 220, 700, 560},
+         {385, 270, 700, 560},
          "把火鸡大餐端给客人",
          "Serve the turkey dinner to the customer"},
         {0, {}, true, true, {}, "客人付钱了", "The customer has paid"},

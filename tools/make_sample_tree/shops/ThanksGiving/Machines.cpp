@@ -134,6 +134,8 @@ void describeThanksGivingMachines(Shop& shop) {
     shop.layout(ovenLayout());
 
     shop.picture(material("ths33"), 300, 60);
+    // The tray draws what it keeps from its own folder.
+    for (const char* name : {"ths1209", "ths1215"}) shop.picture(material(name), 80, 60);
     shop.layout(keepHotLayout());
 
     shop.picture(material("ths37"), 270, 200);

@@ -27,7 +27,8 @@ const Dish kDishes[] = {
     {5304, {kEmptyPlate, kRoastTurkey}},
     {5305, {kEmptyPlate, kRoastTurkey, 1212}},
     {5306, {kEmptyPlate, kRoastTurkey, 1211}},
-    {5307, {kEmptyPlate, kRoastTurkey, 1212, 1211}},
+    // The whole dinner, which the tutorial's customer orders.
+    {4713, {kEmptyPlate, kRoastTurkey, 1212, 1211}},
 };
 
 double column(int n) {

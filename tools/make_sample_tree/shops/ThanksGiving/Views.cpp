@@ -140,6 +140,16 @@ Layout packOffer() {
     return layout;
 }
 
+// The result screen as plain as its view shows it: the panel alone.
+Layout settlement() {
+    Layout layout;
+    layout.key = "ThanksSettlementView/ThanksSettlementView.csb";
+    layout.codeSheets = {kThanksSheet};
+    layout.root =
+        node("ThanksSettlementView").size(1000, 640).anchor(0.5, 0.5).children({background(1000, 640)});
+    return layout;
+}
+
 }  // namespace
 
 void describeThanksViews(Shop& shop) {
@@ -164,6 +174,7 @@ void describeThanksViews(Shop& shop) {
                                       thanks("Thg26.png"), "CornNum_Label"),
                           badgeButton("ThanksGame_Button", "ThanksGame_Image", thanks("Thg30.png"),
                                       "ThanksBg_Image", thanks("Thg32.png"), "ThanksNum_Label")));
+    shop.layout(settlement());
     shop.text(850, "感恩节餐厅", "Thanksgiving Restaurant");
     shop.text(836, "每天都有几次机会经营感恩节餐厅，每颗星星换一张玉米券。",
               "Run the Thanksgiving restaurant a few times a day; every star earns a corn coupon.");
