@@ -123,6 +123,8 @@ TEST_F(PizzaColaMachineTest, AMissingSkeletonGivesNoTapAndIsLogged) {
     EXPECT_TRUE(Log::capturedContains("cola/pscola5.json not loaded"));
 }
 
+namespace {
+
 // The pour's length by the cola's row and the taps' "time".
 struct PourCase {
     const char* keys;  // of the cola's row
@@ -130,6 +132,8 @@ struct PourCase {
     float scale;    // the cup's time scale
     float seconds;  // the pour lasts
 };
+
+}  // namespace
 
 class PizzaColaPourTest : public PizzaColaMachineTest, public testing::WithParamInterface<PourCase> {
 protected:
