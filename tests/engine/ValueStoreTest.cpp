@@ -12,7 +12,21 @@ using engine::VariantIntMap;
 using engine::VariantList;
 using engine::VariantMap;
 
+#if defined(__SANITIZE_ADDRESS__)
+#define SW_TEST_STORE_OFF 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define SW_TEST_STORE_OFF 1
+#endif
+#endif
+
 namespace {
+
+#ifdef SW_TEST_STORE_OFF
+constexpr bool kStoreOn = false;
+#else
+constexpr bool kStoreOn = true;
+#endif
 
 // A row with a long text, a map large enough for its hash table, a list and an int-keyed map.
 Variant sampleRow() {
@@ -47,7 +61,10 @@ TEST(ValueStoreTest, StoredValuesReadAsHeapOnesAndCopiesOutliveTheStore) {
             }
             EXPECT_EQ(sampleRow(), onHeap);
         }
-        EXPECT_GT(store->capacity(), 0u);
+        // Under AddressSanitizer the store gives nothing, so freed values are still caught.
+        if (kStoreOn) {
+            EXPECT_GT(store->capacity(), 0u);
+        }
         EXPECT_EQ(stored, onHeap);
         copy = stored;
 

@@ -263,6 +263,7 @@ TEST_F(ChmOvenTest, ADoneFoodDroppedNowhereComesBackWithItsBurnCountdown) {
     const Vec2 home = box(0)->getPosition();
 
     ImageView* dragged = pickUp(food(0)->getPictureName(), worldCenterOf(food(0)));
+    dragged->retain();
     oven->touchMaterial(0);
     EXPECT_FALSE(food(0)->isVisible());
     EXPECT_EQ(box(0)->getPosition(), MachineParking::parkingPoint());
@@ -273,6 +274,7 @@ TEST_F(ChmOvenTest, ADoneFoodDroppedNowhereComesBackWithItsBurnCountdown) {
     oven->fallingToMachine(dragged, 0);
     stepSeconds(1.0f);
     EXPECT_EQ(dragged->getParent(), nullptr);
+    dragged->release();
     EXPECT_TRUE(food(0)->isVisible());
     EXPECT_EQ(food(0)->getPictureName(), material("Chm7"));
     EXPECT_EQ(box(0)->getPosition(), home);

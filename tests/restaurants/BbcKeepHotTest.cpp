@@ -169,9 +169,11 @@ TEST_F(BbcKeepHotTest, ALiftedFoodKeepsItsSlotAndLandsBackWithPictureParticleAnd
 
     // Dropped nowhere, it flies back to its slot.
     ImageView* dragged = pickUp("AllRes/Picture/Material/11/bbc1252.png", Vec2(400, 400));
+    dragged->retain();
     m_tray->fallingToMachine(dragged, 0);
     stepSeconds(1.0f);
     EXPECT_EQ(dragged->getParent(), nullptr);
+    dragged->release();
     EXPECT_TRUE(picture(0)->isVisible());
     EXPECT_EQ(picture(0)->getTag(), kGrilledSkewer);
     EXPECT_EQ(box(0)->getPosition(), home);
