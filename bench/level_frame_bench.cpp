@@ -1,10 +1,10 @@
-// One frame of the hamburger restaurant's level (and of the seafood, pasta, cake and barbecue restaurants',
-// the bar's and the Thanksgiving event's, below) at its busiest, built from the sample tree by the scene
-// factory: four customers waiting at the four seats, four coin piles waiting, every machine at its top level
-// with every slot in use (four patties in the pan, the keep-warm tray's three slots, four plates, both
-// baskets of chips and of chicken frying, both finished-food trays full) and the three cola pourers pouring.
-// The frame is the director's step: the level's tick, the customers' and machines' ticks, the actions and the
-// frame's touch-free dispatch.
+// One frame of the hamburger restaurant's level (and of the seafood, pasta, cake, pizza and barbecue
+// restaurants', the bar's and the Thanksgiving event's, below) at its busiest, built from the sample tree by
+// the scene factory: four customers waiting at the four seats, four coin piles waiting, every machine at its
+// top level with every slot in use (four patties in the pan, the keep-warm tray's three slots, four plates,
+// both baskets of chips and of chicken frying, both finished-food trays full) and the three cola pourers
+// pouring. The frame is the director's step: the level's tick, the customers' and machines' ticks, the
+// actions and the frame's touch-free dispatch.
 //
 // The copies argument puts that many busy levels side by side in one scene (the first from the scene
 // factory, the others made the same way and added beside it). A frame's work should grow with what is on
@@ -60,6 +60,9 @@
 #include "restaurants/pasta/PaSodaMachine.h"
 #include "restaurants/pasta/PaWaterTrap.h"
 #include "restaurants/pasta/PastaScene.h"
+#include "restaurants/pizza/PizzaColaMachine.h"
+#include "restaurants/pizza/PizzaOven.h"
+#include "restaurants/pizza/PizzaScene.h"
 #include "restaurants/seafood/CakesMachine.h"
 #include "restaurants/seafood/CornFryingPan.h"
 #include "restaurants/seafood/CrabFryingPan.h"
@@ -986,6 +989,119 @@ void BM_BarbecueFrameAtItsBusiest(benchmark::State& state) {
     state.counters["playing"] = BbcMembers::state(level) == kGameStatePlaying;
 }
 BENCHMARK(BM_BarbecueFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
+
+// The pizza restaurant's level at its busiest, built from the sample tree by the scene factory: every
+// machine at its top level and every food owned, three pizzas baking in the oven, every cola tap pouring or
+// full, four customers waiting at the four seats and four coin piles.
+constexpr int kPizza = 9;
+constexpr int kPizzaChapter = 3;
+
+struct PizzaMembers : PizzaScene {
+    static int state(PizzaScene* level) { return level->*(&PizzaMembers::m_ngamestate); }
+    static std::vector<Customer*>& customers(PizzaScene* level) {
+        return level->*(&PizzaMembers::m_vcustomer);
+    }
+    static std::vector<VariantMap>& piles(PizzaScene* level) { return level->*(&PizzaMembers::m_vmoneydata); }
+    static PizzaOven* oven(PizzaScene* level) {
+        return dynamic_cast<PizzaOven*>(level->*(&PizzaMembers::m_poven));
+    }
+    static PizzaColaMachine* cola(PizzaScene* level) { return level->*(&PizzaMembers::m_pcolamachine); }
+};
+
+class BusyPizza {
+public:
+    BusyPizza() {
+        GlobalData* store = startBenchWorld(m_folder.path());
+        DataManager* data = DataManager::shareDataManager();
+        Director* director = Director::getInstance();
+        ownEverything(store, kPizza, 2, kPizzaChapter);
+
+        LevelEntry::selectLevel(kPizza, kPizzaChapter);
+        data->readFromPsdFile(kPizza);
+        Scene* scene = GameSceneManager::getGameSceneById(kPizza);
+        m_level = dynamic_cast<PizzaScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
+        if (!m_level) return;
+        director->runWithScene(scene);
+        director->step(kFrame);
+        for (int i = 0; i < 600 && PizzaMembers::state(m_level) != kGameStatePlaying; ++i) frame();
+        if (PizzaMembers::state(m_level) != kGameStatePlaying || !PizzaMembers::oven(m_level) ||
+            !PizzaMembers::cola(m_level)) {
+            m_level = nullptr;
+            return;
+        }
+        seatAndPay<PizzaMembers>(m_level, [this] { frame(); });
+        rearm();
+        TaskPool::getInstance()->drain();
+        for (int i = 0; i < 6; ++i) frame();
+    }
+    ~BusyPizza() { endBenchWorld(); }
+    BusyPizza(const BusyPizza&) = delete;
+    BusyPizza& operator=(const BusyPizza&) = delete;
+
+    bool built() const { return m_level != nullptr; }
+    PizzaScene* level() const { return m_level; }
+
+    void frame() { Director::getInstance()->step(kFrame); }
+
+    // What finished since is started again: a burnt pizza taken out of the oven and its slots filled with
+    // raw salami pizzas, and every full cup served, so that it pours anew.
+    void rearm() {
+        PizzaOven* oven = PizzaMembers::oven(m_level);
+        const VariantList& pizzas = oven->getMeatData();
+        for (size_t i = 0; i < pizzas.size(); ++i) {
+            if (pizzas[i].asMap().at("Materialstatus").asInt() != 2) continue;
+            oven->touchMaterial(static_cast<int>(i));
+            oven->removeMaterial(static_cast<int>(i));
+            break;
+        }
+        const VariantList salami = {kBase, kSalami};
+        for (;;) {
+            const size_t before = oven->getMeatData().size();
+            oven->addMaterial(kPizza, PizzaOven::kRawPizza, salami);
+            if (oven->getMeatData().size() == before) break;
+        }
+        PizzaColaMachine* cola = PizzaMembers::cola(m_level);
+        for (size_t cup = 0; cup < cola->getOperateAnivec()->size(); ++cup) {
+            if (cola->getOperateAnivec()->at(cup)->getTag() != kCola) continue;
+            cola->touchMaterial(static_cast<int>(cup));
+            cola->removeMaterial(static_cast<int>(cup));
+        }
+    }
+
+private:
+    static constexpr int kBase = 1201, kSalami = 1198, kCola = 1191;
+
+    BenchFolder m_folder{"pizza-frame-bench"};
+    PizzaScene* m_level = nullptr;
+};
+
+// Ten seconds of frames of the busy pizza level; the counters show every machine still busy.
+void BM_PizzaFrameAtItsBusiest(benchmark::State& state) {
+    BusyPizza world;
+    if (!world.built()) {
+        state.SkipWithError("the pizza level was not built");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        world.frame();
+        if (++frames % 6 != 0) continue;
+        state.PauseTiming();
+        world.rearm();
+        state.ResumeTiming();
+    }
+    PizzaScene* level = world.level();
+    double waiting = 0, pouring = 0;
+    for (const Customer* customer : PizzaMembers::customers(level)) waiting += customer->isWaiting();
+    for (const auto* cup : *PizzaMembers::cola(level)->getOperateAnivec()) pouring += cup->getTag() == 1190;
+    state.counters["customers_waiting"] = waiting;
+    state.counters["piles"] = static_cast<double>(PizzaMembers::piles(level).size());
+    state.counters["oven"] = static_cast<double>(PizzaMembers::oven(level)->getMeatData().size());
+    state.counters["taps"] = static_cast<double>(PizzaMembers::cola(level)->getOperateAnivec()->size());
+    state.counters["cups_pouring"] = pouring;
+    state.counters["playing"] = PizzaMembers::state(level) == kGameStatePlaying;
+}
+BENCHMARK(BM_PizzaFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
 // The Thanksgiving level at its busiest, built by the scene factory once the event is entered: every machine
 // at its top level and every food owned, corn in the pan, three turkeys in the oven, the tray's three slots

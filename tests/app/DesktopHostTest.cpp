@@ -639,6 +639,7 @@ TEST_F(DesktopHostTest, EachRestaurantsLevelScriptPlaysItsTutorialToAWonSettleme
         {"pasta-level.script", 6, "PastaScene", 19, "2045, 2047, 2048, 2049", 4, {}},
         {"bar-level.script", 7, "BarScene", 14, "2053, 2055, 2056", 3, {}},
         {"cake-level.script", 8, "CakeScene", 18, "2058, 2059, 2060, 2061", 4, {}},
+        {"pizza-level.script", 9, "PizzaScene", 16, "2065, 2066, 2067", 3, {7, 12, 13}},
     };
     for (const LevelScript& l : levels) playsLevelScript(l);
 }
