@@ -39,7 +39,10 @@ Scene* GameSceneManager::getSceneById(SCENEID /*id*/) {
         case kSceneCorn:
             return CronScene::createScene();
         case kSceneChristmas:
-            return ChristmasScene::createScene();
+            if (Scene* level = ChristmasScene::createScene()) return level;
+            Log::error("Scene", "the Christmas level of chapter %d cannot be built; the main map instead",
+                       data->curChapterId);
+            return MainScene::createScene();
         default:
             return MainScene::createScene();
     }

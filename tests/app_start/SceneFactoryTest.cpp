@@ -25,7 +25,6 @@ struct FactoryCase {
 const FactoryCase kFactory[] = {
     {1, 10, "ChineseFoodScene", "Scene/ChineseFood/ChineseFoodScene.csb"},
     {3, -1, "CronScene", "Scene/CornScene/CornScene.csb"},
-    {4, 14, "ChristmasScene", "Scene/Christmas/Christmas.csb"},
 };
 
 TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
@@ -104,30 +103,39 @@ TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
     }
 }
 
-// The Thanksgiving restaurant is a level of the chapter its entry drew, reached by scene id 2; a chapter
-// without a level row gives the main map.
-TEST_F(StartTest, TheThanksgivingLevelIsBuiltForItsDrawnChapterElseTheMainMap) {
+// The Thanksgiving and Christmas restaurants are levels of the chapter their entry drew, reached by scene
+// ids 2 and 4; a chapter without a level row gives the main map.
+TEST_F(StartTest, TheEventLevelsAreBuiltForTheirDrawnChapterElseTheMainMap) {
     firstStartInline();
     struct EventCase {
-        int chapterId;
+        SCENEID sceneId;
+        int shopId, chapterId;
         const char* className;
+        const char* layoutRoot;  // null: the main map
     };
-    const EventCase cases[] = {{1, "ThanksScene"}, {3, "ThanksScene"}, {99, "MainScene"}};
+    const EventCase cases[] = {
+        {kSceneThanksGiving, 13, 1, "ThanksScene", "ThanksGiving"},
+        {kSceneThanksGiving, 13, 3, "ThanksScene", "ThanksGiving"},
+        {kSceneThanksGiving, 13, 99, "MainScene", nullptr},
+        {kSceneChristmas, 14, 1, "ChristmasScene", "Christmas"},
+        {kSceneChristmas, 14, 3, "ChristmasScene", "Christmas"},
+        {kSceneChristmas, 14, 99, "MainScene", nullptr},
+    };
     GlobalData* data = GlobalData::shareGlobalData();
     for (const EventCase& c : cases) {
-        SCOPED_TRACE(c.chapterId);
-        data->nextSceneId = kSceneThanksGiving;
-        data->curShopId = 13;
+        SCOPED_TRACE(std::string(c.className) + " " + std::to_string(c.chapterId));
+        data->nextSceneId = c.sceneId;
+        data->curShopId = c.shopId;
         data->curChapterId = c.chapterId;
         Log::startCapture();
-        Scene* built = GameSceneManager::getSceneById(kSceneThanksGiving);
+        Scene* built = GameSceneManager::getSceneById(c.sceneId);
         ASSERT_NE(built, nullptr);
         Node* layer = built->getChildByName("rootlayer");
         ASSERT_NE(layer, nullptr);
         EXPECT_EQ(layer->getDescription(), c.className);
-        const bool level = std::string(c.className) == "ThanksScene";
+        const bool level = c.layoutRoot != nullptr;
         if (level) {
-            EXPECT_NE(layer->getChildByName("ThanksGiving"), nullptr);
+            EXPECT_NE(layer->getChildByName(c.layoutRoot), nullptr);
         }
         EXPECT_EQ(Log::capturedContains("cannot be built; the main map instead"), !level);
         Log::stopCapture();

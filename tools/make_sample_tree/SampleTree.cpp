@@ -85,7 +85,7 @@ SheetOf sheetOf(const std::string& frame) {
     const struct {
         const char* folder;
         int shop;
-    } events[] = {{"ThankGiving", 13}};
+    } events[] = {{"ThankGiving", 13}, {"Christmas", 14}};
     for (const auto& event : events) {
         const std::string prefix = std::string(kPicture) + event.folder + "/";
         if (frame.rfind(prefix, 0) != 0) continue;

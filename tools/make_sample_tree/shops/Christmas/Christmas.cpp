@@ -5,7 +5,9 @@
 namespace sample_tree {
 
 void describeChristmas(Shop& shop) {
+    describeChristmasScene(shop);
     describeChristmasChapters(shop);
+    shop.music(90.0, "christmas");
     describeChristmasShelf(shop);
     describeChristmasRoasts(shop);
     describeChristmasPlates(shop);
