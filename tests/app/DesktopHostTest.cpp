@@ -651,7 +651,8 @@ TEST_F(DesktopHostTest, TheBarbecueLevelScriptPlaysItsTutorialToAWonSettlement) 
 }
 
 // Inside the sample's Thanksgiving window a returning player's arrival opens the event's start prompt; the
-// script plays a try from it, the first chapter's tutorial key by key, to a settlement that pays coupons.
+// script plays a try from it, the first chapter's tutorial key by key, a pause in the event's pause menu
+// whose effects slider is moved, to a settlement that pays coupons.
 TEST_F(DesktopHostTest, TheThanksgivingScriptPlaysTheEventsLevelFromTheArrivalsPromptToItsSettlement) {
     const std::string clock = "--clock '2017-11-20 10:00:00' ";
     ASSERT_EQ(runHost(clock + "--script '" + writeScript("wait 3.5\ntap Play_Button\nwait 8\n") + "'"), 0)
@@ -660,15 +661,22 @@ TEST_F(DesktopHostTest, TheThanksgivingScriptPlaysTheEventsLevelFromTheArrivalsP
     const std::string save = m_folder.file("data/Save.db");
     const std::string coupons = "select CornCouponcount from userdata";
     const int couponsBefore = std::stoi(testing_support::queryFile(save, coupons));
+    const std::string tries = "select ThanksGameLimitCount from activitydata";
+    const int triesBefore = std::stoi(testing_support::queryFile(save, tries));
 
     ASSERT_EQ(runHostWithLog(clock + "--script '" SW_SOURCE_DIR "/scripts/thanksgiving.script'"), 0) << m_err;
     EXPECT_EQ(missingFrames(), "");
     std::vector<std::string> lines = {"view+  ThanksGamePrompt", "script tap Start_Button",
-                                      "scene  Scene with ThanksScene", "view+  ThanksTargetPrompt"};
+                                      "view-  ThanksGamePrompt", "scene  Scene with ThanksScene",
+                                      "view+  ThanksTargetPrompt"};
     for (int key = 1; key <= 24; ++key)
         lines.push_back("event  Event_UpdateGuideData \"Gt13_1_" + std::to_string(key) + "\"");
-    for (const char* line : {"event  Event_GuideOverGame", "GameUse.finishLevel(13, 1)", "GameUse.QZGameWin(",
-                             "view+  ThanksSettlementView"})
+    // The pause menu resumes play once, then lets the ads show again.
+    for (const char* line :
+         {"event  Event_GuideOverGame", "script tap Pause_Button", "view+  ThanksPauseView", "script drag",
+          "script tap Resume_Button", "event  Event_ResumeGame", "event  Event_UICloseShowAd",
+          "view-  ThanksPauseView", "GameUse.finishLevel(13, 1)", "GameUse.QZGameWin(",
+          "view+  ThanksSettlementView"})
         lines.push_back(line);
     size_t at = 0;
     for (const std::string& line : lines) {
@@ -680,6 +688,12 @@ TEST_F(DesktopHostTest, TheThanksgivingScriptPlaysTheEventsLevelFromTheArrivalsP
     EXPECT_EQ(m_out.find("view+  SignView"), std::string::npos);
     EXPECT_EQ(m_out.find("failLevel"), std::string::npos);
     EXPECT_GE(std::stoi(testing_support::queryFile(save, coupons)), couponsBefore + 1);
+    EXPECT_EQ(std::stoi(testing_support::queryFile(save, tries)), triesBefore - 1);
+    EXPECT_EQ(countOf(m_out, "event  Event_ResumeGame"), 1u);
+    // The slider's effects volume, switched on, written out when the menu closed.
+    const std::string settings = testing_support::readFile(m_folder.path() + "data/UserDefault.json");
+    EXPECT_NE(settings.find("\"EffectOn\":true"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("\"EffectValue\":35"), std::string::npos) << settings;
 }
 
 TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {
