@@ -1,10 +1,10 @@
 // One frame of the hamburger restaurant's level (and of the seafood, pasta, cake, pizza and barbecue
-// restaurants', the bar's and the Thanksgiving event's, below) at its busiest, built from the sample tree by
-// the scene factory: four customers waiting at the four seats, four coin piles waiting, every machine at its
-// top level with every slot in use (four patties in the pan, the keep-warm tray's three slots, four plates,
-// both baskets of chips and of chicken frying, both finished-food trays full) and the three cola pourers
-// pouring. The frame is the director's step: the level's tick, the customers' and machines' ticks, the
-// actions and the frame's touch-free dispatch.
+// restaurants', the bar's and the Thanksgiving event's, and a swipe of the corn game, below) at its busiest,
+// built from the sample tree by the scene factory: four customers waiting at the four seats, four coin piles
+// waiting, every machine at its top level with every slot in use (four patties in the pan, the keep-warm
+// tray's three slots, four plates, both baskets of chips and of chicken frying, both finished-food trays
+// full) and the three cola pourers pouring. The frame is the director's step: the level's tick, the
+// customers' and machines' ticks, the actions and the frame's touch-free dispatch.
 //
 // The copies argument puts that many busy levels side by side in one scene (the first from the scene
 // factory, the others made the same way and added beside it). A frame's work should grow with what is on
@@ -23,8 +23,11 @@
 #include "CpuClock.h"
 #include "PairedRuns.h"
 #include "app/GameSceneManager.h"
+#include "engine/events/Event.h"
+#include "engine/scene/GLView.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
+#include "events/thanksgiving/CronScene.h"
 #include "events/thanksgiving/ThanksScene.h"
 #include "events/thanksgiving/ThsFrypan.h"
 #include "events/thanksgiving/ThsJuice.h"
@@ -1221,6 +1224,90 @@ void BM_ThanksgivingFrameAtItsBusiest(benchmark::State& state) {
     state.counters["playing"] = ThanksMembers::state(level) == kGameStatePlaying;
 }
 BENCHMARK(BM_ThanksgivingFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
+
+// The corn game in play, built by the scene factory once a coupon is spent, its tutorial done: a finger
+// swipes along the cob's rows, one move a frame, and the grains are put back before the cob is finished, so
+// that every move is tested against a full cob.
+struct CornMembers : CronScene {
+    static int state(CronScene* game) { return game->*(&CornMembers::m_ncornstate); }
+    static float& remaining(CronScene* game) { return game->*(&CornMembers::m_fremaintime); }
+    static int counted(CronScene* game) { return game->*(&CornMembers::m_ncorncount); }
+    static const std::vector<ImageView*>& grains(CronScene* game) { return game->*(&CornMembers::m_vgrains); }
+};
+
+class CornSwipe {
+public:
+    CornSwipe() {
+        GlobalData* store = startBenchWorld(m_folder.path());
+        store->getActivityData()["CornGuide"] = 1;
+        store->enterCornGame();
+        Scene* scene = GameSceneManager::getSceneById(kSceneCorn);
+        m_game = dynamic_cast<CronScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
+        if (!m_game) return;
+        Director* director = Director::getInstance();
+        director->runWithScene(scene);
+        director->step(kFrame);
+        for (int i = 0; i < 600 && CornMembers::state(m_game) != kCornGamePlaying; ++i) frame();
+        if (CornMembers::state(m_game) != kCornGamePlaying || CornMembers::grains(m_game).empty()) {
+            m_game = nullptr;
+            return;
+        }
+        TaskPool::getInstance()->drain();
+        view()->handleTouch(EventTouch::EventCode::BEGAN, 0, kFrom);
+    }
+    ~CornSwipe() { endBenchWorld(); }
+    CornSwipe(const CornSwipe&) = delete;
+    CornSwipe& operator=(const CornSwipe&) = delete;
+
+    bool built() const { return m_game != nullptr; }
+    CronScene* game() const { return m_game; }
+
+    // One move of the swipe and the director's step.
+    void frame() {
+        const float t = static_cast<float>(m_move % kMoves) / kMoves;
+        view()->handleTouch(EventTouch::EventCode::MOVED, 0, kFrom + (kTo - kFrom) * t);
+        ++m_move;
+        Director::getInstance()->step(kFrame);
+    }
+    // The cob whole again and the clock far from its end.
+    void refill() {
+        for (ImageView* grain : CornMembers::grains(m_game)) grain->setVisible(true);
+        CornMembers::remaining(m_game) = 60.0f;
+    }
+
+private:
+    static GLView* view() { return Director::getInstance()->getOpenGLView(); }
+
+    // Along the first row of grains and back to its start: 12 moves of 20 points.
+    static constexpr int kMoves = 12;
+    const Vec2 kFrom{680.0f, 347.0f};
+    const Vec2 kTo{920.0f, 347.0f};
+
+    BenchFolder m_folder{"corn-swipe-bench"};
+    CronScene* m_game = nullptr;
+    int m_move = 0;
+};
+
+// Ten seconds of frames of a swipe over the full cob; no cob is ever counted.
+void BM_CornSwipeFrame(benchmark::State& state) {
+    CornSwipe world;
+    if (!world.built()) {
+        state.SkipWithError("the corn game was not built");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        world.frame();
+        if (++frames % 6 != 0) continue;
+        state.PauseTiming();
+        world.refill();
+        state.ResumeTiming();
+    }
+    state.counters["grains"] = static_cast<double>(CornMembers::grains(world.game()).size());
+    state.counters["cobs"] = CornMembers::counted(world.game());
+    state.counters["playing"] = CornMembers::state(world.game()) == kCornGamePlaying;
+}
+BENCHMARK(BM_CornSwipeFrame)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
 }  // namespace
 

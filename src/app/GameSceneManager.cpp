@@ -37,7 +37,9 @@ Scene* GameSceneManager::getSceneById(SCENEID /*id*/) {
                        data->curChapterId);
             return MainScene::createScene();
         case kSceneCorn:
-            return CronScene::createScene();
+            if (Scene* game = CronScene::createScene()) return game;
+            Log::error("Scene", "the corn game cannot be built; the main map instead");
+            return MainScene::createScene();
         case kSceneChristmas:
             if (Scene* level = ChristmasScene::createScene()) return level;
             Log::error("Scene", "the Christmas level of chapter %d cannot be built; the main map instead",

@@ -66,14 +66,14 @@ TEST_F(StartTest, ASceneChangeTakesItsTypesTimeAndEndsInTheFactorysScene) {
         int frames;  // from the frame the workers start to the one that replaces the loading
         const char* next;
         size_t natives;  // native advertisements shown over the loading
-        // The loading's hiding of the native advertisement, the main map's as it leaves, and that of the
-        // sign-in the map opens for a new player.
+        // The loading's hiding of the native advertisement, the main map's and the corn game's as they
+        // leave, and that of the sign-in the map opens for a new player.
         size_t hides;
     };
     const SpeedCase kCases[] = {
         {kLoadingSceneChange, 1, 10, 301, "ChineseFoodScene", 0, 2},
         {kLoadingSceneChangeWithAd, 3, -1, 401, "CronScene", 1, 1},
-        {kLoadingSceneChange, 0, -1, 301, "MainScene", 0, 2},
+        {kLoadingSceneChange, 0, -1, 301, "MainScene", 0, 3},  // after the corn game
     };
     GlobalData* data = GlobalData::shareGlobalData();
     for (const SpeedCase& c : kCases) {

@@ -6,6 +6,7 @@
 #include "app/GameSceneManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scene.h"
+#include "events/thanksgiving/CronScene.h"
 #include "level/LevelEntry.h"
 #include "level/StandInScene.h"
 #include "mainmap/MainScene.h"
@@ -24,7 +25,6 @@ struct FactoryCase {
 
 const FactoryCase kFactory[] = {
     {1, 10, "ChineseFoodScene", "Scene/ChineseFood/ChineseFoodScene.csb"},
-    {3, -1, "CronScene", "Scene/CornScene/CornScene.csb"},
 };
 
 TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
@@ -140,6 +140,22 @@ TEST_F(StartTest, TheEventLevelsAreBuiltForTheirDrawnChapterElseTheMainMap) {
         EXPECT_EQ(Log::capturedContains("cannot be built; the main map instead"), !level);
         Log::stopCapture();
     }
+}
+
+// The corn game is its own scene, reached by scene id 3 with the coupon spent: its layer is "rootlayer" and
+// holds its layout.
+TEST_F(StartTest, TheCornGameIsBuiltForSceneIdThreeWithItsLayout) {
+    firstStartInline();
+    GlobalData* data = GlobalData::shareGlobalData();
+    data->nextSceneId = kSceneCorn;
+    data->curShopId = -1;
+    Scene* built = GameSceneManager::getSceneById(kSceneRestaurant);
+    ASSERT_NE(built, nullptr);
+    auto* game = dynamic_cast<CronScene*>(built->getChildByName("rootlayer"));
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->getDescription(), "CronScene");
+    EXPECT_NE(game->getChildByName("CornScene"), nullptr);  // the layout's root
+    EXPECT_FALSE(built->isRunning());
 }
 
 // The event restaurants' chapters have level rows, but their scenes are reached by their own scene ids: a

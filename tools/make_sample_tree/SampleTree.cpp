@@ -185,11 +185,15 @@ public:
             m_out.files["res/AllRes/" + name + ".ogg"] = "";
             m_out.sounds[name + ".ogg"] = seconds;
         }
-        if (m_shop.musicLength() > 0.0) {
-            const std::string music = "res/AllRes/Music/backmusic/" + m_shop.musicName() + ".mp3";
+        for (const auto& [name, seconds] : m_shop.musics()) {
+            if (seconds <= 0.0) continue;
+            const std::string music = "res/AllRes/Music/backmusic/" + name + ".mp3";
             m_out.files[music] = "";
-            m_out.sounds[music] = m_shop.musicLength();
+            m_out.sounds[music] = seconds;
         }
+        for (const auto& [file, seconds] : m_shop.particleFiles())
+            m_out.files["res/" + file + ".json"] =
+                Json::object({{"duration", Json(seconds)}}).compact() + "\n";
         for (const auto& [table, rows] : m_shop.rows()) {
             if (std::find(std::begin(kTables), std::end(kTables), table) == std::end(kTables))
                 throw std::runtime_error("shop " + id() + ": no table " + table);

@@ -25,8 +25,11 @@ void Shop::sound(const std::string& name, double seconds) {
 }
 
 void Shop::music(double seconds, const std::string& name) {
-    m_music = seconds;
-    m_musicname = name.empty() ? std::to_string(m_id) : name;
+    m_musics[name.empty() ? std::to_string(m_id) : name] = seconds;
+}
+
+void Shop::particleFile(const std::string& file, double seconds) {
+    m_particleFiles[file] = seconds;
 }
 
 void Shop::picture(const std::string& frame, int width, int height) {

@@ -30,8 +30,12 @@ public:
     void skeleton(Skeleton skeleton);
     // A sound effect by the name the game plays it with ("voice/bowl_pickUp") and its length in seconds.
     void sound(const std::string& name, double seconds);
-    // "res/AllRes/Music/backmusic/<name>.mp3", the scene's music; an empty name is the shop's number.
+    // "res/AllRes/Music/backmusic/<name>.mp3", a scene's music; an empty name is the shop's number. A shop
+    // whose scenes play several musics names each.
     void music(double seconds, const std::string& name = "");
+    // A particle effect the code makes from its file ("AllRes/Partical/bomb_01.plist"): the descriptor
+    // beside it that states how long it emits.
+    void particleFile(const std::string& file, double seconds);
     // The size of a picture ("AllRes/Picture/Material/2/ic64.png"), which puts it in its sheet also when only
     // code shows it; pictures not sized here are 80 x 80.
     void picture(const std::string& frame, int width, int height);
@@ -90,8 +94,8 @@ public:
     const std::vector<Layout>& allLayouts() const { return m_layouts; }
     const std::vector<Skeleton>& allSkeletons() const { return m_skeletons; }
     const std::map<std::string, double>& sounds() const { return m_sounds; }
-    double musicLength() const { return m_music; }
-    const std::string& musicName() const { return m_musicname; }
+    const std::map<std::string, double>& musics() const { return m_musics; }  // name, seconds
+    const std::map<std::string, double>& particleFiles() const { return m_particleFiles; }
     const std::map<std::string, std::pair<int, int>>& pictureSizes() const { return m_pictures; }
     const std::map<std::string, std::vector<Json>>& rows() const { return m_rows; }
     const std::vector<Json>& pictureLayouts() const { return m_pictureLayouts; }
@@ -102,8 +106,8 @@ private:
     std::vector<Layout> m_layouts;
     std::vector<Skeleton> m_skeletons;
     std::map<std::string, double> m_sounds;
-    double m_music = 0.0;
-    std::string m_musicname;
+    std::map<std::string, double> m_musics;
+    std::map<std::string, double> m_particleFiles;
     std::map<std::string, std::pair<int, int>> m_pictures;
     std::map<std::string, std::vector<Json>> m_rows;
     std::vector<Json> m_pictureLayouts;

@@ -18,6 +18,7 @@ void describeThanksGiving(Shop& shop) {
     describeThanksGivingMachines(shop);
     describeThanksTargetPrompt(shop);
     describeThanksViews(shop);
+    describeCornGame(shop);
 }
 
 }  // namespace sample_tree

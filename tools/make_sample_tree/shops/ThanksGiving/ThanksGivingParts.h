@@ -4,7 +4,8 @@ namespace sample_tree {
 
 class Shop;
 
-// The Thanksgiving restaurant's scene, chapters, machines, start prompt and event views, one file each.
+// The Thanksgiving restaurant's scene, chapters, machines, start prompt, event views and the corn game, one
+// file each.
 void describeThanksGivingScene(Shop& shop);     // the level's layout, where each machine stands, the trash
 void describeThanksGivingChapters(Shop& shop);  // the levels, their waves, orders and unlocks
 void describeThanksGivingShelf(Shop& shop);     // the supply shelf and its four foods
@@ -13,6 +14,7 @@ void describeThanksGivingKitchen(Shop& shop);   // the pan's, oven's, tray's and
 void describeThanksTargetPrompt(Shop& shop);    // the event games' start prompt
 void describeThanksGivingMachines(Shop& shop);  // the pan's, oven's, tray's and dispenser's layouts
 void describeThanksViews(Shop& shop);           // the daily and corn prompts, the pack offer, the pause menus
+void describeCornGame(Shop& shop);              // the corn game's screen, its grain burst, sounds and music
 
 // The machines' equipment ids and the foods that travel between them.
 constexpr int kJuiceMachine = 2070;
