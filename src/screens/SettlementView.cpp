@@ -33,24 +33,15 @@ using namespace engine;
 namespace {
 
 constexpr int kStarCount = 3;
-constexpr int kNumberCount = 5;
-constexpr float kNumberRoll = 0.5f;  // seconds given to each counter
-constexpr float kNumberGap = 0.1f;   // between one counter's time and the next one's start
-constexpr float kStarFlight = 0.5f;  // also the gap between two stars
-constexpr float kButtonGap = 0.2f;   // also the time a button takes to grow in
-constexpr float kNoStarMark = 0.2f;  // from a grey star's burst to its mark
+constexpr int kNumberLines = 5;
 constexpr float kBannerShift = 500.0f;
-constexpr int kTipTimelineTag = 0x5e77;
 // The x of home, replay and next when the video button leaves the row.
 constexpr float kRowWithoutVideo[] = {170.0f, 410.0f, 649.0f};
-
-const Vec2 kStarOffsets[kStarCount] = {Vec2(100.0f, -768.0f), Vec2(0.0f, -768.0f), Vec2(-100.0f, -768.0f)};
 
 const char* const kVideoButton = "AllRes/Picture/Common/S53.png";
 const char* const kVideoImage = "AllRes/Picture/Common/S16.png";
 const char* const kGreyVideoButton = "AllRes/Picture/Common/S54.png";
 const char* const kGreyVideoImage = "AllRes/Picture/Common/S17.png";
-const char* const kNoStarMarkPicture = "AllRes/Picture/Common/S192.png";
 
 std::string plus(int amount) {
     return "+" + std::to_string(amount);
@@ -137,7 +128,7 @@ void SettlementView::initCommon() {
         m_preplaybtn->loadTextureNormal(won ? "AllRes/Picture/Common/S53.png"
                                             : "AllRes/Picture/Common/S188.png");
 
-    for (int i = 1; i <= kNumberCount; ++i) {
+    for (int i = 1; i <= kNumberLines; ++i) {
         auto* label = widget<TextAtlas>(m_proot, "PrizeNum_Label" + std::to_string(i));
         if (label) label->setString("0");
         keep(label);
@@ -160,6 +151,8 @@ void SettlementView::initCommon() {
     if (m_pcollectbg) m_pcollectbg->setVisible(false);
 
     m_pbottomparticle = widget<ParticleSystem>(m_proot, "Bottom_Particle");
+    m_reveal.bind(m_proot, layoutKey());
+    m_reveal.setStars(m_pcolourbar, m_vstarimg, m_vstarpos, m_nstar);
 }
 
 void SettlementView::bindButtons() {
@@ -303,131 +296,20 @@ float SettlementView::actionnumjumpaction() {
         ConfigValue::require(GlobalData::shareGlobalData()->getPlayerData(), "glod", "userdata").asInt();
     // The total is what the level paid: the sum within the int range, never below 0.
     const int earned = std::max(0, addSaturated(m_ntipnum, m_npaynum));
-    const int targets[kNumberCount] = {m_nservednum, m_ntipnum, m_npaynum, earned, balance};
-    float delay = 0.0f;
-    for (int i = 0; i < kNumberCount; ++i) {
-        auto* counter = createAndInit<NumberCount>();
-        counter->setTag(i);
-        m_proot->addChild(counter);
-        keep(counter);
-        m_vnumcount.push_back(counter);
-        if (TextAtlas* label = m_vnumlabel[static_cast<size_t>(i)]) counter->setTextAtlas(label);
-        counter->setRollPace(targets[i]);
-        const int target = targets[i];
-        counter->runAction(Sequence::create(DelayTime::create(delay), CallFuncN::create([target](Node* node) {
-                                                play("voice/Number_Roll");
-                                                static_cast<NumberCount*>(node)->setNumber(target, 0, true);
-                                            })));
-        delay += kNumberRoll + kNumberGap;
-    }
-    const float total = kNumberCount * kNumberRoll + (kNumberCount - 1) * kNumberGap;
-    m_proot->runAction(
-        Sequence::create(DelayTime::create(total), CallFunc::create([this] { activestaraction(); })));
-    return total;
+    const std::vector<int> targets = {m_nservednum, m_ntipnum, m_npaynum, earned, balance};
+    std::vector<TextAtlas*> labels(m_vnumlabel.begin(), m_vnumlabel.end());
+    return m_reveal.rollNumbers(labels, targets, m_vnumcount, [this] { activestaraction(); });
 }
 
 float SettlementView::activestaraction() {
-    // A layout without the stars still lets the buttons in.
-    if (lastStarTag() == 0) {
-        activebtnaction();
-        return 0.0f;
-    }
-    for (ImageView* star : m_vstarimg) {
-        if (m_nstar < 1)
-            shakeNoStar(star);
-        else if (star->getTag() <= m_nstar)
-            flyInStar(star);
-    }
-    return m_nstar < 1 ? 0.0f : kStarFlight * static_cast<float>(m_nstar);
-}
-
-int SettlementView::lastStarTag() const {
-    int last = 0;
-    for (ImageView* star : m_vstarimg)
-        if (m_nstar < 1 || star->getTag() <= m_nstar) last = star->getTag() > last ? star->getTag() : last;
-    return last;
-}
-
-void SettlementView::flyInStar(ImageView* star) {
-    const int number = star->getTag();
-    Vec2 home;
-    for (size_t i = 0; i < m_vstarimg.size(); ++i)
-        if (m_vstarimg[i] == star) home = m_vstarpos[i];
-    const Vec2 offset = kStarOffsets[number - 1];
-    star->runAction(
-        Sequence::create(DelayTime::create(kStarFlight * static_cast<float>(number - 1)),
-                         CallFuncN::create([home, offset](Node* node) {
-                             node->setPosition(home + offset);
-                             node->setScale(0.01f);
-                             node->setVisible(true);
-                         }),
-                         Spawn::create(MoveTo::create(kStarFlight, home), ScaleTo::create(kStarFlight, 1.0f),
-                                       RotateTo::create(kStarFlight, 720.0f)),
-                         CallFuncN::create([this](Node* node) { landStar(node); })));
-}
-
-void SettlementView::landStar(Node* star) {
-    play("voice/Star_" + std::to_string(star->getTag()));
-    addParticle(star, "bomb_02.plist");
-    // The last star's jitter lets the buttons in.
-    FiniteTimeAction* then =
-        star->getTag() == lastStarTag() ? CallFunc::create([this] { activebtnaction(); }) : nullptr;
-    UiManager::PlayActionCombination(m_proot, kActionJitter, then);
-}
-
-void SettlementView::shakeNoStar(Node* star) {
-    CommonMethod::PlayShake(
-        m_pcolourbar, 3, 0.015f, 8, 0, CallFunc::create([this, star] {
-            addParticle(star, "bomb_01.plist");
-            star->runAction(Sequence::create(DelayTime::create(kNoStarMark),
-                                             CallFuncN::create([this](Node* node) { markNoStar(node); })));
-        }));
-}
-
-void SettlementView::markNoStar(Node* star) {
-    if (Sprite* mark = Sprite::createWithSpriteFrameName(kNoStarMarkPicture)) {
-        // Its lower-left corner on the star's origin.
-        mark->setPosition(Vec2(mark->getContentSize().width * 0.5f, mark->getContentSize().height * 0.5f));
-        star->addChild(mark);
-    } else {
-        Log::warn("Assets", "%s: no picture \"%s\" for a missed star", layoutKey(), kNoStarMarkPicture);
-    }
-    if (star->getTag() == lastStarTag()) activebtnaction();
-}
-
-void SettlementView::addParticle(Node* parent, const char* file) {
-    ParticleSystem* burst = ParticleSystem::create(file);
-    if (!burst) return;  // the engine has logged the missing effect
-    const Size& size = parent->getContentSize();
-    burst->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
-    parent->addChild(burst);
-    burst->resetSystem();
+    return m_reveal.revealStars([this] { activebtnaction(); });
 }
 
 float SettlementView::activebtnaction() {
-    float delays = 0.0f;
-    const int last = static_cast<int>(m_vbtn.size()) - 1;
-    for (int j = 0; j <= last; ++j) {
-        Button* button = m_vbtn[static_cast<size_t>(j)];
-        button->setTag(j);
-        const float delay = kButtonGap * static_cast<float>(j);
-        delays += delay;
-        button->runAction(
-            Sequence::create(DelayTime::create(delay), CallFuncN::create([](Node* node) {
-                                 node->setVisible(true);
-                                 node->setScale(0.1f);
-                                 node->setOpacity(0);
-                             }),
-                             Spawn::create(ScaleTo::create(kButtonGap, 1.0f), FadeIn::create(kButtonGap)),
-                             CallFuncN::create([this, last](Node* node) {
-                                 if (node->getTag() == last) buttonsArrived();
-                             })));
-    }
-    return delays;
+    return SettlementReveal::popButtons(m_vbtn, [this] { buttonsArrived(); });
 }
 
 void SettlementView::buttonsArrived() {
-    for (Button* button : m_vbtn) button->setTouchEnabled(true);
     if (m_pvideobtn && SDKManager::hasAwardAd(0) && SDKManager::isIncludeAd() && SDKManager::getswichState(4))
         CommonMethod::PlayBadgeShake(m_pvideobtn);
     if (m_pnextbtn)
@@ -522,19 +404,7 @@ void SettlementView::finishVideo() {
 }
 
 void SettlementView::updateAddTip() {
-    play("voice/Coins_Buy");
-    if (m_ptipbg) m_ptipbg->setVisible(true);
-    ActionTimeline* timeline = LayoutLoader::createTimeline(layoutKey());
-    if (!timeline) return;
-    // A tip shown again starts over; the earlier one must not hide the new one at its end.
-    m_proot->stopActionByTag(kTipTimelineTag);
-    timeline->setTag(kTipTimelineTag);
-    m_proot->runAction(timeline);
-    timeline->play("tip", false);
-    ImageView* background = m_ptipbg;
-    timeline->setLastFrameCallFunc([background] {
-        if (background) background->setVisible(false);
-    });
+    m_reveal.playTip(m_ptipbg);
 }
 
 // ---- Built, and called by nothing yet ----

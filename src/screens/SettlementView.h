@@ -6,6 +6,7 @@
 #include "engine/base/VariantMap.h"
 #include "engine/base/Vec2.h"
 #include "screens/NativeAdArea.h"
+#include "screens/SettlementReveal.h"
 #include "ui/BaseView.h"
 #include "ui/ViewArgs.h"
 
@@ -76,16 +77,9 @@ private:
     // The nodes both layouts share, before each layout's own.
     void initCommon();
     void bindButtons();
-    // The star whose arrival (or mark, with no star) lets the buttons in; 0 when the layout has none.
-    int lastStarTag() const;
-    void flyInStar(engine::ImageView* star);
-    void landStar(engine::Node* star);
-    void shakeNoStar(engine::Node* star);
-    void markNoStar(engine::Node* star);
     void buttonsArrived();
     // The banner's slide in, stay and slide out after delay; false when the layout has no banner.
     bool slideBanner(engine::Node* banner, float delay);
-    void addParticle(engine::Node* parent, const char* file);
 
     void goHome();
     void replay();
@@ -129,4 +123,5 @@ private:
     engine::TextAtlas* m_pcollectnum = nullptr;
     engine::ParticleSystem* m_pbottomparticle = nullptr;
     NativeAdArea m_padarea;
+    SettlementReveal m_reveal;
 };
