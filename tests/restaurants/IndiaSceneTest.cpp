@@ -12,6 +12,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "level/BaseMachine.h"
 #include "level/Customer.h"
@@ -19,6 +20,7 @@
 #include "restaurants/india/IndiaAccessories.h"
 #include "restaurants/india/IndiaBakingPan.h"
 #include "restaurants/india/IndiaFryingPan.h"
+#include "restaurants/india/IndiaMilkTea.h"
 #include "restaurants/india/IndiaSalver.h"
 #include "restaurants/india/IndiaScene.h"
 #include "support/MachineDouble.h"
@@ -437,4 +439,28 @@ TEST_F(IndiaSceneTest, ItsOwnPansTakeTheirRoutedFoodsAndTheLevelPlaysWithoutACur
             EXPECT_EQ(logLinesWith("food 1270 for equipment 2097: its pan was not made"), 1);
         }
     }
+}
+
+// The scene's own taps: hidden until play's start pours every open tap; without their equipment there are
+// none and the level plays on.
+TEST_F(IndiaSceneTest, PlaysStartPoursEveryOpenTapAndTheLevelPlaysWithoutTapsNotOwned) {
+    TestIndiaScene::s_real = {kTaps};
+    TestIndiaScene* level = enterLevel<TestIndiaScene>(&TestIndiaScene::createSceneWithfile,
+                                                       {{IndiaMilkTea::kEquipment, 1}}, false);
+    ASSERT_NE(level, nullptr);
+    auto* taps = dynamic_cast<IndiaMilkTea*>(level->m_mapmachine.at("75"));
+    ASSERT_NE(taps, nullptr);
+    EXPECT_EQ(taps->getParent()->getName(), "IndiaMilkTea_Node");
+    const auto& cups = *taps->getOperateAnivec();
+    ASSERT_EQ(cups.size(), 2u);
+    for (SkeletonAnimation* cup : cups) EXPECT_FALSE(cup->isVisible());
+    ASSERT_TRUE(stepUntil([level] { return level->m_ngamestate == kGameStatePlaying; }, 5.0f));
+    for (SkeletonAnimation* cup : cups) {
+        EXPECT_TRUE(cup->isVisible());
+        EXPECT_EQ(cup->getCurrent(0)->getAnimationName(), "play");
+    }
+
+    TestIndiaScene* without = enterPlaying({{IndiaMilkTea::kEquipment, -1}});
+    ASSERT_NE(without, nullptr);
+    EXPECT_EQ(without->m_mapmachine.count("75"), 0u);
 }

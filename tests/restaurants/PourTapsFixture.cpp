@@ -67,7 +67,7 @@ StationTables PourTapsTest::tables() const {
     tables.compose = "[]";
     for (int level = 1; level <= static_cast<int>(seconds.size()); ++level)
         tables.files.emplace_back("res/GameScene/" + named(t.layout, level) + ".csb.json",
-                                  layoutOf(tapsAt(level - 1)));
+                                  layoutOf(t.layoutTaps > 0 ? t.layoutTaps : tapsAt(level - 1)));
     const std::vector<double> lengths = pours();
     for (size_t n = 0; n < lengths.size(); ++n)
         tables.files.emplace_back(

@@ -25,6 +25,7 @@ protected:
         std::vector<std::string> pictures;     // one a layout, in Material/<shop>/rest.png
         std::string skeleton;                  // below res/AllRes/Spine/, "%d" the food's level + 1
         std::vector<std::string> sounds;       // "voice/Add_Cola"
+        int layoutTaps = 0;                    // taps of every level's layout; 0: the level's "num"
     };
     virtual Taps taps() const = 0;
     // The food row (a JSON object) and each level's "time".

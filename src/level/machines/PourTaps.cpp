@@ -1,5 +1,7 @@
 #include "level/machines/PourTaps.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
@@ -35,8 +37,11 @@ bool PourTaps::initTaps(int shopId, int chapterId, int equipmentId) {
     m_ntime = level.seconds();
     m_nnum = level.num;
     m_nfoodlv = FoodPicture::foodLevel(shopId, m_nfoodid);
-    for (int index = 0; index < m_nnum; ++index)
+    const int open = m_rules.layoutTaps > 0 ? std::min(m_nnum, m_rules.layoutTaps) : m_nnum;
+    for (int index = 0; index < open; ++index)
         if (!buildTap(root, index)) return false;
+    for (int index = std::max(open, 0); index < m_rules.layoutTaps; ++index)
+        if (!closeTap(root, index)) return false;
     initData();
     return true;
 }
@@ -82,6 +87,14 @@ bool PourTaps::buildTap(Node* root, int index) {
     RetainedNodes::append(m_vcollision, static_cast<Node*>(collision));
     if (dot) RetainedNodes::append(m_vdotimg, dot);
     m_vcollisionpos.push_back(collision->getPosition());
+    return true;
+}
+
+bool PourTaps::closeTap(Node* root, int index) {
+    bool complete = true;
+    auto* picture = StationLayout::findSlotNode<ImageView>(root, m_rules.closedPicture, index, complete);
+    if (!complete) return false;
+    if (picture) picture->setVisible(false);
     return true;
 }
 
@@ -139,7 +152,7 @@ void PourTaps::CompleteFlow(SkeletonAnimation* cup, TrackEntry* entry) {
     fields["audioid"] = -1;
     // Without a full food the cup rests untakeable.
     cup->setTag(fields.at("jumpid").asInt());
-    cup->setVisible(true);
+    if (m_rules.showWhenFull) cup->setVisible(true);
     showDot(index, true);
     cupFull(index);
 }

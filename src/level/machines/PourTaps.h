@@ -38,6 +38,13 @@ struct PourTapRules : PourCycleRules {
     std::string pickSound;
     // Built cups stand shown and empty; otherwise they are hidden, their first pour running unseen.
     bool emptyAtBuild = false;
+    // A cup shows once its pour completes (so the unseen first pour ends shown); otherwise only a pour's
+    // start or a fly-back shows it.
+    bool showWhenFull = true;
+    // A layout of this many taps whatever the level: those above the level's "num" stay closed with their
+    // picture hidden ("%d" the tap's number from 1). 0: the layout holds the level's taps alone.
+    int layoutTaps = 0;
+    std::string closedPicture;
 };
 
 // A row of taps, each pouring its cup by itself (one pour cycle a tap) while the scene's machine map offers
@@ -107,6 +114,8 @@ protected:
 
 private:
     bool buildTap(engine::Node* root, int index);
+    // A tap above the level's "num" in a layout of fixed taps.
+    bool closeTap(engine::Node* root, int index);
     // L / W when W > 0, else 1 (also for a pour of no length).
     void normalSpeed(int index);
 

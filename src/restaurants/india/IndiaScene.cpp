@@ -9,6 +9,7 @@
 #include "restaurants/india/IndiaAccessories.h"
 #include "restaurants/india/IndiaBakingPan.h"
 #include "restaurants/india/IndiaFryingPan.h"
+#include "restaurants/india/IndiaMilkTea.h"
 #include "restaurants/india/IndiaSalver.h"
 
 using namespace engine;
@@ -61,7 +62,16 @@ IndiaScene::IndiaScene() {
                             [this] { return IndiaSalver::create(m_nshopid, m_nchapterid, kPlatesId); }),
         mapped<IndiaAccessories>(m_paccessories, "IndiaAccessories_Node", kShelf,
                                  [this] { return IndiaAccessories::create(m_nshopid, m_nchapterid); }),
+        mapped<IndiaMilkTea>(
+            m_pmilktea, "IndiaMilkTea_Node", kTaps,
+            [this] { return IndiaMilkTea::create(m_nshopid, m_nchapterid, IndiaMilkTea::kEquipment); }),
     };
+    // Every open tap pours.
+    t.selfRunning = {[this] {
+        if (!m_pmilktea) return;
+        const size_t taps = m_pmilktea->getOperateAnivec()->size();
+        for (size_t tap = 0; tap < taps; ++tap) m_pmilktea->activeMachine(static_cast<int>(tap));
+    }};
     // A pan that was not made takes nothing: the food is dropped.
     t.routes = {{kBakingPanId,
                  [this](int food) {

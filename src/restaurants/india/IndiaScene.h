@@ -12,6 +12,7 @@ class Scene;
 class IndiaAccessories;
 class IndiaBakingPan;
 class IndiaFryingPan;
+class IndiaMilkTea;
 class IndiaSalver;
 
 // The level scene of the Indian restaurant (shop 12), on the template's machine-map form: its machines hang
@@ -21,8 +22,8 @@ class IndiaSalver;
 // the drag carries its dish, or its generic id (5017 with the bread base, else 4958), drawn from the generic
 // layout with what it holds. A drop goes to the customers, the plates, then the trash, and a refusing
 // customer passes it on; the dragged picture is not lifted. A generic plate thrown away costs half its
-// list's price, 4 when that is 0. Foods routed to a pan that was not made are dropped, logged. The milk-tea
-// taps are not made yet.
+// list's price, 4 when that is 0. Foods routed to a pan that was not made are dropped, logged. Play's start
+// pours every open tap of the milk tea.
 //
 // Engine thread only.
 class IndiaScene : public StationScene {
@@ -48,6 +49,7 @@ protected:
     IndiaBakingPan* m_pbakingpan = nullptr;
     IndiaAccessories* m_paccessories = nullptr;
     IndiaSalver* m_pslaver = nullptr;
+    IndiaMilkTea* m_pmilktea = nullptr;
 
 private:
     void dropForMissingPan(int food, int equipment) const;

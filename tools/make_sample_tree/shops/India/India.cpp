@@ -16,6 +16,7 @@ void describeIndia(Shop& shop) {
     describeIndiaPlates(shop);
     describeIndiaKitchen(shop);
     describeIndiaPans(shop);
+    describeIndiaMilkTea(shop);
 }
 
 }  // namespace sample_tree

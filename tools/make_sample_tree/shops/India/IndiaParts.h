@@ -11,6 +11,7 @@ void describeIndiaShelf(Shop& shop);     // the supply shelf and its eight foods
 void describeIndiaPlates(Shop& shop);    // the plates, the empty plate, the generic plates and the dishes
 void describeIndiaKitchen(Shop& shop);   // the pans' and taps' rows and the foods they make
 void describeIndiaPans(Shop& shop);      // the baking pan's and the curry pan's layouts, pictures, sounds
+void describeIndiaMilkTea(Shop& shop);   // the milk-tea taps' layout, cup skeletons and sounds
 
 // The machines' equipment ids and the foods that travel between them.
 constexpr int kMilkTea = 2095;
