@@ -48,6 +48,10 @@ struct Corn : CronScene {
     static const std::vector<ParticleSystem*>& bursts(CronScene* game) {
         return game->*(&Corn::m_vgrainparticles);
     }
+    static float celebration(CronScene* game) { return game->*(&Corn::m_ffinishtime); }
+    static const std::vector<ParticleSystem*>& celebrations(CronScene* game) {
+        return game->*(&Corn::m_vfinishparticles);
+    }
     static Node* hand(CronScene* game) { return game->*(&Corn::m_pguidehand); }
     static Node* pauseView(CronScene* game) { return game->*(&Corn::m_ppauseview); }
     static Node* endScreen(CronScene* game) { return game->*(&Corn::m_pendview); }
@@ -156,6 +160,27 @@ TEST_F(CornGameTest, OneTouchOverThreeGrainsHidesThemWithOneSound) {
     EXPECT_EQ(playsOf("voice/corn_fall_single"), 1);
     EXPECT_EQ(Corn::counted(game), 0);
     EXPECT_FALSE(Corn::locked(game));
+}
+
+// Every grain keeps the six celebration particles going 0.3 s longer, up to about 1.3 s ahead.
+TEST_F(CornGameTest, TheCelebrationGoesOnWhileGrainsFallAndStopsSoonAfter) {
+    CronScene* game = enterPlay(1);
+    ASSERT_NE(game, nullptr);
+    ASSERT_EQ(Corn::celebrations(game).size(), 6u);
+    auto active = [game] {
+        int count = 0;
+        for (ParticleSystem* particle : Corn::celebrations(game)) count += particle->isActive();
+        return count;
+    };
+    EXPECT_EQ(active(), 0);
+    for (size_t i = 0; i < 8; ++i) tap(grain(game, i));
+    EXPECT_NEAR(Corn::celebration(game), 1.2f, 1e-4f);  // from the fifth grain on it stood above 1.0
+    tick();
+    EXPECT_EQ(active(), 6);
+    tick(10);
+    EXPECT_EQ(active(), 6);
+    tick(2);  // 1.3 s
+    EXPECT_EQ(active(), 0);
 }
 
 TEST_F(CornGameTest, TheLastGrainCountsTheCobAndTouchesRestForHalfASecond) {
