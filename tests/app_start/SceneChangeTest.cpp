@@ -62,18 +62,18 @@ TEST_F(StartTest, ASceneChangeTakesItsTypesTimeAndEndsInTheFactorysScene) {
 
     struct SpeedCase {
         int type;
-        int nextSceneId, shopId;
+        int nextSceneId, shopId, chapterId;
         int frames;  // from the frame the workers start to the one that replaces the loading
         const char* next;
         size_t natives;  // native advertisements shown over the loading
-        // The loading's hiding of the native advertisement, the main map's and the corn game's as they
-        // leave, and that of the sign-in the map opens for a new player.
+        // The loading's hiding of the native advertisement, the main map's, a level's and the corn game's as
+        // they leave, and that of the sign-in the map opens for a new player.
         size_t hides;
     };
     const SpeedCase kCases[] = {
-        {kLoadingSceneChange, 1, 10, 301, "ChineseFoodScene", 0, 2},
-        {kLoadingSceneChangeWithAd, 3, -1, 401, "CronScene", 1, 1},
-        {kLoadingSceneChange, 0, -1, 301, "MainScene", 0, 3},  // after the corn game
+        {kLoadingSceneChange, 1, 10, 1, 301, "ChineseFoodScene", 0, 2},
+        {kLoadingSceneChangeWithAd, 3, -1, -1, 401, "CronScene", 1, 2},  // after the level
+        {kLoadingSceneChange, 0, -1, -1, 301, "MainScene", 0, 3},        // after the corn game
     };
     GlobalData* data = GlobalData::shareGlobalData();
     for (const SpeedCase& c : kCases) {
@@ -81,6 +81,7 @@ TEST_F(StartTest, ASceneChangeTakesItsTypesTimeAndEndsInTheFactorysScene) {
         m_host->clearCalls();
         data->nextSceneId = c.nextSceneId;
         data->curShopId = c.shopId;
+        data->curChapterId = c.chapterId;
         replaceWithLoading(c.type);
         step();
         ASSERT_NE(loading(), nullptr);

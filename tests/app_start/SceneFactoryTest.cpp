@@ -8,7 +8,6 @@
 #include "engine/scene/Scene.h"
 #include "events/thanksgiving/CronScene.h"
 #include "level/LevelEntry.h"
-#include "level/StandInScene.h"
 #include "mainmap/MainScene.h"
 #include "state/GlobalData.h"
 
@@ -17,38 +16,9 @@ namespace {
 
 using namespace engine;
 
-struct FactoryCase {
-    int nextSceneId, shopId;
-    const char* className;
-    const char* layout;
-};
-
-const FactoryCase kFactory[] = {
-    {1, 10, "ChineseFoodScene", "Scene/ChineseFood/ChineseFoodScene.csb"},
-};
-
-TEST_F(StartTest, TheFactoryBuildsTheSceneOfTheStoredSceneIdWithItsLayout) {
-    addStartUpSearchPaths();
-    GlobalData* data = GlobalData::shareGlobalData();
-    for (const FactoryCase& c : kFactory) {
-        SCOPED_TRACE(std::to_string(c.nextSceneId) + " " + std::to_string(c.shopId));
-        data->nextSceneId = c.nextSceneId;
-        data->curShopId = c.shopId;
-        // The argument is not read: only the stored id counts.
-        Scene* built = GameSceneManager::getSceneById(kSceneCorn);
-        ASSERT_NE(built, nullptr);
-        auto* layer = dynamic_cast<StandInLayer*>(built->getChildByName("rootlayer"));
-        ASSERT_NE(layer, nullptr);
-        EXPECT_EQ(layer->getDescription(), c.className);
-        EXPECT_EQ(layer->getLayoutPath(), c.layout);
-        EXPECT_NE(layer->getRootNode(), nullptr);  // the sample tree has every scene's layout
-        EXPECT_FALSE(built->isRunning());
-    }
-}
-
-// The hamburger, ice-cream, western, sushi, seafood, pasta, bar, cake, pizza, barbecue and Indian restaurants
-// are levels: each is built for a selected level of the loaded tables. A selection without a level row, or of
-// a shop without a scene of its own, gives the main map.
+// The hamburger, ice-cream, western, sushi, seafood, pasta, bar, cake, pizza, Chinese, barbecue and Indian
+// restaurants are levels: each is built for a selected level of the loaded tables. A selection without a
+// level row, or of a shop without a scene of its own, gives the main map.
 TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
     firstStartInline();
     struct LevelCase {
@@ -72,6 +42,7 @@ TEST_F(StartTest, ThePlayedRestaurantsAreBuiltForASelectedLevelElseTheMainMap) {
         {8, 1, "CakeScene", "CakeScene"},
         {9, 1, "PizzaScene", "PizzaScene"},
         {11, 1, "BbcScene", "BbcScene"},
+        {10, 1, "ChineseFoodScene", "ChineseFoodScene"},
         {12, 1, "IndiaScene", "IndiaScene"},
         {1, 99, "MainScene", nullptr},
         {2, 99, "MainScene", nullptr},

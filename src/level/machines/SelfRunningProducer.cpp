@@ -52,6 +52,7 @@ bool SelfRunningProducer<Base>::initProducer(int shopId, int chapterId, int equi
         level);
     m_ntime = level.owned() ? level.seconds() : -1;
     m_nnum = level.num;
+    if (m_rules.fixedSlots > 0 && level.owned()) m_nnum = m_rules.fixedSlots;
     if (m_rules.maxSlots > 0 && m_nnum > m_rules.maxSlots) {
         Log::warn("Level", "station %d: %d slots asked, it has %d", equipmentId, m_nnum, m_rules.maxSlots);
         m_nnum = m_rules.maxSlots;

@@ -46,6 +46,8 @@ struct ProducerRules {
     int progressCount = 0;
     // The most slots whatever the level's "num" (logged when more are asked); 0: no limit.
     int maxSlots = 0;
+    // So many slots whatever the level's "num" (which is read all the same); 0: the level's "num".
+    int fixedSlots = 0;
     // A finished product carries the food's "upid" (the record's "jumpid"; -1 without one) instead of the
     // food itself.
     bool handsOnNextStage = false;

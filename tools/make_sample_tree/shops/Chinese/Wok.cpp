@@ -67,32 +67,34 @@ Layout wokLayout() {
     return layout;
 }
 
-// A chain fried in the wok: raw (tapped in), cooked (carried out), burnt; pictures by the origin's level.
+// A chain fried in the wok: the raw food is the shelf's (tapped in), then cooked (carried out) and burnt;
+// pictures by the origin's level, the raw ones shown only in the wok.
 struct Chain {
     int raw;
-    const char* names[3];
-    const char* chinese[3];
+    const char* names[2];
+    const char* chinese[2];
     int pictures[3][3];
 };
 
 void describeChain(Shop& shop, const Chain& chain) {
-    const std::optional<int> waits[] = {8, 10, std::nullopt};
-    for (int stage = 0; stage < 3; ++stage) {
-        const int id = chain.raw + stage;
+    for (int n : chain.pictures[0]) shop.picture(gameshop(chmaterial(n)), 60, 50);
+    const std::optional<int> waits[] = {10, std::nullopt};
+    for (int stage = 0; stage < 2; ++stage) {
+        const int id = chain.raw + 2 + stage;
         std::vector<std::string> pictures;
-        for (int n : chain.pictures[stage]) pictures.push_back(chmaterial(n));
+        for (int n : chain.pictures[stage + 1]) pictures.push_back(chmaterial(n));
         Shop::Ingredient food = {id,
                                  chain.names[stage],
                                  chineseFoodText(shop, id),
                                  chain.chinese[stage],
                                  kChineseWok,
-                                 stage == 0 ? 1 : 2,
+                                 2,
                                  pictures,
-                                 {2 + stage, 3 + stage, 4 + stage},
+                                 {3 + stage, 4 + stage, 5 + stage},
                                  60,
                                  50};
         food.wait = waits[stage];
-        if (stage < 2) food.next = id + 1;
+        if (stage == 0) food.next = id + 1;
         shop.ingredient(food);
     }
 }
@@ -104,12 +106,12 @@ void describeChineseWok(Shop& shop) {
     panEquipment(shop,
                  {kChineseWok, "Wok", "炒锅", shop.textBlock() + kChineseMachineTexts, {0, 1, 2}, {2, 3, 3}});
     describeChain(shop, {1230,
-                         {"Raw fried noodles", "Fried noodles", "Burnt fried noodles"},
-                         {"生炒面", "炒面", "炒焦的面"},
+                         {"Fried noodles", "Burnt fried noodles"},
+                         {"炒面", "炒焦的面"},
                          {{61, 62, 63}, {107, 108, 110}, {72, 73, 74}}});
     describeChain(shop, {1234,
-                         {"Raw fried rice", "Fried rice", "Burnt fried rice"},
-                         {"生炒饭", "炒饭", "炒焦的饭"},
+                         {"Fried rice", "Burnt fried rice"},
+                         {"炒饭", "炒焦的饭"},
                          {{48, 49, 50}, {93, 94, 95}, {68, 69, 70}}});
     shop.picture(gameshop("chfequ1.png"), 70, 60);
     shop.picture(gameshop("chfequ2.png"), 60, 10);

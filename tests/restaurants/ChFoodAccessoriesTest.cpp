@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "StationFixture.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/ui/ImageView.h"
+#include "level/BaseMachine.h"
+#include "restaurants/chinese/ChFoodAccessories.h"
+#include "ui/CommonMethod.h"
+#include "ui/UiManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kChinese = 10;
+constexpr int kPancake = 1223;
+// In the shelf's order; the pancake last.
+const int kFoods[ChFoodAccessories::kItems] = {1227, 1228, 1229, 1224, 1225, 1226, 1230, 1234, kPancake};
+
+std::string sampleText(const std::string& relativePath) {
+    std::ifstream in(std::filesystem::path(SW_TEST_ASSETS) / relativePath, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> played() {
+    std::vector<std::string> files;
+    for (const AudioEngine::Call& call : AudioEngine::calls())
+        if (call.operation == "play") files.push_back(call.file);
+    return files;
+}
+
+}  // namespace
+
+// The Chinese shelf on the sample tree's layout, sheets and tables: every shelf food owned at level 0 unless
+// a test says otherwise.
+class ChFoodAccessoriesTest : public StationTest {
+protected:
+    StationTables tables() const override {
+        StationTables tables;
+        tables.shop = kChinese;
+        tables.food = sampleText("res/AllRes/Data/food.json");
+        tables.facility = sampleText("res/AllRes/Data/facility.json");
+        tables.compose = sampleText("res/AllRes/Data/confihecheng.json");
+        tables.sampleFiles = {"res/GameScene/Scene/ChineseFood/ChFoodAccessories/ChFoodAccessories.csb.json",
+                              "res/AllRes/Picture/Material/10/Material10.plist.json",
+                              "res/AllRes/Picture/Gameshop/10/Gameshop10.plist.json"};
+        for (const char* sound : {"Food_Click", "Drop"})
+            tables.files.emplace_back(std::string("res/AllRes/voice/") + sound + ".ogg", "");
+        tables.foods.assign(std::begin(kFoods), std::end(kFoods));
+        return tables;
+    }
+
+    BaseMachine* shelf() {
+        m_operationPanel->removeAllChildren();
+        BaseMachine* shelf = place(ChFoodAccessories::create(kChinese, 1));
+        AudioEngine::clearCalls();
+        return shelf;
+    }
+    static ImageView* item(BaseMachine* shelf, int index) {
+        return shelf->getOperateMaterialImgVec()->at(static_cast<size_t>(index));
+    }
+    static Node* box(BaseMachine* shelf, int index) {
+        return shelf->getCollisionVec()->at(static_cast<size_t>(index));
+    }
+    static Node* lock(BaseMachine* shelf, int index) {
+        return UiManager::GetChildByName(shelf, "Lock_Image" + std::to_string(index + 1));
+    }
+};
+
+TEST_F(ChFoodAccessoriesTest, EachFoodShowsThePictureOfItsLevelOrItsLockAndThePancakeAlwaysItsOwn) {
+    struct LevelCase {
+        int food, level;
+        const char* picture;  // null: locked
+    };
+    const LevelCase cases[] = {
+        {1228, -1, nullptr},
+        {1227, 0, "chmaterial19.png"},
+        {1227, 2, "chmaterial21.png"},
+        {1230, 1, "chmaterial36.png"},
+        {1234, 2, "chmaterial24.png"},
+        // Not owned, or at any level, the pancake is there in the layout's picture.
+        {kPancake, -1, "chmaterial1.png"},
+        {kPancake, 2, "chmaterial1.png"},
+    };
+    for (const LevelCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.food) + " at level " + std::to_string(c.level));
+        const int index = static_cast<int>(std::find(std::begin(kFoods), std::end(kFoods), c.food) - kFoods);
+        setFoodLevel(c.food, c.level);
+        BaseMachine* machine = shelf();
+        ASSERT_EQ(machine->getOperateMaterialImgVec()->size(), 9u);
+        ASSERT_EQ(machine->getCollisionVec()->size(), 9u);
+        const bool offered = c.picture != nullptr;
+        const int tag = offered ? c.food : -1;
+        EXPECT_EQ(item(machine, index)->isVisible(), offered);
+        EXPECT_EQ(item(machine, index)->getTag(), tag);
+        EXPECT_EQ(box(machine, index)->getTag(), tag);
+        EXPECT_EQ(lock(machine, index)->isVisible(), !offered);
+        if (offered) {
+            EXPECT_EQ(item(machine, index)->getPictureName(),
+                      std::string("AllRes/Picture/Material/10/") + c.picture);
+        }
+        // Touchable: a pick sounds.
+        machine->touchMaterial(index);
+        EXPECT_EQ(played(),
+                  offered ? std::vector<std::string>{"voice/Food_Click.ogg"} : std::vector<std::string>{});
+        setFoodLevel(c.food, 0);
+    }
+}
+
+TEST_F(ChFoodAccessoriesTest, AUsedFoodChangesNothingAndOneGivenBackFliesHomeWithTheDropSoundAtOnce) {
+    BaseMachine* machine = shelf();
+    machine->touchMaterial(8);
+    AudioEngine::clearCalls();
+    machine->removeMaterial(8);
+    EXPECT_TRUE(played().empty());
+    EXPECT_TRUE(item(machine, 8)->isVisible());
+    EXPECT_EQ(item(machine, 8)->getTag(), kPancake);
+
+    // Given back from 1500 points away: "voice/Drop" at once, home after 0.5 s, then gone.
+    for (const int index : {0, 8}) {
+        SCOPED_TRACE(index);
+        AudioEngine::clearCalls();
+        const Vec2 home = CommonMethod::getWorldPoint(item(machine, index));
+        ImageView* copy = pickUp("AllRes/Picture/Material/10/chmaterial19.png", home + Vec2(0.0f, 1500.0f));
+        copy->retain();
+        machine->fallingToMachine(copy, index);
+        EXPECT_EQ(played(), std::vector<std::string>{"voice/Drop.ogg"});
+        stepSeconds(0.45f);
+        EXPECT_NE(copy->getParent(), nullptr);
+        stepSeconds(0.1f);
+        EXPECT_EQ(copy->getParent(), nullptr);
+        EXPECT_TRUE(item(machine, index)->isVisible());
+        copy->release();
+    }
+}
