@@ -1,5 +1,8 @@
 #include "events/EventPauseView.h"
 
+#include <string>
+#include <vector>
+
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextBMFont.h"
@@ -27,17 +30,18 @@ bool EventPauseView::initwithType(Node* root, int type) {
         main->addClickEventListener([this](Ref*) { toMainMap(); });
     if (auto* resumeButton = UiManager::GetWidgetByName<Button>(root, "Resume_Button", layout))
         resumeButton->addClickEventListener([this](Ref*) { resume(); });
+    std::vector<std::string> entrance = {"MainScene_Button"};
     for (const EventPauseRules::Game& game : m_rules.games) {
+        if (!game.count) continue;
+        entrance.push_back(game.badge.button);
         Button* button = CountBadge::show(root, game.badge, game.count(), CountBadge::Style::Menu, layout);
         if (button)
             button->addClickEventListener(
                 [this, enter = game.enter](Ref*) { leave(EventExit::Tap::AfterLoading, enter); });
     }
     if (close) close->setTouchEnabled(false);
-    ButtonEntrance::play(
-        root,
-        {"MainScene_Button", m_rules.games[0].badge.button, m_rules.games[1].badge.button, "Resume_Button"},
-        kCloseButton);
+    entrance.push_back("Resume_Button");
+    ButtonEntrance::play(root, entrance, kCloseButton);
     return true;
 }
 

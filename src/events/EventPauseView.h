@@ -13,12 +13,12 @@ namespace engine {
 class Ref;
 }  // namespace engine
 
-// What one event game's pause menu is made of: its two game buttons, in their entrance order after
-// "MainScene_Button", and whether the way to the main map clears the level selection.
+// What one event game's pause menu is made of: its game buttons (one or two), in their entrance order
+// after "MainScene_Button", and whether the way to the main map clears the level selection.
 struct EventPauseRules {
     struct Game {
         CountBadge::Look badge;
-        int (*count)();
+        int (*count)();   // null: the menu has no such button
         bool (*enter)();  // spends a try or coupon and chooses the next scene
     };
     const char* layout;
@@ -29,7 +29,7 @@ struct EventPauseRules {
 
 // The menu of a paused event game (plain layout, kind 0, whatever argument 0 holds; an empty argument list
 // raises the list's error). It sets the sound effects and the music, resumes the game (its close posts
-// "Event_ResumeGame" then "Event_UICloseShowAd"), or leaves the game for the main map or for one of the two
+// "Event_ResumeGame" then "Event_UICloseShowAd"), or leaves the game for the main map or for one of its
 // event games while a try or coupon of it is left. The main buttons and Close answer only once their
 // entrance is over; the sound rows at once.
 class EventPauseView : public CloseOnceView {

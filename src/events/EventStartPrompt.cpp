@@ -18,8 +18,10 @@ bool EventStartPrompt::initwithWithVec(Node* root, const ViewArgs& /*values*/) {
         UiManager::setBMFontValue(title, m_rules.titleKey);
     if (auto* describe = UiManager::GetWidgetByName<TextBMFont>(root, "Describe_Label", layout))
         UiManager::setBMFontValue(describe, m_rules.describeKey);
-    if (auto* back = UiManager::GetWidgetByName<Button>(root, "MainScene_Button", layout))
-        back->addClickEventListener([this](Ref*) { askToClose(TapSound::After); });
+    if (m_rules.backButton) {
+        if (auto* back = UiManager::GetWidgetByName<Button>(root, "MainScene_Button", layout))
+            back->addClickEventListener([this](Ref*) { askToClose(TapSound::After); });
+    }
     if (Button* start =
             CountBadge::show(root, m_rules.badge, m_rules.count(), CountBadge::Style::Prompt, layout))
         start->addClickEventListener([this](Ref*) {

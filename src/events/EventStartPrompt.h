@@ -16,12 +16,13 @@ struct EventStartPromptRules {
     CountBadge::Look badge;  // on "Start_Button"
     int (*count)();          // tries or coupons left
     bool (*enter)();         // spends one and chooses the next scene
+    bool backButton;         // "MainScene_Button", a second way to close
 };
 
 // The prompt on the main map that explains an event game, shows the tries (or coupons) left and starts a
-// game while one is left. Its arguments are not read. Close (tap sound first) and "MainScene_Button" (tap
-// sound after the close has begun) close it, as does the back key; its close posts "Event_UICloseShowAd".
-// Start leaves the map without closing it.
+// game while one is left. Its arguments are not read. Close (tap sound first) and, where the prompt has it,
+// "MainScene_Button" (tap sound after the close has begun) close it, as does the back key; its close posts
+// "Event_UICloseShowAd". Start leaves the map without closing it.
 class EventStartPrompt : public CloseOnceView {
 public:
     bool initwithWithVec(engine::Node* root, const ViewArgs& values);

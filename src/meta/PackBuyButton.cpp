@@ -20,12 +20,15 @@ void PackBuyButton::find(Node* parent, const std::string& layout) {
     m_ppricelabel = UiManager::GetWidgetByName<TextAtlas>(m_pbuybutton, "DollarNum_Label", layout);
 }
 
+void PackBuyButton::showPrice(float price) {
+    if (!m_ppricelabel) return;
+    char text[48];
+    std::snprintf(text, sizeof text, m_look.format, static_cast<double>(price));
+    m_ppricelabel->setString(text);
+}
+
 void PackBuyButton::sell(float price, int payIndex, std::function<void()> beforePay) {
-    if (m_ppricelabel) {
-        char text[48];
-        std::snprintf(text, sizeof text, m_look.format, static_cast<double>(price));
-        m_ppricelabel->setString(text);
-    }
+    showPrice(price);
     if (!m_pbuybutton) return;
     m_pbuybutton->addClickEventListener([payIndex, beforePay = std::move(beforePay)](Ref*) {
         ViewRegistry::playSound("voice/Tap_Button");

@@ -33,6 +33,8 @@ public:
     // Finds the button below parent; layout names the layout in the log.
     void find(engine::Node* parent, const std::string& layout);
 
+    // Shows the price and nothing more: the button is left to its owner.
+    void showPrice(float price);
     // Shows the price and sells payIndex; beforePay runs between the sound and the request.
     void sell(float price, int payIndex, std::function<void()> beforePay = nullptr);
     // Disabled, with the grey price picture.

@@ -129,7 +129,7 @@ protected:
         EventEntryTest::SetUp();
         for (const auto& [file, button] : {std::pair{"ThanksGiving/ThanksGamePrompt.csb", "Start_Button"},
                                            std::pair{"ThanksGiving/ThanksCornPrompt.csb", "Start_Button"},
-                                           std::pair{"Christmas/ChmGamePrompt.csb", "Play_Button"}}) {
+                                           std::pair{"Christmas/ChmGamePrompt.csb", "Start_Button"}}) {
             LayoutBuilder layout(file);
             layout.size(600.0f, 400.0f);
             layout.button(button).at(300.0f, 120.0f).size(200.0f, 80.0f);
@@ -180,7 +180,8 @@ TEST_F(EventPlayButtonTest, APlayButtonWithATryLeftSpendsItAndStartsTheLoading) 
          false},
         {"ThanksGiving/ThanksCornPrompt.csb", "Start_Button", kCornTries, true, 3, kLoadingSceneChangeWithAd,
          false},
-        {"Christmas/ChmGamePrompt.csb", "Play_Button", kChristmasTries, false, 4, kLoadingSceneChange, true},
+        {"Christmas/ChmGamePrompt.csb", "Start_Button", kChristmasTries, false, 4, kLoadingSceneChange,
+         false},
     };
     for (const Prompt& p : prompts) {
         SCOPED_TRACE(p.file);

@@ -27,24 +27,29 @@ void soundRow(engine::LayoutNodeBuilder& layout, const std::string& row, float y
     layout.slider(row + "_Slider").at(330.0f, y).size(400.0f, 30.0f);
 }
 
-void startPrompt(engine::LayoutBuilder& layout, const char* badge, const char* label) {
+void startPrompt(engine::LayoutBuilder& layout, const char* badge, const char* label, bool back = true) {
     layout.label("Title_Label", "", "title.fnt").at(300.0f, 370.0f);
     layout.label("Describe_Label", "", "describe.fnt").at(300.0f, 250.0f);
     layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
-    layout.button("MainScene_Button").at(120.0f, 100.0f).size(120.0f, 70.0f);
+    if (back) layout.button("MainScene_Button").at(120.0f, 100.0f).size(120.0f, 70.0f);
     badgeButton(layout, "Start_Button", "Start_Image", badge, label, 300.0f, 100.0f);
 }
 
-void pauseMenu(engine::LayoutBuilder& layout, bool corn) {
+enum class Menu { Thanks, Corn, Christmas };
+
+void pauseMenu(engine::LayoutBuilder& layout, Menu menu) {
     layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 370.0f);
     layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
     soundRow(layout, "Effect", 290.0f);
     soundRow(layout, "Music", 220.0f);
     layout.button("MainScene_Button").at(80.0f, 80.0f).size(120.0f, 70.0f);
-    if (corn) {
+    if (menu == Menu::Corn) {
         badgeButton(layout, "Replay_Button", "Replay_Image", "CornBg_Image", "CornNum_Label", 220.0f, 80.0f);
         badgeButton(layout, "ThanksGame_Button", "ThanksGame_Image", "ThanksBg_Image", "ThanksNum_Label",
                     360.0f, 80.0f);
+    } else if (menu == Menu::Christmas) {
+        badgeButton(layout, "Replay_Button", "Replay_Image", "ThanksBg_Image", "ThanksNum_Label", 290.0f,
+                    80.0f);
     } else {
         badgeButton(layout, "Replay_Button", "Replay_Image", "ThanksBg_Image", "ThanksNum_Label", 220.0f,
                     80.0f);
@@ -74,6 +79,24 @@ void packOffer(engine::LayoutBuilder& layout) {
     }
 }
 
+// The Christmas packs: four in a row, each with its amount, its tip (the first pack's purchases left, the
+// others' discount) and its buy button; the first also with its gold.
+void christmasPacks(engine::LayoutBuilder& layout) {
+    layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
+    layout.image("Title_Image").at(300.0f, 360.0f).size(200.0f, 50.0f);
+    for (int n = 1; n <= 4; ++n) {
+        engine::LayoutNodeBuilder pack = layout.image("ItemBg_Image" + std::to_string(n))
+                                             .at(130.0f * n - 25.0f, 180.0f)
+                                             .size(120.0f, 260.0f);
+        pack.atlas("Num_Label1", "0", kDigits, 20, 28, "0").at(60.0f, 220.0f);
+        if (n == 1) pack.atlas("Num_Label2", "0", kDigits, 20, 28, "0").at(60.0f, 170.0f);
+        pack.atlas("Tip_Label", "0", kDigits, 20, 28, "-").at(60.0f, 120.0f);
+        engine::LayoutNodeBuilder buy = pack.button("Recharge_Button").at(60.0f, 40.0f).size(110.0f, 60.0f);
+        buy.image("Dollar_Image").at(20.0f, 30.0f).size(30.0f, 30.0f);
+        buy.atlas("DollarNum_Label", "0", kDigits, 20, 28, ".").at(70.0f, 30.0f);
+    }
+}
+
 }  // namespace
 
 void addEventViewWidgets(engine::LayoutBuilder& layout) {
@@ -85,9 +108,15 @@ void addEventViewWidgets(engine::LayoutBuilder& layout) {
     else if (key == "ThanksGiving/ThanksActivityPrompt.csb")
         packOffer(layout);
     else if (key == "ThanksPauseView/ThanksPauseView.csb")
-        pauseMenu(layout, false);
+        pauseMenu(layout, Menu::Thanks);
     else if (key == "CornPauseView/CornPauseView.csb")
-        pauseMenu(layout, true);
+        pauseMenu(layout, Menu::Corn);
+    else if (key == "Christmas/ChmGamePrompt.csb")
+        startPrompt(layout, "ChmBg_Image", "ChmNum_Label", false);
+    else if (key == "Christmas/ChmActivityPrompt.csb")
+        christmasPacks(layout);
+    else if (key == "ChmPauseView/ChmPauseView.csb")
+        pauseMenu(layout, Menu::Christmas);
 }
 
 }  // namespace testing_support

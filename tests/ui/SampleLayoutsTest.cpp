@@ -133,6 +133,31 @@ TEST_F(SampleLayoutsTest, TheViewsAndTipsHoldTheWidgetsTheirCodeLooksUp) {
           {"ThanksBg_Image", Named::Image},
           {"ThanksNum_Label", Named::Atlas}},
          ""},
+        {"Christmas/ChmGamePrompt.csb",
+         {{"Close_Button", Named::Button},
+          {"Title_Label", Named::BMFont},
+          {"Describe_Label", Named::BMFont},
+          {"Start_Button", Named::Button},
+          {"Start_Image", Named::Image},
+          {"ChmBg_Image", Named::Image},
+          {"ChmNum_Label", Named::Atlas}},
+         ""},
+        {"ChmPauseView/ChmPauseView.csb",
+         {{"Title_FontLabel", Named::BMFont},
+          {"Close_Button", Named::Button},
+          {"Effect_Button", Named::Button},
+          {"Effect_Image", Named::Image},
+          {"Effect_Slider", Named::Slider},
+          {"Music_Button", Named::Button},
+          {"Music_Image", Named::Image},
+          {"Music_Slider", Named::Slider},
+          {"MainScene_Button", Named::Button},
+          {"Replay_Button", Named::Button},
+          {"Replay_Image", Named::Image},
+          {"ThanksBg_Image", Named::Image},
+          {"ThanksNum_Label", Named::Atlas},
+          {"Resume_Button", Named::Button}},
+         ""},
         {"ThanksGiving/ThanksCornPrompt.csb",
          {{"Close_Button", Named::Button},
           {"Title_Label", Named::BMFont},
@@ -1457,8 +1482,7 @@ TEST_F(SampleLayoutsTest, TheWheelsLayoutBuildingsPicturesAndTutorialAreInTheSam
 // Every stand-in view the main map opens has a sample layout with a title and its close button (the views
 // built in full are in the widget table above).
 TEST_F(SampleLayoutsTest, TheViewsTheMainMapOpensHaveATitleAndACloseButton) {
-    for (const char* key : {"Christmas/ChmGamePrompt.csb", "Christmas/ChmActivityPrompt.csb",
-                            "FailRechargePack/FailRechargePack1.csb",
+    for (const char* key : {"FailRechargePack/FailRechargePack1.csb",
                             "FailRechargePack/FailRechargePack2.csb", "OneArmBandit/OneArmBandit.csb"}) {
         SCOPED_TRACE(key);
         Node* root = LayoutLoader::createNode(key);
@@ -1468,10 +1492,27 @@ TEST_F(SampleLayoutsTest, TheViewsTheMainMapOpensHaveATitleAndACloseButton) {
         EXPECT_FALSE(title->getString().empty());
         EXPECT_NE(dynamic_cast<engine::Button*>(UiManager::GetChildByName(root, "Close_Button")), nullptr);
     }
-    // The Christmas restaurant's start prompt also has its play button.
-    EXPECT_NE(dynamic_cast<engine::Button*>(UiManager::GetChildByName(
-                  LayoutLoader::createNode("Christmas/ChmGamePrompt.csb"), "Play_Button")),
-              nullptr);
+}
+
+// The Christmas pack offer: its title picture, close button and four packs, each with its amount, its tip
+// and its buy button with the price picture and the price; the first pack also with its gold.
+TEST_F(SampleLayoutsTest, TheChristmasPackOfferHoldsFourPacksWithTheirBuyButtons) {
+    Node* root = LayoutLoader::createNode("Christmas/ChmActivityPrompt.csb");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(has<ImageView>(root, "Title_Image"));
+    EXPECT_TRUE(has<engine::Button>(root, "Close_Button"));
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        Node* pack = UiManager::GetChildByName(root, "ItemBg_Image" + std::to_string(n));
+        ASSERT_TRUE(dynamic_cast<ImageView*>(pack));
+        EXPECT_TRUE(has<TextAtlas>(pack, "Num_Label1"));
+        EXPECT_EQ(has<TextAtlas>(pack, "Num_Label2"), n == 1);
+        EXPECT_TRUE(has<TextAtlas>(pack, "Tip_Label"));
+        Node* buy = UiManager::GetChildByName(pack, "Recharge_Button");
+        ASSERT_TRUE(dynamic_cast<engine::Button*>(buy));
+        EXPECT_TRUE(has<ImageView>(buy, "Dollar_Image"));
+        EXPECT_TRUE(has<TextAtlas>(buy, "DollarNum_Label"));
+    }
 }
 
 // Both sign-in calendars: the title, the seven day slots inside "Sign_Panel" with what each day shows, the

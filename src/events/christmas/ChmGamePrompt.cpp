@@ -2,16 +2,21 @@
 
 #include <utility>
 
-#include "events/EventPlayButton.h"
-#include "state/GlobalData.h"
+#include "events/christmas/ChristmasTries.h"
+
+const EventStartPromptRules ChmGamePrompt::kRules = {
+    kLayout,
+    "ChmGamePrompt",
+    "text850",
+    "text868",
+    {"Start_Button", "Start_Image", "AllRes/Picture/Common/S18.png", "AllRes/Picture/Common/S173.png",
+     "ChmBg_Image", "AllRes/Picture/Christmas/Chm57.png", "AllRes/Picture/Christmas/Chm98.png",
+     "ChmNum_Label"},
+    &christmas_tries::left,
+    &christmas_tries::enter,
+    false,
+};
 
 engine::Node* ChmGamePrompt::createWithVec(ViewArgs values) {
-    static const LayoutViewTraits traits{
-        "ChmGamePrompt", "Christmas/ChmGamePrompt.csb", nullptr, 0, {"Event_UICloseShowAd"}, {}};
-    engine::Node* root = build<ChmGamePrompt>(traits, std::move(values));
-    if (!root) return nullptr;
-    EventPlayButton::bind(
-        root, GlobalData::shareGlobalData()->getActivityData().at("ChristmasGameLimitCount").asInt(),
-        [] { return GlobalData::shareGlobalData()->enterChristmasGame(); });
-    return root;
+    return create<ChmGamePrompt>(kRules, std::move(values));
 }

@@ -1,13 +1,19 @@
 #include "events/christmas/ChmPauseView.h"
 
-#include <utility>
+#include "events/christmas/ChristmasTries.h"
+
+const EventPauseRules ChmPauseView::kRules = {
+    kLayout,
+    "ChmPauseView",
+    {{{"Replay_Button", "Replay_Image", "AllRes/Picture/Common/S19.png", "AllRes/Picture/Common/S293.png",
+       "ThanksBg_Image", "AllRes/Picture/ThankGiving/Thg32.png", "AllRes/Picture/ThankGiving/Thg31.png",
+       "ThanksNum_Label"},
+      &christmas_tries::left,
+      &christmas_tries::enter},
+     {}},
+    true,
+};
 
 engine::Node* ChmPauseView::createWithVec(ViewArgs values) {
-    static const LayoutViewTraits traits{"ChmPauseView",
-                                         "ChmPauseView/ChmPauseView.csb",
-                                         nullptr,
-                                         1,
-                                         {"Event_ResumeGame", "Event_UICloseShowAd"},
-                                         {}};
-    return build<ChmPauseView>(traits, std::move(values));
+    return create<ChmPauseView>(kRules, values);
 }

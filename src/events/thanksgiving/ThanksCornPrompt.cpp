@@ -14,6 +14,7 @@ const EventStartPromptRules ThanksCornPrompt::kRules = {
      "CornNum_Label"},
     &event_counts::cornCoupons,
     &event_counts::enterCorn,
+    true,
 };
 
 engine::Node* ThanksCornPrompt::createWithVec(ViewArgs values) {

@@ -14,6 +14,7 @@ const EventStartPromptRules ThanksGamePrompt::kRules = {
      "ThanksNum_Label"},
     &event_counts::thanksTries,
     &event_counts::enterThanksGiving,
+    true,
 };
 
 engine::Node* ThanksGamePrompt::createWithVec(ViewArgs values) {

@@ -14,6 +14,7 @@ void describeChristmas(Shop& shop) {
     describeCandyMachine(shop);
     describeChristmasOven(shop);
     describeChristmasRedWine(shop);
+    describeChristmasViews(shop);
 }
 
 }  // namespace sample_tree

@@ -19,5 +19,6 @@ void describeChristmasPlates(Shop& shop);   // the plates and the dishes made on
 void describeCandyMachine(Shop& shop);      // the candy machine, its candy and skeleton
 void describeChristmasOven(Shop& shop);     // the roasting oven's layout, pictures and sounds
 void describeChristmasRedWine(Shop& shop);  // the red-wine dispenser, its wine and layout
+void describeChristmasViews(Shop& shop);    // the start prompt, the pack offer, the pause menu
 
 }  // namespace sample_tree

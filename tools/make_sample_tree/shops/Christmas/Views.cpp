@@ -1,0 +1,156 @@
+#include <string>
+#include <vector>
+
+#include "Shop.h"
+#include "shops/Christmas/ChristmasParts.h"
+
+namespace sample_tree {
+
+namespace {
+
+const char* const kCommon = "AllRes/Picture/Common/";
+const char* const kChristmas = "AllRes/Picture/Christmas/";
+const char* const kChristmasSheet = "AllRes/Picture/Christmas/14/Christmas14.plist";
+// The replay badge shows the Thanksgiving event's pictures, which only the code names.
+const char* const kThanksSheet = "AllRes/Picture/ThankGiving/13/ThankGiving13.plist";
+const char* const kDigitSheet = "AllRes/Picture/Number/figure11.png";
+
+std::string common(const char* name) {
+    return kCommon + std::string(name);
+}
+
+std::string christmas(const char* name) {
+    return kChristmas + std::string(name);
+}
+
+LayoutNode label(const char* name, const char* font) {
+    return LayoutNode("TextBMFont", name).set("font", Json(font)).set("text", Json(""));
+}
+
+LayoutNode digits(const std::string& name, const char* first) {
+    return LayoutNode("TextAtlas", name)
+        .set("text", Json("0"))
+        .set("charMap", Json(kDigitSheet))
+        .set("itemWidth", Json(24))
+        .set("itemHeight", Json(26))
+        .set("startChar", Json(first));
+}
+
+LayoutNode button(const std::string& name, const std::string& picture, double width, double height) {
+    return LayoutNode("Button", name).image(picture).size(width, height);
+}
+
+LayoutNode background(double width, double height) {
+    return image("Bg_Image", common("S221.png"))
+        .set("scale9", Json(true))
+        .set("capInsets", Json::array({Json(20), Json(20), Json(10), Json(10)}))
+        .size(width, height)
+        .at(width / 2, height / 2);
+}
+
+// A game button holding its face and its badge, the count inside the badge.
+LayoutNode badgeButton(const char* name, const char* face, const std::string& facePicture, const char* badge,
+                       const std::string& badgePicture, const char* count) {
+    return button(name, common("S59.png"), 200, 90)
+        .children({image(face, facePicture).at(80, 45),
+                   image(badge, badgePicture).at(170, 75).children({digits(count, "0").at(20, 20)})});
+}
+
+// The start prompt: its title and text, the close button and Start with the tries.
+Layout startPrompt() {
+    Layout layout;
+    layout.key = "Christmas/ChmGamePrompt.csb";
+    layout.codeSheets = {kChristmasSheet};
+    layout.root = node("ChmGamePrompt")
+                      .size(800, 480)
+                      .anchor(0.5, 0.5)
+                      .children({background(800, 480), label("Title_Label", "title.fnt").at(400, 430),
+                                 label("Describe_Label", "describe.fnt").at(400, 280),
+                                 button("Close_Button", common("S222.png"), 70, 70).at(765, 445),
+                                 badgeButton("Start_Button", "Start_Image", common("S18.png"), "ChmBg_Image",
+                                             christmas("Chm57.png"), "ChmNum_Label")
+                                     .at(400, 90)});
+    return layout;
+}
+
+// The pack offer: the title picture and four packs in a row, each with its amount, its discount or (the
+// first) the purchases left, and its buy button with the price; the first also shows its gold.
+Layout packOffer() {
+    Layout layout;
+    layout.key = "Christmas/ChmActivityPrompt.csb";
+    std::vector<LayoutNode> children = {background(1100, 560),
+                                        image("Title_Image", christmas("Chm86.png")).at(550, 510),
+                                        button("Close_Button", common("S222.png"), 70, 70).at(1065, 525)};
+    for (int n = 1; n <= 4; ++n) {
+        std::vector<LayoutNode> pack = {
+            image("Show_Image1", common("S122.png"))
+                .at(120, 330)
+                .children({image("Diamond_Image1", common(n == 4 ? "S121.png" : "S123.png")).at(25, 28),
+                           digits("Num_Label1", "0").at(110, 28)}),
+            digits("Tip_Label", "-").at(120, 170),
+            button("Recharge_Button", common("S128.png"), 180, 70)
+                .at(120, 60)
+                .children({image("Dollar_Image", common("S166.png")).at(30, 35),
+                           digits("DollarNum_Label", ".").at(110, 35)})};
+        if (n == 1)
+            pack.push_back(image("Show_Image2", common("S122.png"))
+                               .at(120, 250)
+                               .children({image("Gold_Image2", common("S121.png")).at(25, 28),
+                                          digits("Num_Label2", "0").at(110, 28)}));
+        children.push_back(image("ItemBg_Image" + std::to_string(n), common("S221.png"))
+                               .size(240, 400)
+                               .at(150 + 265 * (n - 1), 250)
+                               .children(pack));
+    }
+    layout.root = node("ChmActivityPrompt").size(1100, 560).anchor(0.5, 0.5).children(children);
+    return layout;
+}
+
+// One sound row: the switch holding its state picture, the slider beside it.
+std::vector<LayoutNode> soundRow(const std::string& row, const char* picture, double y) {
+    return {button(row + "_Button", common("S52.png"), 90, 90)
+                .at(150, y)
+                .children({image(row + "_Image", common(picture)).at(45, 45)}),
+            LayoutNode("Slider", row + "_Slider")
+                .image(common("S53.png"))
+                .set("progress", Json(common("S54.png")))
+                .set("ball", Json(common("S57.png")))
+                .size(460, 36)
+                .at(510, y)
+                .set("percent", Json(100))};
+}
+
+// The pause menu: title, close, both sound rows, then main, replay with today's tries and resume.
+Layout pauseMenu() {
+    Layout layout;
+    layout.key = "ChmPauseView/ChmPauseView.csb";
+    layout.codeSheets = {kThanksSheet};
+    std::vector<LayoutNode> children = {background(900, 600),
+                                        label("Title_FontLabel", "title.fnt").at(450, 550),
+                                        button("Close_Button", common("S222.png"), 70, 70).at(860, 560)};
+    for (const LayoutNode& each : soundRow("Effect", "S51.png", 420)) children.push_back(each);
+    for (const LayoutNode& each : soundRow("Music", "S56.png", 300)) children.push_back(each);
+    children.push_back(button("MainScene_Button", common("S58.png"), 180, 90).at(200, 110));
+    children.push_back(badgeButton("Replay_Button", "Replay_Image", common("S19.png"), "ThanksBg_Image",
+                                   common("S59.png"), "ThanksNum_Label")
+                           .at(450, 110));
+    children.push_back(button("Resume_Button", common("S60.png"), 180, 90).at(700, 110));
+    layout.root = node("ChmPauseView").size(900, 600).anchor(0.5, 0.5).children(children);
+    return layout;
+}
+
+}  // namespace
+
+void describeChristmasViews(Shop& shop) {
+    // The event's pictures the views show by code: the badge with and without tries, the pack titles.
+    for (const char* name : {"Chm57.png", "Chm98.png"}) shop.picture(christmas(name), 40, 40);
+    for (const char* name : {"Chm83.png", "Chm84.png", "Chm85.png", "Chm86.png", "Chm87.png"})
+        shop.picture(christmas(name), 300, 60);
+    shop.layout(startPrompt());
+    shop.layout(packOffer());
+    shop.layout(pauseMenu());
+    shop.text(868, "每天都有几次机会经营圣诞餐厅，每颗星星换两颗钻石。",
+              "Run the Christmas restaurant a few times a day; every star earns two diamonds.");
+}
+
+}  // namespace sample_tree
