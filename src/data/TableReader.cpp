@@ -209,18 +209,17 @@ bool TableReader::end() {
     const Open open = m_open.back();
     m_open.pop_back();
     const size_t count = m_members.size() - open.first;
-    Variant container;
+    // Filled where it will stay: an empty container moves for nothing, a full one would be moved twice.
+    Variant container = open.object ? Variant(VariantMap()) : Variant(VariantList());
     if (open.object) {
-        VariantMap map;
+        VariantMap& map = container.asMap();
         map.reserve(count);
         for (size_t i = open.first; i < m_members.size(); ++i)
             map.appendNew(m_sharedKeys[static_cast<size_t>(m_members[i].key)], std::move(m_members[i].value));
-        container = Variant(std::move(map));
     } else {
-        VariantList list;
+        VariantList& list = container.asList();
         list.reserve(count);
         for (size_t i = open.first; i < m_members.size(); ++i) list.push_back(std::move(m_members[i].value));
-        container = Variant(std::move(list));
     }
     m_members.erase(m_members.begin() + static_cast<std::ptrdiff_t>(open.first), m_members.end());
     place(std::move(container), open.key);

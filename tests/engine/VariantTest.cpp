@@ -2,8 +2,11 @@
 
 #include <climits>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "engine/base/Variant.h"
+#include "engine/base/VariantKey.h"
 
 using engine::KeyNotFound;
 using engine::Variant;
@@ -166,6 +169,26 @@ TEST(VariantTest, TextsOfAnyLengthKeepTheirBytes) {
               7);
     EXPECT_EQ(Variant(std::string(20, ' ') + "-42").asInt(), -42);
     EXPECT_EQ(Variant("12345678901234").asDouble(), 12345678901234.0);
+}
+
+TEST(VariantTest, KeyTextsMatchOnlyWhenEveryByteMatches) {
+    // Every length up to past two words, with one byte changed at every place (the words read overlap).
+    for (size_t n = 0; n <= 20; ++n) {
+        SCOPED_TRACE(n);
+        // Views into longer texts: the bytes after the view differ, and must not be read as part of it.
+        const std::string a = std::string(n, 'k') + "a";
+        const std::string b = std::string(n, 'k') + "b";
+        const std::string_view left(a.data(), n), right(b.data(), n);
+        EXPECT_TRUE(engine::VariantKey::sameText(left, right));
+        if (n > 0) {
+            EXPECT_FALSE(engine::VariantKey::sameText(left, std::string_view(b.data(), n - 1)));
+        }
+        for (size_t at = 0; at < n; ++at) {
+            std::string changed(right);
+            changed[at] = 'K';
+            EXPECT_FALSE(engine::VariantKey::sameText(left, changed)) << "changed at " << at;
+        }
+    }
 }
 
 TEST(VariantTest, AValueTakesOverAPartOfItselfAndContainersStayPut) {
