@@ -1,10 +1,10 @@
 // One frame of the hamburger restaurant's level (and of the seafood, pasta, cake, pizza and barbecue
-// restaurants', the bar's and the Thanksgiving event's, and a swipe of the corn game, below) at its busiest,
-// built from the sample tree by the scene factory: four customers waiting at the four seats, four coin piles
-// waiting, every machine at its top level with every slot in use (four patties in the pan, the keep-warm
-// tray's three slots, four plates, both baskets of chips and of chicken frying, both finished-food trays
-// full) and the three cola pourers pouring. The frame is the director's step: the level's tick, the
-// customers' and machines' ticks, the actions and the frame's touch-free dispatch.
+// restaurants', the bar's, the Thanksgiving and Christmas events', and a swipe of the corn game, below) at
+// its busiest, built from the sample tree by the scene factory: four customers waiting at the four seats,
+// four coin piles waiting, every machine at its top level with every slot in use (four patties in the pan,
+// the keep-warm tray's three slots, four plates, both baskets of chips and of chicken frying, both
+// finished-food trays full) and the three cola pourers pouring. The frame is the director's step: the
+// level's tick, the customers' and machines' ticks, the actions and the frame's touch-free dispatch.
 //
 // The copies argument puts that many busy levels side by side in one scene (the first from the scene
 // factory, the others made the same way and added beside it). A frame's work should grow with what is on
@@ -27,6 +27,10 @@
 #include "engine/scene/GLView.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
+#include "events/christmas/ChmCandyMachine.h"
+#include "events/christmas/ChmOven.h"
+#include "events/christmas/ChmRedWineMachine.h"
+#include "events/christmas/ChristmasScene.h"
 #include "events/thanksgiving/CronScene.h"
 #include "events/thanksgiving/ThanksScene.h"
 #include "events/thanksgiving/ThsFrypan.h"
@@ -1308,6 +1312,129 @@ void BM_CornSwipeFrame(benchmark::State& state) {
     state.counters["playing"] = CornMembers::state(world.game()) == kCornGamePlaying;
 }
 BENCHMARK(BM_CornSwipeFrame)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
+
+// The Christmas level at its busiest, built by the scene factory once the event is entered: every machine at
+// its top level and every food owned, a roast in each of the oven's four slots, the candy machine making, the
+// red-wine cups pouring or full, four customers waiting at the four seats and four coin piles.
+constexpr int kChristmas = 14;
+
+struct ChristmasMembers : ChristmasScene {
+    static int state(ChristmasScene* level) { return level->*(&ChristmasMembers::m_ngamestate); }
+    static std::vector<Customer*>& customers(ChristmasScene* level) {
+        return level->*(&ChristmasMembers::m_vcustomer);
+    }
+    static std::vector<VariantMap>& piles(ChristmasScene* level) {
+        return level->*(&ChristmasMembers::m_vmoneydata);
+    }
+    static ChmOven* oven(ChristmasScene* level) { return level->*(&ChristmasMembers::m_pchmoven); }
+    static ChmCandyMachine* candy(ChristmasScene* level) { return level->*(&ChristmasMembers::m_pchmcandy); }
+    static ChmRedWineMachine* wine(ChristmasScene* level) {
+        return level->*(&ChristmasMembers::m_pchmredwine);
+    }
+};
+
+class BusyChristmas {
+public:
+    BusyChristmas() {
+        GlobalData* store = startBenchWorld(m_folder.path());
+        DataManager* data = DataManager::shareDataManager();
+        Director* director = Director::getInstance();
+        ownEverything(store, kChristmas, 2, 3);
+        if (!store->enterChristmasGame()) return;
+        data->readFromPsdFile(kChristmas);
+        Scene* scene = GameSceneManager::getSceneById(kSceneChristmas);
+        m_level = dynamic_cast<ChristmasScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
+        if (!m_level) return;
+        director->runWithScene(scene);
+        director->step(kFrame);
+        for (int i = 0; i < 600 && ChristmasMembers::state(m_level) != kGameStatePlaying; ++i) frame();
+        if (ChristmasMembers::state(m_level) != kGameStatePlaying || !ChristmasMembers::oven(m_level) ||
+            !ChristmasMembers::candy(m_level) || !ChristmasMembers::wine(m_level)) {
+            m_level = nullptr;
+            return;
+        }
+        seatAndPay<ChristmasMembers>(m_level, [this] { frame(); });
+        rearm();
+        TaskPool::getInstance()->drain();
+        for (int i = 0; i < 6; ++i) frame();
+    }
+    ~BusyChristmas() { endBenchWorld(); }
+    BusyChristmas(const BusyChristmas&) = delete;
+    BusyChristmas& operator=(const BusyChristmas&) = delete;
+
+    bool built() const { return m_level != nullptr; }
+    ChristmasScene* level() const { return m_level; }
+
+    void frame() { Director::getInstance()->step(kFrame); }
+
+    // What finished since is started again: a burnt roast taken out of the oven and its slots filled, a
+    // candy taken when the tray is full so that another is made, and a full glass taken so that it pours
+    // anew.
+    void rearm() {
+        ChmOven* oven = ChristmasMembers::oven(m_level);
+        const VariantList& roasts = oven->getMeatData();
+        for (size_t i = 0; i < roasts.size(); ++i) {
+            if (roasts[i].asMap().at("Materialstatus").asInt() != 2) continue;
+            oven->touchMaterial(static_cast<int>(i));
+            oven->removeMaterial(static_cast<int>(i));
+            break;
+        }
+        for (;;) {
+            const size_t before = oven->getMeatData().size();
+            m_level->MachineAddMaterial(ChmOven::kEquipment, kRoastingTurkey);
+            if (oven->getMeatData().size() == before) break;
+        }
+        ChmCandyMachine* candy = ChristmasMembers::candy(m_level);
+        if (candy->getMachineFreeindex() < 0) {
+            candy->touchMaterial(0);
+            candy->removeMaterial(0);
+        }
+        ChmRedWineMachine* wine = ChristmasMembers::wine(m_level);
+        const auto& cups = *wine->getOperateAnivec();
+        for (size_t cup = 0; cup < cups.size(); ++cup) {
+            if (cups[cup]->getTag() != kFullGlass) continue;
+            wine->touchMaterial(static_cast<int>(cup));
+            wine->removeMaterial(static_cast<int>(cup));
+            break;
+        }
+    }
+
+private:
+    static constexpr int kRoastingTurkey = 1293, kFullGlass = 1286;
+
+    BenchFolder m_folder{"christmas-frame-bench"};
+    ChristmasScene* m_level = nullptr;
+};
+
+// Ten seconds of frames of the busy Christmas level; the counters show every machine still busy.
+void BM_ChristmasFrameAtItsBusiest(benchmark::State& state) {
+    BusyChristmas world;
+    if (!world.built()) {
+        state.SkipWithError("the Christmas level was not built");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        world.frame();
+        if (++frames % 6 != 0) continue;
+        state.PauseTiming();
+        world.rearm();
+        state.ResumeTiming();
+    }
+    ChristmasScene* level = world.level();
+    double waiting = 0;
+    for (const Customer* customer : ChristmasMembers::customers(level)) waiting += customer->isWaiting();
+    double pouring = 0;
+    for (const SkeletonAnimation* cup : *ChristmasMembers::wine(level)->getOperateAnivec())
+        pouring += cup->getTag() != 1286;
+    state.counters["customers_waiting"] = waiting;
+    state.counters["piles"] = static_cast<double>(ChristmasMembers::piles(level).size());
+    state.counters["oven"] = static_cast<double>(ChristmasMembers::oven(level)->getMeatData().size());
+    state.counters["cups_pouring"] = pouring;
+    state.counters["candy_free_slot"] = ChristmasMembers::candy(level)->getMachineFreeindex();
+    state.counters["playing"] = ChristmasMembers::state(level) == kGameStatePlaying;
+}
+BENCHMARK(BM_ChristmasFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
 }  // namespace
 

@@ -696,6 +696,52 @@ TEST_F(DesktopHostTest, TheThanksgivingScriptPlaysTheEventsLevelFromTheArrivalsP
     EXPECT_NE(settings.find("\"EffectValue\":35"), std::string::npos) << settings;
 }
 
+// Inside the sample's Christmas window a returning player's arrival opens the event's start prompt under the
+// daily tasks; the script closes those and plays a try from it, the first chapter's tutorial key by key, to a
+// settlement that pays diamonds and coupons per star.
+TEST_F(DesktopHostTest, TheChristmasScriptPlaysTheEventsLevelFromTheArrivalsPromptToItsSettlement) {
+    const std::string clock = "--clock '2018-12-21 10:00:00' ";
+    ASSERT_EQ(runHost(clock + "--script '" + writeScript("wait 3.5\ntap Play_Button\nwait 8\n") + "'"), 0)
+        << m_err;
+    ASSERT_NO_FATAL_FAILURE(returnLaterThatDayOnDisk());
+    const std::string save = m_folder.file("data/Save.db");
+    auto value = [&save](const std::string& query) {
+        return std::stoi(testing_support::queryFile(save, query));
+    };
+    const char* const coupons = "select CornCouponcount from userdata";
+    const char* const diamonds = "select diamond from userdata";
+    const char* const tries = "select ChristmasGameLimitCount from activitydata";
+    const int couponsBefore = value(coupons);
+    const int diamondsBefore = value(diamonds);
+    const int triesBefore = value(tries);
+
+    ASSERT_EQ(runHostWithLog(clock + "--script '" SW_SOURCE_DIR "/scripts/christmas-level.script'"), 0)
+        << m_err;
+    EXPECT_EQ(missingFrames(), "");
+    std::vector<std::string> lines = {"view+  ChmGamePrompt", "view-  DailyTask",
+                                      "scene  Scene with ChristmasScene", "view+  ThanksTargetPrompt"};
+    for (int key = 1; key <= 31; ++key)
+        lines.push_back("event  Event_UpdateGuideData \"Gt14_1_" + std::to_string(key) + "\"");
+    for (const char* line :
+         {"event  Event_GuideOverGame", "GameUse.ChristmasGameEvent(", "GameUse.finishLevel(14, 1)"})
+        lines.push_back(line);
+    size_t at = 0;
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        at = m_out.find(line, at);
+        ASSERT_NE(at, std::string::npos) << m_out;
+    }
+    EXPECT_EQ(countOf(m_out, "event  Event_UpdateGuideData \"Gt14_1_"), 31u);
+    EXPECT_EQ(m_out.find("failLevel"), std::string::npos);
+    // The settlement view is shown, or named in the log when it cannot be built.
+    EXPECT_NE((m_out.substr(at) + m_log).find("ChmSettlementView"), std::string::npos);
+    const int stars = value(coupons) - couponsBefore;
+    EXPECT_GE(stars, 1);
+    EXPECT_EQ(value(diamonds), diamondsBefore + 2 * stars);
+    EXPECT_EQ(value("select status from guidedata where shopid = 14 and chapterid = 1"), 1);
+    EXPECT_EQ(value(tries), triesBefore - 1);
+}
+
 TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {
     struct BadOption {
         const char* arguments;

@@ -65,7 +65,7 @@ public:
     using ChristmasScene::m_pchmslaver;
 };
 
-// The Christmas level on the sample tree (three chapters alike, a gold target of 20, 24 or 28 with its
+// The Christmas level on the sample tree (three chapters alike, a gold target of 15, 18 or 20 with its
 // stars at three fifths, four fifths and all of it; the tutorial of chapter 1 of thirty-one steps); no
 // customer comes unless a test seats one. Every machine is owned at level 0: two cups, two candy slots, two
 // oven slots and two plates. The shelf offers cranberries, chestnuts, gravy and rosemary (price 3 each), then
@@ -178,7 +178,7 @@ TEST_F(ChristmasSceneTest, TheSettlementGrantsGoldAndPerStarTwoDiamondsAndACoupo
     };
     const std::string chapters =
         "select group_concat(chapterid || ':' || starlv) from chapterdata where shopid = 14";
-    for (const EndCase& c : {EndCase{2, 1, 0}, EndCase{10, 4, 1}, EndCase{15, 10, 3}}) {
+    for (const EndCase& c : {EndCase{2, 1, 0}, EndCase{6, 4, 1}, EndCase{15, 10, 3}}) {
         SCOPED_TRACE(c.stars);
         TestChristmasScene* level = enterPlaying(1);
         ASSERT_NE(level, nullptr);
@@ -522,8 +522,8 @@ TEST_F(ChristmasSceneTest, WithoutItsSettlementViewTheLevelGrantsOnceAndLeavesFo
     m_host->clearCalls();
     LayoutLoader::getInstance()->unregisterLayout(kSettlement);
     writeAsset(std::string(kSettlement) + ".json", "{");
-    level->m_npaynum = 10;
-    level->m_ntipnum = 7;
+    level->m_npaynum = 7;
+    level->m_ntipnum = 3;
     level->m_nleftcustomer = 0;
     Log::startCapture();
     tick(3);
@@ -535,11 +535,11 @@ TEST_F(ChristmasSceneTest, WithoutItsSettlementViewTheLevelGrantsOnceAndLeavesFo
     EXPECT_FALSE(GlobalData::shareGlobalData()->lastLevelFailed);
     tick(5);
     drain();
-    EXPECT_EQ(coupons(), couponsBefore + 2);
-    EXPECT_EQ(diamonds(), diamondsBefore + 4);
-    EXPECT_EQ(playerGold(), goldBefore + 17);
-    EXPECT_EQ(hostInts("bonus"), (std::vector<std::vector<int>>{{17, 1}}));
-    EXPECT_EQ(hostInts("ChristmasGameEvent"), (std::vector<std::vector<int>>{{4}}));
+    EXPECT_EQ(coupons(), couponsBefore + 1);
+    EXPECT_EQ(diamonds(), diamondsBefore + 2);
+    EXPECT_EQ(playerGold(), goldBefore + 10);
+    EXPECT_EQ(hostInts("bonus"), (std::vector<std::vector<int>>{{10, 1}}));
+    EXPECT_EQ(hostInts("ChristmasGameEvent"), (std::vector<std::vector<int>>{{2}}));
     EXPECT_NE(Director::getInstance()->getRunningScene()->getChildByName("rootlayer"), level);
     testing_support::registerViewLayouts();
 }

@@ -110,7 +110,7 @@ void describeChristmasChapters(Shop& shop) {
                                      kChristmasCandyMachine,
                                      kChristmasPlates,
                                      kChristmasOven};
-    const int gold[] = {20, 24, 28};
+    const int gold[] = {15, 18, 20};
     for (int chapter = 1; chapter <= 3; ++chapter)
         chapterRow(shop, {chapter,
                           120,
