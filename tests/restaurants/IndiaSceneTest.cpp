@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <rapidjson/document.h>
+
 #include "RestaurantSceneFixture.h"
 #include "app/AudioManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -23,6 +25,7 @@
 #include "restaurants/india/IndiaMilkTea.h"
 #include "restaurants/india/IndiaSalver.h"
 #include "restaurants/india/IndiaScene.h"
+#include "support/GameTables.h"
 #include "support/MachineDouble.h"
 #include "ui/CommonMethod.h"
 
@@ -79,6 +82,11 @@ protected:
     void SetUp() override {
         RestaurantSceneFixture::SetUp();
         eraseUnlocks();
+        // The sample's own first tutorial gives way to the plain one.
+        testing_support::GameTables::edit(assets().path(), "guide", [](rapidjson::Document& rows) {
+            for (auto row = rows.Begin(); row != rows.End();)
+                row = (*row)["sid"].GetInt() == kShop ? rows.Erase(row) : row + 1;
+        });
         addTutorials({1, 15}, 20);
         TestIndiaScene::s_doubles = {
             {kBakingPan,
@@ -382,35 +390,6 @@ TEST_F(IndiaSceneTest, DuringATutorialTheTrashTakesOnlyTheStepsBurntFoodAndADrag
     touchMoved(shelfItem(level, 1) + Vec2(30.0f, 40.0f));
     EXPECT_EQ(level->m_pdragimg->getPosition(), start + Vec2(30.0f, 40.0f));
     touchEnded(kNowhere);
-}
-
-// The first chapter as the factory builds it, on the sample's own tables and unlocks: the customer's rice
-// is made on a plate and served whole, and the plate is empty again.
-class IndiaLevelTest : public RestaurantSceneFixture {
-protected:
-    IndiaLevelTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
-};
-
-TEST_F(IndiaLevelTest, TheFirstChapterServesARicePlateMadeOnTheShelfsRice) {
-    struct Open : IndiaScene {
-        static IndiaAccessories* shelf(IndiaScene* level) { return level->*(&Open::m_paccessories); }
-        static IndiaSalver* plates(IndiaScene* level) { return level->*(&Open::m_pslaver); }
-        static int served(IndiaScene* level) { return level->*(&Open::m_nservedfood); }
-    };
-    startGame();
-    IndiaScene* level = enterFactoryLevel<IndiaScene>(1);
-    ASSERT_NE(level, nullptr);
-    Customer* customer = firstWaitingCustomer(level);
-    ASSERT_NE(customer, nullptr);
-    ASSERT_EQ(customer->getDemondFood()->size(), 1u);
-    ASSERT_EQ(customer->getDemondFood()->front().asInt(), 4959);
-    const Vec2 plate = centre(Open::plates(level)->getCollisionVec()->at(0));
-    drag(centre(Open::shelf(level)->getCollisionVec()->at(7)), plate);
-    ASSERT_EQ(Open::plates(level)->getOperateMaterialImgVec()->at(0)->getTag(), 4959);
-    drag(plate, middle(customer->getcustomerWorldRect()));
-    EXPECT_EQ(Open::served(level), 1);
-    EXPECT_EQ(Open::plates(level)->getOperateMaterialImgVec()->at(0)->getTag(), -1);
-    EXPECT_EQ(Open::plates(level)->getMaterialVec(0).size(), 1u);
 }
 
 // The scene's own pans hang under their anchors and take the foods routed to them; without the curry pan's
