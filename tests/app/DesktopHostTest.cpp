@@ -581,7 +581,8 @@ struct LevelScript {
     int keys;
     const char* machines;  // the first chapter's, the player's afterwards
     int owned;
-    std::vector<int> subSteps;  // the steps followed by a sub-step of their own ("Gt4_1_7_1")
+    std::vector<int> subSteps;    // the steps followed by a sub-step of their own ("Gt4_1_7_1")
+    std::vector<int> order = {};  // the keys in the order the tutorial runs them; empty: 1 to keys
 };
 
 // The script plays its tutorial, key by key, to a won settlement booked in the save.
@@ -597,7 +598,10 @@ void DesktopHostTest::playsLevelScript(const LevelScript& l) {
         "GameUse.startLevel(" + shop + ", 1, 0)", "view+  TargetPrompt", "event  Event_TargetPromptClose"};
     // Every key of the tutorial, in its order, the last one ending it.
     std::vector<std::string> keys;
-    for (int key = 1; key <= l.keys; ++key) {
+    std::vector<int> order = l.order;
+    if (order.empty())
+        for (int key = 1; key <= l.keys; ++key) order.push_back(key);
+    for (int key : order) {
         keys.push_back(std::to_string(key));
         if (std::count(l.subSteps.begin(), l.subSteps.end(), key)) keys.push_back(std::to_string(key) + "_1");
     }
@@ -642,6 +646,17 @@ TEST_F(DesktopHostTest, EachRestaurantsLevelScriptPlaysItsTutorialToAWonSettleme
         {"pizza-level.script", 9, "PizzaScene", 16, "2065, 2066, 2067", 3, {7, 12, 13}},
     };
     for (const LevelScript& l : levels) playsLevelScript(l);
+}
+
+// The Chinese script runs its tutorial in its guide data's order: the pancake goes onto the plate (13) before
+// the noodles are tapped into the wok (3).
+TEST_F(DesktopHostTest, TheChineseLevelScriptPlaysItsTutorialInItsGuideOrderToAWonSettlement) {
+    playsLevelScript(
+        {"chinese-level.script", 10, "ChineseFoodScene", 20, "2078, 2080, 2081", 3, {}, {1,  2,  13, 3,
+                                                                                         4,  5,  6,  7,
+                                                                                         8,  9,  10, 11,
+                                                                                         12, 14, 15, 16,
+                                                                                         17, 18, 19, 20}});
 }
 
 // The barbecue script grills, burns and throws away a skewer, serves the plate and the wine the dispenser
