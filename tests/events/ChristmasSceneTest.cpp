@@ -254,6 +254,28 @@ TEST_F(ChristmasSceneTest, APauseInTheLastTenSecondsHoldsTheBlinkUntilTheNextPla
     EXPECT_GT(timer->getNumberOfRunningActions(), 0u);
 }
 
+// The scene's own key listener does nothing; the base's stays bound beside it: the back key pauses and
+// resumes (not while the tutorial runs) and F3 leaves ten seconds.
+TEST_F(ChristmasSceneTest, TheBasesKeysWorkBesideTheScenesOwnListener) {
+    struct KeyCase {
+        bool guided;
+        int afterBack;
+    };
+    for (const KeyCase& c : {KeyCase{false, kGameStatePause}, KeyCase{true, kGameStatePlaying}}) {
+        SCOPED_TRACE(c.guided);
+        TestChristmasScene* level = enterPlaying(1, c.guided);
+        ASSERT_NE(level, nullptr);
+        pressKey(KeyCode::KEY_F3);
+        EXPECT_EQ(level->m_flefttime, 10.0f);
+        pressKey(KeyCode::KEY_BACK);
+        tick();
+        EXPECT_EQ(level->m_ngamestate, c.afterBack);
+        if (c.guided) continue;
+        pressKey(KeyCode::KEY_BACK);  // the pause view closes and play resumes
+        EXPECT_TRUE(stepUntil([level] { return level->m_ngamestate == kGameStatePlaying; }, 3.0f));
+    }
+}
+
 TEST_F(ChristmasSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKind) {
     TestChristmasScene* level = enterPlaying(1);
     ASSERT_NE(level, nullptr);
