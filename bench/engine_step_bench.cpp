@@ -3,9 +3,11 @@
 // the same maths on plain structs, written here without the engine (each node's time line of parts in a
 // vector, the same easing and interpolation, the same call per lap, the same listeners called in draw order).
 //
-// Both run in one process, in turn, a block of frames each per repetition, so that a busy machine slows both
-// alike; frames are timed by the thread's CPU time, the ratio is taken per repetition and its median, lowest
-// and highest are reported.
+// Both run in one process, in turn, a block of frames each, so that a busy machine slows both alike; frames
+// are timed by the thread's CPU time. Even so the same block costs up to half as much again now and then
+// (the machine's other work moves between cores), so a repetition runs fifteen rounds of a short block each,
+// in turn, takes the ratio of each round's two blocks and counts their median; the median, lowest and
+// highest over the repetitions are reported (ratio_one_round: the first round's alone).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -33,7 +35,7 @@ using namespace engine;
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
-constexpr int kFramesPerBlock = 120;
+constexpr int kFramesPerBlock = 40;
 // One node in this many has a listener (2,000 nodes: 334 listeners).
 constexpr int kListenerEvery = 6;
 
@@ -283,16 +285,33 @@ Worlds& worldsOf(int nodes) {
     return worlds;
 }
 
-// One repetition: a block of engine frames, then a block of plain ones. The time reported is the engine's.
+// Rounds per repetition: short blocks in turn, so that the two blocks of a round meet the same load.
+constexpr int kRounds = 15;
+
+double medianOf(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// One repetition: rounds of a block of engine frames, then a block of plain ones. The time reported is the
+// engine's.
 void BM_EngineStepAgainstPlainLoop(benchmark::State& state) {
     Worlds& worlds = worldsOf(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        const double engine = secondsPerFrame(*worlds.engine);
-        const double plain = secondsPerFrame(*worlds.plain);
+        std::vector<double> engineRounds, plainRounds;
+        for (int round = 0; round < kRounds; ++round) {
+            engineRounds.push_back(secondsPerFrame(*worlds.engine));
+            plainRounds.push_back(secondsPerFrame(*worlds.plain));
+        }
+        std::vector<double> ratios;
+        for (int round = 0; round < kRounds; ++round)
+            ratios.push_back(engineRounds[round] / plainRounds[round]);
+        const double engine = medianOf(engineRounds);
         state.SetIterationTime(engine);
         state.counters["engine_us"] = engine * 1e6;
-        state.counters["plain_us"] = plain * 1e6;
-        state.counters["ratio"] = engine / plain;
+        state.counters["plain_us"] = medianOf(plainRounds) * 1e6;
+        state.counters["ratio"] = medianOf(ratios);
+        state.counters["ratio_one_round"] = ratios.front();
     }
     // Both heard the event on every frame from the same listeners.
     state.counters["listeners_heard"] =
