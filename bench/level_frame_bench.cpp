@@ -1,4 +1,4 @@
-// One frame of the hamburger restaurant's level (and of the seafood, pasta, cake, pizza and barbecue
+// One frame of the hamburger restaurant's level (and of the seafood, pasta, cake, pizza, Chinese and barbecue
 // restaurants', the bar's, the Thanksgiving and Christmas events', and a swipe of the corn game, below) at
 // its busiest, built from the sample tree by the scene factory: four customers waiting at the four seats,
 // four coin piles waiting, every machine at its top level with every slot in use (four patties in the pan,
@@ -55,6 +55,10 @@
 #include "restaurants/cake/CakeOven.h"
 #include "restaurants/cake/CakeScene.h"
 #include "restaurants/cake/CakeTeaTable.h"
+#include "restaurants/chinese/ChFryingPan.h"
+#include "restaurants/chinese/ChMeatClipBuns.h"
+#include "restaurants/chinese/ChTeaTable.h"
+#include "restaurants/chinese/ChineseFoodScene.h"
 #include "restaurants/hamburger/ColaMachine.h"
 #include "restaurants/hamburger/FryGrillPot.h"
 #include "restaurants/hamburger/FryingPan.h"
@@ -1109,6 +1113,143 @@ void BM_PizzaFrameAtItsBusiest(benchmark::State& state) {
     state.counters["playing"] = PizzaMembers::state(level) == kGameStatePlaying;
 }
 BENCHMARK(BM_PizzaFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
+
+// The Chinese level at its busiest, built from the sample tree by the scene factory: every machine at its
+// top level and every food owned, the wok's three slots frying, the tea pot pouring into its cups, the
+// meat-bun maker making, four customers waiting at the four seats and four coin piles.
+constexpr int kChinese = 10;
+constexpr int kChineseChapter = 3;
+
+struct ChineseMembers : ChineseFoodScene {
+    static int state(ChineseFoodScene* level) { return level->*(&ChineseMembers::m_ngamestate); }
+    static std::vector<Customer*>& customers(ChineseFoodScene* level) {
+        return level->*(&ChineseMembers::m_vcustomer);
+    }
+    static std::vector<VariantMap>& piles(ChineseFoodScene* level) {
+        return level->*(&ChineseMembers::m_vmoneydata);
+    }
+    static ChFryingPan* wok(ChineseFoodScene* level) { return level->*(&ChineseMembers::m_pfryingpan); }
+    static ChTeaTable* tea(ChineseFoodScene* level) { return level->*(&ChineseMembers::m_pteatable); }
+    static ChMeatClipBuns* buns(ChineseFoodScene* level) {
+        return level->*(&ChineseMembers::m_pmeatclipbuns);
+    }
+};
+
+class BusyChinese {
+public:
+    BusyChinese() {
+        GlobalData* store = startBenchWorld(m_folder.path());
+        DataManager* data = DataManager::shareDataManager();
+        Director* director = Director::getInstance();
+        ownEverything(store, kChinese, 2, kChineseChapter);
+
+        LevelEntry::selectLevel(kChinese, kChineseChapter);
+        data->readFromPsdFile(kChinese);
+        Scene* scene = GameSceneManager::getGameSceneById(kChinese);
+        m_level = dynamic_cast<ChineseFoodScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
+        if (!m_level) return;
+        director->runWithScene(scene);
+        director->step(kFrame);
+        for (int i = 0; i < 600 && ChineseMembers::state(m_level) != kGameStatePlaying; ++i) frame();
+        if (ChineseMembers::state(m_level) != kGameStatePlaying || !ChineseMembers::wok(m_level) ||
+            !ChineseMembers::tea(m_level) || !ChineseMembers::buns(m_level)) {
+            m_level = nullptr;
+            return;
+        }
+        seatAndPay<ChineseMembers>(m_level, [this] { frame(); });
+        // The maker makes one bun at a time: the level runs until its baskets are full.
+        for (int i = 0; i < 60 * 90 && !bunsFull(); ++i) {
+            frame();
+            if (i % 6 == 5) rearm();
+        }
+        rearm();
+        TaskPool::getInstance()->drain();
+        for (int i = 0; i < 6; ++i) frame();
+    }
+    ~BusyChinese() { endBenchWorld(); }
+    BusyChinese(const BusyChinese&) = delete;
+    BusyChinese& operator=(const BusyChinese&) = delete;
+
+    bool built() const { return m_level != nullptr; }
+    ChineseFoodScene* level() const { return m_level; }
+
+    void frame() { Director::getInstance()->step(kFrame); }
+
+    // What finished since is started again: burnt noodles taken out of the wok and its slots filled with
+    // noodles and rice, every full cup served, so that the pot pours on, and a finished bun taken.
+    void rearm() {
+        ChFryingPan* wok = ChineseMembers::wok(m_level);
+        const VariantList& fried = wok->getMeatData();
+        for (size_t i = 0; i < fried.size(); ++i) {
+            if (fried[i].asMap().at("Materialstatus").asInt() != 2) continue;
+            wok->touchMaterial(static_cast<int>(i));
+            wok->removeMaterial(static_cast<int>(i));
+            break;
+        }
+        for (int raw = 0;; ++raw) {
+            const size_t before = wok->getMeatData().size();
+            m_level->MachineAddMaterial(ChFryingPan::kEquipment, raw % 2 ? kRice : kNoodles);
+            if (wok->getMeatData().size() == before) break;
+        }
+        ChTeaTable* tea = ChineseMembers::tea(m_level);
+        for (size_t cup = 0; cup < tea->getOperateAnivec()->size(); ++cup) {
+            if (tea->cupState(static_cast<int>(cup)) != 2) continue;
+            tea->touchMaterial(static_cast<int>(cup));
+            tea->removeMaterial(static_cast<int>(cup));
+        }
+        // With every basket full and nothing being made, one bun is taken, so that the maker makes again.
+        ChMeatClipBuns* buns = ChineseMembers::buns(m_level);
+        const VariantList& baskets = buns->getSlotData();
+        if (!baskets.empty() && std::all_of(baskets.begin(), baskets.end(), [](const Variant& slot) {
+                return slot.asMap().at("status").asInt() == 2;
+            })) {
+            buns->touchMaterial(0);
+            buns->removeMaterial(0);
+        }
+    }
+
+private:
+    static constexpr int kNoodles = 1230, kRice = 1234;
+
+    bool bunsFull() const {
+        const VariantList& baskets = ChineseMembers::buns(m_level)->getSlotData();
+        return std::all_of(baskets.begin(), baskets.end(),
+                           [](const Variant& slot) { return slot.asMap().at("status").asInt() == 2; });
+    }
+
+    BenchFolder m_folder{"chinese-frame-bench"};
+    ChineseFoodScene* m_level = nullptr;
+};
+
+// Ten seconds of frames of the busy Chinese level; the counters show every machine still busy.
+void BM_ChineseFrameAtItsBusiest(benchmark::State& state) {
+    BusyChinese world;
+    if (!world.built()) {
+        state.SkipWithError("the Chinese level was not built");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        world.frame();
+        if (++frames % 6 != 0) continue;
+        state.PauseTiming();
+        world.rearm();
+        state.ResumeTiming();
+    }
+    ChineseFoodScene* level = world.level();
+    double waiting = 0, buns = 0;
+    for (const Customer* customer : ChineseMembers::customers(level)) waiting += customer->isWaiting();
+    for (const Variant& slot : ChineseMembers::buns(level)->getSlotData())
+        buns += slot.asMap().at("status").asInt() >= 1;
+    state.counters["customers_waiting"] = waiting;
+    state.counters["piles"] = static_cast<double>(ChineseMembers::piles(level).size());
+    state.counters["wok"] = static_cast<double>(ChineseMembers::wok(level)->getMeatData().size());
+    state.counters["cups"] = static_cast<double>(ChineseMembers::tea(level)->getOperateAnivec()->size());
+    state.counters["pouring"] = ChineseMembers::tea(level)->isPouring();
+    state.counters["buns"] = buns;
+    state.counters["playing"] = ChineseMembers::state(level) == kGameStatePlaying;
+}
+BENCHMARK(BM_ChineseFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
 // The Thanksgiving level at its busiest, built by the scene factory once the event is entered: every machine
 // at its top level and every food owned, corn in the pan, three turkeys in the oven, the tray's three slots
