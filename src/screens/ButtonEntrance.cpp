@@ -19,7 +19,8 @@ void letButtonsAnswer(Node* root, const std::vector<std::string>& buttons, const
 
 }  // namespace
 
-void ButtonEntrance::play(Node* root, const std::vector<std::string>& buttons, const std::string& close) {
+void ButtonEntrance::play(Node* root, const std::vector<std::string>& buttons, const std::string& close,
+                          float firstDelay) {
     std::vector<Button*> found;
     for (const std::string& name : buttons)
         found.push_back(dynamic_cast<Button*>(UiManager::GetChildByName(root, name)));
@@ -41,7 +42,7 @@ void ButtonEntrance::play(Node* root, const std::vector<std::string>& buttons, c
             if (node->getTag() == last) letButtonsAnswer(root, buttons, close);
         });
         button->runAction(
-            Sequence::create(DelayTime::create(kFirstDelay + kStagger * static_cast<float>(i)),
+            Sequence::create(DelayTime::create(firstDelay + kStagger * static_cast<float>(i)),
                              Spawn::create(ScaleTo::create(kGrowTime, 1.0f), FadeIn::create(kGrowTime)),
                              DelayTime::create(kSettleTime), arrived));
     }

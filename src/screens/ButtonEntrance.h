@@ -21,6 +21,8 @@ public:
     static constexpr float kSettleTime = 0.1f;
 
     // The buttons named, in their order below root (button i gets tag i); a name the layout lacks is skipped
-    // and the last one present gives the signal, so that the dialog never stays deaf to touches.
-    static void play(engine::Node* root, const std::vector<std::string>& buttons, const std::string& close);
+    // and the last one present gives the signal, so that the dialog never stays deaf to touches. The first
+    // starts after firstDelay, for a dialog that shows something else before its buttons.
+    static void play(engine::Node* root, const std::vector<std::string>& buttons, const std::string& close,
+                     float firstDelay = kFirstDelay);
 };

@@ -97,6 +97,61 @@ void christmasPacks(engine::LayoutBuilder& layout) {
     }
 }
 
+// The Thanksgiving result screen: the star bar (400 x 80 at (300, 330)) with its stars at 100, 200 and 300,
+// the chapter, the four number lines (the third with its stars icon), the button panel with video, home,
+// replay and corn in a row at y 40 (x 90, 230, 370, 510), the tip, the bottom particle and the "tip"
+// animation (1 s).
+void thanksSettlement(engine::LayoutBuilder& layout) {
+    engine::LayoutNodeBuilder bar = layout.image("ColourBar_Image").at(300.0f, 330.0f).size(400.0f, 80.0f);
+    for (int i = 1; i <= 3; ++i)
+        bar.image("Star_Image" + std::to_string(i))
+            .at(100.0f * static_cast<float>(i), 40.0f)
+            .size(60.0f, 60.0f);
+    layout.label("Chapter_Label", "", "title.fnt").at(300.0f, 390.0f);
+    for (int i = 1; i <= 4; ++i) {
+        const std::string n = std::to_string(i);
+        engine::LayoutNodeBuilder line =
+            layout.image("PrizeBg_Image" + n).at(200.0f, 280.0f - 40.0f * i).size(300.0f, 36.0f);
+        line.label("Prize_Label" + n, "", "describe.fnt").at(60.0f, 18.0f);
+        line.atlas("PrizeNum_Label" + n, "9", kDigits, 20, 28).at(200.0f, 18.0f);
+        line.image("PrizeIcon_Image" + n).at(280.0f, 18.0f).size(30.0f, 30.0f);
+    }
+    engine::LayoutNodeBuilder panel = layout.node("Button_Panel");
+    engine::LayoutNodeBuilder video = panel.button("Video_Button").at(90.0f, 40.0f).size(120.0f, 60.0f);
+    video.image("Video_Image").at(30.0f, 30.0f).size(40.0f, 40.0f);
+    video.atlas("VideoNum_Label", "+0", kDigits, 20, 28, "+").at(80.0f, 30.0f);
+    panel.button("Home_Button").at(230.0f, 40.0f).size(120.0f, 60.0f);
+    badgeButton(panel, "Replay_Button", "Replay_Image", "ThanksBg_Image", "ThanksNum_Label", 370.0f, 40.0f);
+    badgeButton(panel, "Corn_Button", "Corn_Image", "CornBg_Image", "CornNum_Label", 510.0f, 40.0f);
+    layout.image("TipBg_Image")
+        .at(90.0f, 90.0f)
+        .size(100.0f, 40.0f)
+        .atlas("TipNum_Label", "+0", kDigits, 20, 28, "+")
+        .at(50.0f, 20.0f);
+    layout.particle("Bottom_Particle").at(300.0f, 0.0f);
+    layout.animation("tip", 0, 60);
+    layout.track("TipBg_Image", engine::TimelineProperty::Opacity).key(0, 0).key(10, 255).key(60, 255);
+}
+
+// The corn end screen: the title, the two number lines and the button panel with home, Thanksgiving and
+// replay in a row at y 60 (x 150, 300, 450).
+void cornSettlement(engine::LayoutBuilder& layout) {
+    layout.label("Title_Label", "", "title.fnt").at(300.0f, 370.0f);
+    for (int i = 1; i <= 2; ++i) {
+        const std::string n = std::to_string(i);
+        engine::LayoutNodeBuilder line =
+            layout.image("PrizeBg_Image" + n).at(300.0f, 300.0f - 60.0f * i).size(300.0f, 50.0f);
+        line.image("PrizeIcon_Image" + n).at(30.0f, 25.0f).size(40.0f, 40.0f);
+        line.label("Prize_Label" + n, "", "describe.fnt").at(120.0f, 25.0f);
+        line.atlas("PrizeNum_Label" + n, "9", kDigits, 20, 28).at(240.0f, 25.0f);
+    }
+    engine::LayoutNodeBuilder panel = layout.node("Button_Panel");
+    panel.button("Home_Button").at(150.0f, 60.0f).size(120.0f, 70.0f);
+    badgeButton(panel, "ThanksGame_Button", "ThanksGame_Image", "ThanksBg_Image", "ThanksNum_Label", 300.0f,
+                60.0f);
+    badgeButton(panel, "Replay_Button", "Replay_Image", "CornBg_Image", "CornNum_Label", 450.0f, 60.0f);
+}
+
 }  // namespace
 
 void addEventViewWidgets(engine::LayoutBuilder& layout) {
@@ -117,6 +172,10 @@ void addEventViewWidgets(engine::LayoutBuilder& layout) {
         christmasPacks(layout);
     else if (key == "ChmPauseView/ChmPauseView.csb")
         pauseMenu(layout, Menu::Christmas);
+    else if (key == "ThanksSettlementView/ThanksSettlementView.csb")
+        thanksSettlement(layout);
+    else if (key == "CornSettlementView/CornSettlementView.csb")
+        cornSettlement(layout);
 }
 
 }  // namespace testing_support

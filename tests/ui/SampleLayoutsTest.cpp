@@ -954,6 +954,32 @@ TEST_F(SampleLayoutsTest, TheRestaurantMenuAndTheNewFoodNoticeFindTheirWidgetsIn
     testing_support::resetGame();
 }
 
+// The Thanksgiving and corn result screens find every widget they look up in the sample tree, and the
+// Thanksgiving one's reward tip has its animation.
+TEST_F(SampleLayoutsTest, TheEventResultScreensFindTheirWidgetsInTheSampleTree) {
+    FileUtils* files = FileUtils::getInstance();
+    files->addSearchPath("res/AllRes/Data");
+    testing_support::TempDir writable;
+    files->setWritablePath(writable.path());
+    testing_support::startGame();
+    const std::pair<const char*, ViewArgs> screens[] = {
+        {"ThanksSettlementView/ThanksSettlementView.csb", {0, 1, 2, 10, 5, 200, 2}},
+        {"CornSettlementView/CornSettlementView.csb", {3, 10}},
+    };
+    for (const auto& [key, values] : screens) {
+        SCOPED_TRACE(key);
+        Log::startCapture();
+        Node* root = UiManager::createUi(key, values);
+        const std::vector<std::string> lines = Log::stopCapture();
+        ASSERT_NE(root, nullptr);
+        for (const std::string& line : lines) EXPECT_EQ(line.find("no widget"), std::string::npos) << line;
+    }
+    ActionTimeline* tip = LayoutLoader::createTimeline("ThanksSettlementView/ThanksSettlementView.csb");
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->isAnimationInfoExists("tip"));
+    testing_support::resetGame();
+}
+
 // Each listed food and machine of the hamburger restaurant has a picture layout per level, as the upgrade
 // screen's panel names them ("%d/%s/%d.csb": shop, "name", level + 1, below res/Material).
 TEST_F(SampleLayoutsTest, TheHamburgerRestaurantsItemsHaveAPictureLayoutPerLevel) {

@@ -15,6 +15,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "events/thanksgiving/ThanksSettlementView.h"
 #include "screens/LayoutView.h"
 #include "screens/UpGradePrompt.h"
 #include "state/GlobalData.h"
@@ -168,15 +169,20 @@ TEST_F(ViewCatalogueTest, ThreeViewsPickTheirLayoutByTheirFirstValue) {
 
 TEST_F(ViewCatalogueTest, EachViewWorksOnItsOwnCopyOfTheValues) {
     const ViewArgs values = {1, 1, 3, 10, 5, 200, 6};
+    auto valuesOf = [](BaseView* view) -> ViewArgs {
+        if (auto* thanks = dynamic_cast<ThanksSettlementView*>(view)) return thanks->getValues();
+        if (auto* stand = dynamic_cast<LayoutView*>(view)) return stand->getValues();
+        return {};
+    };
     for (const char* key :
          {"ThanksSettlementView/ThanksSettlementView.csb", "ChmSettlementView/ChmSettlementView.csb"}) {
         SCOPED_TRACE(key);
         Node* root = UiManager::ShowUI(key, values, CloseType::Code, 2.0f);
         ASSERT_NE(root, nullptr);
-        auto* view = dynamic_cast<LayoutView*>(viewUnder(root));
-        ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->getValues().at(0).asInt(), 0);
-        EXPECT_EQ(view->getValues().at(6).asInt(), 6);
+        const ViewArgs kept = valuesOf(viewUnder(root));
+        ASSERT_EQ(kept.size(), 7u);
+        EXPECT_EQ(kept.at(0).asInt(), 0);
+        EXPECT_EQ(kept.at(6).asInt(), 6);
     }
     EXPECT_EQ(values.at(0).asInt(), 1);
 }

@@ -140,13 +140,103 @@ Layout packOffer() {
     return layout;
 }
 
-// The result screen as plain as its view shows it: the panel alone.
+LayoutNode prizeDigits(const std::string& name) {
+    return digits(name.c_str(), "0", "Number/figure1.png", 30, 40, "0");
+}
+
+// The Thanksgiving result screen: the star bar with its three stars, the chapter, four number lines (the
+// third with its stars icon), the button row (video, home, replay with the tries, corn with the coupons),
+// the reward tip that "tip" raises and fades, and the bottom particle.
 Layout settlement() {
     Layout layout;
     layout.key = "ThanksSettlementView/ThanksSettlementView.csb";
     layout.codeSheets = {kThanksSheet};
-    layout.root =
-        node("ThanksSettlementView").size(1000, 640).anchor(0.5, 0.5).children({background(1000, 640)});
+    const double starX[] = {110, 260, 410}, starY[] = {60, 72, 60};
+    std::vector<LayoutNode> stars;
+    for (int i = 0; i < 3; ++i)
+        stars.push_back(image("Star_Image" + std::to_string(i + 1), common("S14.png"))
+                            .size(90, 90)
+                            .at(starX[i], starY[i]));
+    std::vector<LayoutNode> children = {
+        background(1000, 640),
+        image("ColourBar_Image", common("S26.png")).size(520, 120).at(500, 560).children(stars),
+        label("Chapter_Label", "title.fnt").at(500, 470)};
+    for (int j = 1; j <= 4; ++j) {
+        const std::string n = std::to_string(j);
+        const double y = 420 - 60 * (j - 1);
+        children.push_back(label(("Prize_Label" + n).c_str(), "Font_Common.fnt").at(200, y));
+        children.push_back(prizeDigits("PrizeNum_Label" + n).at(450, y));
+        children.push_back(
+            image("PrizeBg_Image" + n, common("S44.png"))
+                .size(70, 56)
+                .at(760, y)
+                .children({image("PrizeIcon_Image" + n, common(j == 3 ? "S46.png" : "S42.png")).at(35, 28)}));
+    }
+    children.push_back(
+        node("Button_Panel")
+            .size(820, 120)
+            .at(90, 20)
+            .children(
+                {button("Video_Button", common("S53.png"), 200, 90)
+                     .at(110, 60)
+                     .children(
+                         {image("Video_Image", common("S16.png")).at(50, 45),
+                          digits("VideoNum_Label", "+0", "Number/figure1.png", 30, 40, "+").at(140, 45)}),
+                 button("Home_Button", common("S58.png"), 200, 90).at(310, 60),
+                 badgeButton("Replay_Button", "Replay_Image", common("S19.png"), "ThanksBg_Image",
+                             thanks("Thg32.png"), "ThanksNum_Label")
+                     .at(510, 60),
+                 badgeButton("Corn_Button", "Corn_Image", thanks("Thg34.png"), "CornBg_Image",
+                             thanks("Thg26.png"), "CornNum_Label")
+                     .at(710, 60)}));
+    children.push_back(
+        image("TipBg_Image", common("S221.png"))
+            .size(160, 56)
+            .at(200, 130)
+            .children({digits("TipNum_Label", "+0", "Number/figure1.png", 30, 40, "+").at(80, 28)}));
+    children.push_back(LayoutNode("Particle", "Bottom_Particle").set("duration", Json(-1)).at(500, 0));
+    layout.root = node("ThanksSettlementView").size(1000, 640).anchor(0.5, 0.5).children(children);
+    layout.animation("tip", 1.0);
+    layout.tracks.push_back(
+        {"TipBg_Image",
+         "position",
+         {{0, Json::array({Json(200), Json(130)})}, {60, Json::array({Json(200), Json(190)})}}});
+    layout.tracks.push_back(
+        {"TipBg_Image", "opacity", {{0, Json(0)}, {10, Json(255)}, {45, Json(255)}, {60, Json(0)}}});
+    return layout;
+}
+
+// The corn end screen: the title, the cobs husked and the cobs counted with their icons, and the button row
+// (home, a Thanksgiving try with the tries, another corn game with the coupons).
+Layout cornSettlement() {
+    Layout layout;
+    layout.key = "CornSettlementView/CornSettlementView.csb";
+    layout.codeSheets = {kThanksSheet};
+    std::vector<LayoutNode> children = {background(800, 520), label("Title_Label", "title.fnt").at(400, 470)};
+    for (int i = 1; i <= 2; ++i) {
+        const std::string n = std::to_string(i);
+        const double y = 360 - 90 * (i - 1);
+        children.push_back(
+            image("PrizeBg_Image" + n, common("S221.png"))
+                .size(560, 70)
+                .at(400, y)
+                .children(
+                    {image("PrizeIcon_Image" + n, thanks(i == 1 ? "Thg30.png" : "Thg34.png")).at(50, 35),
+                     label(("Prize_Label" + n).c_str(), "Font_Common.fnt").at(220, 35),
+                     prizeDigits("PrizeNum_Label" + n).at(450, 35)}));
+    }
+    children.push_back(
+        node("Button_Panel")
+            .size(700, 120)
+            .at(50, 30)
+            .children({button("Home_Button", common("S58.png"), 200, 90).at(110, 60),
+                       badgeButton("ThanksGame_Button", "ThanksGame_Image", thanks("Thg30.png"),
+                                   "ThanksBg_Image", thanks("Thg32.png"), "ThanksNum_Label")
+                           .at(350, 60),
+                       badgeButton("Replay_Button", "Replay_Image", common("S19.png"), "CornBg_Image",
+                                   thanks("Thg26.png"), "CornNum_Label")
+                           .at(590, 60)}));
+    layout.root = node("CornSettlementView").size(800, 520).anchor(0.5, 0.5).children(children);
     return layout;
 }
 
@@ -175,6 +265,7 @@ void describeThanksViews(Shop& shop) {
                           badgeButton("ThanksGame_Button", "ThanksGame_Image", thanks("Thg30.png"),
                                       "ThanksBg_Image", thanks("Thg32.png"), "ThanksNum_Label")));
     shop.layout(settlement());
+    shop.layout(cornSettlement());
     shop.text(850, "感恩节餐厅", "Thanksgiving Restaurant");
     shop.text(836, "每天都有几次机会经营感恩节餐厅，每颗星星换一张玉米券。",
               "Run the Thanksgiving restaurant a few times a day; every star earns a corn coupon.");
