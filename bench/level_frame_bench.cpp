@@ -1,8 +1,8 @@
-// One frame of the hamburger restaurant's level (and of the seafood, pasta, cake, pizza, Chinese and barbecue
-// restaurants', the bar's, the Thanksgiving and Christmas events', and a swipe of the corn game, below) at
-// its busiest, built from the sample tree by the scene factory: four customers waiting at the four seats,
-// four coin piles waiting, every machine at its top level with every slot in use (four patties in the pan,
-// the keep-warm tray's three slots, four plates, both baskets of chips and of chicken frying, both
+// One frame of the hamburger restaurant's level (and of the seafood, pasta, cake, pizza, Chinese, barbecue
+// and Indian restaurants', the bar's, the Thanksgiving and Christmas events', and a swipe of the corn game,
+// below) at its busiest, built from the sample tree by the scene factory: four customers waiting at the
+// four seats, four coin piles waiting, every machine at its top level with every slot in use (four patties in
+// the pan, the keep-warm tray's three slots, four plates, both baskets of chips and of chicken frying, both
 // finished-food trays full) and the three cola pourers pouring. The frame is the director's step: the
 // level's tick, the customers' and machines' ticks, the actions and the frame's touch-free dispatch.
 //
@@ -65,6 +65,11 @@
 #include "restaurants/hamburger/HamburgerScene.h"
 #include "restaurants/hamburger/KeepHot.h"
 #include "restaurants/hamburger/Slaver.h"
+#include "restaurants/india/IndiaBakingPan.h"
+#include "restaurants/india/IndiaFryingPan.h"
+#include "restaurants/india/IndiaMilkTea.h"
+#include "restaurants/india/IndiaSalver.h"
+#include "restaurants/india/IndiaScene.h"
 #include "restaurants/pasta/PaCakeMachine.h"
 #include "restaurants/pasta/PaFryingPan.h"
 #include "restaurants/pasta/PaSlaver.h"
@@ -1250,6 +1255,130 @@ void BM_ChineseFrameAtItsBusiest(benchmark::State& state) {
     state.counters["playing"] = ChineseMembers::state(level) == kGameStatePlaying;
 }
 BENCHMARK(BM_ChineseFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
+
+// The Indian restaurant's level at its busiest, built from the sample tree by the scene factory: every
+// machine at its top level and every food owned, the curry pan and the baking pan full, a food on every
+// plate, every tap pouring or full, four customers waiting at the four seats and four coin piles.
+constexpr int kIndia = 12;
+constexpr int kIndiaChapter = 3;
+
+struct IndiaMembers : IndiaScene {
+    static int state(IndiaScene* level) { return level->*(&IndiaMembers::m_ngamestate); }
+    static std::vector<Customer*>& customers(IndiaScene* level) {
+        return level->*(&IndiaMembers::m_vcustomer);
+    }
+    static std::vector<VariantMap>& piles(IndiaScene* level) { return level->*(&IndiaMembers::m_vmoneydata); }
+    static IndiaFryingPan* curry(IndiaScene* level) { return level->*(&IndiaMembers::m_pfryingpan); }
+    static IndiaBakingPan* baking(IndiaScene* level) { return level->*(&IndiaMembers::m_pbakingpan); }
+    static IndiaSalver* plates(IndiaScene* level) { return level->*(&IndiaMembers::m_pslaver); }
+    static IndiaMilkTea* tea(IndiaScene* level) { return level->*(&IndiaMembers::m_pmilktea); }
+};
+
+class BusyIndia {
+public:
+    BusyIndia() {
+        GlobalData* store = startBenchWorld(m_folder.path());
+        DataManager* data = DataManager::shareDataManager();
+        Director* director = Director::getInstance();
+        ownEverything(store, kIndia, 2, kIndiaChapter);
+
+        LevelEntry::selectLevel(kIndia, kIndiaChapter);
+        data->readFromPsdFile(kIndia);
+        Scene* scene = GameSceneManager::getGameSceneById(kIndia);
+        m_level = dynamic_cast<IndiaScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
+        if (!m_level) return;
+        director->runWithScene(scene);
+        director->step(kFrame);
+        for (int i = 0; i < 600 && IndiaMembers::state(m_level) != kGameStatePlaying; ++i) frame();
+        if (IndiaMembers::state(m_level) != kGameStatePlaying || !IndiaMembers::curry(m_level) ||
+            !IndiaMembers::baking(m_level) || !IndiaMembers::tea(m_level)) {
+            m_level = nullptr;
+            return;
+        }
+        seatAndPay<IndiaMembers>(m_level, [this] { frame(); });
+        // Rice on every plate.
+        IndiaSalver* plates = IndiaMembers::plates(m_level);
+        for (size_t plate = 0; plate < plates->getCollisionVec()->size(); ++plate)
+            plates->addMaterial(kIndia, kRice, static_cast<int>(plate));
+        rearm();
+        TaskPool::getInstance()->drain();
+        for (int i = 0; i < 6; ++i) frame();
+    }
+    ~BusyIndia() { endBenchWorld(); }
+    BusyIndia(const BusyIndia&) = delete;
+    BusyIndia& operator=(const BusyIndia&) = delete;
+
+    bool built() const { return m_level != nullptr; }
+    IndiaScene* level() const { return m_level; }
+
+    void frame() { Director::getInstance()->step(kFrame); }
+
+    // What finished since is started again: a burnt food taken out of each pan and the pans filled with raw
+    // food, and every full cup served, so that its tap pours anew.
+    void rearm() {
+        refill(IndiaMembers::curry(m_level), 2097, kRawChicken);
+        refill(IndiaMembers::baking(m_level), 2098, kRawBread);
+        IndiaMilkTea* tea = IndiaMembers::tea(m_level);
+        for (size_t cup = 0; cup < tea->getOperateAnivec()->size(); ++cup) {
+            if (tea->getOperateAnivec()->at(cup)->getTag() != kCupOfTea) continue;
+            tea->touchMaterial(static_cast<int>(cup));
+            tea->removeMaterial(static_cast<int>(cup));
+        }
+    }
+
+private:
+    static constexpr int kRice = 1262, kRawChicken = 1270, kRawBread = 1278, kCupOfTea = 1261;
+
+    void refill(PicturePan* pan, int equipment, int raw) {
+        const VariantList& foods = pan->getMeatData();
+        for (size_t i = 0; i < foods.size(); ++i) {
+            if (foods[i].asMap().at("Materialstatus").asInt() != 2) continue;
+            pan->touchMaterial(static_cast<int>(i));
+            pan->removeMaterial(static_cast<int>(i));
+            break;
+        }
+        for (int tries = 0; tries < 6; ++tries) {
+            const size_t before = pan->getMeatData().size();
+            m_level->MachineAddMaterial(equipment, raw);
+            if (pan->getMeatData().size() == before) break;
+        }
+    }
+
+    BenchFolder m_folder{"india-frame-bench"};
+    IndiaScene* m_level = nullptr;
+};
+
+// Ten seconds of frames of the busy Indian level; the counters show every machine still busy.
+void BM_IndiaFrameAtItsBusiest(benchmark::State& state) {
+    BusyIndia world;
+    if (!world.built()) {
+        state.SkipWithError("the Indian level was not built");
+        return;
+    }
+    int frames = 0;
+    for (auto _ : state) {
+        world.frame();
+        if (++frames % 6 != 0) continue;
+        state.PauseTiming();
+        world.rearm();
+        state.ResumeTiming();
+    }
+    IndiaScene* level = world.level();
+    double waiting = 0, pouring = 0, plates = 0;
+    for (const Customer* customer : IndiaMembers::customers(level)) waiting += customer->isWaiting();
+    for (const auto* cup : *IndiaMembers::tea(level)->getOperateAnivec()) pouring += cup->getTag() == 1260;
+    for (const auto* plate : *IndiaMembers::plates(level)->getOperateMaterialImgVec())
+        plates += plate->getTag() > 0;
+    state.counters["customers_waiting"] = waiting;
+    state.counters["piles"] = static_cast<double>(IndiaMembers::piles(level).size());
+    state.counters["curry_pan"] = static_cast<double>(IndiaMembers::curry(level)->getMeatData().size());
+    state.counters["baking_pan"] = static_cast<double>(IndiaMembers::baking(level)->getMeatData().size());
+    state.counters["taps"] = static_cast<double>(IndiaMembers::tea(level)->getOperateAnivec()->size());
+    state.counters["cups_pouring"] = pouring;
+    state.counters["plates_busy"] = plates;
+    state.counters["playing"] = IndiaMembers::state(level) == kGameStatePlaying;
+}
+BENCHMARK(BM_IndiaFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
 // The Thanksgiving level at its busiest, built by the scene factory once the event is entered: every machine
 // at its top level and every food owned, corn in the pan, three turkeys in the oven, the tray's three slots

@@ -665,6 +665,12 @@ TEST_F(DesktopHostTest, TheBarbecueLevelScriptPlaysItsTutorialToAWonSettlement) 
     playsLevelScript({"barbecue-level.script", 11, "BbcScene", 19, "2085, 2086, 2088", 3, {}});
 }
 
+// The Indian script curries, burns and throws away a chicken, serves the whole plate and the milk tea the
+// taps poured by themselves, and wins with every machine owned.
+TEST_F(DesktopHostTest, TheIndianLevelScriptPlaysItsTutorialToAWonSettlement) {
+    playsLevelScript({"india-level.script", 12, "IndiaScene", 20, "2095, 2096, 2097, 2098", 4, {}});
+}
+
 // Inside the sample's Thanksgiving window a returning player's arrival opens the event's start prompt; the
 // script plays a try from it, the first chapter's tutorial key by key, a pause in the event's pause menu
 // whose effects slider is moved, to a settlement that pays coupons.
