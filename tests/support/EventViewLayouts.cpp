@@ -152,6 +152,49 @@ void cornSettlement(engine::LayoutBuilder& layout) {
     badgeButton(panel, "Replay_Button", "Replay_Image", "CornBg_Image", "CornNum_Label", 450.0f, 60.0f);
 }
 
+// The Christmas result screen: the star bar (400 x 80 at (300, 330); in the ad layout the stars under the
+// root) with its stars at 100, 200 and 300, the buttons in a row at y 40 (video, home, replay at x 90, 230,
+// 370; replay holding its face and badge with the count), the four prize rows, the tip banner, the bottom
+// particle and the "tip" animation (1 s).
+void christmasSettlement(engine::LayoutBuilder& layout, bool ad) {
+    using engine::TimelineProperty;
+    engine::LayoutNodeBuilder bar = layout.image("ColourBar_Image").at(300.0f, 330.0f).size(400.0f, 80.0f);
+    for (int i = 1; i <= 3; ++i) {
+        const float x = 100.0f * static_cast<float>(i);
+        if (ad)
+            layout.image("Star_Image" + std::to_string(i)).at(x + 100.0f, 370.0f).size(60.0f, 60.0f);
+        else
+            bar.image("Star_Image" + std::to_string(i)).at(x, 40.0f).size(60.0f, 60.0f);
+    }
+    layout.label("Chapter_Label", "", "title.fnt").at(300.0f, 390.0f);
+    if (ad) layout.atlas("ChaperNum_Label", "0", kDigits, 20, 28, "0").at(360.0f, 390.0f);
+    engine::LayoutNodeBuilder video = layout.button("Video_Button").at(90.0f, 40.0f).size(120.0f, 60.0f);
+    video.image("Video_Image").at(30.0f, 30.0f).size(40.0f, 40.0f);
+    video.atlas("VideoNum_Label", "+0", kDigits, 20, 28, "+").at(80.0f, 30.0f);
+    layout.button("Home_Button").at(230.0f, 40.0f).size(120.0f, 60.0f);
+    badgeButton(layout, "Replay_Button", "Replay_Image", "ThanksBg_Image", "ThanksNum_Label", 370.0f, 40.0f);
+    for (int i = 1; i <= 4; ++i) {
+        const std::string n = std::to_string(i);
+        const float y = 280.0f - 35.0f * static_cast<float>(i);
+        engine::LayoutNodeBuilder holder =
+            (ad ? layout.panel("Prize_Panel" + n) : layout.image("PrizeBg_Image" + n))
+                .at(450.0f, y)
+                .size(60.0f, 30.0f);
+        if (!ad) holder.image("PrizeIcon_Image" + n).at(30.0f, 15.0f).size(30.0f, 30.0f);
+        layout.label("Prize_Label" + n, "", "describe.fnt").at(100.0f, y);
+        layout.atlas("PrizeNum_Label" + n, "9", kDigits, 20, 28, "0").at(250.0f, y);
+    }
+    layout.image("TipBg_Image")
+        .at(90.0f, 90.0f)
+        .size(100.0f, 40.0f)
+        .atlas("TipNum_Label", "+0", kDigits, 20, 28, "+")
+        .at(50.0f, 20.0f);
+    layout.particle("Bottom_Particle").at(300.0f, 0.0f);
+    if (ad) layout.panel("Ad_Panel").at(20.0f, 100.0f).size(260.0f, 150.0f);
+    layout.animation("tip", 0, 60);
+    layout.track("TipBg_Image", TimelineProperty::Opacity).key(0, 0).key(10, 255).key(60, 255);
+}
+
 }  // namespace
 
 void addEventViewWidgets(engine::LayoutBuilder& layout) {
@@ -176,6 +219,10 @@ void addEventViewWidgets(engine::LayoutBuilder& layout) {
         thanksSettlement(layout);
     else if (key == "CornSettlementView/CornSettlementView.csb")
         cornSettlement(layout);
+    else if (key == "ChmSettlementView/ChmSettlementView.csb")
+        christmasSettlement(layout, false);
+    else if (key == "ChmSettlementView/ChmSettlementView_Ad.csb")
+        christmasSettlement(layout, true);
 }
 
 }  // namespace testing_support

@@ -32,6 +32,7 @@ const std::vector<std::string>& viewLayoutFiles() {
         "ThanksTargetPrompt/ThanksTargetPrompt.csb",
         "ChmPauseView/ChmPauseView.csb",
         "ChmSettlementView/ChmSettlementView.csb",
+        "ChmSettlementView/ChmSettlementView_Ad.csb",
         "Christmas/ChmActivityPrompt.csb",
         "Christmas/ChmGamePrompt.csb",
         "ChristmasPrizeView/ChristmasPrizeView.csb",

@@ -15,6 +15,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "events/christmas/ChmSettlementView.h"
 #include "events/thanksgiving/ThanksSettlementView.h"
 #include "screens/LayoutView.h"
 #include "screens/UpGradePrompt.h"
@@ -171,6 +172,7 @@ TEST_F(ViewCatalogueTest, EachViewWorksOnItsOwnCopyOfTheValues) {
     const ViewArgs values = {1, 1, 3, 10, 5, 200, 6};
     auto valuesOf = [](BaseView* view) -> ViewArgs {
         if (auto* thanks = dynamic_cast<ThanksSettlementView*>(view)) return thanks->getValues();
+        if (auto* christmas = dynamic_cast<ChmSettlementView*>(view)) return christmas->getValues();
         if (auto* stand = dynamic_cast<LayoutView*>(view)) return stand->getValues();
         return {};
     };

@@ -19,6 +19,6 @@ void describeChristmasPlates(Shop& shop);   // the plates and the dishes made on
 void describeCandyMachine(Shop& shop);      // the candy machine, its candy and skeleton
 void describeChristmasOven(Shop& shop);     // the roasting oven's layout, pictures and sounds
 void describeChristmasRedWine(Shop& shop);  // the red-wine dispenser, its wine and layout
-void describeChristmasViews(Shop& shop);    // the start prompt, the pack offer, the pause menu
+void describeChristmasViews(Shop& shop);    // the prompt, the pack offer, the pause menu, the results
 
 }  // namespace sample_tree

@@ -139,6 +139,70 @@ Layout pauseMenu() {
     return layout;
 }
 
+// The result screen: the star bar with its three stars (the ad layout's stars under the root), the level,
+// the four result rows, the video, home and replay buttons (replay with today's tries), the reward banner
+// with its "tip" animation and the bottom particle; the ad layout also has its ad panel.
+Layout settlement(bool ad) {
+    Layout layout;
+    layout.key =
+        ad ? "ChmSettlementView/ChmSettlementView_Ad.csb" : "ChmSettlementView/ChmSettlementView.csb";
+    layout.codeSheets = {kThanksSheet};
+    // The stars at their place on the bar, or for the ad layout where the bar stands on the root.
+    const double barX = ad ? 250 : 0;
+    const double barY = ad ? 530 : 0;
+    std::vector<LayoutNode> stars;
+    for (int n = 1; n <= 3; ++n)
+        stars.push_back(image("Star_Image" + std::to_string(n), common("S14.png"))
+                            .at(barX + 110 + 150 * (n - 1), barY + (n == 2 ? 72 : 60)));
+    LayoutNode bar = image("ColourBar_Image", common(ad ? "S216.png" : "S26.png")).at(500, 560);
+    std::vector<LayoutNode> children = {background(1000, 640)};
+    if (ad) {
+        children.push_back(bar);
+        children.insert(children.end(), stars.begin(), stars.end());
+        children.push_back(digits("ChaperNum_Label", "0").at(580, 470));
+        children.push_back(panel("Ad_Panel", 300, 200).at(650, 150));
+    } else {
+        children.push_back(bar.children(stars));
+    }
+    children.push_back(label("Chapter_Label", "title.fnt").at(500, 470));
+    for (int n = 1; n <= 4; ++n) {
+        const std::string row = std::to_string(n);
+        const double y = 400 - 60 * (n - 1);
+        children.push_back(label(("Prize_Label" + row).c_str(), "describe.fnt").at(200, y));
+        if (ad)
+            children.push_back(panel("Prize_Panel" + row, 70, 56).at(760, y));
+        else
+            children.push_back(image("PrizeBg_Image" + row, common("S44.png"))
+                                   .at(760, y)
+                                   .children({image("PrizeIcon_Image" + row, common("S42.png")).at(35, 28)}));
+        children.push_back(digits("PrizeNum_Label" + row, "0").at(450, y));
+    }
+    children.push_back(button("Video_Button", common("S53.png"), 220, 90)
+                           .at(130, 50)
+                           .children({image("Video_Image", common("S16.png")).at(50, 40),
+                                      digits("VideoNum_Label", "+").at(135, 40)}));
+    children.push_back(button("Home_Button", common("S58.png"), 200, 90).at(370, 50));
+    children.push_back(badgeButton("Replay_Button", "Replay_Image", common("S19.png"), "ThanksBg_Image",
+                                   common("S59.png"), "ThanksNum_Label")
+                           .at(610, 50));
+    children.push_back(image("TipBg_Image", common("S122.png"))
+                           .at(130, 130)
+                           .children({image("TipIcon_Image", common("S121.png")).at(40, 28),
+                                      digits("TipNum_Label", "+").at(115, 28)}));
+    children.push_back(LayoutNode("Particle", "Bottom_Particle").set("duration", Json(-1)).at(500, 0));
+    layout.root = node(ad ? "ChmSettlementView_Ad" : "ChmSettlementView")
+                      .size(1000, 640)
+                      .anchor(0.5, 0.5)
+                      .children(children);
+    layout.animations = {{"tip", 0, 60}};
+    layout.tracks = {
+        {"TipBg_Image",
+         "position",
+         {{0, Json::array({Json(130), Json(110)})}, {60, Json::array({Json(130), Json(170)})}}},
+        {"TipBg_Image", "opacity", {{0, Json(0)}, {10, Json(255)}, {45, Json(255)}, {60, Json(0)}}}};
+    return layout;
+}
+
 }  // namespace
 
 void describeChristmasViews(Shop& shop) {
@@ -149,6 +213,9 @@ void describeChristmasViews(Shop& shop) {
     shop.layout(startPrompt());
     shop.layout(packOffer());
     shop.layout(pauseMenu());
+    shop.layout(settlement(false));
+    shop.layout(settlement(true));
+    shop.text(867, "钻石", "Diamonds");
     shop.text(868, "每天都有几次机会经营圣诞餐厅，每颗星星换两颗钻石。",
               "Run the Christmas restaurant a few times a day; every star earns two diamonds.");
 }
