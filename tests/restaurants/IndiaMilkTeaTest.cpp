@@ -306,3 +306,51 @@ TEST_F(IndiaMilkTeaSampleTest, TheSampleTreesTapsBuildWithTheSkeletonOfTheTeasLe
     EXPECT_FALSE(UiManager::GetChildByName(taps, "Tap_Image3")->isVisible());
     EXPECT_FLOAT_EQ(recordFloat(taps->getCupData(), 0, "animationtime"), 3.0f);
 }
+
+class IndiaMilkTeaFourTapsTest : public IndiaMilkTeaTest {
+protected:
+    int tapsAt(int) const override { return 4; }
+};
+
+// A "num" above the layout's three taps opens the three it has, none of them closed.
+TEST_F(IndiaMilkTeaFourTapsTest, ALevelOfMoreTapsThanTheLayoutHoldsOpensItsThree) {
+    IndiaMilkTea* taps = build();
+    ASSERT_NE(taps, nullptr);
+    ASSERT_EQ(taps->getOperateAnivec()->size(), 3u);
+    for (int n = 1; n <= 3; ++n)
+        EXPECT_TRUE(UiManager::GetChildByName(taps, "Tap_Image" + std::to_string(n))->isVisible()) << n;
+    for (int n = 0; n < 3; ++n) taps->activeMachine(n);
+    for (int n = 0; n < 3; ++n) expectPouring(taps, n);
+}
+
+class IndiaMilkTeaShortSoundTest : public IndiaMilkTeaTest {
+protected:
+    StationTables tables() const override {
+        StationTables t = IndiaMilkTeaTest::tables();
+        for (auto& file : t.files)
+            if (file.first == "audio-lengths.json")
+                file.second = R"({"default": 10.0, "sounds": {"voice/Infused_red_wine.ogg": 1.6}})";
+        return t;
+    }
+};
+
+// The pouring sound plays once: when it ends before the pour, the record lets go of its id, so that a pause
+// holds no sound, and the pour still completes with its full sound.
+TEST_F(IndiaMilkTeaShortSoundTest, APouringSoundThatEndsFirstIsLetGoAndThePourStillCompletes) {
+    IndiaMilkTea* taps = build();
+    ASSERT_NE(taps, nullptr);
+    taps->activeMachine(0);
+    const int sound = audioOf(taps, 0);
+    ASSERT_EQ(soundOf(sound), kPourSound);
+    stepSeconds(2.0f);
+    EXPECT_FALSE(isPlaying(sound));
+    EXPECT_EQ(audioOf(taps, 0), -1);
+    taps->pauseMachine();
+    stepSeconds(1.0f);
+    taps->resumeMachine();
+    EXPECT_EQ(animationOn(cup(taps, 0)), "play");
+    stepSeconds(3.1f);
+    expectFull(taps, 0);
+    EXPECT_EQ(timesPlayed(kPourSound), 1);
+    EXPECT_EQ(timesPlayed(kOverSound), 1);
+}
