@@ -104,6 +104,8 @@ TEST_F(ChFoodAccessoriesTest, EachFoodShowsThePictureOfItsLevelOrItsLockAndThePa
         EXPECT_EQ(item(machine, index)->getTag(), tag);
         EXPECT_EQ(box(machine, index)->getTag(), tag);
         EXPECT_EQ(lock(machine, index)->isVisible(), !offered);
+        // The layout draws every item at 0.8, whatever picture it shows.
+        EXPECT_FLOAT_EQ(item(machine, index)->getScale(), 0.8f);
         if (offered) {
             EXPECT_EQ(item(machine, index)->getPictureName(),
                       std::string("AllRes/Picture/Material/10/") + c.picture);

@@ -172,7 +172,7 @@ Node* ShelfCore<Base>::showLook(int item, Node* node, int level) {
         auto* image = static_cast<ImageView*>(node);
         image->setUnifySizeEnabled(true);
         image->loadTexture(spec.looks[at]);
-        image->setScale(scale);
+        if (!spec.layoutScale) image->setScale(scale);
         return image;
     }
     Node* look = LayoutLoader::createNode(spec.looks[at]);

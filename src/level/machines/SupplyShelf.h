@@ -16,6 +16,8 @@ struct ShelfItem {
     // added under the item node at the scale.
     std::vector<std::string> looks;
     std::vector<float> scales;
+    // An image look keeps the scale the layout gives the item (scales unused).
+    bool layoutScale = false;
     bool layoutLooks = false;
     std::string pickSound;  // played by a pick; empty: silent
     // The machine-map form's rules. leaves: the item leaves the shelf while its food is dragged (a bottle)

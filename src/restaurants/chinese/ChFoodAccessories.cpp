@@ -14,6 +14,7 @@ ShelfItem item(int number, int foodId, int first) {
     ShelfItem item;
     item.node = "Material_Image" + std::to_string(number);
     item.foodId = foodId;
+    item.layoutScale = true;
     if (first > 0) {
         for (int level = 0; level < 3; ++level)
             item.looks.push_back(kPictures + std::to_string(first + level) + ".png");

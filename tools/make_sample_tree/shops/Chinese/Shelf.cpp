@@ -12,6 +12,7 @@ const char* const kMaterial = "AllRes/Picture/Material/10/";
 const char* const kGameshop = "AllRes/Picture/Gameshop/10/";
 const double kColumn = 100.0;
 const double kHeight = 120.0;
+const double kScale = 0.8;
 
 struct Item {
     int id;
@@ -50,7 +51,9 @@ void describeChineseShelf(Shop& shop) {
         shop.picture(kMaterial + own, 90, 70);
         for (int level = 1; item.first && level < 3; ++level)
             shop.picture(kMaterial + ("chmaterial" + std::to_string(item.first + level) + ".png"), 90, 70);
-        items.push_back(image(slotName("Material_Image%d", n), kMaterial + own).at(column(n), kHeight / 2));
+        // The pictures are drawn at the layout's scale.
+        items.push_back(
+            image(slotName("Material_Image%d", n), kMaterial + own).at(column(n), kHeight / 2).scale(kScale));
         // Dragged onto a plate, or tapped into the wok by its own station.
         const std::string picture = "ch" + std::to_string(item.id) + ".png";
         Shop::Ingredient food = {item.id,
