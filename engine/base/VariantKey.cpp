@@ -31,16 +31,27 @@ uint32_t VariantKey::hashOf(std::string_view text) {
 }
 
 VariantKey::VariantKey(std::string_view text) : m_hash(hashOf(text)) {
-    KeyPool& p = pool();
-    std::lock_guard<std::mutex> guard(p.lock);
-    auto found = p.byText.find(text);
-    if (found != p.byText.end()) {
-        m_text = found->second;
+    // The thread's latest key of each hash slot: the same few texts are asked for again and again (the
+    // columns of every row, an index's ids), and a held text never goes, so a slot needs no lock.
+    thread_local const std::string* recent[256] = {};
+    const std::string*& slot = recent[m_hash & 255u];
+    if (slot && sameText(*slot, text)) {
+        m_text = slot;
         return;
     }
-    const std::string& stored = p.texts.emplace_back(text);
-    p.byText.emplace(std::string_view(stored), &stored);
-    m_text = &stored;
+    KeyPool& p = pool();
+    {
+        std::lock_guard<std::mutex> guard(p.lock);
+        auto found = p.byText.find(text);
+        if (found != p.byText.end()) {
+            m_text = found->second;
+        } else {
+            const std::string& stored = p.texts.emplace_back(text);
+            p.byText.emplace(std::string_view(stored), &stored);
+            m_text = &stored;
+        }
+    }
+    slot = m_text;
 }
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "engine/base/Variant.h"
 #include "engine/base/VariantKey.h"
@@ -187,6 +189,27 @@ TEST(VariantTest, KeyTextsMatchOnlyWhenEveryByteMatches) {
             std::string changed(right);
             changed[at] = 'K';
             EXPECT_FALSE(engine::VariantKey::sameText(left, changed)) << "changed at " << at;
+        }
+    }
+}
+
+TEST(VariantTest, AKeyIsTheSameObjectForItsTextOnEveryThreadAndNoOtherText) {
+    // Far more texts than a thread remembers, so that every remembered one is replaced in between.
+    std::vector<engine::VariantKey> first;
+    for (int i = 0; i < 2000; ++i) first.emplace_back("key-" + std::to_string(i));
+    std::vector<engine::VariantKey> again, elsewhere;
+    for (int i = 1999; i >= 0; --i) again.emplace_back("key-" + std::to_string(i));
+    std::thread other([&elsewhere] {
+        for (int i = 0; i < 2000; ++i) elsewhere.emplace_back("key-" + std::to_string(i));
+    });
+    other.join();
+    for (int i = 0; i < 2000; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(first[static_cast<size_t>(i)], again[static_cast<size_t>(1999 - i)]);
+        EXPECT_EQ(first[static_cast<size_t>(i)], elsewhere[static_cast<size_t>(i)]);
+        EXPECT_EQ(first[static_cast<size_t>(i)].text(), "key-" + std::to_string(i));
+        if (i > 0) {
+            EXPECT_NE(first[static_cast<size_t>(i)], first[static_cast<size_t>(i - 1)]);
         }
     }
 }
