@@ -763,6 +763,40 @@ TEST_F(DesktopHostTest, TheChristmasScriptPlaysTheEventsLevelFromTheArrivalsProm
     EXPECT_EQ(value(tries), triesBefore - 1);
 }
 
+// After the Thanksgiving level, the settlement's Corn button spends a coupon on a corn game: its tutorial
+// swipe and the swipes after it husk three cobs before the time is up, the end screen shows them, and Home
+// leads back to the map. The save keeps the coupon spent, the diamonds and the tutorial done.
+TEST_F(DesktopHostTest, TheCornScriptPlaysACornGameFromTheThanksgivingSettlement) {
+    const std::string clock = "--clock '2017-11-20 10:00:00' ";
+    ASSERT_EQ(runHost(clock + "--script '" + writeScript("wait 3.5\ntap Play_Button\nwait 8\n") + "'"), 0)
+        << m_err;
+    ASSERT_NO_FATAL_FAILURE(returnLaterThatDayOnDisk());
+    const std::string save = m_folder.file("data/Save.db");
+    const std::string coupons = "select CornCouponcount from userdata";
+    const std::string diamonds = "select diamond from userdata";
+    const int couponsBefore = std::stoi(testing_support::queryFile(save, coupons));
+    const int diamondsBefore = std::stoi(testing_support::queryFile(save, diamonds));
+    EXPECT_EQ(testing_support::queryFile(save, "select CornGuide from activitydata"), "0");
+
+    ASSERT_EQ(runHostWithLog(clock + "--script '" SW_SOURCE_DIR "/scripts/corn-game.script'"), 0) << m_err;
+    EXPECT_EQ(missingFrames(), "");
+    const size_t end = findInTurn(
+        {"scene  Scene with ThanksScene", "view+  ThanksSettlementView", "script tap Corn_Button",
+         "GameUse.EnterThanksGivingEvent(2)", "scene  Scene with CronScene", "view+  ThanksTargetPrompt",
+         "event  Event_TargetPromptClose", "GameUse.CornRewardEvent(3)", "view+  CornSettlementView",
+         "script tap Home_Button", "scene  Scene with MainScene"});
+    ASSERT_NE(end, std::string::npos) << m_out;
+    EXPECT_EQ(countOf(m_out, "GameUse.CornRewardEvent("), 1u);
+    // The coupons the level earned, one of them spent on the game.
+    const std::string earned = "GameUse.ReceiveCornCouponEvent(";
+    const size_t at = m_out.find(earned);
+    ASSERT_NE(at, std::string::npos) << m_out;
+    const int stars = std::stoi(m_out.substr(at + earned.size()));
+    EXPECT_EQ(std::stoi(testing_support::queryFile(save, coupons)), couponsBefore + stars - 1);
+    EXPECT_EQ(std::stoi(testing_support::queryFile(save, diamonds)), diamondsBefore + 3);
+    EXPECT_EQ(testing_support::queryFile(save, "select CornGuide from activitydata"), "1");
+}
+
 TEST_F(DesktopHostTest, BadOptionsAreRefusedWithTheirName) {
     struct BadOption {
         const char* arguments;
