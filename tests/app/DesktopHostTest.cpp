@@ -718,8 +718,9 @@ TEST_F(DesktopHostTest, TheThanksgivingScriptPlaysTheEventsLevelFromTheArrivalsP
 }
 
 // Inside the sample's Christmas window a returning player's arrival opens the event's start prompt under the
-// daily tasks; the script closes those and plays a try from it, the first chapter's tutorial key by key, to a
-// settlement that pays diamonds and coupons per star.
+// daily tasks; the script closes those and plays a try from it, the first chapter's tutorial key by key,
+// pauses and resumes once, and reaches a settlement that pays diamonds and coupons per star; its Replay
+// spends another try on another Christmas level, whose settlement's Home leads to the map.
 TEST_F(DesktopHostTest, TheChristmasScriptPlaysTheEventsLevelFromTheArrivalsPromptToItsSettlement) {
     const std::string clock = "--clock '2018-12-21 10:00:00' ";
     ASSERT_EQ(runHost(clock + "--script '" + writeScript("wait 3.5\ntap Play_Button\nwait 8\n") + "'"), 0)
@@ -739,12 +740,16 @@ TEST_F(DesktopHostTest, TheChristmasScriptPlaysTheEventsLevelFromTheArrivalsProm
     ASSERT_EQ(runHostWithLog(clock + "--script '" SW_SOURCE_DIR "/scripts/christmas-level.script'"), 0)
         << m_err;
     EXPECT_EQ(missingFrames(), "");
-    std::vector<std::string> lines = {"view+  ChmGamePrompt", "view-  DailyTask",
+    std::vector<std::string> lines = {"view+  ChmGamePrompt", "view-  DailyTask", "script tap Start_Button",
                                       "scene  Scene with ChristmasScene", "view+  ThanksTargetPrompt"};
     for (int key = 1; key <= 31; ++key)
         lines.push_back("event  Event_UpdateGuideData \"Gt14_1_" + std::to_string(key) + "\"");
     for (const char* line :
-         {"event  Event_GuideOverGame", "GameUse.ChristmasGameEvent(", "GameUse.finishLevel(14, 1)"})
+         {"event  Event_GuideOverGame", "script tap Pause_Button", "view+  ChmPauseView",
+          "script tap Resume_Button", "event  Event_ResumeGame", "event  Event_UICloseShowAd",
+          "view-  ChmPauseView", "GameUse.ChristmasGameEvent(", "GameUse.finishLevel(14, 1)",
+          "view+  ChmSettlementView", "script tap Replay_Button", "scene  Scene with ChristmasScene",
+          "view+  ChmSettlementView", "script tap Home_Button", "scene  Scene with MainScene"})
         lines.push_back(line);
     size_t at = 0;
     for (const std::string& line : lines) {
@@ -753,14 +758,56 @@ TEST_F(DesktopHostTest, TheChristmasScriptPlaysTheEventsLevelFromTheArrivalsProm
         ASSERT_NE(at, std::string::npos) << m_out;
     }
     EXPECT_EQ(countOf(m_out, "event  Event_UpdateGuideData \"Gt14_1_"), 31u);
-    EXPECT_EQ(m_out.find("failLevel"), std::string::npos);
-    // The settlement view is shown, or named in the log when it cannot be built.
-    EXPECT_NE((m_out.substr(at) + m_log).find("ChmSettlementView"), std::string::npos);
+    EXPECT_EQ(countOf(m_out, "event  Event_ResumeGame"), 1u);
+    // Only the replay, where nobody is served, is lost.
+    const size_t replay = m_out.find("script tap Replay_Button");
+    EXPECT_EQ(m_out.substr(0, replay).find("failLevel"), std::string::npos);
     const int stars = value(coupons) - couponsBefore;
-    EXPECT_GE(stars, 1);
+    EXPECT_GE(stars, 1) << "the replay served nobody: the stars are the first try's";
     EXPECT_EQ(value(diamonds), diamondsBefore + 2 * stars);
     EXPECT_EQ(value("select status from guidedata where shopid = 14 and chapterid = 1"), 1);
-    EXPECT_EQ(value(tries), triesBefore - 1);
+    EXPECT_EQ(value(tries), triesBefore - 2);
+}
+
+// The Christmas settlement's video offer on a host with a ready video: the prompt's confirm spends the offer
+// and plays the video, whose gold ("videogold", 300) is paid once; back on the map, whose arrival shows the
+// pack offer, the first Christmas pack (6000 gold) is bought: the grant on the next tick brings the prize
+// pop-up over the offer and counts the purchase.
+TEST_F(DesktopHostTest, TheChristmasSettlementsVideoPaysOnceAndTheFirstPackIsBoughtOnTheMap) {
+    const std::string clock = "--clock '2018-12-21 10:00:00' ";
+    ASSERT_EQ(runHost(clock + "--script '" + writeScript("wait 3.5\ntap Play_Button\nwait 8\n") + "'"), 0)
+        << m_err;
+    ASSERT_NO_FATAL_FAILURE(returnLaterThatDayOnDisk());
+    // The Christmas tutorial done: its guide would cover a settlement won at once.
+    ASSERT_NO_FATAL_FAILURE(changeSaveOnDisk("update guidedata set status = 1 where shopid = 14"));
+    const std::string save = m_folder.file("data/Save.db");
+    const int gold = std::stoi(testing_support::queryFile(save, "select glod from userdata"));
+    const std::string script = writeScript(
+        "answer hasAwardAd 0 true\nwait 3.5\ntap Play_Button\nwait 8\n"
+        "tap Close_Button\nwait 1\ntap Start_Button\nwait 9\nkey F1\nwait 6\n"
+        "tap Video_Button\nwait 1\ntap Confirm_Button\nwait 1\nhost watchVideoCallback\nwait 3\n"
+        "tap Home_Button\nwait 8\ntap ItemBg_Image1/Recharge_Button\nwait 3\n");
+    ASSERT_EQ(runHostWithLog(clock + "--script '" + script + "'"), 0) << m_err;
+    EXPECT_EQ(missingFrames(), "");
+    ASSERT_NE(findInTurn(
+                  {"view+  ChmSettlementView", "script tap Video_Button", "view+  ShowInterstitialPrompt",
+                   "script tap Confirm_Button", "GameUse.showAwardAd(0)", "event  Event_ShowInterstitialAd",
+                   "view-  ShowInterstitialPrompt", "script host watchVideoCallback", "GameUse.bonus(300, 7)",
+                   "event  Event_AddRewardTip", "script tap Home_Button", "scene  Scene with MainScene",
+                   "view+  ChmActivityPrompt", "script tap ItemBg_Image1/Recharge_Button",
+                   "host   sdk/zemrik/PayManager.pay(29)", "event  Event_PaySuccess 29",
+                   "event  Event_TimeUpdate", "event  Event_PaySuccessOver 29", "view+  CommonPrizeView"}),
+              std::string::npos)
+        << m_out;
+    EXPECT_EQ(countOf(m_out, "GameUse.bonus(300, 7)"), 1u);
+    EXPECT_EQ(m_out.find("view-  ChmActivityPrompt"), std::string::npos) << "buying leaves the offer open";
+    // The level's gold (its win report), the video's and the pack's.
+    const size_t won = m_out.find("GameUse.QZGameWin(");
+    ASSERT_NE(won, std::string::npos);
+    const int levelGold = std::stoi(m_out.substr(won + std::string("GameUse.QZGameWin(").size()));
+    EXPECT_EQ(std::stoi(testing_support::queryFile(save, "select glod from userdata")),
+              gold + levelGold + 300 + 6000);
+    EXPECT_EQ(testing_support::queryFile(save, "select ChristmasBuyTime from activitydata"), "1");
 }
 
 // After the Thanksgiving level, the settlement's Corn button spends a coupon on a corn game: its tutorial
