@@ -6,30 +6,70 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextBMFont.h"
+#include "engine/ui/Widget.h"
 #include "host/SDKManager.h"
 #include "screens/ButtonEntrance.h"
+#include "screens/NativeAdArea.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
 
+namespace {
+
+// The ways to the main map: the level selection cleared or kept, from the plain menu or from the one whose
+// advertisement is hidden on the way.
+bool toMapCleared() {
+    GlobalData* data = GlobalData::shareGlobalData();
+    data->nextSceneId = 0;
+    data->resetshopAndChapterindex();
+    return true;
+}
+
+bool toMapKept() {
+    GlobalData::shareGlobalData()->nextSceneId = 0;
+    return true;
+}
+
+bool toMapClearedFromAd() {
+    SDKManager::hideNative();
+    return toMapCleared();
+}
+
+bool toMapKeptFromAd() {
+    SDKManager::hideNative();
+    return toMapKept();
+}
+
+}  // namespace
+
 bool EventPauseView::initwithType(Node* root, int type) {
     SDKManager::hideNative();
+    m_padpanel = nullptr;
     m_ntype = type;
+    if (type != kPlainMenu && type != kAdMenu) return true;
+    const bool ad = type == kAdMenu;
+    if (ad) SDKManager::hideBanner();
     m_prootnode = root;
     const char* layout = m_rules.layout;
     if (auto* title = UiManager::GetWidgetByName<TextBMFont>(root, "Title_FontLabel", layout))
         UiManager::setBMFontValue(title, "text185");
     auto* close = UiManager::GetWidgetByName<Button>(root, kCloseButton, layout);
-    if (close) close->addClickEventListener([this](Ref*) { resume(); });
-    m_peffectrow.bind(SoundRow::kEffects, root, layout,
-                      [this](Ref* sender, Slider::EventType kind) { EffectSliderEvent(sender, kind); });
-    m_pmusicrow.bind(SoundRow::kMusic, root, layout,
-                     [this](Ref* sender, Slider::EventType kind) { MusicSliderEvent(sender, kind); });
-    if (auto* main = UiManager::GetWidgetByName<Button>(root, "MainScene_Button", layout))
-        main->addClickEventListener([this](Ref*) { toMainMap(); });
-    if (auto* resumeButton = UiManager::GetWidgetByName<Button>(root, "Resume_Button", layout))
-        resumeButton->addClickEventListener([this](Ref*) { resume(); });
+    if (close) close->addClickEventListener([this](Ref*) { resume(TapSound::Before); });
+    if (!ad) {
+        m_peffectrow.bind(SoundRow::kEffects, root, layout,
+                          [this](Ref* sender, Slider::EventType kind) { EffectSliderEvent(sender, kind); });
+        m_pmusicrow.bind(SoundRow::kMusic, root, layout,
+                         [this](Ref* sender, Slider::EventType kind) { MusicSliderEvent(sender, kind); });
+    }
+    auto* main = UiManager::GetWidgetByName<Button>(root, "MainScene_Button", layout);
+    if (main) main->addClickEventListener([this](Ref*) { toMainMap(); });
+    auto* resumeButton = UiManager::GetWidgetByName<Button>(root, "Resume_Button", layout);
+    if (resumeButton)
+        resumeButton->addClickEventListener([this](Ref*) {
+            if (m_ntype == kAdMenu) SDKManager::hideNative();
+            resume(m_ntype == kAdMenu ? TapSound::After : TapSound::Before);
+        });
     std::vector<std::string> entrance = {"MainScene_Button"};
     for (const EventPauseRules::Game& game : m_rules.games) {
         if (!game.count) continue;
@@ -39,8 +79,16 @@ bool EventPauseView::initwithType(Node* root, int type) {
             button->addClickEventListener(
                 [this, enter = game.enter](Ref*) { leave(EventExit::Tap::AfterLoading, enter); });
     }
-    if (close) close->setTouchEnabled(false);
     entrance.push_back("Resume_Button");
+    if (ad) {
+        // The host's advertisement takes the panel; the row closes up beside it.
+        m_padpanel = UiManager::GetWidgetByName<Widget>(root, "Ad_Panel", layout);
+        if (main) main->setPositionX(main->getPositionX() + kAdRowShift);
+        if (resumeButton) resumeButton->setPositionX(resumeButton->getPositionX() - kAdRowShift);
+        ButtonEntrance::play(root, entrance, "");
+        return true;
+    }
+    if (close) close->setTouchEnabled(false);
     ButtonEntrance::play(root, entrance, kCloseButton);
     return true;
 }
@@ -53,10 +101,10 @@ void EventPauseView::MusicSliderEvent(Ref* /*sender*/, Slider::EventType type) {
     m_pmusicrow.sliderEvent(type);
 }
 
-void EventPauseView::resume() {
+void EventPauseView::resume(TapSound tap) {
     // Once the game is being left, resuming it would only restart a level about to be dropped.
     if (m_exit.hasLeft()) return;
-    askToClose(TapSound::Before);
+    askToClose(tap);
 }
 
 void EventPauseView::leave(EventExit::Tap tap, bool (*enter)()) {
@@ -67,21 +115,14 @@ void EventPauseView::leave(EventExit::Tap tap, bool (*enter)()) {
 }
 
 void EventPauseView::toMainMap() {
-    if (m_rules.mainClearsSelection)
-        leave(EventExit::Tap::BeforeEntry, [] {
-            GlobalData* data = GlobalData::shareGlobalData();
-            data->nextSceneId = 0;
-            data->resetshopAndChapterindex();
-            return true;
-        });
-    else
-        leave(EventExit::Tap::BeforeEntry, [] {
-            GlobalData::shareGlobalData()->nextSceneId = 0;
-            return true;
-        });
+    const bool ad = m_ntype == kAdMenu;
+    bool (*enter)() = m_rules.mainClearsSelection ? (ad ? &toMapClearedFromAd : &toMapCleared)
+                                                  : (ad ? &toMapKeptFromAd : &toMapKept);
+    leave(ad ? EventExit::Tap::AfterLoading : EventExit::Tap::BeforeEntry, enter);
 }
 
 void EventPauseView::ShowCallback() {
+    if (m_ntype == kAdMenu && m_padpanel) NativeAdArea::showOver(m_padpanel, kNativePlace);
     SDKManager::ispauseshow();
 }
 

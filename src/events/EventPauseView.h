@@ -35,6 +35,14 @@ struct EventPauseRules {
 class EventPauseView : public CloseOnceView {
 public:
     static constexpr const char* kCloseButton = "Close_Button";
+    // The menu's kinds: plain, with the sound rows; with the host's advertisement over "Ad_Panel" instead
+    // (no sound rows, main and resume 30 points nearer each other, Close answering at once, Resume and main
+    // hiding the advertisement and sounding their tap last). No opener asks for the second; any other kind
+    // builds nothing.
+    static constexpr int kPlainMenu = 0;
+    static constexpr int kAdMenu = 1;
+    static constexpr float kAdRowShift = 30.0f;
+    static constexpr int kNativePlace = 0;
 
     bool initwithType(engine::Node* root, int type);
     std::string getDescription() const override { return m_rules.description; }
@@ -55,13 +63,14 @@ protected:
     static engine::Node* create(const EventPauseRules& rules, const ViewArgs& values);
 
 private:
-    void resume();
+    void resume(TapSound tap);
     void leave(EventExit::Tap tap, bool (*enter)());
     void toMainMap();
 
     const EventPauseRules& m_rules;
     int m_ntype = 0;
     engine::Node* m_prootnode = nullptr;
+    engine::Node* m_padpanel = nullptr;  // the advertisement menu's "Ad_Panel"
     SoundRow m_peffectrow;
     SoundRow m_pmusicrow;
     EventExit m_exit;

@@ -7,12 +7,17 @@
 #include <vector>
 
 #include "ChristmasViewsTest.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutBuilder.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/platform/host/RecordingHost.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextAtlas.h"
+#include "events/christmas/ChmPauseView.h"
+#include "mainmap/MainScene.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
 
@@ -197,6 +202,47 @@ TEST_F(ChmPauseViewTest, MainLeavesForTheMapWithoutClosingAndClearsTheSelection)
     EXPECT_EQ(eventsSince(mark), std::vector<std::string>{});
     step();
     EXPECT_TRUE(loadingOfType(2));
+}
+
+// The advertisement menu, which no opener asks for (createWithVec always builds the plain one): the host's
+// advertisement over its panel instead of the sound rows, main and resume closer together, Close at once.
+TEST_F(ChmPauseViewTest, TheAdvertisementMenuLeavesOutTheSoundRowsAndShowsTheHostsAd) {
+    ASSERT_NO_FATAL_FAILURE(enterWithTries(1));
+    LayoutBuilder layout("ChmPauseViewAdTest.csb");
+    layout.size(600.0f, 400.0f);
+    layout.label("Title_FontLabel", "", "title.fnt").at(300.0f, 370.0f);
+    layout.button("Close_Button").at(550.0f, 350.0f).size(80.0f, 80.0f);
+    layout.panel("Ad_Panel").at(100.0f, 150.0f).size(400.0f, 150.0f);
+    layout.button("MainScene_Button").at(80.0f, 80.0f).size(120.0f, 70.0f);
+    layout.button("Replay_Button").at(290.0f, 80.0f).size(120.0f, 70.0f);
+    layout.button("Resume_Button").at(500.0f, 80.0f).size(120.0f, 70.0f);
+    layout.registerLayout();
+    Node* root = LayoutLoader::createNode("ChmPauseViewAdTest.csb");
+    ASSERT_NE(root, nullptr);
+    map()->addChild(root);
+    auto* view = createAndInit<ChmPauseView>();
+    root->addChild(view);
+    Log::startCapture();
+    ASSERT_TRUE(view->initwithType(root, EventPauseView::kAdMenu));
+    const std::vector<std::string> lines = Log::stopCapture();
+    EXPECT_EQ(linesWith(lines, "Effect_") + linesWith(lines, "Music_"), 0) << "no sound row looked for";
+    EXPECT_EQ(view->getType(), 1);
+    EXPECT_EQ(hostInts("hideBanner").size(), 1u);
+    EXPECT_FLOAT_EQ(find<Button>("MainScene_Button", root)->getPositionX(), 110.0f);
+    EXPECT_FLOAT_EQ(find<Button>("Resume_Button", root)->getPositionX(), 470.0f);
+    EXPECT_TRUE(find<Button>("Close_Button", root)->isTouchEnabled());
+    EXPECT_FALSE(find<Button>("Resume_Button", root)->isTouchEnabled());
+    stepSeconds(0.85f);
+    for (const char* name : {"MainScene_Button", "Replay_Button", "Resume_Button"})
+        EXPECT_TRUE(find<Button>(name, root)->isTouchEnabled()) << name;
+    hostAnswers("hasNative", true);
+    m_host->clearCalls();
+    view->ShowCallback();
+    ASSERT_EQ(hostInts("showNative").size(), 1u);
+    EXPECT_EQ(hostInts("showNative")[0].back(), 0) << "placement 0";
+    // Any other kind builds nothing.
+    auto* other = createAndInit<ChmPauseView>();
+    EXPECT_TRUE(other->initwithType(root, 2));
 }
 
 }  // namespace

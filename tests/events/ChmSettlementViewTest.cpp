@@ -13,7 +13,9 @@
 #include "app/LoadingScene.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/layout/LayoutLoader.h"
 #include "engine/platform/host/RecordingHost.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
@@ -332,6 +334,29 @@ TEST_F(ChmSettlementViewTest, TheAdvertisementFlagIsOverruledAndTooFewValuesRais
     UiManager::CloseUI(0.0f);
     stepSeconds(0.5f);
     EXPECT_EQ(eventCount("Event_ChangeFinishMenuState"), 1);
+}
+
+// The advertisement layout's build, which no opener reaches (createWithVec always builds the plain one):
+// its own bar pictures, stars under the root, the level's number apart and rows without icons.
+TEST_F(ChmSettlementViewTest, TheAdvertisementLayoutBuildsItsOwnBarStarsAndLevelNumber) {
+    ASSERT_NE(enterLevel(1, 2), nullptr);
+    GlobalData::shareGlobalData()->getActivityData()["ChristmasGameLimitCount"] = 1;
+    Node* root = LayoutLoader::createNode(ChmSettlementView::kAdLayout);
+    ASSERT_NE(root, nullptr);
+    auto* view = createAndInit<ChmSettlementView>();
+    root->addChild(view);
+    Log::startCapture();
+    ASSERT_TRUE(view->initwithWithVec(root, values(0, 12, 7, 450, 1)));
+    const std::vector<std::string> lines = Log::stopCapture();
+    EXPECT_EQ(view->getViewType(), 1);
+    EXPECT_EQ(find<ImageView>("ColourBar_Image", root)->getPictureName(), "AllRes/Picture/Common/S215.png");
+    auto* star = find<ImageView>("Star_Image2", root);
+    EXPECT_EQ(star->getParent(), root);
+    EXPECT_TRUE(star->isVisible());
+    EXPECT_EQ(star->getTag(), 2);
+    EXPECT_EQ(find<TextAtlas>("ChaperNum_Label", root)->getString(), "1");
+    EXPECT_EQ(find<TextAtlas>("PrizeNum_Label4", root)->getString(), "0");
+    EXPECT_EQ(linesWith(lines, "no widget"), 0) << "no icon looked for";
 }
 
 TEST_F(ChmSettlementViewTest, TheNextChapterIsChosenWithinTheRestaurantAndNotWithoutOne) {
