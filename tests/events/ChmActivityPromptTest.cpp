@@ -147,6 +147,19 @@ TEST_F(ChmActivityPromptTest, AnyGrantedPurchaseRefreshesTheFirstPack) {
     EXPECT_EQ(firstPackPictures(), pictures(false));
 }
 
+// A pack the group lacks is not sold: its item is hidden and logged.
+TEST_F(ChmActivityPromptTest, PacksWithoutTheirRowsAreHidden) {
+    setGroup("ChristmasActivity",
+             R"([{"money": 6, "gold": 6000, "diamond": 60}, {"money": 12, "diamond": 150}])");
+    ASSERT_NO_FATAL_FAILURE(openWithBought(0));
+    EXPECT_TRUE(inTop(pack(2))->isVisible());
+    EXPECT_FALSE(inTop(pack(3))->isVisible());
+    EXPECT_FALSE(inTop(pack(4))->isVisible());
+    EXPECT_TRUE(logged("\"ChristmasActivity\" has no row 2; its pack is hidden"));
+    tapInTop("Recharge_Button", pack(2));
+    EXPECT_EQ(purchasesAsked(), std::vector<int>{30});
+}
+
 TEST_F(ChmActivityPromptTest, ItsCloseAsksForTheInterstitialThenPostsTwice) {
     hostAnswers("hasInterstitial", true);
     for (const bool byButton : {true, false}) {
