@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RestaurantSceneFixture.h"
+#include "StationSceneTest.h"
 #include "app/AudioManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/LabelAtlas.h"
@@ -85,9 +86,9 @@ std::set<int> TestBbcScene::s_real;
 // there with one item: the grilled skewer on the grill pan, the fried sausage on the tray, the burnt
 // sausage on the skillet, the glass of wine in the dispenser. With every kind at level 0, plates 0 (left)
 // and 3 (right) are open.
-class BbcSceneTest : public RestaurantSceneFixture {
+class BbcSceneTest : public StationSceneTest<TestBbcScene> {
 protected:
-    BbcSceneTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
+    BbcSceneTest() : StationSceneTest(kShop, kSceneLayout) {}
 
     void SetUp() override {
         RestaurantSceneFixture::SetUp();
@@ -109,45 +110,9 @@ protected:
 
     virtual bool erasesUnlocks() const { return true; }
 
-    using Items = MachineDouble::Items;
-    using Boxes = MachineDouble::Boxes;
-
-    // A double with one item per food, in rows of four, 110 points apart from (60, 60) of its anchor.
-    static MachineDouble* station(MachineDouble* machine, const std::vector<int>& foods) {
-        for (size_t i = 0; i < foods.size(); ++i)
-            machine->addItem(foods[i], Vec2(60.0f + 110.0f * static_cast<float>(i % 4),
-                                            60.0f + 110.0f * static_cast<float>(i / 4)));
-        return machine;
-    }
-
     TestBbcScene* enter(const std::map<int, int>& levels = {}, bool guided = false) {
         return enterLevel<TestBbcScene>(&TestBbcScene::createSceneWithfile, levels, guided);
     }
-    TestBbcScene* enterPlaying(const std::map<int, int>& levels = {}, bool guided = false) {
-        TestBbcScene* level = RestaurantSceneFixture::enterPlaying<TestBbcScene>(
-            &TestBbcScene::createSceneWithfile, levels, guided);
-        m_foodEvents.clear();
-        m_guideKeys.clear();
-        return level;
-    }
-
-    // Shelf item n (from 1), plate i and item i of a double, at their hit boxes' centres.
-    static Vec2 shelfItem(TestBbcScene* level, int n) {
-        return centre(level->m_paccessories->getCollisionVec()->at(static_cast<size_t>(n - 1)));
-    }
-    static Vec2 plate(TestBbcScene* level, int i) {
-        return centre(level->m_pslaver->getCollisionVec()->at(static_cast<size_t>(i)));
-    }
-    static int onPlate(TestBbcScene* level, int i) {
-        return level->m_pslaver->getOperateMaterialImgVec()->at(static_cast<size_t>(i))->getTag();
-    }
-    static Vec2 itemOf(TestBbcScene* level, int kind, size_t i = 0) {
-        return centre(level->machine(kind)->box(i));
-    }
-    static Vec2 trash(TestBbcScene* level) { return centre(level->m_ptrashpanel); }
-    static int dragged(TestBbcScene* level) { return level->m_pdragimg ? level->m_pdragimg->getTag() : -1; }
-    static size_t pictures(TestBbcScene* level) { return level->m_pdragpanel->getChildren().size(); }
-    static std::string lid(TestBbcScene* level) { return level->m_ptrashimg->getPictureName(); }
     static int timesPlayed(const std::string& sound) {
         int count = 0;
         for (const AudioEngine::Call& call : AudioEngine::calls())
@@ -462,12 +427,6 @@ TEST_F(BbcSceneTest, EachGateRowLetsOnlyItsFoodBePickedAndPostsItsKey) {
                                   {1254, shelfItem(level, 7)}};
     const int panFoods[] = {1253, 1252, 4919, 1242, 1257, 1256, 4906};
     for (size_t i = 0; i < std::size(panFoods); ++i) places[panFoods[i]] = itemOf(level, kGrillPan, i);
-    struct GateCase {
-        const char* key;
-        int food;
-        bool passes;
-        const char* posted;  // null: nothing
-    };
     const GateCase cases[] = {
         {"Gt11_1_2", 1250, true, "Gt11_1_3"},    {"Gt11_1_2", 1245, false, nullptr},
         {"Gt11_1_7", 1253, true, nullptr},       {"Gt11_1_7", 1252, false, nullptr},
@@ -485,19 +444,8 @@ TEST_F(BbcSceneTest, EachGateRowLetsOnlyItsFoodBePickedAndPostsItsKey) {
         {"Gt11_20_4", 1256, true, nullptr},      {"Gt11_20_4", 1254, false, nullptr},
         {"Gt11_1_5", 1245, true, nullptr},       {"Gt11_1_5", 1253, true, nullptr},  // a key no row lists
     };
-    for (const GateCase& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " food " + std::to_string(c.food));
-        standAt(c.key);
-        m_guideKeys.clear();
-        m_foodEvents.clear();
-        touchBegan(places.at(c.food));
-        const bool picked = level->m_pdragimg != nullptr;
-        touchEnded(kNowhere);
-        EXPECT_EQ(m_guideKeys, c.posted ? std::vector<std::string>{c.posted} : std::vector<std::string>{});
-        // The skewer and the sausage are tapped into their pans, the others dragged.
-        const bool tapped = !m_foodEvents.empty();
-        EXPECT_EQ(picked || tapped, c.passes);
-    }
+    // The skewer and the sausage are tapped into their pans, the others dragged.
+    for (const GateCase& c : cases) expectGate(level, c, places.at(c.food), false);
 }
 
 // During a tutorial the trash opens and takes only the step's burnt food, which posts the next key; at

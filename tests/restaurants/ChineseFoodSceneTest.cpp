@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RestaurantSceneFixture.h"
+#include "StationSceneTest.h"
 #include "app/AudioManager.h"
 #include "data/DataManager.h"
 #include "engine/render/LabelAtlas.h"
@@ -73,9 +74,9 @@ std::set<int> TestChineseScene::s_real;
 // otherwise every double is there with its items: the burnt and the fried noodles in the wok, a meat bun in
 // the maker, a cup of tea on the pots. Sample prices at level 0: spring onion and the plate 0, pancake 2,
 // egg 4.
-class ChineseFoodSceneTest : public RestaurantSceneFixture {
+class ChineseFoodSceneTest : public StationSceneTest<TestChineseScene> {
 protected:
-    ChineseFoodSceneTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
+    ChineseFoodSceneTest() : StationSceneTest(kShop, kSceneLayout) {}
 
     void SetUp() override {
         RestaurantSceneFixture::SetUp();
@@ -97,47 +98,6 @@ protected:
         TestChineseScene::s_real.clear();
         RestaurantSceneFixture::TearDown();
     }
-
-    using Items = MachineDouble::Items;
-    using Boxes = MachineDouble::Boxes;
-
-    // A double with one item per food, 110 points apart from (60, 60) of its anchor.
-    static MachineDouble* station(MachineDouble* machine, const std::vector<int>& foods) {
-        for (size_t i = 0; i < foods.size(); ++i)
-            machine->addItem(foods[i], Vec2(60.0f + 110.0f * static_cast<float>(i), 60.0f));
-        return machine;
-    }
-
-    TestChineseScene* enterPlaying(const std::map<int, int>& levels = {}, bool guided = false) {
-        TestChineseScene* level = RestaurantSceneFixture::enterPlaying<TestChineseScene>(
-            &TestChineseScene::createSceneWithfile, levels, guided);
-        m_foodEvents.clear();
-        m_guideKeys.clear();
-        return level;
-    }
-
-    // Shelf item n (from 1), plate i and item i of a double, at their hit boxes' centres.
-    static Vec2 shelfItem(TestChineseScene* level, int n) {
-        return centre(level->m_paccessories->getCollisionVec()->at(static_cast<size_t>(n - 1)));
-    }
-    static Vec2 plate(TestChineseScene* level, int i) {
-        return centre(level->m_pslaver->getCollisionVec()->at(static_cast<size_t>(i)));
-    }
-    static int onPlate(TestChineseScene* level, int i) {
-        return level->m_pslaver->getOperateMaterialImgVec()->at(static_cast<size_t>(i))->getTag();
-    }
-    static void fill(TestChineseScene* level, int i, const std::vector<int>& foods) {
-        for (int food : foods) ASSERT_TRUE(level->m_pslaver->addMaterial(kShop, food, i)) << food;
-    }
-    static Vec2 itemOf(TestChineseScene* level, int kind, size_t i = 0) {
-        return centre(level->machine(kind)->box(i));
-    }
-    static Vec2 trash(TestChineseScene* level) { return centre(level->m_ptrashpanel); }
-    static int dragged(TestChineseScene* level) {
-        return level->m_pdragimg ? level->m_pdragimg->getTag() : -1;
-    }
-    static size_t pictures(TestChineseScene* level) { return level->m_pdragpanel->getChildren().size(); }
-    static std::string lid(TestChineseScene* level) { return level->m_ptrashimg->getPictureName(); }
 };
 
 // With its own machines: each under its anchor in the map, and as play begins the tea pots pour and the
@@ -321,12 +281,6 @@ TEST_F(ChineseFoodSceneTest, EachGateRowLetsOnlyItsFoodBePickedAndPostsItsKey) {
                                   {kBurntNoodles, itemOf(level, kWok, 0)},
                                   {kNoodles, itemOf(level, kWok, 1)},
                                   {kTea, itemOf(level, kTeaPots)}};
-    struct GateCase {
-        const char* key;
-        int food;
-        bool passes;
-        const char* posted;  // null: nothing
-    };
     const GateCase cases[] = {
         {"Gt10_1_2", kPancake, true, nullptr},      {"Gt10_1_2", 1227, false, nullptr},
         {"Gt10_1_7", kBurntNoodles, true, nullptr}, {"Gt10_1_7", kNoodles, false, nullptr},
@@ -338,20 +292,8 @@ TEST_F(ChineseFoodSceneTest, EachGateRowLetsOnlyItsFoodBePickedAndPostsItsKey) {
         {"Gt10_1_17", kTea, true, nullptr},         {"Gt10_1_17", kDish, false, nullptr},
         {"Gt10_1_5", 1228, true, nullptr},          {"Gt10_1_5", kDish, true, nullptr},  // a key no row lists
     };
-    for (const GateCase& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " food " + std::to_string(c.food));
-        standAt(c.key);
-        m_guideKeys.clear();
-        m_foodEvents.clear();
-        touchBegan(places.at(c.food));
-        const bool picked = level->m_pdragimg != nullptr;
-        touchEnded(kNowhere);
-        stepSeconds(1.0f);
-        EXPECT_EQ(m_guideKeys, c.posted ? std::vector<std::string>{c.posted} : std::vector<std::string>{});
-        // The noodles and the rice are tapped into the wok, the others dragged.
-        const bool tapped = !m_foodEvents.empty();
-        EXPECT_EQ(picked || tapped, c.passes);
-    }
+    // The noodles and the rice are tapped into the wok, the others dragged.
+    for (const GateCase& c : cases) expectGate(level, c, places.at(c.food), true);
 }
 
 // During the tutorial the trash takes only the burnt noodles, which posts the next key.

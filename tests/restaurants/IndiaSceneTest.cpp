@@ -10,6 +10,7 @@
 #include <rapidjson/document.h>
 
 #include "RestaurantSceneFixture.h"
+#include "StationSceneTest.h"
 #include "app/AudioManager.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/render/LabelAtlas.h"
@@ -75,9 +76,9 @@ std::set<int> TestIndiaScene::s_real;
 // test says otherwise every double is there with one item: the bread on the baking pan, the chicken curry
 // on the curry pan, the cup of milk tea on the taps. Sample prices at level 0: rice 1, onion 7, coriander
 // and the empty plate 0.
-class IndiaSceneTest : public RestaurantSceneFixture {
+class IndiaSceneTest : public StationSceneTest<TestIndiaScene> {
 protected:
-    IndiaSceneTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
+    IndiaSceneTest() : StationSceneTest(kShop, kSceneLayout) {}
 
     void SetUp() override {
         RestaurantSceneFixture::SetUp();
@@ -101,46 +102,6 @@ protected:
         TestIndiaScene::s_real.clear();
         RestaurantSceneFixture::TearDown();
     }
-
-    using Items = MachineDouble::Items;
-    using Boxes = MachineDouble::Boxes;
-
-    // A double with one item per food, in rows of four, 110 points apart from (60, 60) of its anchor.
-    static MachineDouble* station(MachineDouble* machine, const std::vector<int>& foods) {
-        for (size_t i = 0; i < foods.size(); ++i)
-            machine->addItem(foods[i], Vec2(60.0f + 110.0f * static_cast<float>(i % 4),
-                                            60.0f + 110.0f * static_cast<float>(i / 4)));
-        return machine;
-    }
-
-    TestIndiaScene* enterPlaying(const std::map<int, int>& levels = {}, bool guided = false) {
-        TestIndiaScene* level = RestaurantSceneFixture::enterPlaying<TestIndiaScene>(
-            &TestIndiaScene::createSceneWithfile, levels, guided);
-        m_foodEvents.clear();
-        m_guideKeys.clear();
-        return level;
-    }
-
-    // Shelf item n (from 1), plate i and item i of a double, at their hit boxes' centres.
-    static Vec2 shelfItem(TestIndiaScene* level, int n) {
-        return centre(level->m_paccessories->getCollisionVec()->at(static_cast<size_t>(n - 1)));
-    }
-    static Vec2 plate(TestIndiaScene* level, int i) {
-        return centre(level->m_pslaver->getCollisionVec()->at(static_cast<size_t>(i)));
-    }
-    static int onPlate(TestIndiaScene* level, int i) {
-        return level->m_pslaver->getOperateMaterialImgVec()->at(static_cast<size_t>(i))->getTag();
-    }
-    static void fill(TestIndiaScene* level, int i, const std::vector<int>& foods) {
-        for (int food : foods) ASSERT_TRUE(level->m_pslaver->addMaterial(kShop, food, i)) << food;
-    }
-    static Vec2 itemOf(TestIndiaScene* level, int kind, size_t i = 0) {
-        return centre(level->machine(kind)->box(i));
-    }
-    static Vec2 trash(TestIndiaScene* level) { return centre(level->m_ptrashpanel); }
-    static int dragged(TestIndiaScene* level) { return level->m_pdragimg ? level->m_pdragimg->getTag() : -1; }
-    static size_t pictures(TestIndiaScene* level) { return level->m_pdragpanel->getChildren().size(); }
-    static std::string lid(TestIndiaScene* level) { return level->m_ptrashimg->getPictureName(); }
 };
 
 TEST_F(IndiaSceneTest, EachMachineHangsUnderItsAnchorAndAFoodForAMissingPanIsDropped) {
@@ -292,12 +253,6 @@ TEST_F(IndiaSceneTest, EachGateRowLetsOnlyItsFoodBePickedAndPostsItsKey) {
                                   {5007, plate(level, 1)}};
     const int panFoods[] = {1272, 1271, 1261, 1280, kBread};
     for (size_t i = 0; i < std::size(panFoods); ++i) places[panFoods[i]] = itemOf(level, kCurryPan, i);
-    struct GateCase {
-        const char* key;
-        int food;
-        bool passes;
-        const char* posted;  // null: nothing
-    };
     const GateCase cases[] = {
         {"Gt12_1_2", 1269, true, "Gt12_1_3"},    {"Gt12_1_2", 1263, false, nullptr},
         {"Gt12_1_7", 1272, true, nullptr},       {"Gt12_1_7", 1271, false, nullptr},
@@ -317,20 +272,8 @@ TEST_F(IndiaSceneTest, EachGateRowLetsOnlyItsFoodBePickedAndPostsItsKey) {
         {"Gt12_15_15", 1262, false, nullptr},    {"Gt12_15_15", 1261, false, nullptr},
         {"Gt12_1_5", 1263, true, nullptr},       {"Gt12_1_5", 4965, true, nullptr},  // a key no row lists
     };
-    for (const GateCase& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " food " + std::to_string(c.food));
-        standAt(c.key);
-        m_guideKeys.clear();
-        m_foodEvents.clear();
-        touchBegan(places.at(c.food));
-        const bool picked = level->m_pdragimg != nullptr;
-        touchEnded(kNowhere);
-        stepSeconds(1.0f);
-        EXPECT_EQ(m_guideKeys, c.posted ? std::vector<std::string>{c.posted} : std::vector<std::string>{});
-        // The chicken and the dough are tapped into their pans, the others dragged.
-        const bool tapped = !m_foodEvents.empty();
-        EXPECT_EQ(picked || tapped, c.passes);
-    }
+    // The chicken and the dough are tapped into their pans, the others dragged.
+    for (const GateCase& c : cases) expectGate(level, c, places.at(c.food), true);
 }
 
 // During a tutorial the trash takes only the step's burnt food, which posts the next key; a dragged food

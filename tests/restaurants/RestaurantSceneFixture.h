@@ -222,6 +222,8 @@ protected:
     static engine::Vec2 middle(const engine::Rect& rect);
 
     int logLinesWith(const std::string& text) const;
+    // The restaurant's shop id.
+    int shop() const { return m_shop; }
 
     std::vector<std::pair<std::string, int>> m_foodEvents;
     std::vector<std::string> m_guideKeys;

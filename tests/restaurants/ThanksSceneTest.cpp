@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RestaurantSceneFixture.h"
+#include "StationSceneTest.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
@@ -84,9 +85,9 @@ std::map<int, std::function<MachineDouble*()>> TestThanksScene::s_doubles;
 // potato (7) and turkey (5); two plates are open. Unless a test says otherwise every double is there with
 // one item: fried corn on the pan and on the tray, a cup of juice in the dispenser, the roast turkey in the
 // oven.
-class ThanksSceneTest : public RestaurantSceneFixture {
+class ThanksSceneTest : public StationSceneTest<TestThanksScene> {
 protected:
-    ThanksSceneTest() : RestaurantSceneFixture(kShop, ThanksScene::kLayoutPath) {}
+    ThanksSceneTest() : StationSceneTest(kShop, ThanksScene::kLayoutPath) {}
 
     void SetUp() override {
         RestaurantSceneFixture::SetUp();
@@ -104,17 +105,6 @@ protected:
         RestaurantSceneFixture::TearDown();
     }
 
-    using Items = MachineDouble::Items;
-    using Boxes = MachineDouble::Boxes;
-
-    // A double with one item per food, in rows of four, 110 points apart from (60, 60) of its anchor.
-    static MachineDouble* station(MachineDouble* machine, const std::vector<int>& foods) {
-        for (size_t i = 0; i < foods.size(); ++i)
-            machine->addItem(foods[i], Vec2(60.0f + 110.0f * static_cast<float>(i % 4),
-                                            60.0f + 110.0f * static_cast<float>(i / 4)));
-        return machine;
-    }
-
     TestThanksScene* enterPlaying(int chapter, bool guided = false) {
         TestThanksScene* level = RestaurantSceneFixture::enterPlaying<TestThanksScene>(&TestThanksScene::make,
                                                                                        {}, guided, chapter);
@@ -124,25 +114,6 @@ protected:
     }
     int coupons() const { return std::stoi(saveValue("select CornCouponcount from userdata")); }
 
-    // Shelf item n (from 1), plate i and item i of a double, at their hit boxes' centres.
-    static Vec2 shelfItem(TestThanksScene* level, int n) {
-        return centre(level->m_paccessories->getCollisionVec()->at(static_cast<size_t>(n - 1)));
-    }
-    static Vec2 plate(TestThanksScene* level, int i) {
-        return centre(level->m_pslaver->getCollisionVec()->at(static_cast<size_t>(i)));
-    }
-    static int onPlate(TestThanksScene* level, int i) {
-        return level->m_pslaver->getOperateMaterialImgVec()->at(static_cast<size_t>(i))->getTag();
-    }
-    static Vec2 itemOf(TestThanksScene* level, int kind, size_t i = 0) {
-        return centre(level->machine(kind)->box(i));
-    }
-    static Vec2 trash(TestThanksScene* level) { return centre(level->m_ptrashpanel); }
-    static int dragged(TestThanksScene* level) {
-        return level->m_pdragimg ? level->m_pdragimg->getTag() : -1;
-    }
-    static size_t pictures(TestThanksScene* level) { return level->m_pdragpanel->getChildren().size(); }
-    static std::string lid(TestThanksScene* level) { return level->m_ptrashimg->getPictureName(); }
     static int timesPlayed(const std::string& sound) {
         int count = 0;
         for (const AudioEngine::Call& call : AudioEngine::calls())
@@ -422,12 +393,6 @@ TEST_F(ThanksSceneTest, EachGateRowLetsOnlyItsFoodBePickedAndPostsItsKey) {
                                   {1213, shelfItem(level, 4)}};
     const int panFoods[] = {1210, 1209, 1215};
     for (size_t i = 0; i < std::size(panFoods); ++i) places[panFoods[i]] = itemOf(level, kFrypan, i);
-    struct GateCase {
-        const char* key;
-        int food;
-        bool passes;
-        const char* posted;  // null: nothing
-    };
     const GateCase cases[] = {
         {"Gt13_1_2", 1207, true, "Gt13_1_3"},   {"Gt13_1_2", 1213, false, nullptr},
         {"Gt13_1_7", 1210, true, nullptr},      {"Gt13_1_7", 1209, false, nullptr},
@@ -440,19 +405,8 @@ TEST_F(ThanksSceneTest, EachGateRowLetsOnlyItsFoodBePickedAndPostsItsKey) {
         {"Gt13_1_20", 1211, true, nullptr},     {"Gt13_1_20", 1212, false, nullptr},
         {"Gt13_1_5", 1213, true, nullptr},      {"Gt13_1_5", 1210, true, nullptr},  // a key no row lists
     };
-    for (const GateCase& c : cases) {
-        SCOPED_TRACE(std::string(c.key) + " food " + std::to_string(c.food));
-        standAt(c.key);
-        m_guideKeys.clear();
-        m_foodEvents.clear();
-        touchBegan(places.at(c.food));
-        const bool picked = level->m_pdragimg != nullptr;
-        touchEnded(kNowhere);
-        EXPECT_EQ(m_guideKeys, c.posted ? std::vector<std::string>{c.posted} : std::vector<std::string>{});
-        // The corn and the turkey are tapped into their machines, the others dragged.
-        const bool tapped = !m_foodEvents.empty();
-        EXPECT_EQ(picked || tapped, c.passes);
-    }
+    // The corn and the turkey are tapped into their machines, the others dragged.
+    for (const GateCase& c : cases) expectGate(level, c, places.at(c.food), false);
 }
 
 // During the tutorial the trash opens and takes only the burnt corn, which posts the next key; at any other
