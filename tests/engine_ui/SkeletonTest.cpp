@@ -30,14 +30,18 @@ protected:
     SkeletonAnimation* makeCup(bool addToScene = true) {
         SkeletonAnimation* cup = SkeletonAnimation::createWithJsonFile("cola/1.json", "cola/1.atlas", 1.0f);
         if (!cup) return nullptr;
+        listen(cup);
+        if (addToScene) scene()->addChild(cup);
+        return cup;
+    }
+
+    void listen(SkeletonAnimation* cup) {
         cup->setStartListener([this](TrackEntry* e) { record("start", e); });
         cup->setEndListener([this](TrackEntry* e) { record("end", e); });
         cup->setCompleteListener([this](TrackEntry* e) { record("complete", e); });
         cup->setEventListener([this](TrackEntry*, const SkeletonEvent& event) {
             seen.push_back("event:" + event.name + "@" + std::to_string(director()->getTotalFrames()));
         });
-        if (addToScene) scene()->addChild(cup);
-        return cup;
     }
 
     void record(const char* kind, TrackEntry* entry) {
@@ -57,6 +61,31 @@ TEST_F(SkeletonTest, StartListenerRunsInsideSetAnimation) {
     EXPECT_EQ(entry->getAnimationName(), "play");
     EXPECT_FLOAT_EQ(entry->getAnimationDuration(), 2.0f);
     EXPECT_EQ(cup->getCurrent(0), entry);
+}
+
+// The pourers set their first pour before they listen, so that building a cup starts no pour.
+TEST_F(SkeletonTest, ListenersBoundAfterTheFirstSetAnimationMissItsStartButSeeTheRest) {
+    SkeletonAnimation* cup = SkeletonAnimation::createWithJsonFile("cola/1.json", "cola/1.atlas", 1.0f);
+    ASSERT_NE(cup, nullptr);
+    scene()->addChild(cup);
+    cup->setAnimation(0, "play", false);
+    listen(cup);
+    EXPECT_TRUE(seen.empty());
+    step(120);
+    EXPECT_EQ(seen, (std::vector<std::string>{"event:half@60", "complete:play@120"}));
+}
+
+// The tea pot reads its pour's length after an update of no time: it fires nothing and moves nothing.
+TEST_F(SkeletonTest, AnUpdateOfNoTimePlaysNothing) {
+    SkeletonAnimation* cup = makeCup();
+    cup->setAnimation(0, "play", false);
+    seen.clear();
+    cup->update(0.0f);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_FLOAT_EQ(cup->getCurrent(0)->getTrackTime(), 0.0f);
+    EXPECT_FLOAT_EQ(cup->getCurrent(0)->getAnimationDuration(), 2.0f);
+    step(120);
+    EXPECT_EQ(seen, (std::vector<std::string>{"event:half@60", "complete:play@120"}));
 }
 
 TEST_F(SkeletonTest, WithTimeScaleTwoALoopOfTwoSecondsCompletesEverySecond) {

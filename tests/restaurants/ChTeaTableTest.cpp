@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PourTapsFixture.h"
+#include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "level/machines/MachineParking.h"
@@ -223,6 +224,35 @@ TEST_F(ChTeaTableTest, TheTutorialKeyFillsAtTheWholeSecondsOfTheFilling) {
     EXPECT_FLOAT_EQ(cup(table, 0)->getTimeScale(), 2.0f);
     stepSeconds(1.05f);
     expectFull(table, 0);
+}
+
+// A "daocha" under a second would get a tutorial scale of 0 and never end; it keeps scale 1 (logged). A
+// "daocha" of no length runs at scale 1 and fills at once.
+TEST_F(ChTeaTableTest, ShortFillingsEndUnderTheTutorialAndAFillingOfNoLengthRunsAtScaleOne) {
+    struct Case {
+        int foodLevel;
+        const char* guide;
+        float seconds;
+        const char* logged;
+    };
+    const Case cases[] = {{2, "Gt10_1_1", 0.5f, "a pour under a second keeps time scale 1"},
+                          {3, "", 0.02f, "a pour of no length runs at time scale 1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.foodLevel);
+        Log::stopCapture();
+        Log::startCapture();
+        setFoodLevel(kTea, c.foodLevel);
+        setGuide(c.guide);
+        ChTeaTable* table = build(0);
+        ASSERT_NE(table, nullptr);
+        table->activeMachine();
+        EXPECT_FLOAT_EQ(cup(table, 0)->getTimeScale(), 1.0f);
+        stepSeconds(c.seconds + 0.05f);
+        expectFull(table, 0);
+        EXPECT_TRUE(Log::capturedContains(c.logged));
+        table->removeFromParent();
+    }
+    Log::stopCapture();
 }
 
 class ChTeaWithoutUpidTest : public ChTeaTableTest {
