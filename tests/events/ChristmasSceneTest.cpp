@@ -24,6 +24,7 @@
 #include "level/BaseMachine.h"
 #include "level/GameState.h"
 #include "restaurants/RestaurantSceneFixture.h"
+#include "restaurants/StationSceneTest.h"
 #include "state/GlobalData.h"
 #include "support/ViewLayouts.h"
 #include "ui/CommonMethod.h"
@@ -70,9 +71,9 @@ public:
 // customer comes unless a test seats one. Every machine is owned at level 0: two cups, two candy slots, two
 // oven slots and two plates. The shelf offers cranberries, chestnuts, gravy and rosemary (price 3 each), then
 // the turkey and the ham, which a tap sends to the oven.
-class ChristmasSceneTest : public RestaurantSceneFixture {
+class ChristmasSceneTest : public StationSceneTest<TestChristmasScene> {
 protected:
-    ChristmasSceneTest() : RestaurantSceneFixture(kShop, ChristmasScene::kLayoutPath) {}
+    ChristmasSceneTest() : StationSceneTest(kShop, ChristmasScene::kLayoutPath) {}
 
     TestChristmasScene* enterPlaying(int chapter, bool guided = false,
                                      const std::map<int, int>& levels = {}) {
@@ -96,12 +97,6 @@ protected:
         return centre(level->m_pchmoven->getCollisionVec()->at(static_cast<size_t>(i)));
     }
     static int onPlate(TestChristmasScene* level, int i) { return level->m_pchmslaver->getCombinationId(i); }
-    static Vec2 trash(TestChristmasScene* level) { return centre(level->m_ptrashpanel); }
-    static int dragged(TestChristmasScene* level) {
-        return level->m_pdragimg ? level->m_pdragimg->getTag() : -1;
-    }
-    static size_t pictures(TestChristmasScene* level) { return level->m_pdragpanel->getChildren().size(); }
-    static std::string lid(TestChristmasScene* level) { return level->m_ptrashimg->getPictureName(); }
     static Node* ribbonOf(Node* root) {
         return root && root->getParent() ? root->getParent()->getChildByName("effectNode") : nullptr;
     }
@@ -490,30 +485,13 @@ TEST_F(ChristmasSceneTest, DuringTheTutorialTheTrashTakesOnlyTheBurntRoastOfItsS
     EXPECT_EQ(level->m_npaynum, 10);
     EXPECT_EQ(pictures(level), 0u);  // the shelf's copy is gone at once
 
-    struct TrashGateCase {
-        const char* key;  // null: the tutorial done
-        int food;
-        bool opens;
-        const char* posted;
-    };
     const TrashGateCase cases[] = {
         {"Gt14_1_7", 1295, true, "Gt14_1_8"}, {"Gt14_1_7", 1299, false, nullptr},
         {"Gt14_1_7", 1290, false, nullptr},   {"Gt14_1_21", 1299, true, "Gt14_1_22"},
         {"Gt14_1_21", 1295, false, nullptr},  {"Gt14_1_5", 1295, false, nullptr},
         {"Gt14_1_12", 1290, false, nullptr},  {nullptr, 1290, true, nullptr},
     };
-    for (const TrashGateCase& c : cases) {
-        SCOPED_TRACE(std::string(c.key ? c.key : "done") + " food " + std::to_string(c.food));
-        if (c.key)
-            standAt(c.key);
-        else
-            finishTutorial();
-        m_guideKeys.clear();
-        EXPECT_EQ(level->touchmoveTrash(c.food), c.opens);
-        EXPECT_TRUE(m_guideKeys.empty());
-        EXPECT_EQ(level->touchToTrash(c.food), c.opens);
-        EXPECT_EQ(m_guideKeys, c.posted ? std::vector<std::string>{c.posted} : std::vector<std::string>{});
-    }
+    for (const TrashGateCase& c : cases) expectTrashGate(level, c);
 }
 
 // A guided step keeps the dragged food inside its rectangle: a move outside it leaves the food where it was.

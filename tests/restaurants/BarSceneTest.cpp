@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RestaurantSceneFixture.h"
+#include "StationSceneTest.h"
 #include "app/AudioManager.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -61,9 +62,9 @@ public:
 // The bar scene on the sample tree: chapter 1 of shop 7, its level rows without "unlock" lists, every food
 // of the shop owned at level 0; the tutorials of chapters 1, 15 and 18 in place of the sample's, each
 // sub-step's rectangle the whole screen; no customer comes unless a test seats one.
-class BarSceneTest : public RestaurantSceneFixture {
+class BarSceneTest : public StationSceneTest<TestBarScene> {
 protected:
-    BarSceneTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
+    BarSceneTest() : StationSceneTest(kShop, kSceneLayout) {}
 
     void SetUp() override {
         RestaurantSceneFixture::SetUp();
@@ -89,18 +90,8 @@ protected:
     TestBarScene* enter(const std::map<int, int>& levels = {}, bool guided = false) {
         return enterLevel<TestBarScene>(&TestBarScene::createSceneWithfile, levels, guided);
     }
-    TestBarScene* enterPlaying(const std::map<int, int>& levels = {}, bool guided = false) {
-        TestBarScene* level = RestaurantSceneFixture::enterPlaying<TestBarScene>(
-            &TestBarScene::createSceneWithfile, levels, guided);
-        m_foodEvents.clear();
-        m_guideKeys.clear();
-        return level;
-    }
 
-    // Shelf item n (from 1), the plate and item i of a double, at their hit boxes' centres.
-    static Vec2 shelfItem(TestBarScene* level, int n) {
-        return centre(level->m_paccessories->getCollisionVec()->at(static_cast<size_t>(n - 1)));
-    }
+    // The plate, cup i, beer tap i and the ice machine at their hit boxes' centres.
     static Vec2 plate(TestBarScene* level) { return centre(level->m_pslaver->getCollisionVec()->at(0)); }
     static Vec2 cup(TestBarScene* level, size_t i = 0) {
         return centre(level->m_pwinemachine->getCollisionVec()->at(i));
@@ -114,11 +105,7 @@ protected:
         return centre(level->m_pbeermachine->getCollisionVec()->at(tap));
     }
     static Vec2 iceMachine(TestBarScene* level) { return centre(level->m_picemachine->getCollision()); }
-    static Vec2 trash(TestBarScene* level) { return centre(level->m_ptrashpanel); }
-    static int dragged(TestBarScene* level) { return level->m_pdragimg ? level->m_pdragimg->getTag() : -1; }
-    static size_t pictures(TestBarScene* level) { return level->m_pdragpanel->getChildren().size(); }
     static int onPlate(TestBarScene* level) { return level->m_pslaver->getCombinationId(0, 0); }
-    static std::string lid(TestBarScene* level) { return level->m_ptrashimg->getPictureName(); }
 
     // The Christmas visitor ordering the foods, his drop area's lower-left corner at place (world space).
     ChristmasMan* visitorAt(TestBarScene* level, const std::vector<int>& foods, const Vec2& place) {

@@ -113,12 +113,6 @@ protected:
     TestBbcScene* enter(const std::map<int, int>& levels = {}, bool guided = false) {
         return enterLevel<TestBbcScene>(&TestBbcScene::createSceneWithfile, levels, guided);
     }
-    static int timesPlayed(const std::string& sound) {
-        int count = 0;
-        for (const AudioEngine::Call& call : AudioEngine::calls())
-            count += call.operation == "play" && call.file == sound + ".ogg";
-        return count;
-    }
 };
 
 TEST_F(BbcSceneTest, EachMachineHangsUnderItsAnchorRegisteredUnderItsKind) {
@@ -477,28 +471,11 @@ TEST_F(BbcSceneTest, DuringATutorialTheTrashTakesOnlyTheStepsBurntFood) {
     EXPECT_EQ(level->machine(kGrillPan)->callCount("removeMaterial 1"), 1);
 
     // What the lid and the trash answer for each food.
-    struct TrashGateCase {
-        const char* key;  // null: the tutorial done
-        int food;
-        bool opens;
-        const char* posted;
-    };
     const TrashGateCase cases[] = {
         {"Gt11_1_7", 1253, true, "Gt11_1_8"}, {"Gt11_1_7", 1245, false, nullptr},
         {"Gt11_1_7", 1257, false, nullptr},   {"Gt11_10_7", 1257, true, "Gt11_10_8"},
         {"Gt11_10_7", 1253, false, nullptr},  {"Gt11_1_5", 1253, false, nullptr},
         {"Gt11_20_4", 1245, false, nullptr},  {nullptr, 1245, true, nullptr},
     };
-    for (const TrashGateCase& c : cases) {
-        SCOPED_TRACE(std::string(c.key ? c.key : "done") + " food " + std::to_string(c.food));
-        if (c.key)
-            standAt(c.key);
-        else
-            finishTutorial();
-        m_guideKeys.clear();
-        EXPECT_EQ(level->touchmoveTrash(c.food), c.opens);
-        EXPECT_TRUE(m_guideKeys.empty());
-        EXPECT_EQ(level->touchToTrash(c.food), c.opens);
-        EXPECT_EQ(m_guideKeys, c.posted ? std::vector<std::string>{c.posted} : std::vector<std::string>{});
-    }
+    for (const TrashGateCase& c : cases) expectTrashGate(level, c);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "RestaurantSceneFixture.h"
+#include "StationSceneTest.h"
 #include "app/AudioManager.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -52,9 +53,9 @@ public:
 // machine and food of the shop owned at level 0 (two plates and two tray slots open); tutorials of chapters
 // 1, 5, 10 and 20 of twenty dialogue steps each; no customer comes unless a test seats one. The shelf's
 // prices at level 0: strawberry (item 1) 4, cherry (item 3) 5, jam (item 10) 0.
-class CakeSceneTest : public RestaurantSceneFixture {
+class CakeSceneTest : public StationSceneTest<TestCakeScene> {
 protected:
-    CakeSceneTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
+    CakeSceneTest() : StationSceneTest(kShop, kSceneLayout) {}
 
     void SetUp() override {
         RestaurantSceneFixture::SetUp();
@@ -73,10 +74,7 @@ protected:
         return level;
     }
 
-    // Shelf item n (from 1), plate i, tray slot i and tea place i at their hit boxes' centres.
-    static Vec2 shelfItem(TestCakeScene* level, int n) {
-        return centre(level->m_paccessories->getCollisionVec()->at(static_cast<size_t>(n - 1)));
-    }
+    // Plate i, tray slot i and tea place i at their hit boxes' centres.
     static Rect box(BaseMachine* machine, int i) {
         return CommonMethod::getWorldBoundingBox(machine->getCollisionVec()->at(static_cast<size_t>(i)));
     }
@@ -88,16 +86,6 @@ protected:
     }
     static int onPlate(TestCakeScene* level, int i) { return item(level->m_pslaver, i)->getTag(); }
     static int inSlot(TestCakeScene* level, int i) { return item(level->m_pkeephot, i)->getTag(); }
-    static Vec2 trash(TestCakeScene* level) { return centre(level->m_ptrashpanel); }
-    static int dragged(TestCakeScene* level) { return level->m_pdragimg ? level->m_pdragimg->getTag() : -1; }
-    static size_t pictures(TestCakeScene* level) { return level->m_pdragpanel->getChildren().size(); }
-    static std::string lid(TestCakeScene* level) { return level->m_ptrashimg->getPictureName(); }
-    static int timesPlayed(const std::string& sound) {
-        int count = 0;
-        for (const AudioEngine::Call& call : AudioEngine::calls())
-            count += call.operation == "play" && call.file == sound + ".ogg";
-        return count;
-    }
 
     // Plate 0 holding the white base, then jam from the shelf: the cake 4590.
     void makeJamCake(TestCakeScene* level) {
@@ -346,28 +334,11 @@ TEST_F(CakeSceneTest, EachGateRowLetsOnlyItsFoodBeTouchedAndPostsItsKey) {
 TEST_F(CakeSceneTest, DuringATutorialTheTrashTakesOnlyTheStepsBurntBase) {
     TestCakeScene* level = enterPlaying(true);
     ASSERT_NE(level, nullptr);
-    struct TrashGateCase {
-        const char* key;  // null: the tutorial done
-        int food;
-        bool opens;
-        const char* posted;
-    };
     const TrashGateCase cases[] = {
         {"Gt8_1_7", 1181, true, "Gt8_1_8"}, {"Gt8_1_7", 1185, false, nullptr},
         {"Gt8_1_7", kJam, false, nullptr},  {"Gt8_20_7", 1185, true, "Gt8_20_8"},
         {"Gt8_20_7", 1181, false, nullptr}, {"Gt8_1_5", 1181, false, nullptr},
         {"Gt8_20_2", kJam, false, nullptr}, {nullptr, kJam, true, nullptr},
     };
-    for (const TrashGateCase& c : cases) {
-        SCOPED_TRACE(std::string(c.key ? c.key : "done") + " food " + std::to_string(c.food));
-        if (c.key)
-            standAt(c.key);
-        else
-            finishTutorial();
-        m_guideKeys.clear();
-        EXPECT_EQ(level->touchmoveTrash(c.food), c.opens);
-        EXPECT_TRUE(m_guideKeys.empty());
-        EXPECT_EQ(level->touchToTrash(c.food), c.opens);
-        EXPECT_EQ(m_guideKeys, c.posted ? std::vector<std::string>{c.posted} : std::vector<std::string>{});
-    }
+    for (const TrashGateCase& c : cases) expectTrashGate(level, c);
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "RestaurantSceneFixture.h"
+#include "StationSceneTest.h"
 #include "app/AudioManager.h"
 #include "data/DataManager.h"
 #include "engine/audio/AudioEngine.h"
@@ -195,9 +196,9 @@ bool TestPastaScene::s_withVisitor = false;
 // comes unless a test seats one. Unless a test says otherwise, every double is there: the drain tray with
 // one item, the plates with two (a plate of cheese on its base,
 // and one holding only its base), the pot with the burnt noodle.
-class PastaSceneTest : public RestaurantSceneFixture {
+class PastaSceneTest : public StationSceneTest<TestPastaScene> {
 protected:
-    PastaSceneTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
+    PastaSceneTest() : StationSceneTest(kShop, kSceneLayout) {}
 
     void SetUp() override {
         RestaurantSceneFixture::SetUp();
@@ -267,9 +268,6 @@ protected:
         RestaurantSceneFixture::TearDown();
     }
 
-    using Items = MachineDouble::Items;
-    using Boxes = MachineDouble::Boxes;
-
     // A double with one item per food, 120 points apart from (60, 60) of its anchor.
     static MachineDouble* station(MachineDouble* machine, const std::vector<int>& foods) {
         for (size_t i = 0; i < foods.size(); ++i)
@@ -281,41 +279,21 @@ protected:
     TestPastaScene* enter(const std::map<int, int>& levels = {}, bool guided = false) {
         return enterLevel<TestPastaScene>(&TestPastaScene::createSceneWithfile, levels, guided);
     }
-    TestPastaScene* enterPlaying(const std::map<int, int>& levels = {}, bool guided = false) {
-        TestPastaScene* level = RestaurantSceneFixture::enterPlaying<TestPastaScene>(
-            &TestPastaScene::createSceneWithfile, levels, guided);
-        m_foodEvents.clear();
-        m_guideKeys.clear();
-        return level;
-    }
 
-    // Shelf item n (from 1) and item i of a double, at their hit boxes' centres.
-    static Vec2 shelfItem(TestPastaScene* level, int n) {
-        return centre(level->m_paccessories->getCollisionVec()->at(static_cast<size_t>(n - 1)));
-    }
+    // Item i of a double at its hit box's centre (the double's shared box when the item has none).
     static Vec2 itemOf(TestPastaScene* level, int kind, size_t i = 0) {
         MachineDouble* machine = level->machine(kind);
         return centre(machine->box(i) ? machine->box(i) : machine->sharedBox());
     }
-    static Vec2 trash(TestPastaScene* level) { return centre(level->m_ptrashpanel); }
     // The hit box i of one of the scene's own machines, and a hit box moved to hold a world point.
     static Vec2 boxOf(BaseMachine* machine, size_t i) { return centre(machine->getCollisionVec()->at(i)); }
     static void moveOnto(Node* box, const Vec2& world) {
         box->setPosition(box->getParent()->convertToNodeSpace(world) - Vec2(10.0f, 10.0f));
     }
-    static int dragged(TestPastaScene* level) { return level->m_pdragimg ? level->m_pdragimg->getTag() : -1; }
-    static size_t pictures(TestPastaScene* level) { return level->m_pdragpanel->getChildren().size(); }
-    static std::string lid(TestPastaScene* level) { return level->m_ptrashimg->getPictureName(); }
     void setPrice(int foodId, int price) {
         editFoods([foodId, price](int id, rapidjson::Value& row, rapidjson::Document&) {
             if (id == foodId) row["lv"][0]["sp"].SetInt(price);
         });
-    }
-    int timesPlayed(const std::string& sound) const {
-        int count = 0;
-        for (const AudioEngine::Call& call : AudioEngine::calls())
-            count += call.operation == "play" && call.file == sound + ".ogg";
-        return count;
     }
 };
 
@@ -626,12 +604,6 @@ TEST_F(PastaSceneTest, EachGateRowLetsOnlyItsFoodBePickedAndPostsItsKey) {
         {1136, itemOf(level, kNoodlePot, 1)}, {1121, itemOf(level, kNoodlePot, 2)},
         {1122, itemOf(level, kNoodlePot, 3)}, {4460, itemOf(level, kNoodlePot, 4)},
     };
-    struct GateCase {
-        const char* key;
-        int food;
-        bool passes;
-        const char* posted;  // null: nothing
-    };
     const GateCase cases[] = {
         {"Gt6_1_2", 1134, true, "Gt6_1_3"},   {"Gt6_1_2", 1132, false, nullptr},
         {"Gt6_1_7", 1137, true, nullptr},     {"Gt6_1_7", 1134, false, nullptr},
@@ -645,18 +617,10 @@ TEST_F(PastaSceneTest, EachGateRowLetsOnlyItsFoodBePickedAndPostsItsKey) {
         {"Gt6_14_4", 1136, true, nullptr},    {"Gt6_14_4", 1134, false, nullptr},
         {"Gt6_1_5", 1130, true, nullptr},     {"Gt6_1_5", 1137, true, nullptr},  // a key no row lists
     };
+    // The shelf's foods and the burnt noodle are dragged, the others tapped.
     for (const GateCase& c : cases) {
+        const bool tapped = expectGate(level, c, places.at(c.food), false);
         SCOPED_TRACE(std::string(c.key) + " food " + std::to_string(c.food));
-        standAt(c.key);
-        m_guideKeys.clear();
-        m_foodEvents.clear();
-        touchBegan(places.at(c.food));
-        const bool picked = level->m_pdragimg != nullptr;
-        touchEnded(kNowhere);
-        EXPECT_EQ(m_guideKeys, c.posted ? std::vector<std::string>{c.posted} : std::vector<std::string>{});
-        // The shelf's foods and the burnt noodle are dragged, the others tapped.
-        const bool tapped = !m_foodEvents.empty();
-        EXPECT_EQ(picked || tapped, c.passes);
         if (tapped) {
             EXPECT_EQ(m_foodEvents, (std::vector<std::pair<std::string, int>>{{"Event_AddFood", c.food}}));
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "RestaurantSceneFixture.h"
+#include "StationSceneTest.h"
 #include "app/AudioManager.h"
 #include "engine/base/Ref.h"
 #include "engine/render/LabelAtlas.h"
@@ -118,9 +119,9 @@ bool TestPizzaScene::s_realOven = false;
 // food and machine of the shop owned at level 1 (both plates, two oven slots and three tray slots open); a
 // tutorial of chapter 1 whose steps include "Gt9_1_7_1" and "Gt9_1_8", each sub-step's rectangle the whole
 // screen; no customer comes.
-class PizzaSceneTest : public RestaurantSceneFixture {
+class PizzaSceneTest : public StationSceneTest<TestPizzaScene> {
 protected:
-    PizzaSceneTest() : RestaurantSceneFixture(kShop, kSceneLayout) {}
+    PizzaSceneTest() : StationSceneTest(kShop, kSceneLayout) {}
 
     void SetUp() override {
         RestaurantSceneFixture::SetUp();
@@ -156,14 +157,11 @@ protected:
         return centre(level->m_pkeephot->getCollisionVec()->at(i));
     }
     static Vec2 oven(TestPizzaScene* level) { return centre(level->oven()->sharedBox()); }
-    static Vec2 trash(TestPizzaScene* level) { return centre(level->m_ptrashpanel); }
-    static int dragged(TestPizzaScene* level) { return level->m_pdragimg ? level->m_pdragimg->getTag() : -1; }
     static std::vector<int> list(TestPizzaScene* level, int i) {
         std::vector<int> ids;
         for (const Variant& id : level->m_pslaver->getMaterialVec(i)) ids.push_back(id.asInt());
         return ids;
     }
-    static std::string lid(TestPizzaScene* level) { return level->m_ptrashimg->getPictureName(); }
 };
 
 TEST_F(PizzaSceneTest, TheMachinesHangUnderTheirAnchorsWithTheScenesLidAndMusic) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "RestaurantSceneFixture.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Vec2.h"
 #include "engine/ui/ImageView.h"
 #include "support/MachineDouble.h"
@@ -62,6 +63,13 @@ protected:
     static int dragged(Level* level) { return level->m_pdragimg ? level->m_pdragimg->getTag() : -1; }
     static size_t pictures(Level* level) { return level->m_pdragpanel->getChildren().size(); }
     static std::string lid(Level* level) { return level->m_ptrashimg->getPictureName(); }
+    // How many times the sound was started.
+    static int timesPlayed(const std::string& sound) {
+        int count = 0;
+        for (const engine::AudioEngine::Call& call : engine::AudioEngine::calls())
+            count += call.operation == "play" && call.file == sound + ".ogg";
+        return count;
+    }
 
     // A tutorial gate row: at key, whether the food may be picked (or tapped into its machine) and the key
     // the touch posts (null: nothing).
@@ -73,8 +81,8 @@ protected:
     };
     // The food at its place touched and let go at kNowhere while the tutorial stands at the case's key (a
     // second stepped after when settle): it is picked or tapped exactly when the case passes, and the case's
-    // key alone is posted.
-    void expectGate(Level* level, const GateCase& c, const engine::Vec2& at, bool settle) {
+    // key alone is posted. True when the food was tapped.
+    bool expectGate(Level* level, const GateCase& c, const engine::Vec2& at, bool settle) {
         SCOPED_TRACE(std::string(c.key) + " food " + std::to_string(c.food));
         standAt(c.key);
         m_guideKeys.clear();
@@ -87,5 +95,27 @@ protected:
         // A food tapped into its machine posts a food event instead of being dragged.
         const bool tapped = !m_foodEvents.empty();
         EXPECT_EQ(picked || tapped, c.passes);
+        return tapped;
+    }
+
+    // What the lid and the trash answer for a food while the tutorial stands at key (null: the tutorial
+    // done): both open exactly when the case does, the lid posts nothing and the trash the case's key.
+    struct TrashGateCase {
+        const char* key;
+        int food;
+        bool opens;
+        const char* posted;
+    };
+    void expectTrashGate(Level* level, const TrashGateCase& c) {
+        SCOPED_TRACE(std::string(c.key ? c.key : "done") + " food " + std::to_string(c.food));
+        if (c.key)
+            standAt(c.key);
+        else
+            finishTutorial();
+        m_guideKeys.clear();
+        EXPECT_EQ(level->touchmoveTrash(c.food), c.opens);
+        EXPECT_TRUE(m_guideKeys.empty());
+        EXPECT_EQ(level->touchToTrash(c.food), c.opens);
+        EXPECT_EQ(m_guideKeys, c.posted ? std::vector<std::string>{c.posted} : std::vector<std::string>{});
     }
 };

@@ -114,12 +114,6 @@ protected:
     }
     int coupons() const { return std::stoi(saveValue("select CornCouponcount from userdata")); }
 
-    static int timesPlayed(const std::string& sound) {
-        int count = 0;
-        for (const AudioEngine::Call& call : AudioEngine::calls())
-            count += call.operation == "play" && call.file == sound + ".ogg";
-        return count;
-    }
     // The ribbon over the view under root, or null.
     static Node* ribbonOf(Node* root) {
         return root && root->getParent() ? root->getParent()->getChildByName("effectNode") : nullptr;
@@ -443,29 +437,12 @@ TEST_F(ThanksSceneTest, DuringTheTutorialTheTrashTakesOnlyTheBurntCorn) {
     EXPECT_EQ(level->m_npaynum, bills);
 
     // What the lid and the trash answer for each food.
-    struct TrashGateCase {
-        const char* key;  // null: the tutorial done
-        int food;
-        bool opens;
-        const char* posted;
-    };
     const TrashGateCase cases[] = {
         {"Gt13_1_7", 1210, true, "Gt13_1_8"}, {"Gt13_1_7", 1209, false, nullptr},
         {"Gt13_1_7", 1207, false, nullptr},   {"Gt13_1_5", 1210, false, nullptr},
         {"Gt13_1_12", 1209, false, nullptr},  {nullptr, 1209, true, nullptr},
     };
-    for (const TrashGateCase& c : cases) {
-        SCOPED_TRACE(std::string(c.key ? c.key : "done") + " food " + std::to_string(c.food));
-        if (c.key)
-            standAt(c.key);
-        else
-            finishTutorial();
-        m_guideKeys.clear();
-        EXPECT_EQ(level->touchmoveTrash(c.food), c.opens);
-        EXPECT_TRUE(m_guideKeys.empty());
-        EXPECT_EQ(level->touchToTrash(c.food), c.opens);
-        EXPECT_EQ(m_guideKeys, c.posted ? std::vector<std::string>{c.posted} : std::vector<std::string>{});
-    }
+    for (const TrashGateCase& c : cases) expectTrashGate(level, c);
 }
 
 // A settlement view that cannot be built is logged; the coupons, the gold and the reports are granted all
