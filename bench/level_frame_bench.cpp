@@ -20,6 +20,8 @@
 
 #include "BenchFolder.h"
 #include "BenchWorld.h"
+#include "BusyLevel.h"
+#include "BusyStations.h"
 #include "CpuClock.h"
 #include "PairedRuns.h"
 #include "app/GameSceneManager.h"
@@ -117,92 +119,30 @@ struct LevelMembers : HamburgerScene {
 
 constexpr const char* kLayout = "Scene/HamburgerScene/HamburgerScene.csb";
 
-// A player with the whole restaurant's machines at their top level and its foods at foodLevel, past the
-// tutorials of its first chapters.
-void ownEverything(GlobalData* store, int shop, int foodLevel, int chapters) {
-    DataManager* data = DataManager::shareDataManager();
-    for (const Variant& id : *data->getShopEquipmentDataByid(shop)) {
-        if (VariantMap* row = store->getEquipmentDatabyid(shop, id.asInt())) (*row)["materiallv"] = 2;
-    }
-    for (const Variant& id : *data->getShopFoodDataByid(shop)) {
-        if (VariantMap* row = store->getFoodDatabyid(shop, id.asInt())) (*row)["materiallv"] = foodLevel;
-    }
-    for (int chapter = 1; chapter <= chapters; ++chapter) {
-        if (VariantMap* guide = store->getGuideDataById(shop, chapter)) (*guide)["status"] = 1;
-    }
-}
+// The hamburger level, past the tutorials of its first six chapters with its foods at their first level.
+struct HamburgerFill {
+    using Level = HamburgerScene;
+    using Members = LevelMembers;
+    static constexpr const char* kFolder = "level-frame-bench";
+    static LevelOpening opening() { return {kShop, 0, 6, kChapter}; }
+    static bool ready(HamburgerScene*) { return true; }
+    static HamburgerScene* copy() { return LevelMembers::make(kLayout); }
 
-bool allWaiting(const std::vector<Customer*>& customers) {
-    if (customers.size() < 4) return false;
-    for (const Customer* customer : customers) {
-        if (!customer->isWaiting()) return false;
-    }
-    return true;
-}
-
-// Four customers, to the four seats, who wait as long as the bench runs, and four coin piles left lying, as
-// if each had paid once before. Members reads the level's customers and piles.
-template <class Members, class Level>
-void seatAndPay(Level* level, const std::function<void()>& frame) {
-    for (int seat = 0; seat < 4; ++seat) level->loadCustomer();
-    std::vector<Customer*>& customers = Members::customers(level);
-    for (Customer* customer : customers) customer->setAdditionAttri(100000, 0, 0);
-    for (int i = 0; i < 900 && !allWaiting(customers); ++i) frame();
-    for (Customer* customer : customers) level->customerPayCallBack(customer, 12, 6, 8, 10);
-    for (VariantMap& pile : Members::piles(level)) pile["lefttime"] = 100000.0f;
-}
-
-// copies busy levels in one running scene.
-class BusyLevels {
-public:
-    explicit BusyLevels(int copies) {
-        GlobalData* store = startBenchWorld(m_folder.path());
-        DataManager* data = DataManager::shareDataManager();
-        Director* director = Director::getInstance();
-        ownEverything(store, kShop, 0, 6);
-
-        LevelEntry::selectLevel(kShop, kChapter);
-        data->readFromPsdFile(kShop);
-        Scene* scene = GameSceneManager::getGameSceneById(kShop);
-        if (auto* first = dynamic_cast<HamburgerScene*>(scene ? scene->getChildByName("rootlayer") : nullptr))
-            m_levels.push_back(first);
-        for (int copy = 1; copy < copies && !m_levels.empty(); ++copy) {
-            HamburgerScene* level = LevelMembers::make(kLayout);
-            if (!level) break;
-            scene->addChild(level);
-            m_levels.push_back(level);
+    // Every slot in use, the cups taken so that each pourer pours anew.
+    static void fill(HamburgerScene* level, const std::function<void()>&) {
+        for (int i = 0; i < 4; ++i) level->MachineAddMaterial(2004, 1011);
+        for (int slot = 0; slot < 3; ++slot) LevelMembers::tray(level)->addSlicedMeat(kShop, 1010, slot);
+        for (int i = 0; i < 4; ++i) level->MachineAddMaterial(2003, 1000);
+        for (int i = 0; i < 2; ++i) {
+            level->MachineAddMaterial(2006, 1014);
+            level->MachineAddMaterial(2007, 1015);
+            level->MachineAddMaterial(2008, 1018);
+            level->MachineAddMaterial(2009, 1022);
         }
-        if (static_cast<int>(m_levels.size()) != copies) {
-            m_levels.clear();
-            return;
-        }
-        director->runWithScene(scene);
-        director->step(kFrame);
-        for (int i = 0; i < 600 && !allPlaying(); ++i) frame();
-        if (!allPlaying()) {
-            m_levels.clear();
-            return;
-        }
-        for (HamburgerScene* level : m_levels) fill(level);
-        TaskPool::getInstance()->drain();
-        for (int i = 0; i < 6; ++i) frame();
     }
-    ~BusyLevels() { endBenchWorld(); }
-    BusyLevels(const BusyLevels&) = delete;
-    BusyLevels& operator=(const BusyLevels&) = delete;
-
-    bool built() const { return !m_levels.empty(); }
-    const std::vector<HamburgerScene*>& levels() const { return m_levels; }
-
-    void frame() { Director::getInstance()->step(kFrame); }
 
     // What finished since is started again: a full cup taken, so that its pourer pours anew, and an emptied
     // basket filled.
-    void rearm() {
-        for (HamburgerScene* level : m_levels) rearm(level);
-    }
-
-private:
     static void rearm(HamburgerScene* level) {
         for (ColaMachine* pourer : LevelMembers::pourers(level)) {
             if (pourer->getOperateCola()) pourer->removeCola();
@@ -213,31 +153,12 @@ private:
         while (fryer->getfreechickenpotindex() >= 0 && fryer->getChickenData().size() < 4)
             level->MachineAddMaterial(2007, 1015);
     }
+};
 
-    bool allPlaying() const {
-        for (HamburgerScene* level : m_levels) {
-            if (LevelMembers::state(level) != kGameStatePlaying) return false;
-        }
-        return true;
-    }
-
-    void fill(HamburgerScene* level) {
-        seatAndPay<LevelMembers>(level, [this] { frame(); });
-        // Every slot in use, the cups taken so that each pourer pours anew.
-        for (int i = 0; i < 4; ++i) level->MachineAddMaterial(2004, 1011);
-        for (int slot = 0; slot < 3; ++slot) LevelMembers::tray(level)->addSlicedMeat(kShop, 1010, slot);
-        for (int i = 0; i < 4; ++i) level->MachineAddMaterial(2003, 1000);
-        for (int i = 0; i < 2; ++i) {
-            level->MachineAddMaterial(2006, 1014);
-            level->MachineAddMaterial(2007, 1015);
-            level->MachineAddMaterial(2008, 1018);
-            level->MachineAddMaterial(2009, 1022);
-        }
-        rearm(level);
-    }
-
-    BenchFolder m_folder{"level-frame-bench"};
-    std::vector<HamburgerScene*> m_levels;
+// copies busy levels in one running scene.
+class BusyLevels : public BusyLevel<HamburgerFill> {
+public:
+    explicit BusyLevels(int copies) : BusyLevel(copies, &HamburgerFill::copy) {}
 };
 
 // Pours and the chips at the top level last a few seconds: every tenth of a second (the machines' tick),
@@ -289,14 +210,7 @@ void BM_LevelFrameAtItsBusiest(benchmark::State& state) {
         state.SkipWithError("the level was not built");
         return;
     }
-    int frames = 0;
-    for (auto _ : state) {
-        world.frame();
-        if (++frames % 6 != 0) continue;
-        state.PauseTiming();
-        world.rearm();
-        state.ResumeTiming();
-    }
+    runBusyFrames(state, world);
     countBusy(state, world);
 }
 BENCHMARK(BM_LevelFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
@@ -373,92 +287,46 @@ struct SeafoodMembers : SeaFoodScene {
     }
 };
 
-class BusySeafood {
-public:
-    BusySeafood() {
-        GlobalData* store = startBenchWorld(m_folder.path());
-        DataManager* data = DataManager::shareDataManager();
-        Director* director = Director::getInstance();
-        ownEverything(store, kSeafood, 2, kSeafoodChapter);
+struct SeafoodFill {
+    using Level = SeaFoodScene;
+    using Members = SeafoodMembers;
+    static constexpr const char* kFolder = "seafood-frame-bench";
+    static LevelOpening opening() { return chapterOpening(kSeafood, kSeafoodChapter); }
+    static bool ready(SeaFoodScene* level) { return SeafoodMembers::juicer(level) != nullptr; }
 
-        LevelEntry::selectLevel(kSeafood, kSeafoodChapter);
-        data->readFromPsdFile(kSeafood);
-        Scene* scene = GameSceneManager::getGameSceneById(kSeafood);
-        m_level = dynamic_cast<SeaFoodScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
-        if (!m_level) return;
-        director->runWithScene(scene);
-        director->step(kFrame);
-        for (int i = 0; i < 600 && SeafoodMembers::state(m_level) != kGameStatePlaying; ++i) frame();
-        if (SeafoodMembers::state(m_level) != kGameStatePlaying || !SeafoodMembers::juicer(m_level)) {
-            m_level = nullptr;
-            return;
+    // A dish on the way on every plate; every pot and place cooking.
+    static void fill(SeaFoodScene* level, const std::function<void()>&) {
+        for (int plate = 0; plate < kPlaces; ++plate) {
+            SeafoodMembers::crabPlates(level)->addOtherMaterial(kSeafood, 1087, plate);
+            SeafoodMembers::shrimpPlates(level)->addOtherMaterial(kSeafood, 1087, plate);
         }
-        fill();
-        TaskPool::getInstance()->drain();
-        for (int i = 0; i < 6; ++i) frame();
     }
-    ~BusySeafood() { endBenchWorld(); }
-    BusySeafood(const BusySeafood&) = delete;
-    BusySeafood& operator=(const BusySeafood&) = delete;
-
-    bool built() const { return m_level != nullptr; }
-    SeaFoodScene* level() const { return m_level; }
-
-    void frame() { Director::getInstance()->step(kFrame); }
 
     // What finished since is started again: a burnt crab, shrimp or corn taken out and a raw one put in, a
     // full cup and a finished pudding taken, so that their machines work anew.
-    void rearm() {
-        renew(SeafoodMembers::pots(m_level), kCrabPots, kRawCrab);
-        renew(SeafoodMembers::shrimps(m_level), kShrimpPan, kRawShrimp);
-        renew(SeafoodMembers::corn(m_level), kCornPan, kRawCorn);
-        Juicer* juicer = SeafoodMembers::juicer(m_level);
+    static void rearm(SeaFoodScene* level) {
+        renew(level, SeafoodMembers::pots(level), kCrabPots, kRawCrab);
+        renew(level, SeafoodMembers::shrimps(level), kShrimpPan, kRawShrimp);
+        renew(level, SeafoodMembers::corn(level), kCornPan, kRawCorn);
+        Juicer* juicer = SeafoodMembers::juicer(level);
         const VariantList& cups = juicer->getSlotData();
         for (size_t cup = 0; cup < cups.size(); ++cup) {
             if (cups[cup].asMap().at("status").asInt() == 2) juicer->removeJuicer(static_cast<int>(cup));
         }
-        // With every slot full and nothing being made, one pudding is taken, so that the maker makes again.
-        CakesMachine* maker = SeafoodMembers::maker(m_level);
-        const VariantList& slots = maker->getSlotData();
-        const bool full = std::all_of(slots.begin(), slots.end(), [](const Variant& slot) {
-            return slot.asMap().at("status").asInt() == 2;
-        });
-        if (full && !slots.empty()) maker->removeMaterial(0);
+        takeOneWhenAllMade(SeafoodMembers::maker(level), false);
     }
 
-private:
     static constexpr int kCrabPots = 2039, kShrimpPan = 2040, kCornPan = 2041;
     static constexpr int kRawCrab = 1092, kRawShrimp = 1096, kRawCorn = 1100;
     static constexpr int kPlaces = 3;
 
     template <class Pan>
-    void renew(Pan* pan, int equipment, int raw) {
-        const VariantList& records = pan->getMeatData();
-        for (size_t i = 0; i < records.size(); ++i) {
-            if (records[i].asMap().at("Materialstatus").asInt() != 2) continue;
-            pan->removeMaterial(static_cast<int>(i));
-            break;
-        }
-        while (pan->getMeatData().size() < kPlaces) {
-            const size_t before = pan->getMeatData().size();
-            m_level->MachineAddMaterial(equipment, raw);
-            if (pan->getMeatData().size() == before) break;
-        }
+    static void renew(SeaFoodScene* level, Pan* pan, int equipment, int raw) {
+        takeOutBurnt(pan, false);
+        addRaw(level, pan, equipment, raw, kPlaces);
     }
-
-    void fill() {
-        seatAndPay<SeafoodMembers>(m_level, [this] { frame(); });
-        // A dish on the way on every plate; every pot and place cooking.
-        for (int plate = 0; plate < kPlaces; ++plate) {
-            SeafoodMembers::crabPlates(m_level)->addOtherMaterial(kSeafood, 1087, plate);
-            SeafoodMembers::shrimpPlates(m_level)->addOtherMaterial(kSeafood, 1087, plate);
-        }
-        rearm();
-    }
-
-    BenchFolder m_folder{"seafood-frame-bench"};
-    SeaFoodScene* m_level = nullptr;
 };
+using BusySeafood = BusyLevel<SeafoodFill>;
 
 // Ten seconds of frames of the busy seafood level; the counters show every machine still busy.
 void BM_SeafoodFrameAtItsBusiest(benchmark::State& state) {
@@ -467,17 +335,9 @@ void BM_SeafoodFrameAtItsBusiest(benchmark::State& state) {
         state.SkipWithError("the seafood level was not built");
         return;
     }
-    int frames = 0;
-    for (auto _ : state) {
-        world.frame();
-        if (++frames % 6 != 0) continue;
-        state.PauseTiming();
-        world.rearm();
-        state.ResumeTiming();
-    }
+    runBusyFrames(state, world);
     SeaFoodScene* level = world.level();
-    double waiting = 0, cups = 0, puddings = 0, plates = 0;
-    for (const Customer* customer : SeafoodMembers::customers(level)) waiting += customer->isWaiting();
+    double cups = 0, puddings = 0, plates = 0;
     for (const Variant& cup : SeafoodMembers::juicer(level)->getSlotData())
         cups += cup.asMap().at("status").asInt() >= 1;
     for (const Variant& slot : SeafoodMembers::maker(level)->getSlotData())
@@ -486,15 +346,13 @@ void BM_SeafoodFrameAtItsBusiest(benchmark::State& state) {
         plates += SeafoodMembers::crabPlates(level)->getCombinationId(0, plate) == 4511;
         plates += SeafoodMembers::shrimpPlates(level)->getCombinationId(0, plate) == 4517;
     }
-    state.counters["customers_waiting"] = waiting;
-    state.counters["piles"] = static_cast<double>(SeafoodMembers::piles(level).size());
     state.counters["pots"] = static_cast<double>(SeafoodMembers::pots(level)->getMeatData().size());
     state.counters["shrimps"] = static_cast<double>(SeafoodMembers::shrimps(level)->getMeatData().size());
     state.counters["corn"] = static_cast<double>(SeafoodMembers::corn(level)->getMeatData().size());
     state.counters["plates"] = plates;
     state.counters["cups"] = cups;
     state.counters["puddings"] = puddings;
-    state.counters["playing"] = SeafoodMembers::state(level) == kGameStatePlaying;
+    countSeats<SeafoodMembers>(state, level);
 }
 BENCHMARK(BM_SeafoodFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
@@ -518,94 +376,44 @@ struct PastaMembers : PastaScene {
     static PaWaterTrap* tray(PastaScene* level) { return level->*(&PastaMembers::m_pwatertrap); }
 };
 
-class BusyPasta {
-public:
-    BusyPasta() {
-        GlobalData* store = startBenchWorld(m_folder.path());
-        DataManager* data = DataManager::shareDataManager();
-        Director* director = Director::getInstance();
-        ownEverything(store, kPasta, 2, kPastaChapter);
-
-        LevelEntry::selectLevel(kPasta, kPastaChapter);
-        data->readFromPsdFile(kPasta);
-        Scene* scene = GameSceneManager::getGameSceneById(kPasta);
-        m_level = dynamic_cast<PastaScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
-        if (!m_level) return;
-        director->runWithScene(scene);
-        director->step(kFrame);
-        for (int i = 0; i < 600 && PastaMembers::state(m_level) != kGameStatePlaying; ++i) frame();
-        if (PastaMembers::state(m_level) != kGameStatePlaying || !PastaMembers::soda(m_level) ||
-            !PastaMembers::pots(m_level) || !PastaMembers::plates(m_level) || !PastaMembers::tray(m_level)) {
-            m_level = nullptr;
-            return;
-        }
-        fill();
-        TaskPool::getInstance()->drain();
-        for (int i = 0; i < 6; ++i) frame();
+struct PastaFill {
+    using Level = PastaScene;
+    using Members = PastaMembers;
+    static constexpr const char* kFolder = "pasta-frame-bench";
+    static LevelOpening opening() { return chapterOpening(kPasta, kPastaChapter); }
+    static bool ready(PastaScene* level) {
+        return PastaMembers::soda(level) && PastaMembers::pots(level) && PastaMembers::plates(level) &&
+               PastaMembers::tray(level);
     }
-    ~BusyPasta() { endBenchWorld(); }
-    BusyPasta(const BusyPasta&) = delete;
-    BusyPasta& operator=(const BusyPasta&) = delete;
 
-    bool built() const { return m_level != nullptr; }
-    PastaScene* level() const { return m_level; }
-
-    void frame() { Director::getInstance()->step(kFrame); }
+    // A dish on the way on every plate, a cooked pasta on every slot of the tray.
+    static void fill(PastaScene* level, const std::function<void()>& frame) {
+        for (int plate = 0; plate < kPlates; ++plate)
+            PastaMembers::plates(level)->addMaterial(kPasta, 1132, plate);
+        for (int slot = 0; slot < kTraySlots; ++slot)
+            PastaMembers::tray(level)->addMaterial(kPasta, 1136, slot);
+        // The cake maker makes one cake at a time: the level runs until its slots are full.
+        for (int i = 0; i < 60 * 90 && !allMade(PastaMembers::maker(level)->getSlotData()); ++i) {
+            frame();
+            if (i % 6 == 5) rearm(level);
+        }
+    }
 
     // What finished since is started again: a burnt noodle taken out and a raw one put in, a ready soda and
     // a cake taken, so that their machines work anew.
-    void rearm() {
-        PaFryingPan* pots = PastaMembers::pots(m_level);
-        const VariantList& noodles = pots->getMeatData();
-        for (size_t i = 0; i < noodles.size(); ++i) {
-            if (noodles[i].asMap().at("Materialstatus").asInt() != 2) continue;
-            pots->removeMaterial(static_cast<int>(i));
-            break;
-        }
-        while (pots->getMeatData().size() < kPots) {
-            const size_t before = pots->getMeatData().size();
-            m_level->MachineAddMaterial(kNoodlePot, kSpaghetti);
-            if (pots->getMeatData().size() == before) break;
-        }
-        PaSodaMachine* soda = PastaMembers::soda(m_level);
-        const VariantList& slots = soda->getSlotData();
-        for (size_t slot = 0; slot < slots.size(); ++slot) {
-            if (slots[slot].asMap().at("status").asInt() == 2) soda->removeMaterial(static_cast<int>(slot));
-        }
-        // With every slot full and nothing being made, one cake is taken, so that the maker makes again.
-        if (cakesFull() && !PastaMembers::maker(m_level)->getSlotData().empty())
-            PastaMembers::maker(m_level)->removeMaterial(0);
+    static void rearm(PastaScene* level) {
+        PaFryingPan* pots = PastaMembers::pots(level);
+        takeOutBurnt(pots, false);
+        addRaw(level, pots, kNoodlePot, kSpaghetti, kPots);
+        takeMade(PastaMembers::soda(level));
+        takeOneWhenAllMade(PastaMembers::maker(level), false);
     }
 
-private:
     static constexpr int kNoodlePot = 2048, kSpaghetti = 1134;
     static constexpr size_t kPots = 6;
     static constexpr int kPlates = 4, kTraySlots = 3;
-
-    void fill() {
-        seatAndPay<PastaMembers>(m_level, [this] { frame(); });
-        // A dish on the way on every plate, a cooked pasta on every slot of the tray.
-        for (int plate = 0; plate < kPlates; ++plate)
-            PastaMembers::plates(m_level)->addMaterial(kPasta, 1132, plate);
-        for (int slot = 0; slot < kTraySlots; ++slot)
-            PastaMembers::tray(m_level)->addMaterial(kPasta, 1136, slot);
-        // The cake maker makes one cake at a time: the level runs until its slots are full.
-        for (int i = 0; i < 60 * 90 && !cakesFull(); ++i) {
-            frame();
-            if (i % 6 == 5) rearm();
-        }
-        rearm();
-    }
-
-    bool cakesFull() const {
-        const VariantList& cakes = PastaMembers::maker(m_level)->getSlotData();
-        return std::all_of(cakes.begin(), cakes.end(),
-                           [](const Variant& slot) { return slot.asMap().at("status").asInt() == 2; });
-    }
-
-    BenchFolder m_folder{"pasta-frame-bench"};
-    PastaScene* m_level = nullptr;
 };
+using BusyPasta = BusyLevel<PastaFill>;
 
 // Ten seconds of frames of the busy pasta level; the counters show every machine still busy.
 void BM_PastaFrameAtItsBusiest(benchmark::State& state) {
@@ -614,17 +422,9 @@ void BM_PastaFrameAtItsBusiest(benchmark::State& state) {
         state.SkipWithError("the pasta level was not built");
         return;
     }
-    int frames = 0;
-    for (auto _ : state) {
-        world.frame();
-        if (++frames % 6 != 0) continue;
-        state.PauseTiming();
-        world.rearm();
-        state.ResumeTiming();
-    }
+    runBusyFrames(state, world);
     PastaScene* level = world.level();
-    double waiting = 0, sodas = 0, cakes = 0, plates = 0, tray = 0;
-    for (const Customer* customer : PastaMembers::customers(level)) waiting += customer->isWaiting();
+    double sodas = 0, cakes = 0, plates = 0, tray = 0;
     for (const Variant& slot : PastaMembers::soda(level)->getSlotData())
         sodas += slot.asMap().at("status").asInt() >= 1;
     for (const Variant& slot : PastaMembers::maker(level)->getSlotData())
@@ -632,14 +432,12 @@ void BM_PastaFrameAtItsBusiest(benchmark::State& state) {
     for (int plate = 0; plate < 4; ++plate)
         plates += PastaMembers::plates(level)->getMaterialVec(plate).size() > 1;
     for (int slot = 0; slot < 3; ++slot) tray += !PastaMembers::tray(level)->getMachineisfree(slot);
-    state.counters["customers_waiting"] = waiting;
-    state.counters["piles"] = static_cast<double>(PastaMembers::piles(level).size());
     state.counters["noodles"] = static_cast<double>(PastaMembers::pots(level)->getMeatData().size());
     state.counters["sodas"] = sodas;
     state.counters["cakes"] = cakes;
     state.counters["plates"] = plates;
     state.counters["tray"] = tray;
-    state.counters["playing"] = PastaMembers::state(level) == kGameStatePlaying;
+    countSeats<PastaMembers>(state, level);
 }
 BENCHMARK(BM_PastaFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
@@ -660,46 +458,24 @@ struct BarMembers : BarScene {
     static BarWineMachine* mixer(BarScene* level) { return level->*(&BarMembers::m_pwinemachine); }
 };
 
-class BusyBar {
-public:
-    BusyBar() {
-        GlobalData* store = startBenchWorld(m_folder.path());
-        DataManager* data = DataManager::shareDataManager();
-        Director* director = Director::getInstance();
-        ownEverything(store, kBar, 2, kBarChapter);
-
-        LevelEntry::selectLevel(kBar, kBarChapter);
-        data->readFromPsdFile(kBar);
-        Scene* scene = GameSceneManager::getGameSceneById(kBar);
-        m_level = dynamic_cast<BarScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
-        if (!m_level) return;
-        director->runWithScene(scene);
-        director->step(kFrame);
-        for (int i = 0; i < 600 && BarMembers::state(m_level) != kGameStatePlaying; ++i) frame();
-        if (BarMembers::state(m_level) != kGameStatePlaying || !BarMembers::taps(m_level) ||
-            !BarMembers::ice(m_level) || !BarMembers::plate(m_level) || !BarMembers::mixer(m_level)) {
-            m_level = nullptr;
-            return;
-        }
-        seatAndPay<BarMembers>(m_level, [this] { frame(); });
-        BarMembers::plate(m_level)->addMaterial(kBar, 1152, 0);
-        rearm();
-        TaskPool::getInstance()->drain();
-        for (int i = 0; i < 6; ++i) frame();
+struct BarFill {
+    using Level = BarScene;
+    using Members = BarMembers;
+    static constexpr const char* kFolder = "bar-frame-bench";
+    static LevelOpening opening() { return chapterOpening(kBar, kBarChapter); }
+    static bool ready(BarScene* level) {
+        return BarMembers::taps(level) && BarMembers::ice(level) && BarMembers::plate(level) &&
+               BarMembers::mixer(level);
     }
-    ~BusyBar() { endBenchWorld(); }
-    BusyBar(const BusyBar&) = delete;
-    BusyBar& operator=(const BusyBar&) = delete;
 
-    bool built() const { return m_level != nullptr; }
-    BarScene* level() const { return m_level; }
-
-    void frame() { Director::getInstance()->step(kFrame); }
+    static void fill(BarScene* level, const std::function<void()>&) {
+        BarMembers::plate(level)->addMaterial(kBar, 1152, 0);
+    }
 
     // What finished since is started again: a mixed drink taken and the cup filled and shaken anew, a full
     // glass taken, a batch of ice used up.
-    void rearm() {
-        BarWineMachine* mixer = BarMembers::mixer(m_level);
+    static void rearm(BarScene* level) {
+        BarWineMachine* mixer = BarMembers::mixer(level);
         const VariantList& cups = mixer->getCupData();
         for (int cup = 0; cup < static_cast<int>(cups.size()); ++cup) {
             const int status = cups[static_cast<size_t>(cup)].asMap().at("status").asInt();
@@ -710,23 +486,16 @@ public:
             }
             mixer->activeMachine(cup);
         }
-        BarBeerMachine* taps = BarMembers::taps(m_level);
-        const VariantList& glasses = taps->getSlotData();
-        for (size_t tap = 0; tap < glasses.size(); ++tap) {
-            if (glasses[tap].asMap().at("status").asInt() == 2) taps->removeMaterial(static_cast<int>(tap));
-        }
-        BarIceMachine* ice = BarMembers::ice(m_level);
+        takeMade(BarMembers::taps(level));
+        BarIceMachine* ice = BarMembers::ice(level);
         if (!ice->isProducing()) {
             for (int portion = 0; portion < BarIceMachine::kPortions; ++portion) ice->removeMaterial(portion);
         }
     }
 
-private:
     static constexpr int kRum = 1159, kIce = 1161;
-
-    BenchFolder m_folder{"bar-frame-bench"};
-    BarScene* m_level = nullptr;
 };
+using BusyBar = BusyLevel<BarFill>;
 
 // Ten seconds of frames of the busy bar; the counters show every machine still busy.
 void BM_BarFrameAtItsBusiest(benchmark::State& state) {
@@ -735,12 +504,8 @@ void BM_BarFrameAtItsBusiest(benchmark::State& state) {
         state.SkipWithError("the bar level was not built");
         return;
     }
-    int frames = 0;
     double shaking = 0, filling = 0, icing = 0, looked = 0;
-    for (auto _ : state) {
-        world.frame();
-        if (++frames % 6 != 0) continue;
-        state.PauseTiming();
+    runBusyFrames(state, world, [&] {
         BarScene* level = world.level();
         for (const Variant& cup : BarMembers::mixer(level)->getCupData())
             shaking += cup.asMap().at("status").asInt() == 1;
@@ -748,20 +513,14 @@ void BM_BarFrameAtItsBusiest(benchmark::State& state) {
             filling += glass.asMap().at("status").asInt() == 1;
         icing += BarMembers::ice(level)->isProducing();
         ++looked;
-        world.rearm();
-        state.ResumeTiming();
-    }
+    });
     BarScene* level = world.level();
-    double waiting = 0;
-    for (const Customer* customer : BarMembers::customers(level)) waiting += customer->isWaiting();
-    state.counters["customers_waiting"] = waiting;
-    state.counters["piles"] = static_cast<double>(BarMembers::piles(level).size());
     // On average over the looks, before each rearm.
     state.counters["cups_shaking"] = looked ? shaking / looked : 0;
     state.counters["taps_filling"] = looked ? filling / looked : 0;
     state.counters["ice_making"] = looked ? icing / looked : 0;
     state.counters["plate"] = BarMembers::plate(level)->getCombinationId(kBar, 0);
-    state.counters["playing"] = BarMembers::state(level) == kGameStatePlaying;
+    countSeats<BarMembers>(state, level);
 }
 BENCHMARK(BM_BarFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
@@ -780,75 +539,30 @@ struct CakeMembers : CakeScene {
     static CakeTeaTable* tea(CakeScene* level) { return level->*(&CakeMembers::m_pteatable); }
 };
 
-class BusyCake {
-public:
-    BusyCake() {
-        GlobalData* store = startBenchWorld(m_folder.path());
-        DataManager* data = DataManager::shareDataManager();
-        Director* director = Director::getInstance();
-        ownEverything(store, kCake, 2, kCakeChapter);
-
-        LevelEntry::selectLevel(kCake, kCakeChapter);
-        data->readFromPsdFile(kCake);
-        Scene* scene = GameSceneManager::getGameSceneById(kCake);
-        m_level = dynamic_cast<CakeScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
-        if (!m_level) return;
-        director->runWithScene(scene);
-        director->step(kFrame);
-        for (int i = 0; i < 600 && CakeMembers::state(m_level) != kGameStatePlaying; ++i) frame();
-        if (CakeMembers::state(m_level) != kGameStatePlaying || !CakeMembers::fryer(m_level) ||
-            !CakeMembers::oven(m_level) || !CakeMembers::tea(m_level)) {
-            m_level = nullptr;
-            return;
-        }
-        seatAndPay<CakeMembers>(m_level, [this] { frame(); });
-        rearm();
-        TaskPool::getInstance()->drain();
-        for (int i = 0; i < 6; ++i) frame();
+struct CakeFill {
+    using Level = CakeScene;
+    using Members = CakeMembers;
+    static constexpr const char* kFolder = "cake-frame-bench";
+    static LevelOpening opening() { return chapterOpening(kCake, kCakeChapter); }
+    static bool ready(CakeScene* level) {
+        return CakeMembers::fryer(level) && CakeMembers::oven(level) && CakeMembers::tea(level);
     }
-    ~BusyCake() { endBenchWorld(); }
-    BusyCake(const BusyCake&) = delete;
-    BusyCake& operator=(const BusyCake&) = delete;
 
-    bool built() const { return m_level != nullptr; }
-    CakeScene* level() const { return m_level; }
-
-    void frame() { Director::getInstance()->step(kFrame); }
+    // Nothing but what the rearm puts in.
+    static void fill(CakeScene*, const std::function<void()>&) {}
 
     // What finished since is started again: a burnt base taken out of each machine and the slots filled
     // with batters, and with every cup of tea ready one taken, so that the maker brews anew.
-    void rearm() {
-        refill(CakeMembers::fryer(m_level), CakeFryPot::kEquipment, kDarkBatter);
-        refill(CakeMembers::oven(m_level), CakeOven::kEquipment, kBatter);
-        CakeTeaTable* tea = CakeMembers::tea(m_level);
-        if (tea->getMachineFreeindex() < 0) {
-            tea->touchMaterial(0);
-            tea->removeMaterial(0);
-        }
+    static void rearm(CakeScene* level) {
+        refill(level, CakeMembers::fryer(level), CakeFryPot::kEquipment, kDarkBatter, kSlots);
+        refill(level, CakeMembers::oven(level), CakeOven::kEquipment, kBatter, kSlots);
+        takeOneWhenNoneFree(CakeMembers::tea(level));
     }
 
-private:
     static constexpr int kBatter = 1178, kDarkBatter = 1182;
     static constexpr size_t kSlots = 3;
-
-    void refill(PicturePan* machine, int equipment, int batter) {
-        const VariantList& foods = machine->getMeatData();
-        for (size_t i = 0; i < foods.size(); ++i) {
-            if (foods[i].asMap().at("Materialstatus").asInt() != 2) continue;
-            machine->touchMaterial(static_cast<int>(i));
-            machine->removeMaterial(static_cast<int>(i));
-            break;
-        }
-        while (machine->getMeatData().size() < kSlots) {
-            const size_t before = machine->getMeatData().size();
-            m_level->MachineAddMaterial(equipment, batter);
-            if (machine->getMeatData().size() == before) break;
-        }
-    }
-
-    BenchFolder m_folder{"cake-frame-bench"};
-    CakeScene* m_level = nullptr;
 };
+using BusyCake = BusyLevel<CakeFill>;
 
 // Ten seconds of frames of the busy cake level; the counters show every machine still busy.
 void BM_CakeFrameAtItsBusiest(benchmark::State& state) {
@@ -857,23 +571,12 @@ void BM_CakeFrameAtItsBusiest(benchmark::State& state) {
         state.SkipWithError("the cake level was not built");
         return;
     }
-    int frames = 0;
-    for (auto _ : state) {
-        world.frame();
-        if (++frames % 6 != 0) continue;
-        state.PauseTiming();
-        world.rearm();
-        state.ResumeTiming();
-    }
+    runBusyFrames(state, world);
     CakeScene* level = world.level();
-    double waiting = 0;
-    for (const Customer* customer : CakeMembers::customers(level)) waiting += customer->isWaiting();
-    state.counters["customers_waiting"] = waiting;
-    state.counters["piles"] = static_cast<double>(CakeMembers::piles(level).size());
     state.counters["fryer"] = static_cast<double>(CakeMembers::fryer(level)->getMeatData().size());
     state.counters["oven"] = static_cast<double>(CakeMembers::oven(level)->getMeatData().size());
     state.counters["tea_free_slot"] = CakeMembers::tea(level)->getMachineFreeindex();
-    state.counters["playing"] = CakeMembers::state(level) == kGameStatePlaying;
+    countSeats<CakeMembers>(state, level);
 }
 BENCHMARK(BM_CakeFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
@@ -895,83 +598,38 @@ struct BbcMembers : BbcScene {
     static BbcWineMachine* wine(BbcScene* level) { return level->*(&BbcMembers::m_pwinemachine); }
 };
 
-class BusyBarbecue {
-public:
-    BusyBarbecue() {
-        GlobalData* store = startBenchWorld(m_folder.path());
-        DataManager* data = DataManager::shareDataManager();
-        Director* director = Director::getInstance();
-        ownEverything(store, kBarbecue, 2, kBarbecueChapter);
+struct BarbecueFill {
+    using Level = BbcScene;
+    using Members = BbcMembers;
+    static constexpr const char* kFolder = "barbecue-frame-bench";
+    static LevelOpening opening() { return chapterOpening(kBarbecue, kBarbecueChapter); }
+    static bool ready(BbcScene* level) {
+        return BbcMembers::grill(level) && BbcMembers::skillet(level) && BbcMembers::tray(level) &&
+               BbcMembers::wine(level);
+    }
 
-        LevelEntry::selectLevel(kBarbecue, kBarbecueChapter);
-        data->readFromPsdFile(kBarbecue);
-        Scene* scene = GameSceneManager::getGameSceneById(kBarbecue);
-        m_level = dynamic_cast<BbcScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
-        if (!m_level) return;
-        director->runWithScene(scene);
-        director->step(kFrame);
-        for (int i = 0; i < 600 && BbcMembers::state(m_level) != kGameStatePlaying; ++i) frame();
-        if (BbcMembers::state(m_level) != kGameStatePlaying || !BbcMembers::grill(m_level) ||
-            !BbcMembers::skillet(m_level) || !BbcMembers::tray(m_level) || !BbcMembers::wine(m_level)) {
-            m_level = nullptr;
-            return;
-        }
-        seatAndPay<BbcMembers>(m_level, [this] { frame(); });
-        // A food on every plate that can hold one, and every tray slot full.
-        BbcSlaver* plates = BbcMembers::plates(m_level);
+    // A food on every plate that can hold one, and every tray slot full.
+    static void fill(BbcScene* level, const std::function<void()>&) {
+        BbcSlaver* plates = BbcMembers::plates(level);
         for (size_t plate = 0; plate < plates->getCollisionVec()->size(); ++plate)
             if (!plates->addMaterial(kBarbecue, 1245, static_cast<int>(plate)))
                 plates->addMaterial(kBarbecue, 1247, static_cast<int>(plate));
-        BbcKeepHot* tray = BbcMembers::tray(m_level);
+        BbcKeepHot* tray = BbcMembers::tray(level);
         for (size_t slot = 0; slot < tray->getCollisionVec()->size(); ++slot)
             tray->addMaterial(kBarbecue, slot % 2 ? 1256 : 1252, static_cast<int>(slot));
-        rearm();
-        TaskPool::getInstance()->drain();
-        for (int i = 0; i < 6; ++i) frame();
     }
-    ~BusyBarbecue() { endBenchWorld(); }
-    BusyBarbecue(const BusyBarbecue&) = delete;
-    BusyBarbecue& operator=(const BusyBarbecue&) = delete;
-
-    bool built() const { return m_level != nullptr; }
-    BbcScene* level() const { return m_level; }
-
-    void frame() { Director::getInstance()->step(kFrame); }
 
     // What finished since is started again: a burnt food taken out of each pan and the pans filled with raw
     // meat, and every full cup served, so that it pours anew.
-    void rearm() {
-        refill(BbcMembers::grill(m_level), BbcFryingPan::kEquipment, 1251);
-        refill(BbcMembers::skillet(m_level), BbcSkillet::kEquipment, 1255);
-        BbcWineMachine* wine = BbcMembers::wine(m_level);
-        for (size_t cup = 0; cup < wine->getOperateAnivec()->size(); ++cup) {
-            if (wine->getOperateAnivec()->at(cup)->getTag() != kGlass) continue;
-            wine->touchMaterial(static_cast<int>(cup));
-            wine->removeMaterial(static_cast<int>(cup));
-        }
+    static void rearm(BbcScene* level) {
+        refill(level, BbcMembers::grill(level), BbcFryingPan::kEquipment, 1251, SIZE_MAX, kTries);
+        refill(level, BbcMembers::skillet(level), BbcSkillet::kEquipment, 1255, SIZE_MAX, kTries);
+        serveFullCups(BbcMembers::wine(level), kGlass);
     }
 
-private:
-    static constexpr int kGlass = 1242;
-
-    void refill(PicturePan* pan, int equipment, int raw) {
-        const VariantList& foods = pan->getMeatData();
-        for (size_t i = 0; i < foods.size(); ++i) {
-            if (foods[i].asMap().at("Materialstatus").asInt() != 2) continue;
-            pan->touchMaterial(static_cast<int>(i));
-            pan->removeMaterial(static_cast<int>(i));
-            break;
-        }
-        for (int tries = 0; tries < 6; ++tries) {
-            const size_t before = pan->getMeatData().size();
-            m_level->MachineAddMaterial(equipment, raw);
-            if (pan->getMeatData().size() == before) break;
-        }
-    }
-
-    BenchFolder m_folder{"barbecue-frame-bench"};
-    BbcScene* m_level = nullptr;
+    static constexpr int kGlass = 1242, kTries = 6;
 };
+using BusyBarbecue = BusyLevel<BarbecueFill>;
 
 // Ten seconds of frames of the busy barbecue level; the counters show every machine still busy.
 void BM_BarbecueFrameAtItsBusiest(benchmark::State& state) {
@@ -980,29 +638,19 @@ void BM_BarbecueFrameAtItsBusiest(benchmark::State& state) {
         state.SkipWithError("the barbecue level was not built");
         return;
     }
-    int frames = 0;
-    for (auto _ : state) {
-        world.frame();
-        if (++frames % 6 != 0) continue;
-        state.PauseTiming();
-        world.rearm();
-        state.ResumeTiming();
-    }
+    runBusyFrames(state, world);
     BbcScene* level = world.level();
-    double waiting = 0, pouring = 0, plates = 0, tray = 0;
-    for (const Customer* customer : BbcMembers::customers(level)) waiting += customer->isWaiting();
+    double pouring = 0, plates = 0, tray = 0;
     for (const auto* cup : *BbcMembers::wine(level)->getOperateAnivec()) pouring += cup->getTag() == 1241;
     for (const auto* plate : *BbcMembers::plates(level)->getOperateMaterialImgVec())
         plates += plate->getTag() > 0;
     for (const auto* slot : *BbcMembers::tray(level)->getOperateMaterialImgVec()) tray += slot->getTag() > 0;
-    state.counters["customers_waiting"] = waiting;
-    state.counters["piles"] = static_cast<double>(BbcMembers::piles(level).size());
     state.counters["grill"] = static_cast<double>(BbcMembers::grill(level)->getMeatData().size());
     state.counters["skillet"] = static_cast<double>(BbcMembers::skillet(level)->getMeatData().size());
     state.counters["cups_pouring"] = pouring;
     state.counters["plates_busy"] = plates;
     state.counters["tray_busy"] = tray;
-    state.counters["playing"] = BbcMembers::state(level) == kGameStatePlaying;
+    countSeats<BbcMembers>(state, level);
 }
 BENCHMARK(BM_BarbecueFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
@@ -1024,72 +672,33 @@ struct PizzaMembers : PizzaScene {
     static PizzaColaMachine* cola(PizzaScene* level) { return level->*(&PizzaMembers::m_pcolamachine); }
 };
 
-class BusyPizza {
-public:
-    BusyPizza() {
-        GlobalData* store = startBenchWorld(m_folder.path());
-        DataManager* data = DataManager::shareDataManager();
-        Director* director = Director::getInstance();
-        ownEverything(store, kPizza, 2, kPizzaChapter);
+struct PizzaFill {
+    using Level = PizzaScene;
+    using Members = PizzaMembers;
+    static constexpr const char* kFolder = "pizza-frame-bench";
+    static LevelOpening opening() { return chapterOpening(kPizza, kPizzaChapter); }
+    static bool ready(PizzaScene* level) { return PizzaMembers::oven(level) && PizzaMembers::cola(level); }
 
-        LevelEntry::selectLevel(kPizza, kPizzaChapter);
-        data->readFromPsdFile(kPizza);
-        Scene* scene = GameSceneManager::getGameSceneById(kPizza);
-        m_level = dynamic_cast<PizzaScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
-        if (!m_level) return;
-        director->runWithScene(scene);
-        director->step(kFrame);
-        for (int i = 0; i < 600 && PizzaMembers::state(m_level) != kGameStatePlaying; ++i) frame();
-        if (PizzaMembers::state(m_level) != kGameStatePlaying || !PizzaMembers::oven(m_level) ||
-            !PizzaMembers::cola(m_level)) {
-            m_level = nullptr;
-            return;
-        }
-        seatAndPay<PizzaMembers>(m_level, [this] { frame(); });
-        rearm();
-        TaskPool::getInstance()->drain();
-        for (int i = 0; i < 6; ++i) frame();
-    }
-    ~BusyPizza() { endBenchWorld(); }
-    BusyPizza(const BusyPizza&) = delete;
-    BusyPizza& operator=(const BusyPizza&) = delete;
-
-    bool built() const { return m_level != nullptr; }
-    PizzaScene* level() const { return m_level; }
-
-    void frame() { Director::getInstance()->step(kFrame); }
+    // Nothing but what the rearm puts in.
+    static void fill(PizzaScene*, const std::function<void()>&) {}
 
     // What finished since is started again: a burnt pizza taken out of the oven and its slots filled with
     // raw salami pizzas, and every full cup served, so that it pours anew.
-    void rearm() {
-        PizzaOven* oven = PizzaMembers::oven(m_level);
-        const VariantList& pizzas = oven->getMeatData();
-        for (size_t i = 0; i < pizzas.size(); ++i) {
-            if (pizzas[i].asMap().at("Materialstatus").asInt() != 2) continue;
-            oven->touchMaterial(static_cast<int>(i));
-            oven->removeMaterial(static_cast<int>(i));
-            break;
-        }
+    static void rearm(PizzaScene* level) {
+        PizzaOven* oven = PizzaMembers::oven(level);
+        takeOutBurnt(oven);
         const VariantList salami = {kBase, kSalami};
         for (;;) {
             const size_t before = oven->getMeatData().size();
             oven->addMaterial(kPizza, PizzaOven::kRawPizza, salami);
             if (oven->getMeatData().size() == before) break;
         }
-        PizzaColaMachine* cola = PizzaMembers::cola(m_level);
-        for (size_t cup = 0; cup < cola->getOperateAnivec()->size(); ++cup) {
-            if (cola->getOperateAnivec()->at(cup)->getTag() != kCola) continue;
-            cola->touchMaterial(static_cast<int>(cup));
-            cola->removeMaterial(static_cast<int>(cup));
-        }
+        serveFullCups(PizzaMembers::cola(level), kCola);
     }
 
-private:
     static constexpr int kBase = 1201, kSalami = 1198, kCola = 1191;
-
-    BenchFolder m_folder{"pizza-frame-bench"};
-    PizzaScene* m_level = nullptr;
 };
+using BusyPizza = BusyLevel<PizzaFill>;
 
 // Ten seconds of frames of the busy pizza level; the counters show every machine still busy.
 void BM_PizzaFrameAtItsBusiest(benchmark::State& state) {
@@ -1098,24 +707,14 @@ void BM_PizzaFrameAtItsBusiest(benchmark::State& state) {
         state.SkipWithError("the pizza level was not built");
         return;
     }
-    int frames = 0;
-    for (auto _ : state) {
-        world.frame();
-        if (++frames % 6 != 0) continue;
-        state.PauseTiming();
-        world.rearm();
-        state.ResumeTiming();
-    }
+    runBusyFrames(state, world);
     PizzaScene* level = world.level();
-    double waiting = 0, pouring = 0;
-    for (const Customer* customer : PizzaMembers::customers(level)) waiting += customer->isWaiting();
+    double pouring = 0;
     for (const auto* cup : *PizzaMembers::cola(level)->getOperateAnivec()) pouring += cup->getTag() == 1190;
-    state.counters["customers_waiting"] = waiting;
-    state.counters["piles"] = static_cast<double>(PizzaMembers::piles(level).size());
     state.counters["oven"] = static_cast<double>(PizzaMembers::oven(level)->getMeatData().size());
     state.counters["taps"] = static_cast<double>(PizzaMembers::cola(level)->getOperateAnivec()->size());
     state.counters["cups_pouring"] = pouring;
-    state.counters["playing"] = PizzaMembers::state(level) == kGameStatePlaying;
+    countSeats<PizzaMembers>(state, level);
 }
 BENCHMARK(BM_PizzaFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
@@ -1140,91 +739,45 @@ struct ChineseMembers : ChineseFoodScene {
     }
 };
 
-class BusyChinese {
-public:
-    BusyChinese() {
-        GlobalData* store = startBenchWorld(m_folder.path());
-        DataManager* data = DataManager::shareDataManager();
-        Director* director = Director::getInstance();
-        ownEverything(store, kChinese, 2, kChineseChapter);
-
-        LevelEntry::selectLevel(kChinese, kChineseChapter);
-        data->readFromPsdFile(kChinese);
-        Scene* scene = GameSceneManager::getGameSceneById(kChinese);
-        m_level = dynamic_cast<ChineseFoodScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
-        if (!m_level) return;
-        director->runWithScene(scene);
-        director->step(kFrame);
-        for (int i = 0; i < 600 && ChineseMembers::state(m_level) != kGameStatePlaying; ++i) frame();
-        if (ChineseMembers::state(m_level) != kGameStatePlaying || !ChineseMembers::wok(m_level) ||
-            !ChineseMembers::tea(m_level) || !ChineseMembers::buns(m_level)) {
-            m_level = nullptr;
-            return;
-        }
-        seatAndPay<ChineseMembers>(m_level, [this] { frame(); });
-        // The maker makes one bun at a time: the level runs until its baskets are full.
-        for (int i = 0; i < 60 * 90 && !bunsFull(); ++i) {
-            frame();
-            if (i % 6 == 5) rearm();
-        }
-        rearm();
-        TaskPool::getInstance()->drain();
-        for (int i = 0; i < 6; ++i) frame();
+struct ChineseFill {
+    using Level = ChineseFoodScene;
+    using Members = ChineseMembers;
+    static constexpr const char* kFolder = "chinese-frame-bench";
+    static LevelOpening opening() { return chapterOpening(kChinese, kChineseChapter); }
+    static bool ready(ChineseFoodScene* level) {
+        return ChineseMembers::wok(level) && ChineseMembers::tea(level) && ChineseMembers::buns(level);
     }
-    ~BusyChinese() { endBenchWorld(); }
-    BusyChinese(const BusyChinese&) = delete;
-    BusyChinese& operator=(const BusyChinese&) = delete;
 
-    bool built() const { return m_level != nullptr; }
-    ChineseFoodScene* level() const { return m_level; }
-
-    void frame() { Director::getInstance()->step(kFrame); }
+    // The maker makes one bun at a time: the level runs until its baskets are full.
+    static void fill(ChineseFoodScene* level, const std::function<void()>& frame) {
+        for (int i = 0; i < 60 * 90 && !allMade(ChineseMembers::buns(level)->getSlotData()); ++i) {
+            frame();
+            if (i % 6 == 5) rearm(level);
+        }
+    }
 
     // What finished since is started again: burnt noodles taken out of the wok and its slots filled with
     // noodles and rice, every full cup served, so that the pot pours on, and a finished bun taken.
-    void rearm() {
-        ChFryingPan* wok = ChineseMembers::wok(m_level);
-        const VariantList& fried = wok->getMeatData();
-        for (size_t i = 0; i < fried.size(); ++i) {
-            if (fried[i].asMap().at("Materialstatus").asInt() != 2) continue;
-            wok->touchMaterial(static_cast<int>(i));
-            wok->removeMaterial(static_cast<int>(i));
-            break;
-        }
+    static void rearm(ChineseFoodScene* level) {
+        ChFryingPan* wok = ChineseMembers::wok(level);
+        takeOutBurnt(wok);
         for (int raw = 0;; ++raw) {
             const size_t before = wok->getMeatData().size();
-            m_level->MachineAddMaterial(ChFryingPan::kEquipment, raw % 2 ? kRice : kNoodles);
+            level->MachineAddMaterial(ChFryingPan::kEquipment, raw % 2 ? kRice : kNoodles);
             if (wok->getMeatData().size() == before) break;
         }
-        ChTeaTable* tea = ChineseMembers::tea(m_level);
+        ChTeaTable* tea = ChineseMembers::tea(level);
         for (size_t cup = 0; cup < tea->getOperateAnivec()->size(); ++cup) {
             if (tea->cupState(static_cast<int>(cup)) != 2) continue;
             tea->touchMaterial(static_cast<int>(cup));
             tea->removeMaterial(static_cast<int>(cup));
         }
-        // With every basket full and nothing being made, one bun is taken, so that the maker makes again.
-        ChMeatClipBuns* buns = ChineseMembers::buns(m_level);
-        const VariantList& baskets = buns->getSlotData();
-        if (!baskets.empty() && std::all_of(baskets.begin(), baskets.end(), [](const Variant& slot) {
-                return slot.asMap().at("status").asInt() == 2;
-            })) {
-            buns->touchMaterial(0);
-            buns->removeMaterial(0);
-        }
+        takeOneWhenAllMade(ChineseMembers::buns(level), true);
     }
 
-private:
     static constexpr int kNoodles = 1230, kRice = 1234;
-
-    bool bunsFull() const {
-        const VariantList& baskets = ChineseMembers::buns(m_level)->getSlotData();
-        return std::all_of(baskets.begin(), baskets.end(),
-                           [](const Variant& slot) { return slot.asMap().at("status").asInt() == 2; });
-    }
-
-    BenchFolder m_folder{"chinese-frame-bench"};
-    ChineseFoodScene* m_level = nullptr;
 };
+using BusyChinese = BusyLevel<ChineseFill>;
 
 // Ten seconds of frames of the busy Chinese level; the counters show every machine still busy.
 void BM_ChineseFrameAtItsBusiest(benchmark::State& state) {
@@ -1233,26 +786,16 @@ void BM_ChineseFrameAtItsBusiest(benchmark::State& state) {
         state.SkipWithError("the Chinese level was not built");
         return;
     }
-    int frames = 0;
-    for (auto _ : state) {
-        world.frame();
-        if (++frames % 6 != 0) continue;
-        state.PauseTiming();
-        world.rearm();
-        state.ResumeTiming();
-    }
+    runBusyFrames(state, world);
     ChineseFoodScene* level = world.level();
-    double waiting = 0, buns = 0;
-    for (const Customer* customer : ChineseMembers::customers(level)) waiting += customer->isWaiting();
+    double buns = 0;
     for (const Variant& slot : ChineseMembers::buns(level)->getSlotData())
         buns += slot.asMap().at("status").asInt() >= 1;
-    state.counters["customers_waiting"] = waiting;
-    state.counters["piles"] = static_cast<double>(ChineseMembers::piles(level).size());
     state.counters["wok"] = static_cast<double>(ChineseMembers::wok(level)->getMeatData().size());
     state.counters["cups"] = static_cast<double>(ChineseMembers::tea(level)->getOperateAnivec()->size());
     state.counters["pouring"] = ChineseMembers::tea(level)->isPouring();
     state.counters["buns"] = buns;
-    state.counters["playing"] = ChineseMembers::state(level) == kGameStatePlaying;
+    countSeats<ChineseMembers>(state, level);
 }
 BENCHMARK(BM_ChineseFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
@@ -1274,79 +817,34 @@ struct IndiaMembers : IndiaScene {
     static IndiaMilkTea* tea(IndiaScene* level) { return level->*(&IndiaMembers::m_pmilktea); }
 };
 
-class BusyIndia {
-public:
-    BusyIndia() {
-        GlobalData* store = startBenchWorld(m_folder.path());
-        DataManager* data = DataManager::shareDataManager();
-        Director* director = Director::getInstance();
-        ownEverything(store, kIndia, 2, kIndiaChapter);
+struct IndiaFill {
+    using Level = IndiaScene;
+    using Members = IndiaMembers;
+    static constexpr const char* kFolder = "india-frame-bench";
+    static LevelOpening opening() { return chapterOpening(kIndia, kIndiaChapter); }
+    static bool ready(IndiaScene* level) {
+        return IndiaMembers::curry(level) && IndiaMembers::baking(level) && IndiaMembers::tea(level);
+    }
 
-        LevelEntry::selectLevel(kIndia, kIndiaChapter);
-        data->readFromPsdFile(kIndia);
-        Scene* scene = GameSceneManager::getGameSceneById(kIndia);
-        m_level = dynamic_cast<IndiaScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
-        if (!m_level) return;
-        director->runWithScene(scene);
-        director->step(kFrame);
-        for (int i = 0; i < 600 && IndiaMembers::state(m_level) != kGameStatePlaying; ++i) frame();
-        if (IndiaMembers::state(m_level) != kGameStatePlaying || !IndiaMembers::curry(m_level) ||
-            !IndiaMembers::baking(m_level) || !IndiaMembers::tea(m_level)) {
-            m_level = nullptr;
-            return;
-        }
-        seatAndPay<IndiaMembers>(m_level, [this] { frame(); });
-        // Rice on every plate.
-        IndiaSalver* plates = IndiaMembers::plates(m_level);
+    // Rice on every plate.
+    static void fill(IndiaScene* level, const std::function<void()>&) {
+        IndiaSalver* plates = IndiaMembers::plates(level);
         for (size_t plate = 0; plate < plates->getCollisionVec()->size(); ++plate)
             plates->addMaterial(kIndia, kRice, static_cast<int>(plate));
-        rearm();
-        TaskPool::getInstance()->drain();
-        for (int i = 0; i < 6; ++i) frame();
     }
-    ~BusyIndia() { endBenchWorld(); }
-    BusyIndia(const BusyIndia&) = delete;
-    BusyIndia& operator=(const BusyIndia&) = delete;
-
-    bool built() const { return m_level != nullptr; }
-    IndiaScene* level() const { return m_level; }
-
-    void frame() { Director::getInstance()->step(kFrame); }
 
     // What finished since is started again: a burnt food taken out of each pan and the pans filled with raw
     // food, and every full cup served, so that its tap pours anew.
-    void rearm() {
-        refill(IndiaMembers::curry(m_level), 2097, kRawChicken);
-        refill(IndiaMembers::baking(m_level), 2098, kRawBread);
-        IndiaMilkTea* tea = IndiaMembers::tea(m_level);
-        for (size_t cup = 0; cup < tea->getOperateAnivec()->size(); ++cup) {
-            if (tea->getOperateAnivec()->at(cup)->getTag() != kCupOfTea) continue;
-            tea->touchMaterial(static_cast<int>(cup));
-            tea->removeMaterial(static_cast<int>(cup));
-        }
+    static void rearm(IndiaScene* level) {
+        refill(level, IndiaMembers::curry(level), 2097, kRawChicken, SIZE_MAX, kTries);
+        refill(level, IndiaMembers::baking(level), 2098, kRawBread, SIZE_MAX, kTries);
+        serveFullCups(IndiaMembers::tea(level), kCupOfTea);
     }
 
-private:
     static constexpr int kRice = 1262, kRawChicken = 1270, kRawBread = 1278, kCupOfTea = 1261;
-
-    void refill(PicturePan* pan, int equipment, int raw) {
-        const VariantList& foods = pan->getMeatData();
-        for (size_t i = 0; i < foods.size(); ++i) {
-            if (foods[i].asMap().at("Materialstatus").asInt() != 2) continue;
-            pan->touchMaterial(static_cast<int>(i));
-            pan->removeMaterial(static_cast<int>(i));
-            break;
-        }
-        for (int tries = 0; tries < 6; ++tries) {
-            const size_t before = pan->getMeatData().size();
-            m_level->MachineAddMaterial(equipment, raw);
-            if (pan->getMeatData().size() == before) break;
-        }
-    }
-
-    BenchFolder m_folder{"india-frame-bench"};
-    IndiaScene* m_level = nullptr;
+    static constexpr int kTries = 6;
 };
+using BusyIndia = BusyLevel<IndiaFill>;
 
 // Ten seconds of frames of the busy Indian level; the counters show every machine still busy.
 void BM_IndiaFrameAtItsBusiest(benchmark::State& state) {
@@ -1355,28 +853,18 @@ void BM_IndiaFrameAtItsBusiest(benchmark::State& state) {
         state.SkipWithError("the Indian level was not built");
         return;
     }
-    int frames = 0;
-    for (auto _ : state) {
-        world.frame();
-        if (++frames % 6 != 0) continue;
-        state.PauseTiming();
-        world.rearm();
-        state.ResumeTiming();
-    }
+    runBusyFrames(state, world);
     IndiaScene* level = world.level();
-    double waiting = 0, pouring = 0, plates = 0;
-    for (const Customer* customer : IndiaMembers::customers(level)) waiting += customer->isWaiting();
+    double pouring = 0, plates = 0;
     for (const auto* cup : *IndiaMembers::tea(level)->getOperateAnivec()) pouring += cup->getTag() == 1260;
     for (const auto* plate : *IndiaMembers::plates(level)->getOperateMaterialImgVec())
         plates += plate->getTag() > 0;
-    state.counters["customers_waiting"] = waiting;
-    state.counters["piles"] = static_cast<double>(IndiaMembers::piles(level).size());
     state.counters["curry_pan"] = static_cast<double>(IndiaMembers::curry(level)->getMeatData().size());
     state.counters["baking_pan"] = static_cast<double>(IndiaMembers::baking(level)->getMeatData().size());
     state.counters["taps"] = static_cast<double>(IndiaMembers::tea(level)->getOperateAnivec()->size());
     state.counters["cups_pouring"] = pouring;
     state.counters["plates_busy"] = plates;
-    state.counters["playing"] = IndiaMembers::state(level) == kGameStatePlaying;
+    countSeats<IndiaMembers>(state, level);
 }
 BENCHMARK(BM_IndiaFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
@@ -1399,49 +887,29 @@ struct ThanksMembers : ThanksScene {
     static ThsKeepHot* tray(ThanksScene* level) { return level->*(&ThanksMembers::m_pkeephot); }
 };
 
-class BusyThanks {
-public:
-    BusyThanks() {
-        GlobalData* store = startBenchWorld(m_folder.path());
-        DataManager* data = DataManager::shareDataManager();
-        Director* director = Director::getInstance();
-        ownEverything(store, kThanks, 2, 3);
-        if (!store->enterThanksGivingGame()) return;
-        data->readFromPsdFile(kThanks);
-        Scene* scene = GameSceneManager::getSceneById(kSceneThanksGiving);
-        m_level = dynamic_cast<ThanksScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
-        if (!m_level) return;
-        director->runWithScene(scene);
-        director->step(kFrame);
-        for (int i = 0; i < 600 && ThanksMembers::state(m_level) != kGameStatePlaying; ++i) frame();
-        if (ThanksMembers::state(m_level) != kGameStatePlaying || !ThanksMembers::pan(m_level) ||
-            !ThanksMembers::oven(m_level) || !ThanksMembers::juice(m_level) ||
-            !ThanksMembers::tray(m_level)) {
-            m_level = nullptr;
-            return;
-        }
-        seatAndPay<ThanksMembers>(m_level, [this] { frame(); });
-        for (int slot = 0; slot < 3; ++slot)
-            ThanksMembers::tray(m_level)->addMaterial(kThanks, kFriedCorn, slot);
-        rearm();
-        TaskPool::getInstance()->drain();
-        for (int i = 0; i < 6; ++i) frame();
+struct ThanksFill {
+    using Level = ThanksScene;
+    using Members = ThanksMembers;
+    static constexpr const char* kFolder = "thanks-frame-bench";
+    static LevelOpening opening() {
+        return eventOpening(kThanks, &GlobalData::enterThanksGivingGame, kSceneThanksGiving);
     }
-    ~BusyThanks() { endBenchWorld(); }
-    BusyThanks(const BusyThanks&) = delete;
-    BusyThanks& operator=(const BusyThanks&) = delete;
+    static bool ready(ThanksScene* level) {
+        return ThanksMembers::pan(level) && ThanksMembers::oven(level) && ThanksMembers::juice(level) &&
+               ThanksMembers::tray(level);
+    }
 
-    bool built() const { return m_level != nullptr; }
-    ThanksScene* level() const { return m_level; }
-
-    void frame() { Director::getInstance()->step(kFrame); }
+    static void fill(ThanksScene* level, const std::function<void()>&) {
+        for (int slot = 0; slot < 3; ++slot)
+            ThanksMembers::tray(level)->addMaterial(kThanks, kFriedCorn, slot);
+    }
 
     // What finished since is started again: a burnt food taken out of the pan and the oven and their slots
     // filled, and a full cup taken so that it pours anew.
-    void rearm() {
-        refill(ThanksMembers::pan(m_level), ThsFrypan::kEquipment, kPanCorn);
-        refill(ThanksMembers::oven(m_level), ThsOven::kEquipment, kRawTurkey);
-        ThsJuice* juice = ThanksMembers::juice(m_level);
+    static void rearm(ThanksScene* level) {
+        refill(level, ThanksMembers::pan(level), ThsFrypan::kEquipment, kPanCorn);
+        refill(level, ThanksMembers::oven(level), ThsOven::kEquipment, kRawTurkey);
+        ThsJuice* juice = ThanksMembers::juice(level);
         const auto& cups = *juice->getOperateAnivec();
         for (size_t cup = 0; cup < cups.size(); ++cup) {
             if (cups[cup]->getTag() == ThsJuice::kJuice) continue;
@@ -1451,27 +919,9 @@ public:
         }
     }
 
-private:
     static constexpr int kPanCorn = 1208, kFriedCorn = 1209, kRawTurkey = 1214;
-
-    void refill(PicturePan* machine, int equipment, int food) {
-        const VariantList& foods = machine->getMeatData();
-        for (size_t i = 0; i < foods.size(); ++i) {
-            if (foods[i].asMap().at("Materialstatus").asInt() != 2) continue;
-            machine->touchMaterial(static_cast<int>(i));
-            machine->removeMaterial(static_cast<int>(i));
-            break;
-        }
-        for (;;) {
-            const size_t before = machine->getMeatData().size();
-            m_level->MachineAddMaterial(equipment, food);
-            if (machine->getMeatData().size() == before) break;
-        }
-    }
-
-    BenchFolder m_folder{"thanks-frame-bench"};
-    ThanksScene* m_level = nullptr;
 };
+using BusyThanks = BusyLevel<ThanksFill>;
 
 // Ten seconds of frames of the busy Thanksgiving level; the counters show every machine still busy.
 void BM_ThanksgivingFrameAtItsBusiest(benchmark::State& state) {
@@ -1480,22 +930,11 @@ void BM_ThanksgivingFrameAtItsBusiest(benchmark::State& state) {
         state.SkipWithError("the Thanksgiving level was not built");
         return;
     }
-    int frames = 0;
-    for (auto _ : state) {
-        world.frame();
-        if (++frames % 6 != 0) continue;
-        state.PauseTiming();
-        world.rearm();
-        state.ResumeTiming();
-    }
+    runBusyFrames(state, world);
     ThanksScene* level = world.level();
-    double waiting = 0;
-    for (const Customer* customer : ThanksMembers::customers(level)) waiting += customer->isWaiting();
-    state.counters["customers_waiting"] = waiting;
-    state.counters["piles"] = static_cast<double>(ThanksMembers::piles(level).size());
     state.counters["pan"] = static_cast<double>(ThanksMembers::pan(level)->getMeatData().size());
     state.counters["oven"] = static_cast<double>(ThanksMembers::oven(level)->getMeatData().size());
-    state.counters["playing"] = ThanksMembers::state(level) == kGameStatePlaying;
+    countSeats<ThanksMembers>(state, level);
 }
 BENCHMARK(BM_ThanksgivingFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
@@ -1603,63 +1042,28 @@ struct ChristmasMembers : ChristmasScene {
     }
 };
 
-class BusyChristmas {
-public:
-    BusyChristmas() {
-        GlobalData* store = startBenchWorld(m_folder.path());
-        DataManager* data = DataManager::shareDataManager();
-        Director* director = Director::getInstance();
-        ownEverything(store, kChristmas, 2, 3);
-        if (!store->enterChristmasGame()) return;
-        data->readFromPsdFile(kChristmas);
-        Scene* scene = GameSceneManager::getSceneById(kSceneChristmas);
-        m_level = dynamic_cast<ChristmasScene*>(scene ? scene->getChildByName("rootlayer") : nullptr);
-        if (!m_level) return;
-        director->runWithScene(scene);
-        director->step(kFrame);
-        for (int i = 0; i < 600 && ChristmasMembers::state(m_level) != kGameStatePlaying; ++i) frame();
-        if (ChristmasMembers::state(m_level) != kGameStatePlaying || !ChristmasMembers::oven(m_level) ||
-            !ChristmasMembers::candy(m_level) || !ChristmasMembers::wine(m_level)) {
-            m_level = nullptr;
-            return;
-        }
-        seatAndPay<ChristmasMembers>(m_level, [this] { frame(); });
-        rearm();
-        TaskPool::getInstance()->drain();
-        for (int i = 0; i < 6; ++i) frame();
+struct ChristmasFill {
+    using Level = ChristmasScene;
+    using Members = ChristmasMembers;
+    static constexpr const char* kFolder = "christmas-frame-bench";
+    static LevelOpening opening() {
+        return eventOpening(kChristmas, &GlobalData::enterChristmasGame, kSceneChristmas);
     }
-    ~BusyChristmas() { endBenchWorld(); }
-    BusyChristmas(const BusyChristmas&) = delete;
-    BusyChristmas& operator=(const BusyChristmas&) = delete;
+    static bool ready(ChristmasScene* level) {
+        return ChristmasMembers::oven(level) && ChristmasMembers::candy(level) &&
+               ChristmasMembers::wine(level);
+    }
 
-    bool built() const { return m_level != nullptr; }
-    ChristmasScene* level() const { return m_level; }
-
-    void frame() { Director::getInstance()->step(kFrame); }
+    // Nothing but what the rearm puts in.
+    static void fill(ChristmasScene*, const std::function<void()>&) {}
 
     // What finished since is started again: a burnt roast taken out of the oven and its slots filled, a
     // candy taken when the tray is full so that another is made, and a full glass taken so that it pours
     // anew.
-    void rearm() {
-        ChmOven* oven = ChristmasMembers::oven(m_level);
-        const VariantList& roasts = oven->getMeatData();
-        for (size_t i = 0; i < roasts.size(); ++i) {
-            if (roasts[i].asMap().at("Materialstatus").asInt() != 2) continue;
-            oven->touchMaterial(static_cast<int>(i));
-            oven->removeMaterial(static_cast<int>(i));
-            break;
-        }
-        for (;;) {
-            const size_t before = oven->getMeatData().size();
-            m_level->MachineAddMaterial(ChmOven::kEquipment, kRoastingTurkey);
-            if (oven->getMeatData().size() == before) break;
-        }
-        ChmCandyMachine* candy = ChristmasMembers::candy(m_level);
-        if (candy->getMachineFreeindex() < 0) {
-            candy->touchMaterial(0);
-            candy->removeMaterial(0);
-        }
-        ChmRedWineMachine* wine = ChristmasMembers::wine(m_level);
+    static void rearm(ChristmasScene* level) {
+        refill(level, ChristmasMembers::oven(level), ChmOven::kEquipment, kRoastingTurkey);
+        takeOneWhenNoneFree(ChristmasMembers::candy(level));
+        ChmRedWineMachine* wine = ChristmasMembers::wine(level);
         const auto& cups = *wine->getOperateAnivec();
         for (size_t cup = 0; cup < cups.size(); ++cup) {
             if (cups[cup]->getTag() != kFullGlass) continue;
@@ -1669,12 +1073,9 @@ public:
         }
     }
 
-private:
     static constexpr int kRoastingTurkey = 1293, kFullGlass = 1286;
-
-    BenchFolder m_folder{"christmas-frame-bench"};
-    ChristmasScene* m_level = nullptr;
 };
+using BusyChristmas = BusyLevel<ChristmasFill>;
 
 // Ten seconds of frames of the busy Christmas level; the counters show every machine still busy.
 void BM_ChristmasFrameAtItsBusiest(benchmark::State& state) {
@@ -1683,26 +1084,15 @@ void BM_ChristmasFrameAtItsBusiest(benchmark::State& state) {
         state.SkipWithError("the Christmas level was not built");
         return;
     }
-    int frames = 0;
-    for (auto _ : state) {
-        world.frame();
-        if (++frames % 6 != 0) continue;
-        state.PauseTiming();
-        world.rearm();
-        state.ResumeTiming();
-    }
+    runBusyFrames(state, world);
     ChristmasScene* level = world.level();
-    double waiting = 0;
-    for (const Customer* customer : ChristmasMembers::customers(level)) waiting += customer->isWaiting();
     double pouring = 0;
     for (const SkeletonAnimation* cup : *ChristmasMembers::wine(level)->getOperateAnivec())
         pouring += cup->getTag() != 1286;
-    state.counters["customers_waiting"] = waiting;
-    state.counters["piles"] = static_cast<double>(ChristmasMembers::piles(level).size());
     state.counters["oven"] = static_cast<double>(ChristmasMembers::oven(level)->getMeatData().size());
     state.counters["cups_pouring"] = pouring;
     state.counters["candy_free_slot"] = ChristmasMembers::candy(level)->getMachineFreeindex();
-    state.counters["playing"] = ChristmasMembers::state(level) == kGameStatePlaying;
+    countSeats<ChristmasMembers>(state, level);
 }
 BENCHMARK(BM_ChristmasFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
