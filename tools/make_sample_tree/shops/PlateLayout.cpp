@@ -8,31 +8,60 @@ namespace {
 
 const double kHeight = 160.0;
 
+double column(const PlateRow& row, int n) {
+    return row.column * (n - 1) + row.column / 2;
+}
+
+// Each plate's hit panel is as wide as its column but for a margin.
+std::vector<LayoutNode> hitPanels(const PlateRow& row) {
+    const double width = row.column - 10;
+    return slots(row.plates, [&](int n) {
+        return panel(slotName("Collision_Panel%d", n), width, kHeight - 10).at(column(row, n) - width / 2, 5);
+    });
+}
+
 }  // namespace
 
 Layout plateLayout(const PlateRow& row) {
     Layout layout;
     layout.key = row.key;
-    // Each plate's picture, anchor and hit panel are as wide as its column but for a margin.
+    // Each plate's picture is as wide as its column but for a margin; the anchor stands at its middle.
     const double width = row.column - 10;
-    auto column = [&row](int n) { return row.column * (n - 1) + row.column / 2; };
     std::vector<LayoutNode> nodes;
     for (LayoutNode& plate : slots(row.plates, [&](int n) {
-             LayoutNode anchor = node(slotName("FoodNode%d", n));
-             if (row.plateImage.empty()) return anchor.at(column(n), 30);
+             LayoutNode anchor = node(slotName(row.anchorName, n));
+             if (row.plateImage.empty()) return anchor.at(column(row, n), 30);
              return image(slotName("Plate_Image%d", n), row.plateImage)
-                 .at(column(n), 30)
+                 .at(column(row, n), 30)
                  .child(anchor.at(width / 2, 14));
          }))
         nodes.push_back(plate);
     for (LayoutNode& lock : slots(row.plates, [&](int n) {
-             return image(slotName(row.lockName, n), row.lockImage).at(column(n), 30);
+             return image(slotName(row.lockName, n), row.lockImage).at(column(row, n), 30);
          }))
         nodes.push_back(lock);
-    for (LayoutNode& hit : slots(row.plates, [&](int n) {
-             return panel(slotName("Collision_Panel%d", n), width, kHeight - 10).at(column(n) - width / 2, 5);
+    for (LayoutNode& hit : hitPanels(row)) nodes.push_back(hit);
+    layout.root = node(row.rootName).size(row.column * row.plates, kHeight).children(nodes);
+    return layout;
+}
+
+Layout plateLayoutSideBySide(const PlateRow& row) {
+    Layout layout;
+    layout.key = row.key;
+    std::vector<LayoutNode> nodes;
+    for (LayoutNode& plate : slots(row.plates, [&](int n) {
+             return image(slotName("PlateImage%d", n), row.plateImage).at(column(row, n), 30);
          }))
-        nodes.push_back(hit);
+        nodes.push_back(plate);
+    for (LayoutNode& anchor :
+         slots(row.plates, [&](int n) { return node(slotName(row.anchorName, n)).at(column(row, n), 30); }))
+        nodes.push_back(anchor);
+    if (!row.lockImage.empty())
+        for (LayoutNode& lock : slots(row.plates, [&](int n) {
+                 return image(slotName(row.lockName, n), row.lockImage).at(column(row, n), 30);
+             }))
+            nodes.push_back(lock);
+    for (LayoutNode& hit : hitPanels(row)) nodes.push_back(hit);
     layout.root = node(row.rootName).size(row.column * row.plates, kHeight).children(nodes);
     return layout;
 }

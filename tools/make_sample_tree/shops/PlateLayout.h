@@ -10,7 +10,8 @@ namespace sample_tree {
 class Shop;
 
 // The layout of a row of assembly plates: per plate a lock picture (lockName, "Lock_Image%d"), a food anchor
-// "FoodNode%d" and a hit panel "Collision_Panel%d"; with a plate picture, "Plate_Image%d" carries the anchor.
+// (anchorName, "FoodNode%d") and a hit panel "Collision_Panel%d"; with a plate picture, "Plate_Image%d"
+// carries the anchor.
 struct PlateRow {
     std::string key;
     std::string rootName;
@@ -19,8 +20,12 @@ struct PlateRow {
     std::string lockImage;
     double column = 110.0;  // the width each plate takes
     std::string lockName = "Lock_Image%d";
+    std::string anchorName = "FoodNode%d";
 };
 Layout plateLayout(const PlateRow& row);
+// The same row with each plate's parts side by side at the plate's place rather than nested: all the plate
+// pictures "PlateImage%d", then the anchors, the locks (none when lockImage is empty) and the hit panels.
+Layout plateLayoutSideBySide(const PlateRow& row);
 
 // The plates' machine row: "num" is the open plates of each owned level.
 void plateStation(Shop& shop, int id, const std::string& name, int text, const std::string& chinese,

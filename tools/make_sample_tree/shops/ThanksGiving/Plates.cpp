@@ -10,8 +10,6 @@ namespace sample_tree {
 namespace {
 
 const char* const kGameshop = "AllRes/Picture/Gameshop/13/";
-const double kColumn = 110.0;
-const double kHeight = 160.0;
 
 struct Dish {
     int id;
@@ -31,34 +29,14 @@ const Dish kDishes[] = {
     {4713, {kEmptyPlate, kRoastTurkey, 1212, 1211}},
 };
 
-double column(int n) {
-    return kColumn * (n - 1) + kColumn / 2;
-}
-
 }  // namespace
 
 // Four plates in a row, each with a plate picture the code hides, the dish's anchor and a hit panel; no
 // locks: only the plates the level opens take part.
 void describeThanksGivingPlates(Shop& shop) {
     plateStation(shop, kPlates, "Plates", shop.textBlock() + kMachineTexts, "盘子", {2, 3, 4});
-    const double width = kColumn - 10;
-    std::vector<LayoutNode> nodes;
-    for (LayoutNode& plate : slots(4, [](int n) {
-             return image(slotName("PlateImage%d", n), std::string(kGameshop) + "PlateBg.png")
-                 .at(column(n), 30);
-         }))
-        nodes.push_back(plate);
-    for (LayoutNode& anchor :
-         slots(4, [](int n) { return node(slotName("FoodNode%d", n)).at(column(n), 30); }))
-        nodes.push_back(anchor);
-    for (LayoutNode& hit : slots(4, [width](int n) {
-             return panel(slotName("Collision_Panel%d", n), width, kHeight - 10).at(column(n) - width / 2, 5);
-         }))
-        nodes.push_back(hit);
-    Layout layout;
-    layout.key = "Scene/ThanksGiving/ThsSlaver/ThsSlaver.csb";
-    layout.root = node("ThsSlaver").size(kColumn * 4, kHeight).children(nodes);
-    shop.layout(layout);
+    shop.layout(plateLayoutSideBySide({"Scene/ThanksGiving/ThsSlaver/ThsSlaver.csb", "ThsSlaver", 4,
+                                       std::string(kGameshop) + "PlateBg.png", ""}));
     shop.picture(std::string(kGameshop) + "PlateBg.png", 100, 40);
     shop.ingredient({kEmptyPlate,
                      "Plate",
