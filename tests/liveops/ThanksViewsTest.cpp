@@ -1,5 +1,6 @@
 // The Thanksgiving and corn screens of the map and of a paused event game: the two start prompts, the pack
 // offer and the two pause menus, opened by their layout paths as the map and the scenes open them.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -23,8 +24,10 @@
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/TextAtlas.h"
+#include "engine/ui/TextBMFont.h"
 #include "events/thanksgiving/ThanksActivityPrompt.h"
 #include "host/CallJavaHelper.h"
+#include "rapidjson/document.h"
 #include "state/GlobalData.h"
 #include "support/ViewLayouts.h"
 #include "ui/UiManager.h"
@@ -51,6 +54,7 @@ protected:
         CalendarTest::SetUp();
         testing_support::registerViewLayouts();
         writeAsset("voice/Tap_Button.ogg", "");
+        writeAsset("voice/Fry.ogg", "");
         newScene();
     }
     void newScene() {
@@ -68,6 +72,22 @@ protected:
             m_host->answer(CallJavaHelper::kGameUseClass, method, "(I)V");
         m_host->answer(CallJavaHelper::kPayManagerClass, "pay", "(I)V");
         m_host->answer(CallJavaHelper::kGameUseClass, "hasInterstitial", "()Z", HostValue(true));
+    }
+    // The advertisement calls the views make, recorded as answered.
+    void answerAdvertisements() {
+        for (const char* method : {"hideNative", "hideBanner"})
+            m_host->answer(CallJavaHelper::kGameUseClass, method, "()V");
+        m_host->answer(CallJavaHelper::kGameUseClass, "showBanner", "(I)V");
+        m_host->answer(CallJavaHelper::kGameUseClass, "hasBanner", "()Z", HostValue(true));
+    }
+    // Rows of these keys written onto their labels (a font-only row leaves a label's text as it is), so
+    // that a label shows which key it was given. Before start().
+    void writeTexts(const std::vector<std::string>& keys) {
+        editTable("Language", [&keys](rapidjson::Document& rows) {
+            for (auto& row : rows.GetArray())
+                if (std::find(keys.begin(), keys.end(), row["name"].GetString()) != keys.end())
+                    row["Type"].SetString("describe");
+        });
     }
     void online(bool connected) {
         m_host->answer(CallJavaHelper::kGameUseClass, "isNetworkAvalible", "()Z", HostValue(connected));
@@ -115,6 +135,14 @@ protected:
     void touchSlider(Slider* bar, float share) {
         const Size& size = bar->getContentSize();
         tap(bar->convertToWorldSpace(Vec2(size.width * share, size.height * 0.5f)));
+    }
+    // The volume of the last tap sound played.
+    static float lastTapVolume() {
+        float volume = -1.0f;
+        for (const AudioEngine::Call& call : AudioEngine::calls())
+            if (call.operation == "play" && call.file.find("voice/Tap_Button") != std::string::npos)
+                volume = call.volume;
+        return volume;
     }
     static int taps() {
         int count = 0;
@@ -207,6 +235,39 @@ TEST_F(ThanksPromptsTest, EachPromptShowsItsCountAndStartsOneGameWhileOneIsLeft)
                       c.native ? kLoadingSceneChangeWithAd : kLoadingSceneChange);
         }
     }
+}
+
+TEST_F(ThanksPromptsTest, EachPromptHidesTheAdvertisementsAndShowsItsOwnTexts) {
+    writeTexts({"text850", "text836", "text851", "text837"});
+    start();
+    answerAdvertisements();
+    setTries(1);
+    setCoupons(1);
+    struct Prompt {
+        const char* path;
+        const char* title;
+        const char* describe;
+    };
+    const Prompt prompts[] = {{"ThanksGiving/ThanksGamePrompt.csb", "text850", "text836"},
+                              {"ThanksGiving/ThanksCornPrompt.csb", "text851", "text837"}};
+    for (const Prompt& p : prompts) {
+        SCOPED_TRACE(p.path);
+        UiManager::clearUI();
+        m_host->clearCalls();
+        Node* root = UiManager::ShowUI(p.path, {}, CloseType::Code);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(m_host->countOf("hideNative"), 1u);
+        EXPECT_EQ(m_host->countOf("hideBanner"), 1u);
+        for (const auto& [name, key] :
+             {std::pair{"Title_Label", p.title}, std::pair{"Describe_Label", p.describe}}) {
+            SCOPED_TRACE(name);
+            ASSERT_FALSE(UiManager::getStrByKey(key).empty());
+            EXPECT_EQ(find<TextBMFont>(name, root)->getString(), UiManager::getStrByKey(key));
+        }
+        stepSeconds(0.5f);
+        EXPECT_EQ(m_host->countOf("showBanner"), 0u) << "the prompt leaves the banner hidden";
+    }
+    UiManager::clearUI();
 }
 
 TEST_F(ThanksPromptsTest, CloseBackAndTheBackKeyCloseThePromptWithItsOneClosePost) {
@@ -457,15 +518,21 @@ TEST_F(EventPauseViewTest, TheSoundRowsSetTheStoredSound) {
         tapWidget("Effect_Button");  // at once, before the entrance is over
         EXPECT_TRUE(settings->getBoolForKey("EffectOn", false));
         EXPECT_EQ(settings->getIntegerForKey("EffectValue", 0), 100) << "not the 60 it had";
+        EXPECT_FLOAT_EQ(lastTapVolume(), 1.0f) << "the tap sounds at the volume just set";
         tapWidget("Effect_Button");
         EXPECT_FALSE(settings->getBoolForKey("EffectOn", true));
         EXPECT_EQ(slider->getPercent(), 0);
-        for (const int percent : {35, 0}) {
+        EXPECT_FLOAT_EQ(lastTapVolume(), 0.0f);
+        const int effect = AudioManager::shareManager()->PlayVoiceEffect("voice/Fry", true);
+        ASSERT_NE(effect, -1);
+        for (const auto& [percent, volume] : {std::pair{35, 0.35f}, std::pair{0, 0.0f}}) {
             touchSlider(slider, static_cast<float>(percent) / 100.0f);
             EXPECT_EQ(slider->getPercent(), percent);
             EXPECT_EQ(settings->getBoolForKey("EffectOn", false), percent > 0);
             EXPECT_EQ(settings->getIntegerForKey("EffectValue", -1), percent);
+            EXPECT_NEAR(AudioEngine::getVolume(effect), volume, 1e-6f) << "the effects play at it";
         }
+        AudioManager::shareManager()->stopAllAudio();
         UiManager::clearUI();
     }
 }
@@ -489,6 +556,38 @@ TEST_F(EventPauseViewTest, ResumeAnswersOnlyAfterTheEntranceAndClosesOnce) {
         EXPECT_EQ(std::vector<std::string>(events().begin() + static_cast<long>(before), events().end()),
                   (std::vector<std::string>{"Event_ResumeGame", "Event_UICloseShowAd"}));
         EXPECT_EQ(UiManager::getUiCount(), 0);
+    }
+}
+
+TEST_F(EventPauseViewTest, TheMenusAskThePauseAdvertAtShowAndBringTheBannerBackAtClose) {
+    writeTexts({"text185"});
+    start();
+    answerReports();
+    answerAdvertisements();
+    UserDefault* settings = UserDefault::getInstance();
+    for (const Menu& menu : kMenus) {
+        SCOPED_TRACE(menu.path);
+        newScene();
+        UiManager::clearUI();
+        m_host->clearCalls();
+        Node* root = open(menu);
+        ASSERT_NE(root, nullptr);
+        ASSERT_FALSE(UiManager::getStrByKey("text185").empty());
+        EXPECT_EQ(find<TextBMFont>("Title_FontLabel", root)->getString(), UiManager::getStrByKey("text185"));
+        EXPECT_EQ(m_host->countOf("hideNative"), 1u);
+        stepSeconds(1.1f);
+        EXPECT_EQ(hostInts("showInterstitial"), (std::vector<int>{8})) << "once the menu has opened";
+        settings->setIntegerForKey("MusicValue", 37);
+        EXPECT_EQ(settingsOnDisk().find("\"MusicValue\":37"), std::string::npos);
+        m_host->clearCalls();
+        tapWidget("Resume_Button");
+        stepSeconds(0.5f);
+        ASSERT_EQ(UiManager::getUiCount(), 0);
+        EXPECT_EQ(m_host->countOf("hideNative"), 1u);
+        EXPECT_EQ(hostInts("showBanner"), (std::vector<int>{1}));
+        EXPECT_NE(settingsOnDisk().find("\"MusicValue\":37"), std::string::npos) << "flushed at the close";
+        settings->setIntegerForKey("MusicValue", 100);
+        settings->flush();
     }
 }
 
