@@ -2,6 +2,7 @@
 
 #include <rapidjson/document.h>
 
+#include <algorithm>
 #include <random>
 
 #include "app/AppDelegate.h"
@@ -89,6 +90,14 @@ void CalendarTest::setGroup(const std::string& group, const std::string& rowsJso
 void CalendarTest::editTable(const std::string& table,
                              const std::function<void(rapidjson::Document&)>& edit) {
     testing_support::GameTables::edit(assets().path(), table, edit);
+}
+
+void CalendarTest::writeTexts(const std::vector<std::string>& keys) {
+    editTable("Language", [&keys](rapidjson::Document& rows) {
+        for (auto& row : rows.GetArray())
+            if (std::find(keys.begin(), keys.end(), row["name"].GetString()) != keys.end())
+                row["Type"].SetString("describe");
+    });
 }
 
 void CalendarTest::setChapterCount(int shopid, int count) {

@@ -61,6 +61,9 @@ protected:
     // ---- tables, before start() ----
     void setGroup(const std::string& group, const std::string& rowsJson);
     void editTable(const std::string& table, const std::function<void(rapidjson::Document&)>& edit);
+    // The language rows of these keys made to write their text onto a label (the sample's font-only rows
+    // leave a label's text as it is), so that a label shows which key it was given.
+    void writeTexts(const std::vector<std::string>& keys);
     // The level table's chapters of a restaurant replaced by count chapters with ids 1 to count (0: none).
     void setChapterCount(int shopid, int count);
 

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "CalendarTest.h"
+#include "app/AppDelegate.h"
+#include "app/AudioManager.h"
 #include "app/LoadingScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/events/EventDispatcher.h"
@@ -29,6 +31,7 @@
 #include "support/ViewLayouts.h"
 #include "ui/NumberCount.h"
 #include "ui/UiManager.h"
+#include "ui/ViewRegistry.h"
 
 namespace liveops_test {
 namespace {
@@ -55,6 +58,7 @@ protected:
         writeAsset("bomb_02.plist.json", R"({"duration": 0.5})");
         writeAsset("voice/Tap_Button.ogg", "");
         setChapterCount(13, 5);
+        if (!writtenTexts().empty()) writeTexts(writtenTexts());
         start();
         newScene();
     }
@@ -66,6 +70,23 @@ protected:
         scene->addChild(rootLayer);
         Director::getInstance()->replaceScene(scene);
         step();
+    }
+    void TearDown() override {
+        AppDelegate::composeGame();  // the game's own sound player again
+        CalendarTest::TearDown();
+    }
+    // Language rows a suite has write their texts onto the labels.
+    virtual std::vector<std::string> writtenTexts() const { return {}; }
+    // The first argument of each answered call to that host method.
+    std::vector<int> hostInts(const char* method) const {
+        std::vector<int> values;
+        for (const auto& call : m_host->callsTo(method))
+            values.push_back(call.args.empty() ? -1 : call.args[0].i);
+        return values;
+    }
+    void fullVideoReady() {
+        answer("hasFullVideo", "()Z", true);
+        m_host->answer(CallJavaHelper::kGameUseClass, "showFullVideo", "(I)V");
     }
     void answer(const char* method, const char* signature, bool value) {
         m_host->answer(CallJavaHelper::kGameUseClass, method, signature, HostValue(value));
@@ -251,6 +272,9 @@ TEST_F(ThanksSettlementViewTest, EarnedStarsFlyInAfterTheRollsAndTheLastJitterBr
         std::vector<std::pair<std::string, float>> moments;
     };
     const StarCase cases[] = {
+        {1,
+         "AllRes/Picture/Common/S45.png",
+         {{"star 1 shown", 2.3f}, {"star 1 landed", 2.8f}, {"Home_Button", 3.1f}, {"touchable", 3.7f}}},
         {2,
          "AllRes/Picture/Common/S43.png",
          {{"star 1 shown", 2.3f},
@@ -331,6 +355,39 @@ TEST_F(ThanksSettlementViewTest, EachNumberRollsInAboutASecondAndAZeroShowsAtOnc
     // 30 takes a second: it reaches 15 about half a second in.
     const std::vector<int>& tips = seen.at("PrizeNum_Label2");
     EXPECT_NEAR(std::find(tips.begin(), tips.end(), 15) - tips.begin(), 36 + 30, 3);
+}
+
+// A loss asks for the loss video; a win asks for the win video, which the host shows every second win.
+TEST_F(ThanksSettlementViewTest, ALossAndEverySecondWinShowTheFullScreenVideoOnceTheScreenHasOpened) {
+    fullVideoReady();
+    struct ShowCase {
+        int stars;
+        std::vector<int> shown;  // showFullVideo's placements so far
+    };
+    const ShowCase cases[] = {{0, {1}}, {1, {1}}, {2, {1, 0}}};
+    for (const ShowCase& c : cases) {
+        SCOPED_TRACE(c.stars);
+        newScene();
+        ASSERT_NE(open(values(c.stars)), nullptr);
+        ASSERT_TRUE(untilRevealBegins());
+        EXPECT_EQ(hostInts("showFullVideo"), c.shown);
+    }
+}
+
+class ThanksSettlementTextsTest : public ThanksSettlementViewTest {
+protected:
+    std::vector<std::string> writtenTexts() const override { return {"text7", "text6", "text10", "text857"}; }
+};
+
+TEST_F(ThanksSettlementTextsTest, EachNumberLineShowsItsOwnText) {
+    ASSERT_NE(open(values(1)), nullptr);
+    const char* const texts[] = {"text7", "text6", "text10", "text857"};
+    for (int i = 1; i <= 4; ++i) {
+        SCOPED_TRACE(texts[i - 1]);
+        ASSERT_FALSE(UiManager::getStrByKey(texts[i - 1]).empty());
+        EXPECT_EQ(widget<TextBMFont>("Prize_Label" + std::to_string(i))->getString(),
+                  UiManager::getStrByKey(texts[i - 1]));
+    }
 }
 
 TEST_F(ThanksSettlementViewTest,
@@ -561,6 +618,18 @@ protected:
     CornSettlementView* view() const {
         return m_root ? m_root->getChildByName<CornSettlementView*>(BaseView::kViewName) : nullptr;
     }
+    // From now on each sound played notes whether the loading scene had been asked for.
+    static void watchLoading() {
+        loadingAtSounds().clear();
+        ViewRegistry::setSoundPlayer([](const std::string& name) {
+            loadingAtSounds().push_back(Director::getInstance()->hasPendingScene());
+            AudioManager::shareManager()->PlayVoiceEffect(name, false);
+        });
+    }
+    static std::vector<bool>& loadingAtSounds() {
+        static std::vector<bool> pending;
+        return pending;
+    }
     bool untilRevealBegins() {
         return EventSettlementTest::untilRevealBegins(2u, [this] { return view()->getCounters().size(); });
     }
@@ -644,8 +713,13 @@ TEST_F(CornSettlementViewTest, EachButtonLeavesOnceAndWithoutTriesOrCouponsOnlyH
             EXPECT_FALSE(UiManager::EscCloseUI());  // not a view the back key closes
             EXPECT_EQ(UiManager::getUiCount(), 1);
             AudioEngine::clearCalls();
+            watchLoading();
             tapWidget(c.button);
             tapWidget(c.button);
+            // Home sounds its tap before it leaves, the other two once the loading has been started.
+            EXPECT_EQ(loadingAtSounds(), !c.leaves       ? std::vector<bool>{}
+                                         : c.way == Home ? std::vector<bool>{false}
+                                                         : std::vector<bool>{true});
             EXPECT_EQ(activity().at("ThanksGameLimitCount").asInt(),
                       c.way == Thanks && c.leaves ? c.tries - 1 : c.tries);
             EXPECT_EQ(player().at("CornCouponcount").asInt(),
@@ -662,6 +736,34 @@ TEST_F(CornSettlementViewTest, EachButtonLeavesOnceAndWithoutTriesOrCouponsOnlyH
             EXPECT_EQ(runningLoading()->getLoadingType(),
                       native ? kLoadingSceneChangeWithAd : kLoadingSceneChange);
         }
+    }
+}
+
+// The win video hook: the host shows the full-screen video every second win.
+TEST_F(CornSettlementViewTest, EverySecondScreenShowsTheWinVideoOnceItHasOpened) {
+    fullVideoReady();
+    for (const auto& shown : {std::vector<int>{}, std::vector<int>{0}}) {
+        SCOPED_TRACE(shown.size());
+        newScene();
+        ASSERT_NE(open(1, 1), nullptr);
+        ASSERT_TRUE(untilRevealBegins());
+        EXPECT_EQ(hostInts("showFullVideo"), shown);
+    }
+}
+
+class CornSettlementTextsTest : public CornSettlementViewTest {
+protected:
+    std::vector<std::string> writtenTexts() const override { return {"text854", "text855", "text856"}; }
+};
+
+TEST_F(CornSettlementTextsTest, TheTitleAndEachLineShowTheirOwnText) {
+    ASSERT_NE(open(1, 1), nullptr);
+    for (const auto& [label, key] :
+         {std::pair{"Title_Label", "text854"}, std::pair{"Prize_Label1", "text855"},
+          std::pair{"Prize_Label2", "text856"}}) {
+        SCOPED_TRACE(key);
+        ASSERT_FALSE(UiManager::getStrByKey(key).empty());
+        EXPECT_EQ(widget<TextBMFont>(label)->getString(), UiManager::getStrByKey(key));
     }
 }
 

@@ -1,6 +1,5 @@
 // The Thanksgiving and corn screens of the map and of a paused event game: the two start prompts, the pack
 // offer and the two pause menus, opened by their layout paths as the map and the scenes open them.
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -27,7 +26,6 @@
 #include "engine/ui/TextBMFont.h"
 #include "events/thanksgiving/ThanksActivityPrompt.h"
 #include "host/CallJavaHelper.h"
-#include "rapidjson/document.h"
 #include "state/GlobalData.h"
 #include "support/ViewLayouts.h"
 #include "ui/UiManager.h"
@@ -79,15 +77,6 @@ protected:
             m_host->answer(CallJavaHelper::kGameUseClass, method, "()V");
         m_host->answer(CallJavaHelper::kGameUseClass, "showBanner", "(I)V");
         m_host->answer(CallJavaHelper::kGameUseClass, "hasBanner", "()Z", HostValue(true));
-    }
-    // Rows of these keys written onto their labels (a font-only row leaves a label's text as it is), so
-    // that a label shows which key it was given. Before start().
-    void writeTexts(const std::vector<std::string>& keys) {
-        editTable("Language", [&keys](rapidjson::Document& rows) {
-            for (auto& row : rows.GetArray())
-                if (std::find(keys.begin(), keys.end(), row["name"].GetString()) != keys.end())
-                    row["Type"].SetString("describe");
-        });
     }
     void online(bool connected) {
         m_host->answer(CallJavaHelper::kGameUseClass, "isNetworkAvalible", "()Z", HostValue(connected));
