@@ -12,6 +12,16 @@
 #include "level/GameState.h"
 #include "level/LevelEntry.h"
 
+// What every bench reads of a level: its state, its customers and its coin piles.
+template <class Scene>
+struct LevelMembersOf : Scene {
+    static int state(Scene* level) { return level->*(&LevelMembersOf::m_ngamestate); }
+    static std::vector<Customer*>& customers(Scene* level) { return level->*(&LevelMembersOf::m_vcustomer); }
+    static std::vector<engine::VariantMap>& piles(Scene* level) {
+        return level->*(&LevelMembersOf::m_vmoneydata);
+    }
+};
+
 // How a busy level is reached: a restaurant's chapter picked on the map, or an event entered from it.
 struct LevelOpening {
     int shop;
@@ -152,9 +162,14 @@ private:
 };
 
 // Frames of a busy level under the timing; every sixth (a tenth of a second, the machines' tick) is followed,
-// outside the timing, by look and the rearm.
+// outside the timing, by look and the rearm. A world that was not built skips the bench with unbuilt as
+// its error: false.
 template <class World, class Look>
-void runBusyFrames(benchmark::State& state, World& world, Look look) {
+bool runBusyFrames(benchmark::State& state, World& world, const char* unbuilt, Look look) {
+    if (!world.built()) {
+        state.SkipWithError(unbuilt);
+        return false;
+    }
     int frames = 0;
     for (auto _ : state) {
         world.frame();
@@ -164,11 +179,12 @@ void runBusyFrames(benchmark::State& state, World& world, Look look) {
         world.rearm();
         state.ResumeTiming();
     }
+    return true;
 }
 
 template <class World>
-void runBusyFrames(benchmark::State& state, World& world) {
-    runBusyFrames(state, world, [] {});
+bool runBusyFrames(benchmark::State& state, World& world, const char* unbuilt) {
+    return runBusyFrames(state, world, unbuilt, [] {});
 }
 
 // The counters every busy level shows: its customers waiting, its coin piles and whether it still plays.

@@ -99,14 +99,7 @@ constexpr int kShop = 1;
 constexpr int kChapter = 2;
 
 // The members a busy frame is set up through.
-struct LevelMembers : HamburgerScene {
-    static int state(HamburgerScene* level) { return level->*(&LevelMembers::m_ngamestate); }
-    static std::vector<Customer*>& customers(HamburgerScene* level) {
-        return level->*(&LevelMembers::m_vcustomer);
-    }
-    static std::vector<VariantMap>& piles(HamburgerScene* level) {
-        return level->*(&LevelMembers::m_vmoneydata);
-    }
+struct LevelMembers : LevelMembersOf<HamburgerScene> {
     static FryingPan* pan(HamburgerScene* level) { return level->*(&LevelMembers::m_pfryingpan); }
     static KeepHot* tray(HamburgerScene* level) { return level->*(&LevelMembers::m_pkeephot); }
     static Slaver* plates(HamburgerScene* level) { return level->*(&LevelMembers::m_pslaver); }
@@ -206,11 +199,7 @@ void countBusy(benchmark::State& state, const BusyLevels& world) {
 // Ten seconds of frames of one busy level; the counters (per level) show every station still busy.
 void BM_LevelFrameAtItsBusiest(benchmark::State& state) {
     BusyLevels world(1);
-    if (!world.built()) {
-        state.SkipWithError("the level was not built");
-        return;
-    }
-    runBusyFrames(state, world);
+    if (!runBusyFrames(state, world, "the level was not built")) return;
     countBusy(state, world);
 }
 BENCHMARK(BM_LevelFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
@@ -266,14 +255,7 @@ BENCHMARK(BM_LevelFrameGrowth)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Apply(pairedRuns
 constexpr int kSeafood = 5;
 constexpr int kSeafoodChapter = 3;
 
-struct SeafoodMembers : SeaFoodScene {
-    static int state(SeaFoodScene* level) { return level->*(&SeafoodMembers::m_ngamestate); }
-    static std::vector<Customer*>& customers(SeaFoodScene* level) {
-        return level->*(&SeafoodMembers::m_vcustomer);
-    }
-    static std::vector<VariantMap>& piles(SeaFoodScene* level) {
-        return level->*(&SeafoodMembers::m_vmoneydata);
-    }
+struct SeafoodMembers : LevelMembersOf<SeaFoodScene> {
     static Juicer* juicer(SeaFoodScene* level) { return level->*(&SeafoodMembers::m_pjuicer); }
     static CakesMachine* maker(SeaFoodScene* level) { return level->*(&SeafoodMembers::m_pcakesmachine); }
     static CrabFryingPan* pots(SeaFoodScene* level) { return level->*(&SeafoodMembers::m_pcrabfryingpan); }
@@ -331,11 +313,7 @@ using BusySeafood = BusyLevel<SeafoodFill>;
 // Ten seconds of frames of the busy seafood level; the counters show every machine still busy.
 void BM_SeafoodFrameAtItsBusiest(benchmark::State& state) {
     BusySeafood world;
-    if (!world.built()) {
-        state.SkipWithError("the seafood level was not built");
-        return;
-    }
-    runBusyFrames(state, world);
+    if (!runBusyFrames(state, world, "the seafood level was not built")) return;
     SeaFoodScene* level = world.level();
     double cups = 0, puddings = 0, plates = 0;
     for (const Variant& cup : SeafoodMembers::juicer(level)->getSlotData())
@@ -363,12 +341,7 @@ BENCHMARK(BM_SeafoodFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iteration
 constexpr int kPasta = 6;
 constexpr int kPastaChapter = 3;
 
-struct PastaMembers : PastaScene {
-    static int state(PastaScene* level) { return level->*(&PastaMembers::m_ngamestate); }
-    static std::vector<Customer*>& customers(PastaScene* level) {
-        return level->*(&PastaMembers::m_vcustomer);
-    }
-    static std::vector<VariantMap>& piles(PastaScene* level) { return level->*(&PastaMembers::m_vmoneydata); }
+struct PastaMembers : LevelMembersOf<PastaScene> {
     static PaSodaMachine* soda(PastaScene* level) { return level->*(&PastaMembers::m_psodamachine); }
     static PaCakeMachine* maker(PastaScene* level) { return level->*(&PastaMembers::m_pcakemachine); }
     static PaFryingPan* pots(PastaScene* level) { return level->*(&PastaMembers::m_pfryingpan); }
@@ -418,11 +391,7 @@ using BusyPasta = BusyLevel<PastaFill>;
 // Ten seconds of frames of the busy pasta level; the counters show every machine still busy.
 void BM_PastaFrameAtItsBusiest(benchmark::State& state) {
     BusyPasta world;
-    if (!world.built()) {
-        state.SkipWithError("the pasta level was not built");
-        return;
-    }
-    runBusyFrames(state, world);
+    if (!runBusyFrames(state, world, "the pasta level was not built")) return;
     PastaScene* level = world.level();
     double sodas = 0, cakes = 0, plates = 0, tray = 0;
     for (const Variant& slot : PastaMembers::soda(level)->getSlotData())
@@ -448,10 +417,7 @@ BENCHMARK(BM_PastaFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(
 constexpr int kBar = 7;
 constexpr int kBarChapter = 3;
 
-struct BarMembers : BarScene {
-    static int state(BarScene* level) { return level->*(&BarMembers::m_ngamestate); }
-    static std::vector<Customer*>& customers(BarScene* level) { return level->*(&BarMembers::m_vcustomer); }
-    static std::vector<VariantMap>& piles(BarScene* level) { return level->*(&BarMembers::m_vmoneydata); }
+struct BarMembers : LevelMembersOf<BarScene> {
     static BarBeerMachine* taps(BarScene* level) { return level->*(&BarMembers::m_pbeermachine); }
     static BarIceMachine* ice(BarScene* level) { return level->*(&BarMembers::m_picemachine); }
     static BarSlaver* plate(BarScene* level) { return level->*(&BarMembers::m_pslaver); }
@@ -500,12 +466,8 @@ using BusyBar = BusyLevel<BarFill>;
 // Ten seconds of frames of the busy bar; the counters show every machine still busy.
 void BM_BarFrameAtItsBusiest(benchmark::State& state) {
     BusyBar world;
-    if (!world.built()) {
-        state.SkipWithError("the bar level was not built");
-        return;
-    }
     double shaking = 0, filling = 0, icing = 0, looked = 0;
-    runBusyFrames(state, world, [&] {
+    const bool ran = runBusyFrames(state, world, "the bar level was not built", [&] {
         BarScene* level = world.level();
         for (const Variant& cup : BarMembers::mixer(level)->getCupData())
             shaking += cup.asMap().at("status").asInt() == 1;
@@ -514,6 +476,7 @@ void BM_BarFrameAtItsBusiest(benchmark::State& state) {
         icing += BarMembers::ice(level)->isProducing();
         ++looked;
     });
+    if (!ran) return;
     BarScene* level = world.level();
     // On average over the looks, before each rearm.
     state.counters["cups_shaking"] = looked ? shaking / looked : 0;
@@ -530,10 +493,7 @@ BENCHMARK(BM_BarFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(59
 constexpr int kCake = 8;
 constexpr int kCakeChapter = 3;
 
-struct CakeMembers : CakeScene {
-    static int state(CakeScene* level) { return level->*(&CakeMembers::m_ngamestate); }
-    static std::vector<Customer*>& customers(CakeScene* level) { return level->*(&CakeMembers::m_vcustomer); }
-    static std::vector<VariantMap>& piles(CakeScene* level) { return level->*(&CakeMembers::m_vmoneydata); }
+struct CakeMembers : LevelMembersOf<CakeScene> {
     static CakeFryPot* fryer(CakeScene* level) { return level->*(&CakeMembers::m_pfrypot); }
     static CakeOven* oven(CakeScene* level) { return level->*(&CakeMembers::m_poven); }
     static CakeTeaTable* tea(CakeScene* level) { return level->*(&CakeMembers::m_pteatable); }
@@ -567,11 +527,7 @@ using BusyCake = BusyLevel<CakeFill>;
 // Ten seconds of frames of the busy cake level; the counters show every machine still busy.
 void BM_CakeFrameAtItsBusiest(benchmark::State& state) {
     BusyCake world;
-    if (!world.built()) {
-        state.SkipWithError("the cake level was not built");
-        return;
-    }
-    runBusyFrames(state, world);
+    if (!runBusyFrames(state, world, "the cake level was not built")) return;
     CakeScene* level = world.level();
     state.counters["fryer"] = static_cast<double>(CakeMembers::fryer(level)->getMeatData().size());
     state.counters["oven"] = static_cast<double>(CakeMembers::oven(level)->getMeatData().size());
@@ -587,10 +543,7 @@ BENCHMARK(BM_CakeFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(5
 constexpr int kBarbecue = 11;
 constexpr int kBarbecueChapter = 3;
 
-struct BbcMembers : BbcScene {
-    static int state(BbcScene* level) { return level->*(&BbcMembers::m_ngamestate); }
-    static std::vector<Customer*>& customers(BbcScene* level) { return level->*(&BbcMembers::m_vcustomer); }
-    static std::vector<VariantMap>& piles(BbcScene* level) { return level->*(&BbcMembers::m_vmoneydata); }
+struct BbcMembers : LevelMembersOf<BbcScene> {
     static BbcFryingPan* grill(BbcScene* level) { return level->*(&BbcMembers::m_pfryingpan); }
     static BbcSkillet* skillet(BbcScene* level) { return level->*(&BbcMembers::m_pskillet); }
     static BbcKeepHot* tray(BbcScene* level) { return level->*(&BbcMembers::m_pkeephot); }
@@ -634,11 +587,7 @@ using BusyBarbecue = BusyLevel<BarbecueFill>;
 // Ten seconds of frames of the busy barbecue level; the counters show every machine still busy.
 void BM_BarbecueFrameAtItsBusiest(benchmark::State& state) {
     BusyBarbecue world;
-    if (!world.built()) {
-        state.SkipWithError("the barbecue level was not built");
-        return;
-    }
-    runBusyFrames(state, world);
+    if (!runBusyFrames(state, world, "the barbecue level was not built")) return;
     BbcScene* level = world.level();
     double pouring = 0, plates = 0, tray = 0;
     for (const auto* cup : *BbcMembers::wine(level)->getOperateAnivec()) pouring += cup->getTag() == 1241;
@@ -660,12 +609,7 @@ BENCHMARK(BM_BarbecueFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iteratio
 constexpr int kPizza = 9;
 constexpr int kPizzaChapter = 3;
 
-struct PizzaMembers : PizzaScene {
-    static int state(PizzaScene* level) { return level->*(&PizzaMembers::m_ngamestate); }
-    static std::vector<Customer*>& customers(PizzaScene* level) {
-        return level->*(&PizzaMembers::m_vcustomer);
-    }
-    static std::vector<VariantMap>& piles(PizzaScene* level) { return level->*(&PizzaMembers::m_vmoneydata); }
+struct PizzaMembers : LevelMembersOf<PizzaScene> {
     static PizzaOven* oven(PizzaScene* level) {
         return dynamic_cast<PizzaOven*>(level->*(&PizzaMembers::m_poven));
     }
@@ -703,11 +647,7 @@ using BusyPizza = BusyLevel<PizzaFill>;
 // Ten seconds of frames of the busy pizza level; the counters show every machine still busy.
 void BM_PizzaFrameAtItsBusiest(benchmark::State& state) {
     BusyPizza world;
-    if (!world.built()) {
-        state.SkipWithError("the pizza level was not built");
-        return;
-    }
-    runBusyFrames(state, world);
+    if (!runBusyFrames(state, world, "the pizza level was not built")) return;
     PizzaScene* level = world.level();
     double pouring = 0;
     for (const auto* cup : *PizzaMembers::cola(level)->getOperateAnivec()) pouring += cup->getTag() == 1190;
@@ -724,14 +664,7 @@ BENCHMARK(BM_PizzaFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(
 constexpr int kChinese = 10;
 constexpr int kChineseChapter = 3;
 
-struct ChineseMembers : ChineseFoodScene {
-    static int state(ChineseFoodScene* level) { return level->*(&ChineseMembers::m_ngamestate); }
-    static std::vector<Customer*>& customers(ChineseFoodScene* level) {
-        return level->*(&ChineseMembers::m_vcustomer);
-    }
-    static std::vector<VariantMap>& piles(ChineseFoodScene* level) {
-        return level->*(&ChineseMembers::m_vmoneydata);
-    }
+struct ChineseMembers : LevelMembersOf<ChineseFoodScene> {
     static ChFryingPan* wok(ChineseFoodScene* level) { return level->*(&ChineseMembers::m_pfryingpan); }
     static ChTeaTable* tea(ChineseFoodScene* level) { return level->*(&ChineseMembers::m_pteatable); }
     static ChMeatClipBuns* buns(ChineseFoodScene* level) {
@@ -782,11 +715,7 @@ using BusyChinese = BusyLevel<ChineseFill>;
 // Ten seconds of frames of the busy Chinese level; the counters show every machine still busy.
 void BM_ChineseFrameAtItsBusiest(benchmark::State& state) {
     BusyChinese world;
-    if (!world.built()) {
-        state.SkipWithError("the Chinese level was not built");
-        return;
-    }
-    runBusyFrames(state, world);
+    if (!runBusyFrames(state, world, "the Chinese level was not built")) return;
     ChineseFoodScene* level = world.level();
     double buns = 0;
     for (const Variant& slot : ChineseMembers::buns(level)->getSlotData())
@@ -805,12 +734,7 @@ BENCHMARK(BM_ChineseFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iteration
 constexpr int kIndia = 12;
 constexpr int kIndiaChapter = 3;
 
-struct IndiaMembers : IndiaScene {
-    static int state(IndiaScene* level) { return level->*(&IndiaMembers::m_ngamestate); }
-    static std::vector<Customer*>& customers(IndiaScene* level) {
-        return level->*(&IndiaMembers::m_vcustomer);
-    }
-    static std::vector<VariantMap>& piles(IndiaScene* level) { return level->*(&IndiaMembers::m_vmoneydata); }
+struct IndiaMembers : LevelMembersOf<IndiaScene> {
     static IndiaFryingPan* curry(IndiaScene* level) { return level->*(&IndiaMembers::m_pfryingpan); }
     static IndiaBakingPan* baking(IndiaScene* level) { return level->*(&IndiaMembers::m_pbakingpan); }
     static IndiaSalver* plates(IndiaScene* level) { return level->*(&IndiaMembers::m_pslaver); }
@@ -849,11 +773,7 @@ using BusyIndia = BusyLevel<IndiaFill>;
 // Ten seconds of frames of the busy Indian level; the counters show every machine still busy.
 void BM_IndiaFrameAtItsBusiest(benchmark::State& state) {
     BusyIndia world;
-    if (!world.built()) {
-        state.SkipWithError("the Indian level was not built");
-        return;
-    }
-    runBusyFrames(state, world);
+    if (!runBusyFrames(state, world, "the Indian level was not built")) return;
     IndiaScene* level = world.level();
     double pouring = 0, plates = 0;
     for (const auto* cup : *IndiaMembers::tea(level)->getOperateAnivec()) pouring += cup->getTag() == 1260;
@@ -873,14 +793,7 @@ BENCHMARK(BM_IndiaFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(
 // full, the juice cups pouring or full, four customers waiting at the four seats and four coin piles.
 constexpr int kThanks = 13;
 
-struct ThanksMembers : ThanksScene {
-    static int state(ThanksScene* level) { return level->*(&ThanksMembers::m_ngamestate); }
-    static std::vector<Customer*>& customers(ThanksScene* level) {
-        return level->*(&ThanksMembers::m_vcustomer);
-    }
-    static std::vector<VariantMap>& piles(ThanksScene* level) {
-        return level->*(&ThanksMembers::m_vmoneydata);
-    }
+struct ThanksMembers : LevelMembersOf<ThanksScene> {
     static ThsFrypan* pan(ThanksScene* level) { return level->*(&ThanksMembers::m_pfrypan); }
     static ThsOven* oven(ThanksScene* level) { return level->*(&ThanksMembers::m_poven); }
     static ThsJuice* juice(ThanksScene* level) { return level->*(&ThanksMembers::m_pjuice); }
@@ -926,11 +839,7 @@ using BusyThanks = BusyLevel<ThanksFill>;
 // Ten seconds of frames of the busy Thanksgiving level; the counters show every machine still busy.
 void BM_ThanksgivingFrameAtItsBusiest(benchmark::State& state) {
     BusyThanks world;
-    if (!world.built()) {
-        state.SkipWithError("the Thanksgiving level was not built");
-        return;
-    }
-    runBusyFrames(state, world);
+    if (!runBusyFrames(state, world, "the Thanksgiving level was not built")) return;
     ThanksScene* level = world.level();
     state.counters["pan"] = static_cast<double>(ThanksMembers::pan(level)->getMeatData().size());
     state.counters["oven"] = static_cast<double>(ThanksMembers::oven(level)->getMeatData().size());
@@ -1027,14 +936,7 @@ BENCHMARK(BM_CornSwipeFrame)->Unit(benchmark::kMicrosecond)->Iterations(599)->Re
 // red-wine cups pouring or full, four customers waiting at the four seats and four coin piles.
 constexpr int kChristmas = 14;
 
-struct ChristmasMembers : ChristmasScene {
-    static int state(ChristmasScene* level) { return level->*(&ChristmasMembers::m_ngamestate); }
-    static std::vector<Customer*>& customers(ChristmasScene* level) {
-        return level->*(&ChristmasMembers::m_vcustomer);
-    }
-    static std::vector<VariantMap>& piles(ChristmasScene* level) {
-        return level->*(&ChristmasMembers::m_vmoneydata);
-    }
+struct ChristmasMembers : LevelMembersOf<ChristmasScene> {
     static ChmOven* oven(ChristmasScene* level) { return level->*(&ChristmasMembers::m_pchmoven); }
     static ChmCandyMachine* candy(ChristmasScene* level) { return level->*(&ChristmasMembers::m_pchmcandy); }
     static ChmRedWineMachine* wine(ChristmasScene* level) {
@@ -1080,11 +982,7 @@ using BusyChristmas = BusyLevel<ChristmasFill>;
 // Ten seconds of frames of the busy Christmas level; the counters show every machine still busy.
 void BM_ChristmasFrameAtItsBusiest(benchmark::State& state) {
     BusyChristmas world;
-    if (!world.built()) {
-        state.SkipWithError("the Christmas level was not built");
-        return;
-    }
-    runBusyFrames(state, world);
+    if (!runBusyFrames(state, world, "the Christmas level was not built")) return;
     ChristmasScene* level = world.level();
     double pouring = 0;
     for (const SkeletonAnimation* cup : *ChristmasMembers::wine(level)->getOperateAnivec())
