@@ -6,46 +6,62 @@ namespace sample_tree {
 
 namespace {
 
-const double kColumn = 100.0;
-const double kHeight = 120.0;
-
-double column(int n) {
-    return kColumn * (n - 1) + kColumn / 2;
+std::vector<LayoutNode> hitPanels(int count) {
+    return slots(count, [](int n) {
+        return panel(slotName("Collision_Panel%d", n), kShelfColumn - 10, kShelfHeight - 20)
+            .at(shelfColumn(n) - 45, 10);
+    });
 }
 
 // The items, one per column, below the panel.
 LayoutNode itemPanel(const std::vector<ShelfItemLayout>& items) {
     const int count = static_cast<int>(items.size());
-    LayoutNode originals = panel("OriginalMaterial_Panel", kColumn * count, kHeight);
-    originals.children(slots(count, [&](int n) {
-        const ShelfItemLayout& item = items[static_cast<size_t>(n - 1)];
-        if (item.picture.empty()) return node(item.node).at(column(n), kHeight / 2);
-        return image(item.node, item.picture).at(column(n), kHeight / 2);
-    }));
+    LayoutNode originals = shelfPanel("OriginalMaterial_Panel", count);
+    originals.children(slots(count, [&](int n) { return shelfItem(n, items[static_cast<size_t>(n - 1)]); }));
     return originals;
-}
-
-std::vector<LayoutNode> hitPanels(int count) {
-    return slots(count, [](int n) {
-        return panel(slotName("Collision_Panel%d", n), kColumn - 10, kHeight - 20).at(column(n) - 45, 10);
-    });
 }
 
 }  // namespace
 
+double shelfColumn(int n) {
+    return kShelfColumn * (n - 1) + kShelfColumn / 2;
+}
+
+LayoutNode shelfItem(int n, const ShelfItemLayout& item) {
+    if (item.picture.empty()) return node(item.node).at(shelfColumn(n), kShelfHeight / 2);
+    return image(item.node, item.picture).at(shelfColumn(n), kShelfHeight / 2);
+}
+
+LayoutNode shelfItemImage(int n, const std::string& picture) {
+    return shelfItem(n, {slotName("Material_Image%d", n), picture});
+}
+
+LayoutNode shelfPanel(const std::string& name, int columns) {
+    return panel(name, kShelfColumn * columns, kShelfHeight);
+}
+
+LayoutNode shelfHitPanels(int count) {
+    return shelfPanel("Collision_Panel", count).children(hitPanels(count));
+}
+
+LayoutNode shelfLocks(int columns, int locks, const std::string& picture) {
+    return shelfPanel("Lock_Panel", columns).children(slots(locks, [&](int n) {
+        return image(slotName("Lock_Image%d", n), picture).at(shelfColumn(n), kShelfHeight / 2);
+    }));
+}
+
 Layout shelfLayout(const std::string& key, const std::string& rootName,
                    const std::vector<ShelfItemLayout>& items, const std::string& coverPicture) {
     const int count = static_cast<int>(items.size());
-    const double width = kColumn * count;
     Layout layout;
     layout.key = key;
     LayoutNode originals = itemPanel(items);
     originals.children(hitPanels(count));
-    LayoutNode covers = panel("Cover_Panel", width, kHeight);
+    LayoutNode covers = shelfPanel("Cover_Panel", count);
     covers.children(slots(count, [&](int n) {
-        return image(slotName("Cover_Image%d", n), coverPicture).at(column(n), kHeight / 2);
+        return image(slotName("Cover_Image%d", n), coverPicture).at(shelfColumn(n), kShelfHeight / 2);
     }));
-    layout.root = node(rootName).size(width, kHeight).children({originals, covers});
+    layout.root = node(rootName).size(kShelfColumn * count, kShelfHeight).children({originals, covers});
     return layout;
 }
 
@@ -54,11 +70,9 @@ Layout machineShelfLayout(const std::string& key, const std::string& rootName,
     const int count = static_cast<int>(items.size());
     Layout layout;
     layout.key = key;
-    layout.root =
-        node(rootName)
-            .size(kColumn * count, kHeight)
-            .children({itemPanel(items),
-                       panel("Collision_Panel", kColumn * count, kHeight).children(hitPanels(count))});
+    layout.root = node(rootName)
+                      .size(kShelfColumn * count, kShelfHeight)
+                      .children({itemPanel(items), shelfHitPanels(count)});
     return layout;
 }
 

@@ -16,6 +16,24 @@ struct ShelfItemLayout {
     std::string picture;  // the level-0 picture of an image item; empty for a plain node
 };
 
+// The pieces every shelf layout is built of: the items stand one per column, 100 wide and 120 high.
+constexpr double kShelfColumn = 100.0;
+constexpr double kShelfHeight = 120.0;
+// The middle of column n (from 1).
+double shelfColumn(int n);
+// Item n's node at the middle of its column: an image with a picture, else a plain node.
+LayoutNode shelfItem(int n, const ShelfItemLayout& item);
+// Item n's picture "Material_Image%d" at the middle of its column.
+LayoutNode shelfItemImage(int n, const std::string& picture);
+// A panel as large as a shelf of that many columns.
+LayoutNode shelfPanel(const std::string& name, int columns);
+// The "Collision_Panel" of a shelf of count items: one hit panel "Collision_Panel%d" per column, as wide
+// as the column but for a margin.
+LayoutNode shelfHitPanels(int count);
+// The "Lock_Panel" of a shelf of that many columns: a lock picture "Lock_Image%d" over each of the first
+// locks columns.
+LayoutNode shelfLocks(int columns, int locks, const std::string& picture);
+
 Layout shelfLayout(const std::string& key, const std::string& rootName,
                    const std::vector<ShelfItemLayout>& items, const std::string& coverPicture);
 

@@ -3,6 +3,7 @@
 
 #include "Shop.h"
 #include "shops/Bar/BarParts.h"
+#include "shops/ShelfLayout.h"
 
 namespace sample_tree {
 
@@ -10,8 +11,6 @@ namespace {
 
 const char* const kMaterial = "AllRes/Picture/Material/7/";
 const char* const kGameshop = "AllRes/Picture/Gameshop/7/";
-const double kColumn = 100.0;
-const double kHeight = 120.0;
 constexpr int kFirstBottle = 7;
 
 struct Item {
@@ -31,10 +30,6 @@ const Item kItems[] = {
     {1160, "Vodka", "伏特加", 94, {9, 10, 11}},
 };
 
-double column(int n) {
-    return kColumn * (n - 1) + kColumn / 2;
-}
-
 }  // namespace
 
 void describeBarShelf(Shop& shop) {
@@ -48,39 +43,27 @@ void describeBarShelf(Shop& shop) {
             shop.picture(kMaterial + pictures.back(), n >= kFirstBottle ? 50 : 90,
                          n >= kFirstBottle ? 110 : 70);
         }
-        items.push_back(
-            image(slotName("Material_Image%d", n), kMaterial + pictures[0]).at(column(n), kHeight / 2));
+        items.push_back(shelfItemImage(n, kMaterial + pictures[0]));
         // Every shelf food is dragged onto the plate.
         shop.ingredient({item.id, item.name, barFoodText(shop, item.id), item.chinese, kBarPlates, 2,
                          pictures, item.prices, 90, 70});
     }
     const int count = static_cast<int>(std::size(kItems));
     const int bottles = count - kFirstBottle + 1;
-    const double width = kColumn * count;
     Layout layout;
     layout.key = "Scene/BarScene/BarAccessories/BarAccessories.csb";
     layout.root =
         node("BarAccessories")
-            .size(width, kHeight)
-            .children({panel("Shadow_Panel", width, kHeight)
+            .size(kShelfColumn * count, kShelfHeight)
+            .children({shelfPanel("Shadow_Panel", count)
                            .children(slots(bottles,
                                            [](int n) {
                                                return image(slotName("Shadow_Image%d", n),
                                                             std::string(kGameshop) + "BottleShadow.png")
-                                                   .at(column(kFirstBottle + n - 1), 15);
+                                                   .at(shelfColumn(kFirstBottle + n - 1), 15);
                                            })),
-                       panel("Material_Panel", width, kHeight).children(items),
-                       panel("Collision_Panel", width, kHeight)
-                           .children(slots(count,
-                                           [](int n) {
-                                               return panel(slotName("Collision_Panel%d", n), kColumn - 10,
-                                                            kHeight - 20)
-                                                   .at(column(n) - 45, 10);
-                                           })),
-                       panel("Lock_Panel", width, kHeight).children(slots(count, [](int n) {
-                           return image(slotName("Lock_Image%d", n), std::string(kGameshop) + "ShelfLock.png")
-                               .at(column(n), kHeight / 2);
-                       }))});
+                       shelfPanel("Material_Panel", count).children(items), shelfHitPanels(count),
+                       shelfLocks(count, count, std::string(kGameshop) + "ShelfLock.png")});
     shop.layout(layout);
     shop.picture(std::string(kGameshop) + "ShelfLock.png", 60, 60);
     shop.picture(std::string(kGameshop) + "BottleShadow.png", 70, 20);

@@ -3,6 +3,7 @@
 
 #include "Shop.h"
 #include "shops/Barbecue/BarbecueParts.h"
+#include "shops/ShelfLayout.h"
 
 namespace sample_tree {
 
@@ -10,8 +11,6 @@ namespace {
 
 const char* const kMaterial = "AllRes/Picture/Material/11/";
 const char* const kGameshop = "AllRes/Picture/Gameshop/11/";
-const double kColumn = 100.0;
-const double kHeight = 120.0;
 
 struct Item {
     int id;
@@ -35,10 +34,6 @@ const Item kItems[] = {
     {1254, "Sausage", "香肠", 194, {5, 6, 7}, 1255, kSkillet},
 };
 
-double column(int n) {
-    return kColumn * (n - 1) + kColumn / 2;
-}
-
 }  // namespace
 
 void describeBarbecueShelf(Shop& shop) {
@@ -50,9 +45,7 @@ void describeBarbecueShelf(Shop& shop) {
             pictures.push_back("bbc" + std::to_string(item.first + level) + ".png");
             shop.picture(kMaterial + pictures.back(), 90, 70);
         }
-        items.push_back(
-            image(slotName("Material_Image%d", static_cast<int>(index) + 1), kMaterial + pictures[0])
-                .at(column(static_cast<int>(index) + 1), kHeight / 2));
+        items.push_back(shelfItemImage(static_cast<int>(index) + 1, kMaterial + pictures[0]));
         // Dragged onto a plate, or tapped: then its next stage goes to its pan.
         Shop::Ingredient food = {item.id,
                                  item.name,
@@ -70,24 +63,13 @@ void describeBarbecueShelf(Shop& shop) {
         shop.ingredient(food);
     }
     const int count = static_cast<int>(std::size(kItems));
-    const double width = kColumn * count;
     Layout layout;
     layout.key = "Scene/BbcScene/BbcAccessories/BbcAccessories.csb";
     layout.root =
         node("BbcAccessories")
-            .size(width, kHeight)
-            .children({panel("OriginMaterial_Panel", width, kHeight).children(items),
-                       panel("Collision_Panel", width, kHeight)
-                           .children(slots(count,
-                                           [](int n) {
-                                               return panel(slotName("Collision_Panel%d", n), kColumn - 10,
-                                                            kHeight - 20)
-                                                   .at(column(n) - 45, 10);
-                                           })),
-                       panel("Lock_Panel", width, kHeight).children(slots(count, [](int n) {
-                           return image(slotName("Lock_Image%d", n), std::string(kGameshop) + "ShelfLock.png")
-                               .at(column(n), kHeight / 2);
-                       }))});
+            .size(kShelfColumn * count, kShelfHeight)
+            .children({shelfPanel("OriginMaterial_Panel", count).children(items), shelfHitPanels(count),
+                       shelfLocks(count, count, std::string(kGameshop) + "ShelfLock.png")});
     shop.layout(layout);
     shop.picture(std::string(kGameshop) + "ShelfLock.png", 60, 60);
     for (const char* sound : {"voice/Food_Click", "voice/Food_Drop", "voice/Drop"}) shop.sound(sound, 0.5);

@@ -1,9 +1,9 @@
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "Shop.h"
 #include "shops/Cake/CakeParts.h"
+#include "shops/ShelfLayout.h"
 
 namespace sample_tree {
 
@@ -12,8 +12,6 @@ namespace {
 const char* const kMaterial = "AllRes/Picture/Material/8/";
 const char* const kGameshop = "AllRes/Picture/Gameshop/8/";
 const char* const kSpoonLayouts = "GameScene/Scene/CakeScene/CakeAccessories/";
-const double kColumn = 100.0;
-const double kHeight = 120.0;
 constexpr int kPlated = 5;  // the first items stand on plates
 constexpr int kLocked = 7;  // the first items have locks
 
@@ -45,10 +43,6 @@ const Item kItems[] = {
     {1172, "Chocolate sauce", "巧克力酱", 103, {5, 6, 7}},
 };
 
-double column(int n) {
-    return kColumn * (n - 1) + kColumn / 2;
-}
-
 // The layout a spoon item carries at one level: the bowl and the spoon that leaves it while dragged.
 Layout spoonLayout(const std::string& key, const std::string& bowl, const std::string& spoon) {
     Layout layout;
@@ -75,14 +69,13 @@ void describeCakeShelf(Shop& shop) {
                 shop.layout(spoonLayout(kSpoonLayouts + id + "/" + std::to_string(level) + ".csb",
                                         kMaterial + pictures.back(), kMaterial + spoon));
             }
-            items.push_back(node(slotName("Material_Node%d", n)).at(column(n), kHeight / 2));
+            items.push_back(shelfItem(n, {slotName("Material_Node%d", n), ""}));
         } else {
             for (int level = 0; level < 3; ++level) {
                 pictures.push_back("cake" + std::to_string(item.first + level) + ".png");
                 shop.picture(kMaterial + pictures.back(), 90, 70);
             }
-            items.push_back(
-                image(slotName("Material_Image%d", n), kMaterial + pictures[0]).at(column(n), kHeight / 2));
+            items.push_back(shelfItemImage(n, kMaterial + pictures[0]));
         }
         // Every other shelf food is dragged onto a plate.
         Shop::Ingredient food = {item.id,
@@ -102,31 +95,19 @@ void describeCakeShelf(Shop& shop) {
         shop.ingredient(food);
     }
     const int count = static_cast<int>(std::size(kItems));
-    const double width = kColumn * count;
-    auto layer = [width](const char* name, int count_, const std::function<LayoutNode(int)>& make) {
-        return panel(name, width, kHeight).children(slots(count_, make));
-    };
     Layout layout;
     layout.key = "Scene/CakeScene/CakeAccessories/CakeAccessories.csb";
-    layout.root =
-        node("CakeAccessories")
-            .size(width, kHeight)
-            .children({layer("Plate_Panel", kPlated,
-                             [](int n) {
-                                 return image(slotName("Plate_Image%d", n),
-                                              std::string(kGameshop) + "Dish.png")
-                                     .at(column(n), 25);
-                             }),
-                       panel("Material_Panel", width, kHeight).children(items),
-                       layer("Collision_Panel", count,
-                             [](int n) {
-                                 return panel(slotName("Collision_Panel%d", n), kColumn - 10, kHeight - 20)
-                                     .at(column(n) - 45, 10);
-                             }),
-                       layer("Lock_Panel", kLocked, [](int n) {
-                           return image(slotName("Lock_Image%d", n), std::string(kGameshop) + "ShelfLock.png")
-                               .at(column(n), kHeight / 2);
-                       })});
+    layout.root = node("CakeAccessories")
+                      .size(kShelfColumn * count, kShelfHeight)
+                      .children({shelfPanel("Plate_Panel", count)
+                                     .children(slots(kPlated,
+                                                     [](int n) {
+                                                         return image(slotName("Plate_Image%d", n),
+                                                                      std::string(kGameshop) + "Dish.png")
+                                                             .at(shelfColumn(n), 25);
+                                                     })),
+                                 shelfPanel("Material_Panel", count).children(items), shelfHitPanels(count),
+                                 shelfLocks(count, kLocked, std::string(kGameshop) + "ShelfLock.png")});
     shop.layout(layout);
     shop.picture(std::string(kGameshop) + "ShelfLock.png", 60, 60);
     shop.picture(std::string(kGameshop) + "Dish.png", 90, 30);

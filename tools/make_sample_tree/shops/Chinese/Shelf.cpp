@@ -3,6 +3,7 @@
 
 #include "Shop.h"
 #include "shops/Chinese/ChineseParts.h"
+#include "shops/ShelfLayout.h"
 
 namespace sample_tree {
 
@@ -10,8 +11,6 @@ namespace {
 
 const char* const kMaterial = "AllRes/Picture/Material/10/";
 const char* const kGameshop = "AllRes/Picture/Gameshop/10/";
-const double kColumn = 100.0;
-const double kHeight = 120.0;
 const double kScale = 0.8;
 
 struct Item {
@@ -34,10 +33,6 @@ const Item kItems[] = {
     {kBunSkin, "Pancake", "薄饼", 0, 2, false},
 };
 
-double column(int n) {
-    return kColumn * (n - 1) + kColumn / 2;
-}
-
 }  // namespace
 
 void describeChineseShelf(Shop& shop) {
@@ -52,8 +47,7 @@ void describeChineseShelf(Shop& shop) {
         for (int level = 1; item.first && level < 3; ++level)
             shop.picture(kMaterial + ("chmaterial" + std::to_string(item.first + level) + ".png"), 90, 70);
         // The pictures are drawn at the layout's scale.
-        items.push_back(
-            image(slotName("Material_Image%d", n), kMaterial + own).at(column(n), kHeight / 2).scale(kScale));
+        items.push_back(shelfItemImage(n, kMaterial + own).scale(kScale));
         // Dragged onto a plate, or tapped into the wok by its own station.
         const std::string picture = "ch" + std::to_string(item.id) + ".png";
         Shop::Ingredient food = {item.id,
@@ -73,18 +67,12 @@ void describeChineseShelf(Shop& shop) {
         shop.ingredient(food);
     }
     const int count = static_cast<int>(std::size(kItems));
-    const double width = kColumn * count;
     Layout layout;
     layout.key = "Scene/ChineseFood/ChFoodAccessories/ChFoodAccessories.csb";
     std::vector<LayoutNode> children = items;
-    children.push_back(panel("Collision_Panel", width, kHeight).children(slots(count, [](int n) {
-        return panel(slotName("Collision_Panel%d", n), kColumn - 10, kHeight - 20).at(column(n) - 45, 10);
-    })));
-    children.push_back(panel("Lock_Panel", width, kHeight).children(slots(count, [](int n) {
-        return image(slotName("Lock_Image%d", n), std::string(kGameshop) + "ShelfLock.png")
-            .at(column(n), kHeight / 2);
-    })));
-    layout.root = node("ChFoodAccessories").size(width, kHeight).children(children);
+    children.push_back(shelfHitPanels(count));
+    children.push_back(shelfLocks(count, count, std::string(kGameshop) + "ShelfLock.png"));
+    layout.root = node("ChFoodAccessories").size(kShelfColumn * count, kShelfHeight).children(children);
     shop.layout(layout);
     shop.picture(std::string(kGameshop) + "ShelfLock.png", 60, 60);
     for (const char* sound : {"voice/Food_Click", "voice/Drop"}) shop.sound(sound, 0.5);

@@ -3,6 +3,7 @@
 
 #include "Shop.h"
 #include "shops/India/IndiaParts.h"
+#include "shops/ShelfLayout.h"
 
 namespace sample_tree {
 
@@ -10,8 +11,6 @@ namespace {
 
 const char* const kMaterial = "AllRes/Picture/Material/12/";
 const char* const kGameshop = "AllRes/Picture/Gameshop/12/";
-const double kColumn = 100.0;
-const double kHeight = 120.0;
 
 struct Item {
     int id;
@@ -32,10 +31,6 @@ const Item kItems[] = {
     {1277, "Dough", "面团", 26, 0, 1278, kBakingPan},  {1262, "Rice", "米饭", 0, 1, -1, kIndiaPlates},
 };
 
-double column(int n) {
-    return kColumn * (n - 1) + kColumn / 2;
-}
-
 }  // namespace
 
 void describeIndiaShelf(Shop& shop) {
@@ -49,7 +44,7 @@ void describeIndiaShelf(Shop& shop) {
         shop.picture(kMaterial + own, 90, 70);
         for (int level = 1; item.first && level < 3; ++level)
             shop.picture(kMaterial + ("indo" + std::to_string(item.first + level) + ".png"), 90, 70);
-        items.push_back(image(slotName("Material_Image%d", n), kMaterial + own).at(column(n), kHeight / 2));
+        items.push_back(shelfItemImage(n, kMaterial + own));
         // Dragged onto a plate, or tapped: then its next stage goes to its pan.
         const std::string picture = "indo" + std::to_string(item.id) + ".png";
         Shop::Ingredient food = {item.id,
@@ -67,18 +62,12 @@ void describeIndiaShelf(Shop& shop) {
         shop.ingredient(food);
     }
     const int count = static_cast<int>(std::size(kItems));
-    const double width = kColumn * count;
     Layout layout;
     layout.key = "Scene/India/IndiaAccessories/IndiaAccessories.csb";
     std::vector<LayoutNode> children = items;
-    children.push_back(panel("Collision_Panel", width, kHeight).children(slots(count, [](int n) {
-        return panel(slotName("Collision_Panel%d", n), kColumn - 10, kHeight - 20).at(column(n) - 45, 10);
-    })));
-    children.push_back(panel("Lock_Panel", width, kHeight).children(slots(count, [](int n) {
-        return image(slotName("Lock_Image%d", n), std::string(kGameshop) + "ShelfLock.png")
-            .at(column(n), kHeight / 2);
-    })));
-    layout.root = node("IndiaAccessories").size(width, kHeight).children(children);
+    children.push_back(shelfHitPanels(count));
+    children.push_back(shelfLocks(count, count, std::string(kGameshop) + "ShelfLock.png"));
+    layout.root = node("IndiaAccessories").size(kShelfColumn * count, kShelfHeight).children(children);
     shop.layout(layout);
     shop.picture(std::string(kGameshop) + "ShelfLock.png", 60, 60);
     for (const char* sound : {"voice/Food_Drop", "voice/Drop"}) shop.sound(sound, 0.5);

@@ -1,9 +1,9 @@
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "Shop.h"
 #include "shops/Pizza/PizzaParts.h"
+#include "shops/ShelfLayout.h"
 
 namespace sample_tree {
 
@@ -11,8 +11,6 @@ namespace {
 
 const char* const kMaterial = "AllRes/Picture/Material/9/";
 const char* const kGameshop = "AllRes/Picture/Gameshop/9/";
-const double kColumn = 100.0;
-const double kHeight = 120.0;
 
 struct Item {
     int id;
@@ -32,10 +30,6 @@ const Item kItems[] = {
     {1200, "Fries", "薯条", 149, {3, 4, 5}},
 };
 
-double column(int n) {
-    return kColumn * (n - 1) + kColumn / 2;
-}
-
 }  // namespace
 
 void describePizzaShelf(Shop& shop) {
@@ -49,8 +43,7 @@ void describePizzaShelf(Shop& shop) {
             shop.picture(kMaterial + picture, 90, 70);
             if (level == 0) levelZero = picture;
         }
-        items.push_back(
-            image(slotName("Material_Image%d", n), kMaterial + levelZero).at(column(n), kHeight / 2));
+        items.push_back(shelfItemImage(n, kMaterial + levelZero));
         const std::string dragged = "pizza" + std::to_string(item.id) + ".png";
         shop.ingredient({item.id,
                          item.name,
@@ -64,25 +57,12 @@ void describePizzaShelf(Shop& shop) {
                          50});
     }
     const int count = static_cast<int>(std::size(kItems));
-    const double width = kColumn * count;
-    auto layer = [width](const char* name, const std::function<LayoutNode(int)>& make) {
-        return panel(name, width, kHeight).children(slots(static_cast<int>(std::size(kItems)), make));
-    };
     Layout layout;
     layout.key = "Scene/Pizza/PizzaAccessories/PizzaAccessories.csb";
-    layout.root =
-        node("PizzaAccessories")
-            .size(width, kHeight)
-            .children({panel("Material_Panel", width, kHeight).children(items),
-                       layer("Collision_Panel",
-                             [](int n) {
-                                 return panel(slotName("Collision_Panel%d", n), kColumn - 10, kHeight - 20)
-                                     .at(column(n) - 45, 10);
-                             }),
-                       layer("Lock_Panel", [](int n) {
-                           return image(slotName("Lock_Image%d", n), std::string(kGameshop) + "ShelfLock.png")
-                               .at(column(n), kHeight / 2);
-                       })});
+    layout.root = node("PizzaAccessories")
+                      .size(kShelfColumn * count, kShelfHeight)
+                      .children({shelfPanel("Material_Panel", count).children(items), shelfHitPanels(count),
+                                 shelfLocks(count, count, std::string(kGameshop) + "ShelfLock.png")});
     shop.layout(layout);
     shop.picture(std::string(kGameshop) + "ShelfLock.png", 60, 60);
     for (const char* sound : {"voice/In_Plate", "voice/Food_Drop", "voice/Fry_food"}) shop.sound(sound, 0.5);

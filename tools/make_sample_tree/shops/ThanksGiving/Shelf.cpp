@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "Shop.h"
+#include "shops/ShelfLayout.h"
 #include "shops/ThanksGiving/ThanksGivingParts.h"
 
 namespace sample_tree {
@@ -9,8 +10,6 @@ namespace sample_tree {
 namespace {
 
 const char* const kMaterial = "AllRes/Picture/Material/13/";
-const double kColumn = 100.0;
-const double kHeight = 120.0;
 
 struct Item {
     int id;
@@ -30,10 +29,6 @@ const Item kItems[] = {
     {1213, "Turkey", "火鸡", {5, 6, 7}, 1214, kOven},
 };
 
-double column(int n) {
-    return kColumn * (n - 1) + kColumn / 2;
-}
-
 }  // namespace
 
 // Four foods always on offer, drawn as the layout has them: no locks, no pictures by level.
@@ -43,8 +38,7 @@ void describeThanksGivingShelf(Shop& shop) {
         const Item& item = kItems[index];
         const std::string picture = "ths" + std::to_string(item.id) + ".png";
         shop.picture(kMaterial + picture, 90, 70);
-        items.push_back(image(slotName("Material_Image%d", static_cast<int>(index) + 1), kMaterial + picture)
-                            .at(column(static_cast<int>(index) + 1), kHeight / 2));
+        items.push_back(shelfItemImage(static_cast<int>(index) + 1, kMaterial + picture));
         Shop::Ingredient food = {item.id,
                                  item.name,
                                  thanksFoodText(shop, item.id),
@@ -60,17 +54,11 @@ void describeThanksGivingShelf(Shop& shop) {
         shop.ingredient(food);
     }
     const int count = static_cast<int>(std::size(kItems));
-    const double width = kColumn * count;
     Layout layout;
     layout.key = "Scene/ThanksGiving/ThsAccessories/ThsAccessories.csb";
-    layout.root =
-        node("ThsAccessories")
-            .size(width, kHeight)
-            .children({panel("Material_Panel", width, kHeight).children(items),
-                       panel("Collision_Panel", width, kHeight).children(slots(count, [](int n) {
-                           return panel(slotName("Collision_Panel%d", n), kColumn - 10, kHeight - 20)
-                               .at(column(n) - 45, 10);
-                       }))});
+    layout.root = node("ThsAccessories")
+                      .size(kShelfColumn * count, kShelfHeight)
+                      .children({shelfPanel("Material_Panel", count).children(items), shelfHitPanels(count)});
     shop.layout(layout);
     for (const char* sound : {"voice/Food_Click", "voice/In_Plate"}) shop.sound(sound, 0.5);
 }
