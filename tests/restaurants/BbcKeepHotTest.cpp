@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,13 +20,6 @@ constexpr int kTray = BbcKeepHot::kEquipment;
 constexpr int kGrilledSkewer = 1252;
 constexpr int kFriedSausage = 1256;
 constexpr int kCorn = 1258;
-
-std::string sampleText(const std::string& relativePath) {
-    std::ifstream in(std::filesystem::path(SW_TEST_ASSETS) / relativePath, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Erases the first part after the anchor.
 void erase(std::string& text, const std::string& anchor, const std::string& part) {

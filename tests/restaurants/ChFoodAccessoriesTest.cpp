@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,13 +20,6 @@ constexpr int kChinese = 10;
 constexpr int kPancake = 1223;
 // In the shelf's order; the pancake last.
 const int kFoods[ChFoodAccessories::kItems] = {1227, 1228, 1229, 1224, 1225, 1226, 1230, 1234, kPancake};
-
-std::string sampleText(const std::string& relativePath) {
-    std::ifstream in(std::filesystem::path(SW_TEST_ASSETS) / relativePath, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> played() {
     std::vector<std::string> files;

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -20,13 +17,6 @@ namespace {
 constexpr int kChinese = 10;
 constexpr int kMaker = 2079;
 constexpr int kBun = ChMeatClipBuns::kFood;
-
-std::string sampleText(const std::string& relativePath) {
-    std::ifstream in(std::filesystem::path(SW_TEST_ASSETS) / relativePath, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 }  // namespace
 

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "PlateListTest.h"
 #include "StationFixture.h"
 #include "data/DataManager.h"
 #include "engine/ui/ImageView.h"
@@ -21,60 +19,25 @@ constexpr int kPlates = 2081;
 constexpr int kBase = ChSlaver::kBase;
 constexpr int kPancake = 1223, kNoodles = 1232, kRice = 1236;
 
-std::string sampleText(const std::string& relativePath) {
-    std::ifstream in(std::filesystem::path(SW_TEST_ASSETS) / relativePath, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<int> idsOf(const VariantList& list) {
-    std::vector<int> ids;
-    for (const Variant& id : list) ids.push_back(id.asInt());
-    return ids;
-}
-
 }  // namespace
 
 // The Chinese plates on the sample tree's layout, tables and dish pictures: every plate food and the
 // noodles and rice the wok fries owned at level 0; "num" 1, 2 and 3 at levels 0 to 2. Dishes of the sample:
 // 4723 [1238, 1223, 1232, 1227], 4724 [1238, 1223, 1236, 1228], and each food alone.
-class ChSlaverTest : public StationTest {
+class ChSlaverTest : public PlateListTest<ChSlaver> {
 protected:
+    ChSlaverTest() : PlateListTest(kChinese, kPlates) {}
+
     StationTables tables() const override {
-        StationTables tables;
-        tables.shop = kChinese;
-        tables.food = sampleText("res/AllRes/Data/food.json");
-        tables.facility = sampleText("res/AllRes/Data/facility.json");
-        tables.compose = sampleText("res/AllRes/Data/confihecheng.json");
+        StationTables tables = sampleTables();
         tables.sampleFiles = {"res/GameScene/Scene/ChineseFood/ChSlaver/ChSlaver.csb.json",
                               "res/AllRes/Picture/Gameshop/10/Gameshop10.plist.json",
                               "res/AllRes/Data/10/10.json"};
         for (const char* sound : {"Food_Drop", "TakeUp_Plate"})
             tables.files.emplace_back(std::string("res/AllRes/voice/") + sound + ".ogg", "");
-        tables.equipment = {kPlates};
         tables.foods = {kBase, 1223, 1224, 1225, 1226, 1227, 1228, 1229, 1230, 1234, kNoodles, kRice};
         return tables;
     }
-
-    ChSlaver* build(int level) {
-        m_operationPanel->removeAllChildren();
-        setEquipmentLevel(kPlates, level);
-        m_plates = ChSlaver::create(kChinese, 1, kPlates);
-        if (m_plates) place(m_plates);
-        return m_plates;
-    }
-    ImageView* picture(int plate) const {
-        return m_plates->getOperateMaterialImgVec()->at(static_cast<size_t>(plate));
-    }
-    Node* named(const char* pattern, int plate) const {
-        return UiManager::GetChildByName(m_plates, std::string(pattern) + std::to_string(plate + 1));
-    }
-    std::vector<int> list(int plate) const { return idsOf(m_plates->getMaterialVec(plate)); }
-    bool useful(int food, int plate) { return m_plates->isUsefullMaterial(kChinese, food, plate); }
-    bool add(int food, int plate) { return m_plates->addMaterial(kChinese, food, plate); }
-
-    ChSlaver* m_plates = nullptr;
 };
 
 TEST_F(ChSlaverTest, OnlyTheOpenPlatesAreListedEachAnUntaggedPlateAtItsScale) {

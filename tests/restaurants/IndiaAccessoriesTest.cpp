@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,13 +20,6 @@ constexpr int kIndia = 12;
 constexpr int kRice = 1262;
 // In the shelf's order; the rice last.
 const int kFoods[IndiaAccessories::kItems] = {1263, 1264, 1265, 1266, 1269, 1273, 1277, kRice};
-
-std::string sampleText(const std::string& relativePath) {
-    std::ifstream in(std::filesystem::path(SW_TEST_ASSETS) / relativePath, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::vector<std::string> played() {
     std::vector<std::string> files;

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "PlateListTest.h"
 #include "StationFixture.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -25,67 +23,31 @@ constexpr int kPlates = 2096;
 constexpr int kEmpty = IndiaSalver::kEmptyPlate;
 constexpr int kBread = IndiaSalver::kBreadBase;
 
-std::string sampleText(const std::string& relativePath) {
-    std::ifstream in(std::filesystem::path(SW_TEST_ASSETS) / relativePath, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<int> idsOf(const VariantList& list) {
-    std::vector<int> ids;
-    for (const Variant& id : list) ids.push_back(id.asInt());
-    return ids;
-}
-
 }  // namespace
 
 // The Indian plates on the sample tree's layout, tables and dish pictures: every plate food owned at level
 // 0; "num" 2, 3 and 4 at levels 0 to 2. Dishes of the sample: 4959 [1268, 1262], 5007 [1279, 1263, 1264],
 // and each food alone.
-class IndiaSalverTest : public StationTest {
+class IndiaSalverTest : public PlateListTest<IndiaSalver> {
 protected:
+    IndiaSalverTest() : PlateListTest(kIndia, kPlates) {}
+
     StationTables tables() const override {
-        StationTables tables;
-        tables.shop = kIndia;
-        tables.food = sampleText("res/AllRes/Data/food.json");
-        tables.facility = sampleText("res/AllRes/Data/facility.json");
-        tables.compose = sampleText("res/AllRes/Data/confihecheng.json");
+        StationTables tables = sampleTables();
         tables.sampleFiles = {"res/GameScene/Scene/India/IndiaSalver/IndiaSalver.csb.json",
                               "res/AllRes/Picture/Gameshop/12/Gameshop12.plist.json",
                               "res/AllRes/Data/12/12.json"};
         tables.files.emplace_back("res/AllRes/voice/TakeUp_Plate.ogg", "");
-        tables.equipment = {kPlates};
         tables.foods = {kEmpty, 1262, 1263, 1264, 1265, 1266, 1269,  1270,
                         1271,   1273, 1274, 1275, 1277, 1278, kBread};
         return tables;
     }
 
-    // The plates at the owned level, placed in the operation panel (the ones built before gone).
-    IndiaSalver* build(int level) {
-        m_operationPanel->removeAllChildren();
-        setEquipmentLevel(kPlates, level);
-        m_plates = IndiaSalver::create(kIndia, 1, kPlates);
-        if (m_plates) place(m_plates);
-        return m_plates;
-    }
-    ImageView* picture(int plate) const {
-        return m_plates->getOperateMaterialImgVec()->at(static_cast<size_t>(plate));
-    }
-    Node* box(int plate) const { return m_plates->getCollisionVec()->at(static_cast<size_t>(plate)); }
-    Node* named(const char* pattern, int plate) const {
-        return UiManager::GetChildByName(m_plates, std::string(pattern) + std::to_string(plate + 1));
-    }
-    std::vector<int> list(int plate) const { return idsOf(m_plates->getMaterialVec(plate)); }
-    bool useful(int food, int plate) { return m_plates->isUsefullMaterial(kIndia, food, plate); }
-    bool add(int food, int plate) { return m_plates->addMaterial(kIndia, food, plate); }
     static int dishOf(const std::vector<int>& foods) {
         VariantList list;
         for (int food : foods) list.emplace_back(food);
         return DataManager::shareDataManager()->getComposeId(kIndia, list);
     }
-
-    IndiaSalver* m_plates = nullptr;
 };
 
 TEST_F(IndiaSalverTest, OnlyTheOpenPlatesAreListedEachAnUntaggedEmptyPlateAtItsScale) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "PlateListTest.h"
 #include "StationFixture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -66,18 +67,14 @@ std::string pictureLayouts() {
     return out.str() + "\n]";
 }
 
-std::vector<int> idsOf(const VariantList& list) {
-    std::vector<int> ids;
-    for (const Variant& id : list) ids.push_back(id.asInt());
-    return ids;
-}
-
 }  // namespace
 
 // The pasta plates on the sample tree's layout, over tables of their own: the foods above, owned at level
 // 0, the dishes above; "num" 2, 3 and 4 at levels 0 to 2.
-class PaSlaverTest : public StationTest {
+class PaSlaverTest : public PlateListTest<PaSlaver> {
 protected:
+    PaSlaverTest() : PlateListTest(kPasta, kPlates) {}
+
     StationTables tables() const override {
         StationTables tables;
         tables.shop = kPasta;
@@ -110,26 +107,6 @@ protected:
         tables.foods = kFoods;
         return tables;
     }
-
-    // The plates at the owned level, placed in the operation panel (the ones built before gone).
-    PaSlaver* build(int level) {
-        m_operationPanel->removeAllChildren();
-        setEquipmentLevel(kPlates, level);
-        m_plates = PaSlaver::create(kPasta, 1, kPlates);
-        if (m_plates) place(m_plates);
-        return m_plates;
-    }
-    ImageView* picture(int plate) const {
-        return m_plates->getOperateMaterialImgVec()->at(static_cast<size_t>(plate));
-    }
-    Node* box(int plate) const { return m_plates->getCollisionVec()->at(static_cast<size_t>(plate)); }
-    Node* named(const char* pattern, int plate) const {
-        return UiManager::GetChildByName(m_plates, std::string(pattern) + std::to_string(plate + 1));
-    }
-    std::vector<int> list(int plate) const { return idsOf(m_plates->getMaterialVec(plate)); }
-    bool add(int food, int plate) { return m_plates->addMaterial(kPasta, food, plate); }
-
-    PaSlaver* m_plates = nullptr;
 };
 
 TEST_F(PaSlaverTest, TheOwnedLevelOpensItsPlatesOnTheirBaseAndHidesTheLockedOnesBehindTheEmptyPicture) {

@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "StationFixture.h"
@@ -16,13 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr int kPizza = 9;
-
-std::string sampleText(const std::string& relativePath) {
-    std::ifstream in(std::filesystem::path(SW_TEST_ASSETS) / relativePath, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 const int kFoods[PizzaAccessories::kItems] = {1194, 1195, 1192, 1193, 1197, 1198, 1196, 1199, 1200};
 

@@ -1,11 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "PlateListTest.h"
 #include "StationFixture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/ui/ImageView.h"
@@ -22,60 +20,25 @@ constexpr int kPlates = 2066;
 constexpr int kBase = PizzaSlaver::kBase;
 constexpr int kRaw = PizzaSlaver::kRawPizza;
 
-std::string sampleText(const std::string& relativePath) {
-    std::ifstream in(std::filesystem::path(SW_TEST_ASSETS) / relativePath, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<int> idsOf(const VariantList& list) {
-    std::vector<int> ids;
-    for (const Variant& id : list) ids.push_back(id.asInt());
-    return ids;
-}
-
 }  // namespace
 
 // The pizza plates on the sample tree's layout, tables and pictures: every food owned at level 0; "num" 1,
 // 2 and 2 at levels 0 to 2. The sample's pizzas: 4646 [1201, 1198], 4647 [1201, 1192, 1193, 1197], 4648
 // [1201, 1194, 1195, 1196].
-class PizzaSlaverTest : public StationTest {
+class PizzaSlaverTest : public PlateListTest<PizzaSlaver> {
 protected:
+    PizzaSlaverTest() : PlateListTest(kPizza, kPlates) {}
+
     StationTables tables() const override {
-        StationTables tables;
-        tables.shop = kPizza;
-        tables.food = sampleText("res/AllRes/Data/food.json");
-        tables.facility = sampleText("res/AllRes/Data/facility.json");
-        tables.compose = sampleText("res/AllRes/Data/confihecheng.json");
+        StationTables tables = sampleTables();
         tables.pictureLayouts = sampleText("res/AllRes/Data/9/9.json");
         tables.sampleFiles = {"res/GameScene/Scene/Pizza/PizzaSlaver/PizzaSlaver.csb.json",
                               "res/AllRes/Picture/Gameshop/9/Gameshop9.plist.json"};
         for (const char* sound : {"Food_Drop", "Pick_up"})
             tables.files.emplace_back(std::string("res/AllRes/voice/") + sound + ".ogg", "");
-        tables.equipment = {kPlates};
         tables.foods = {1192, 1193, 1194, 1195, 1196, 1197, 1198, 1199, 1200, kBase};
         return tables;
     }
-
-    PizzaSlaver* build(int level = 1) {
-        m_operationPanel->removeAllChildren();
-        setEquipmentLevel(kPlates, level);
-        m_plates = PizzaSlaver::create(kPizza, 1, kPlates);
-        if (m_plates) place(m_plates);
-        return m_plates;
-    }
-    ImageView* picture(int plate) const {
-        return m_plates->getOperateMaterialImgVec()->at(static_cast<size_t>(plate));
-    }
-    Node* box(int plate) const { return m_plates->getCollisionVec()->at(static_cast<size_t>(plate)); }
-    Node* named(const char* pattern, int plate) const {
-        return UiManager::GetChildByName(m_plates, std::string(pattern) + std::to_string(plate + 1));
-    }
-    std::vector<int> list(int plate) const { return idsOf(m_plates->getMaterialVec(plate)); }
-    bool add(int food, int plate) { return m_plates->addMaterial(kPizza, food, plate); }
-
-    PizzaSlaver* m_plates = nullptr;
 };
 
 TEST_F(PizzaSlaverTest, OnlyTheOpenPlatesAreListedEachOnItsBaseUntagged) {

@@ -281,6 +281,19 @@ std::vector<int> StationTest::indexesOf(const VariantList& records) {
     return indexes;
 }
 
+std::vector<int> StationTest::idsOf(const VariantList& list) {
+    std::vector<int> ids;
+    for (const Variant& id : list) ids.push_back(id.asInt());
+    return ids;
+}
+
+std::string StationTest::sampleText(const std::string& relativePath) {
+    std::ifstream in(std::filesystem::path(SW_TEST_ASSETS) / relativePath, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 bool StationTest::isPlaying(int audioId) {
     return audioId != -1 && AudioEngine::getState(audioId) == AudioEngine::AudioState::Playing;
 }

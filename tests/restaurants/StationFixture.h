@@ -90,6 +90,10 @@ protected:
 
     // The "index" (slot or plate) of each record, in item order.
     static std::vector<int> indexesOf(const engine::VariantList& records);
+    // The ids of a list, in order.
+    static std::vector<int> idsOf(const engine::VariantList& list);
+    // The text of a sample tree file (a path below the assets), "" when there is none.
+    static std::string sampleText(const std::string& relativePath);
 
     // Audio state of an id the stations keep.
     static bool isPlaying(int audioId);
