@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/GameSceneManager.h"
+#include "app/LoadingScene.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutLoader.h"
@@ -113,6 +115,13 @@ protected:
         return done() ? limit : -1;
     }
 
+    static int timeOvers() {
+        int count = 0;
+        for (const AudioEngine::Call& call : AudioEngine::calls())
+            count += call.operation == "play" && call.file.find("voice/Time_Over") != std::string::npos;
+        return count;
+    }
+
     // A turkey (shelf item 5) or a ham (6) tapped into the oven and roasted until it is done in slot.
     void roast(TestChristmasScene* level, int shelf, int slot = 0) {
         tap(shelfItem(level, shelf));
@@ -156,11 +165,20 @@ TEST_F(ChristmasSceneTest, TheTargetPromptStartsPlayWithTheCupsPouringAndTheCand
     ASSERT_NE(lines, nullptr);
     EXPECT_EQ(*lines, (ViewArgs{Variant("text869"), Variant("text870")}));
     EXPECT_NE(animation(level->m_pchmcandy->skeleton()), "play");
-    ASSERT_TRUE(stepUntil([level] { return level->m_ngamestate == kGameStatePlaying; }, 5.0f));
+    // It closes by itself, 2 s after it has faded in, and a tap beside it does not close it sooner.
+    tap(Vec2(5.0f, 5.0f));
+    int frames = 0;
+    for (; level->m_ngamestate != kGameStatePlaying && frames < 300; ++frames) step();
+    ASSERT_EQ(level->m_ngamestate, kGameStatePlaying);
+    EXPECT_NEAR(static_cast<float>(frames) / 60.0f, 2.25f, 0.15f);
     EXPECT_EQ(level->m_ptargetprompt, nullptr);
     const auto* cups = level->m_pchmredwine->getOperateAnivec();
     ASSERT_EQ(cups->size(), 2u);
-    for (SkeletonAnimation* cup : *cups) EXPECT_TRUE(cup->isVisible());
+    for (SkeletonAnimation* cup : *cups) {
+        EXPECT_TRUE(cup->isVisible());
+        EXPECT_EQ(animation(cup), "play") << "pouring";
+        EXPECT_EQ(cup->getTag(), 1285) << "the wine being poured, not yet the glass to serve";
+    }
     EXPECT_EQ(animation(level->m_pchmcandy->skeleton()), "play");
 }
 
@@ -211,19 +229,23 @@ TEST_F(ChristmasSceneTest, TheSettlementGrantsGoldAndPerStarTwoDiamondsAndACoupo
 
 // The pause view gets whether a native ad is ready and true; a dragged food goes back at once.
 TEST_F(ChristmasSceneTest, ThePauseOpensTheEventsPauseViewAndPutsTheDraggedFoodDown) {
-    TestChristmasScene* level = enterPlaying(1);
-    ASSERT_NE(level, nullptr);
-    touchBegan(shelfItem(level, 1));
-    ASSERT_EQ(dragged(level), 1288);
-    level->ChangeGameState(kGameStatePause);
-    tick();
-    ASSERT_NE(level->m_ppauseview, nullptr);
-    EXPECT_TRUE(UiManager::isexistUI("ChmPauseView/ChmPauseView.csb"));
-    const ViewArgs* values = viewValues(level->m_ppauseview);
-    ASSERT_NE(values, nullptr);
-    EXPECT_EQ(*values, (ViewArgs{Variant(0), Variant(true)}));
-    EXPECT_EQ(level->m_pdragimg, nullptr);
-    EXPECT_EQ(pictures(level), 0u);
+    for (const bool native : {false, true}) {
+        SCOPED_TRACE(native);
+        hostAnswers("hasNative", "()Z", HostValue(native));
+        TestChristmasScene* level = enterPlaying(1);
+        ASSERT_NE(level, nullptr);
+        touchBegan(shelfItem(level, 1));
+        ASSERT_EQ(dragged(level), 1288);
+        level->ChangeGameState(kGameStatePause);
+        tick();
+        ASSERT_NE(level->m_ppauseview, nullptr);
+        EXPECT_TRUE(UiManager::isexistUI("ChmPauseView/ChmPauseView.csb"));
+        const ViewArgs* values = viewValues(level->m_ppauseview);
+        ASSERT_NE(values, nullptr);
+        EXPECT_EQ(*values, (ViewArgs{Variant(native ? 1 : 0), Variant(true)}));
+        EXPECT_EQ(level->m_pdragimg, nullptr);
+        EXPECT_EQ(pictures(level), 0u);
+    }
 }
 
 // In the last ten seconds the clock blinks; a pause holds the blink and the first playing tick after the
@@ -241,12 +263,23 @@ TEST_F(ChristmasSceneTest, APauseInTheLastTenSecondsHoldsTheBlinkUntilTheNextPla
     ASSERT_EQ(level->m_ngamestate, kGameStatePause);
     EXPECT_EQ(timer->getUserObject(), 2);
     const float held = level->m_flefttime;
-    stepSeconds(2.0f);
+    // Held where it was: no frame changes its look, and no new cycle sounds.
+    const int overs = timeOvers();
+    const auto opacity = timer->getOpacity();
+    const float scale = timer->getScale();
+    for (int frame = 0; frame < 120; ++frame) {
+        step();
+        ASSERT_EQ(timer->getOpacity(), opacity) << frame;
+        ASSERT_FLOAT_EQ(timer->getScale(), scale) << frame;
+    }
+    EXPECT_EQ(timeOvers(), overs);
     EXPECT_EQ(level->m_flefttime, held);
     pressKey(KeyCode::KEY_BACK);  // the pause view closes and play resumes
     ASSERT_GE(ticksUntil([timer] { return timer->getUserObject() == 1; }, 20), 0);
     EXPECT_EQ(level->m_ngamestate, kGameStatePlaying);
     EXPECT_GT(timer->getNumberOfRunningActions(), 0u);
+    stepSeconds(1.1f);
+    EXPECT_GT(timeOvers(), overs) << "blinking again";
 }
 
 // The scene's own key listener does nothing; the base's stays bound beside it: the back key pauses and
@@ -525,13 +558,23 @@ TEST_F(ChristmasSceneTest, WithoutItsSettlementViewTheLevelGrantsOnceAndLeavesFo
     level->m_npaynum = 7;
     level->m_ntipnum = 3;
     level->m_nleftcustomer = 0;
+    GlobalData::shareGlobalData()->nextSceneId = -1;
     Log::startCapture();
     tick(3);
-    int logged = 0;
-    for (const std::string& line : Log::stopCapture())
+    int logged = 0, leaving = 0;
+    for (const std::string& line : Log::stopCapture()) {
         logged +=
             line.find(std::string("its view ") + kSettlement + " could not be built") != std::string::npos;
+        leaving += line.find("no screen to leave the level from; back to the main map") != std::string::npos;
+    }
     EXPECT_EQ(logged, 1);
+    EXPECT_EQ(leaving, 1);
+    EXPECT_EQ(GlobalData::shareGlobalData()->nextSceneId, kSceneMainMap);
+    step();
+    EXPECT_NE(
+        dynamic_cast<LoadingScene*>(Director::getInstance()->getRunningScene()->getChildByName("rootlayer")),
+        nullptr)
+        << "the loading heading for the map";
     EXPECT_FALSE(GlobalData::shareGlobalData()->lastLevelFailed);
     tick(5);
     drain();
