@@ -1,60 +1,15 @@
 #pragma once
 
-#include <benchmark/benchmark.h>
-
 #include <functional>
 #include <vector>
 
 #include "BenchFolder.h"
 #include "BenchWorld.h"
+#include "LevelOpening.h"
 #include "app/GameSceneManager.h"
 #include "level/Customer.h"
 #include "level/GameState.h"
 #include "level/LevelEntry.h"
-
-// What every bench reads of a level: its state, its customers and its coin piles.
-template <class Scene>
-struct LevelMembersOf : Scene {
-    static int state(Scene* level) { return level->*(&LevelMembersOf::m_ngamestate); }
-    static std::vector<Customer*>& customers(Scene* level) { return level->*(&LevelMembersOf::m_vcustomer); }
-    static std::vector<engine::VariantMap>& piles(Scene* level) {
-        return level->*(&LevelMembersOf::m_vmoneydata);
-    }
-};
-
-// How a busy level is reached: a restaurant's chapter picked on the map, or an event entered from it.
-struct LevelOpening {
-    int shop;
-    int foodLevel;                               // every food's level; the machines are all at their top
-    int tutorialsDone;                           // the chapters whose tutorials are behind the player
-    int chapter;                                 // the chapter picked, for a restaurant
-    bool (GlobalData::*enterEvent)() = nullptr;  // for an event: its entry and the scene it opens
-    SCENEID eventScene = {};
-};
-
-inline LevelOpening chapterOpening(int shop, int chapter) {
-    return {shop, 2, chapter, chapter};
-}
-
-inline LevelOpening eventOpening(int shop, bool (GlobalData::*enter)(), SCENEID scene) {
-    return {shop, 2, 3, 0, enter, scene};
-}
-
-// A player with the whole restaurant's machines at their top level and its foods at foodLevel, past the
-// tutorials of its first chapters.
-inline void ownEverything(GlobalData* store, int shop, int foodLevel, int chapters) {
-    using namespace engine;
-    DataManager* data = DataManager::shareDataManager();
-    for (const Variant& id : *data->getShopEquipmentDataByid(shop)) {
-        if (VariantMap* row = store->getEquipmentDatabyid(shop, id.asInt())) (*row)["materiallv"] = 2;
-    }
-    for (const Variant& id : *data->getShopFoodDataByid(shop)) {
-        if (VariantMap* row = store->getFoodDatabyid(shop, id.asInt())) (*row)["materiallv"] = foodLevel;
-    }
-    for (int chapter = 1; chapter <= chapters; ++chapter) {
-        if (VariantMap* guide = store->getGuideDataById(shop, chapter)) (*guide)["status"] = 1;
-    }
-}
 
 inline bool allWaiting(const std::vector<Customer*>& customers) {
     if (customers.size() < 4) return false;
@@ -160,39 +115,3 @@ private:
     BenchFolder m_folder{Fill::kFolder};
     std::vector<Level*> m_levels;
 };
-
-// Frames of a busy level under the timing; every sixth (a tenth of a second, the machines' tick) is followed,
-// outside the timing, by look and the rearm. A world that was not built skips the bench with unbuilt as
-// its error: false.
-template <class World, class Look>
-bool runBusyFrames(benchmark::State& state, World& world, const char* unbuilt, Look look) {
-    if (!world.built()) {
-        state.SkipWithError(unbuilt);
-        return false;
-    }
-    int frames = 0;
-    for (auto _ : state) {
-        world.frame();
-        if (++frames % 6 != 0) continue;
-        state.PauseTiming();
-        look();
-        world.rearm();
-        state.ResumeTiming();
-    }
-    return true;
-}
-
-template <class World>
-bool runBusyFrames(benchmark::State& state, World& world, const char* unbuilt) {
-    return runBusyFrames(state, world, unbuilt, [] {});
-}
-
-// The counters every busy level shows: its customers waiting, its coin piles and whether it still plays.
-template <class Members, class Level>
-void countSeats(benchmark::State& state, Level* level) {
-    double waiting = 0;
-    for (const Customer* customer : Members::customers(level)) waiting += customer->isWaiting();
-    state.counters["customers_waiting"] = waiting;
-    state.counters["piles"] = static_cast<double>(Members::piles(level).size());
-    state.counters["playing"] = Members::state(level) == kGameStatePlaying;
-}

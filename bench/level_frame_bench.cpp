@@ -20,9 +20,11 @@
 
 #include "BenchFolder.h"
 #include "BenchWorld.h"
+#include "BusyFrames.h"
 #include "BusyLevel.h"
 #include "BusyStations.h"
 #include "CpuClock.h"
+#include "LevelMembersOf.h"
 #include "PairedRuns.h"
 #include "app/GameSceneManager.h"
 #include "engine/events/Event.h"
