@@ -64,4 +64,14 @@ void levelScene(Shop& shop, const LevelScene& scene) {
     shop.layout(layout);
 }
 
+void bottomRightTrash(Shop& shop, LevelScene& scene, const std::string& folder, const std::string& openLid,
+                      const std::string& closedLid) {
+    shop.picture(folder + "Trash.png", 110, 90);
+    shop.picture(folder + closedLid, 120, 40);
+    shop.picture(folder + openLid, 120, 60);
+    scene.operation.push_back(image("Trash_Image", folder + "Trash.png").at(1580, 55));
+    scene.operation.push_back(image("TrashCover_Image", folder + closedLid).at(1580, 110));
+    scene.operation.push_back(panel("TrashClicked_Panel", 120, 140).at(1520, 10));
+}
+
 }  // namespace sample_tree

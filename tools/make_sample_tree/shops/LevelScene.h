@@ -23,4 +23,11 @@ struct LevelScene {
 };
 void levelScene(Shop& shop, const LevelScene& scene);
 
+// The trash most scenes stand at the bottom right, added to the scene's operation panel: "Trash_Image" (the
+// restaurant's "Trash.png" of folder) under the lid "TrashCover_Image", closed, and the panel
+// "TrashClicked_Panel" a tap or a drop hits. The lid's open (120 x 60) and closed (120 x 40) frames of folder
+// and the trash picture become the shop's pictures.
+void bottomRightTrash(Shop& shop, LevelScene& scene, const std::string& folder, const std::string& openLid,
+                      const std::string& closedLid);
+
 }  // namespace sample_tree

@@ -10,10 +10,6 @@ namespace {
 
 const char* const kGameshop = "AllRes/Picture/Gameshop/13/";
 
-std::string gameshop(const char* name) {
-    return kGameshop + std::string(name);
-}
-
 }  // namespace
 
 // The shelf runs along the bottom with the juice dispenser beside it; the keep-warm tray, the plates, the
@@ -21,23 +17,15 @@ std::string gameshop(const char* name) {
 // at the bottom right. Each anchor is the lower-left corner of its machine. The gold bar's stars are the
 // event's own pictures.
 void describeThanksGivingScene(Shop& shop) {
-    shop.picture(gameshop("Trash.png"), 110, 90);
-    shop.picture(gameshop("ths5.png"), 120, 40);
-    shop.picture(gameshop("ths6.png"), 120, 60);
     shop.picture("AllRes/Picture/ThankGiving/Thg33.png", 40, 40);
     shop.picture("AllRes/Picture/ThankGiving/Thg34.png", 40, 40);
     LevelScene scene;
     scene.key = "Scene/ThanksGiving/ThanksGiving.csb";
     scene.rootName = "ThanksGiving";
-    scene.operation = {node("ThsAccessories_Node").at(10, 10),
-                       node("ThsFrypan_Node").at(950, 180),
-                       node("ThsJuice_Node").at(460, 10),
-                       node("ThsKeepHot_Node").at(10, 190),
-                       node("ThsOven_Node").at(1220, 180),
-                       node("ThsSlaver_Node").at(330, 190),
-                       image("Trash_Image", gameshop("Trash.png")).at(1580, 55),
-                       image("TrashCover_Image", gameshop("ths5.png")).at(1580, 110),
-                       panel("TrashClicked_Panel", 120, 140).at(1520, 10)};
+    scene.operation = {node("ThsAccessories_Node").at(10, 10), node("ThsFrypan_Node").at(950, 180),
+                       node("ThsJuice_Node").at(460, 10),      node("ThsKeepHot_Node").at(10, 190),
+                       node("ThsOven_Node").at(1220, 180),     node("ThsSlaver_Node").at(330, 190)};
+    bottomRightTrash(shop, scene, kGameshop, "ths6.png", "ths5.png");
     scene.codeSheets = {"AllRes/Picture/ThankGiving/13/ThankGiving13.plist"};
     levelScene(shop, scene);
     shop.sound("voice/Trash", 0.5);
