@@ -88,11 +88,20 @@ TEST_F(ChMeatClipBunsTest, ABunDoneInTheFirstBasketShowsItsPictureByLevelAndRest
     maker->actionMachine();
     const int loop = maker->getSlotData().front().asMap().at("audioid").asInt();
     EXPECT_EQ(soundOf(loop), "voice/cooked_seafood");
+    EXPECT_TRUE(AudioEngine::isLoop(loop));
     tick(9);
     EXPECT_EQ(status(maker, 0), 1);
+    EXPECT_TRUE(isPlaying(loop));
     tick();
     EXPECT_EQ(statuses(maker), (std::vector<int>{2, 1, 0}));
     EXPECT_FALSE(isPlaying(loop));
+    EXPECT_EQ(maker->getSlotData().front().asMap().at("audioid").asInt(), -1);
+    // The next basket's bun has a loop of its own.
+    const int next = maker->getSlotData().at(1).asMap().at("audioid").asInt();
+    EXPECT_NE(next, loop);
+    EXPECT_EQ(soundOf(next), "voice/cooked_seafood");
+    EXPECT_TRUE(AudioEngine::isLoop(next));
+    EXPECT_TRUE(isPlaying(next));
     EXPECT_EQ(timesPlayed("voice/foodripe1"), 1);
     EXPECT_TRUE(basket(maker, 0)->isVisible());
     EXPECT_EQ(basket(maker, 0)->getTag(), kBun);

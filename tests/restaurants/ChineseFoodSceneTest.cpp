@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <rapidjson/document.h>
 
 #include <functional>
 #include <map>
@@ -54,7 +55,25 @@ public:
         replaceByDoubles(
             {{"ChFryingPan_Node", kWok}, {"ChMeatClipBuns_Node", kBuns}, {"ChTeaTable_Node", kTeaPots}},
             s_doubles, s_real);
+        // Each start of play noted with what it left behind, in the order they ran.
+        for (auto& start : m_tables.selfRunning) {
+            start = [this, run = start] {
+                run();
+                s_starts.push_back(
+                    {m_pteatable && m_pteatable->isPouring(),
+                     m_pmeatclipbuns &&
+                         m_pmeatclipbuns->getSlotData().front().asMap().at("status").asInt() == 1,
+                     m_ngamestate == kGameStatePlaying});
+            };
+        }
     }
+
+    struct Start {
+        bool potsPouring;
+        bool makerMaking;
+        bool playing;
+    };
+    static std::vector<Start> s_starts;
 
     using BaseGameScene::m_mapmachine;
     using BaseGameScene::m_touchoffset;
@@ -67,6 +86,7 @@ public:
 
 std::map<int, std::function<MachineDouble*()>> TestChineseScene::s_doubles;
 std::set<int> TestChineseScene::s_real;
+std::vector<TestChineseScene::Start> TestChineseScene::s_starts;
 
 // The Chinese scene on the sample tree: chapter 1 of shop 10, its level rows without "unlock" lists, every
 // machine and food of the shop owned at level 0 (one plate open); the first chapter's tutorial of twenty
@@ -96,6 +116,7 @@ protected:
     void TearDown() override {
         TestChineseScene::s_doubles.clear();
         TestChineseScene::s_real.clear();
+        TestChineseScene::s_starts.clear();
         RestaurantSceneFixture::TearDown();
     }
 };
@@ -113,6 +134,7 @@ TEST_F(ChineseFoodSceneTest, EachMachineHangsUnderItsAnchorAndThePotsAndTheMaker
         SCOPED_TRACE(makerOwned ? "every machine owned" : "no meat-bun maker");
         std::map<int, int> levels;
         if (!makerOwned) levels[2079] = -1;
+        TestChineseScene::s_starts.clear();
         TestChineseScene* level = enterPlaying(levels);
         ASSERT_NE(level, nullptr);
         ASSERT_EQ(level->m_mapmachine.size(), anchors.size() - (makerOwned ? 0 : 1));
@@ -137,6 +159,14 @@ TEST_F(ChineseFoodSceneTest, EachMachineHangsUnderItsAnchorAndThePotsAndTheMaker
             ASSERT_NE(level->m_pmeatclipbuns, nullptr);
             EXPECT_EQ(level->m_pmeatclipbuns->getSlotData().front().asMap().at("status").asInt(), 1);
         }
+        // The pots pour first, the maker makes next, and only then does play begin.
+        const auto& starts = TestChineseScene::s_starts;
+        ASSERT_EQ(starts.size(), 2u);
+        EXPECT_TRUE(starts[0].potsPouring);
+        EXPECT_FALSE(starts[0].makerMaking);
+        EXPECT_FALSE(starts[0].playing);
+        EXPECT_EQ(starts[1].makerMaking, makerOwned);
+        EXPECT_FALSE(starts[1].playing);
     }
 }
 
@@ -182,6 +212,16 @@ TEST_F(ChineseFoodSceneTest, TheMakerTakesATouchOverAPlateAndOnlyAWholePlateKeep
 // at half its price; one of no dish is carried as 4846 and thrown away at half its list's price, 2 when the
 // list costs nothing.
 TEST_F(ChineseFoodSceneTest, APlateIsCarriedServedAndPricedAsItsDishOrAsTheGenericDish) {
+    // Each carried at its own pick scale.
+    const std::map<int, double> pickScales = {{kDish, 1.3}, {kGeneric, 0.8}};
+    editFoods([&pickScales](int id, rapidjson::Value& row, rapidjson::Document& table) {
+        auto scale = pickScales.find(id);
+        if (scale == pickScales.end()) return;
+        row.RemoveMember("scale");
+        rapidjson::Value pick(rapidjson::kObjectType);
+        pick.AddMember("pick", scale->second, table.GetAllocator());
+        row.AddMember("scale", pick, table.GetAllocator());
+    });
     TestChineseScene* level = enterPlaying();
     ASSERT_NE(level, nullptr);
     touchBegan(plate(level, 0));
@@ -220,6 +260,8 @@ TEST_F(ChineseFoodSceneTest, APlateIsCarriedServedAndPricedAsItsDishOrAsTheGener
         fill(level, 0, c.foods);
         touchBegan(plate(level, 0));
         ASSERT_EQ(dragged(level), c.tag);
+        stepSeconds(0.25f);  // the pick's grow and settle
+        EXPECT_FLOAT_EQ(level->m_pdragimg->getScale(), static_cast<float>(pickScales.at(c.tag)));
         touchMoved(trash(level));
         EXPECT_EQ(lid(level), "AllRes/Picture/Gameshop/10/chfequ7.png");
         touchEnded(trash(level));

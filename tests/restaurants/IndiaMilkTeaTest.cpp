@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "PourTapsFixture.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "level/machines/MachineParking.h"
@@ -22,6 +23,8 @@ constexpr int kCup = 1261;
 const char* const kPourSound = "voice/Infused_red_wine";
 const char* const kOverSound = "voice/Add_Cola_Over";
 const char* const kPickSound = "voice/Cup_pickup";
+const char* const kSkeleton1 = "milktea/12yinliao_1.json";
+const char* const kSkeleton3 = "milktea/12yinliao_3.json";
 
 }  // namespace
 
@@ -128,8 +131,9 @@ struct TeaPour {
     const char* keys;
     int time;
     int foodLevel;
-    float length;   // of that skeleton's "play"
-    float seconds;  // the pour lasts
+    const char* skeleton;  // the file the cup is read from
+    float length;          // of that skeleton's "play"
+    float seconds;         // the pour lasts
 };
 
 class IndiaTeaPourTest : public IndiaMilkTeaTest, public testing::WithParamInterface<TeaPour> {
@@ -143,6 +147,8 @@ TEST_P(IndiaTeaPourTest, APourLastsTheWaitLeftByTheLevelOnTheFoodLevelsSkeleton)
     setFoodLevel(kTea, c.foodLevel);
     IndiaMilkTea* taps = build();
     ASSERT_NE(taps, nullptr);
+    ASSERT_NE(cup(taps, 0)->getSkeletonData(), nullptr);
+    EXPECT_EQ(cup(taps, 0)->getSkeletonData()->getSkeletonFile(), c.skeleton);
     EXPECT_FLOAT_EQ(recordFloat(taps->getCupData(), 0, "animationtime"), c.length);
     EXPECT_FLOAT_EQ(recordFloat(taps->getCupData(), 0, "waittime"), c.seconds);
     taps->activeMachine(0);
@@ -155,9 +161,9 @@ TEST_P(IndiaTeaPourTest, APourLastsTheWaitLeftByTheLevelOnTheFoodLevelsSkeleton)
 }
 
 INSTANTIATE_TEST_SUITE_P(ByRow, IndiaTeaPourTest,
-                         testing::Values(TeaPour{R"("wt": 8, "upid": 1261)", 3, 0, 2.0f, 5.0f},
-                                         TeaPour{R"("wt": -1, "upid": 1261)", 6, 0, 2.0f, 6.0f},
-                                         TeaPour{R"("wt": 8, "upid": 1261)", 3, 2, 0.5f, 5.0f}));
+                         testing::Values(TeaPour{R"("wt": 8, "upid": 1261)", 3, 0, kSkeleton1, 2.0f, 5.0f},
+                                         TeaPour{R"("wt": -1, "upid": 1261)", 6, 0, kSkeleton1, 2.0f, 6.0f},
+                                         TeaPour{R"("wt": 8, "upid": 1261)", 3, 2, kSkeleton3, 0.5f, 5.0f}));
 
 // At "Gt12_1_1" a 2.5 s "play" runs at scale 2 and lasts 1.25 s; the next pour after the key runs at its
 // normal speed. The guard: a pour under a second keeps scale 1 under the key.
@@ -247,12 +253,16 @@ TEST_F(IndiaMilkTeaTest, AServedCupPoursAgainAtOnceAndOneDroppedNowhereFliesBack
     const Vec2 cupAt = CommonMethod::getWorldPoint(cup(taps, 0));
     ImageView* dragged = pickUp("AllRes/Picture/Material/12/dot.png", cupAt + Vec2(600.0f, 0.0f));
     dragged->retain();
+    const size_t callsBefore = AudioEngine::calls().size();
     taps->fallingToMachine(dragged, 0);
     stepSeconds(0.18f);
     EXPECT_NE(dragged->getParent(), nullptr);
     stepSeconds(0.05f);
     EXPECT_EQ(dragged->getParent(), nullptr);
     dragged->release();
+    // The flight and the landing make no sound at all.
+    for (size_t i = callsBefore; i < AudioEngine::calls().size(); ++i)
+        EXPECT_NE(AudioEngine::calls()[i].operation, "play") << AudioEngine::calls()[i].file;
     expectFull(taps, 0);
     EXPECT_EQ(box(taps, 0)->getPosition(), home);
     EXPECT_EQ(timesPlayed(kPourSound), 1);
@@ -302,6 +312,7 @@ TEST_F(IndiaMilkTeaSampleTest, TheSampleTreesTapsBuildWithTheSkeletonOfTheTeasLe
     IndiaMilkTea* taps = build();
     ASSERT_NE(taps, nullptr);
     ASSERT_EQ(taps->getOperateAnivec()->size(), 2u);
+    for (int n = 0; n < 2; ++n) EXPECT_EQ(cup(taps, n)->getSkeletonData()->getSkeletonFile(), kSkeleton3);
     EXPECT_TRUE(UiManager::GetChildByName(taps, "Tap_Image2")->isVisible());
     EXPECT_FALSE(UiManager::GetChildByName(taps, "Tap_Image3")->isVisible());
     EXPECT_FLOAT_EQ(recordFloat(taps->getCupData(), 0, "animationtime"), 3.0f);
