@@ -20,6 +20,12 @@ std::vector<LayoutNode> hitPanels(const PlateRow& row) {
     });
 }
 
+std::vector<LayoutNode> locks(const PlateRow& row) {
+    return slots(row.plates, [&](int n) {
+        return image(slotName(row.lockName, n), row.lockImage).at(column(row, n), 30);
+    });
+}
+
 }  // namespace
 
 Layout plateLayout(const PlateRow& row) {
@@ -36,10 +42,7 @@ Layout plateLayout(const PlateRow& row) {
                  .child(anchor.at(width / 2, 14));
          }))
         nodes.push_back(plate);
-    for (LayoutNode& lock : slots(row.plates, [&](int n) {
-             return image(slotName(row.lockName, n), row.lockImage).at(column(row, n), 30);
-         }))
-        nodes.push_back(lock);
+    for (LayoutNode& lock : locks(row)) nodes.push_back(lock);
     for (LayoutNode& hit : hitPanels(row)) nodes.push_back(hit);
     layout.root = node(row.rootName).size(row.column * row.plates, kHeight).children(nodes);
     return layout;
@@ -57,10 +60,7 @@ Layout plateLayoutSideBySide(const PlateRow& row) {
          slots(row.plates, [&](int n) { return node(slotName(row.anchorName, n)).at(column(row, n), 30); }))
         nodes.push_back(anchor);
     if (!row.lockImage.empty())
-        for (LayoutNode& lock : slots(row.plates, [&](int n) {
-                 return image(slotName(row.lockName, n), row.lockImage).at(column(row, n), 30);
-             }))
-            nodes.push_back(lock);
+        for (LayoutNode& lock : locks(row)) nodes.push_back(lock);
     for (LayoutNode& hit : hitPanels(row)) nodes.push_back(hit);
     layout.root = node(row.rootName).size(row.column * row.plates, kHeight).children(nodes);
     return layout;

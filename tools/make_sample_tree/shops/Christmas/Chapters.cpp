@@ -19,6 +19,19 @@ const std::vector<int> kOvenToPlate = {0, 180, 1510, 210};
 const std::vector<int> kShelfToPlate = {0, 0, 300, 320};
 const std::vector<int> kPlateToCustomer = {0, 180, 800, 528};
 
+// The drags both roasts go through: out of the oven's first slot into the trash or onto the first plate,
+// and from that plate to the guest.
+const TutorialStep kOvenToTrashStep = {
+    2, kOvenToTrash, true, false, {1195, 275, 1580, 80}, "把它拖进垃圾桶", "Drag it into the trash"};
+
+TutorialStep ovenToPlate(const char* chinese, const char* english) {
+    return {2, kOvenToPlate, true, false, {1195, 275, 75, 250}, chinese, english};
+}
+
+TutorialStep plateToGuest(const char* chinese, const char* english) {
+    return {2, kPlateToCustomer, false, false, {75, 250, 700, 560}, chinese, english};
+}
+
 // The steps follow the keys the scene and the machines post: a turkey roasted, burnt and trashed, roasted
 // again, plated with the gravy and served; then a ham roasted, burnt and trashed, roasted again, plated
 // with the cranberries and served; the coins collected.
@@ -37,52 +50,28 @@ const std::vector<TutorialStep>& firstChapterGuide() {
         {0, kOven, true, true, {}, "烤好了，别放太久", "It is done: do not leave it too long"},
         {0, kOven, false, false, {}, "放太久会烤焦", "Left too long, it burns"},
         {0, {}, true, true, {}, "烤焦的火鸡要扔掉", "A burnt turkey goes into the trash"},
-        {2, kOvenToTrash, true, false, {1195, 275, 1580, 80}, "把它拖进垃圾桶", "Drag it into the trash"},
+        kOvenToTrashStep,
         {0, {}, true, true, {}, "再烤一只火鸡", "Roast another turkey"},
         {1, kTurkeyOnShelf, true, false, {}, "点一下火鸡", "Tap the turkey"},
         {0, kOven, false, false, {}, "火鸡正在烤", "The turkey roasts"},
-        {2,
-         kOvenToPlate,
-         true,
-         false,
-         {1195, 275, 75, 250},
-         "把烤火鸡拖到盘子上",
-         "Drag the roast turkey onto the plate"},
+        ovenToPlate("把烤火鸡拖到盘子上", "Drag the roast turkey onto the plate"),
         {2, kShelfToPlate, true, false, {235, 70, 75, 250}, "浇上肉汁", "Pour on the gravy"},
         {0, {}, true, true, {}, "现在把它端给客人", "Now serve it to the guest"},
-        {2,
-         kPlateToCustomer,
-         false,
-         false,
-         {75, 250, 700, 560},
-         "把火鸡端给客人",
-         "Serve the turkey to the guest"},
+        plateToGuest("把火鸡端给客人", "Serve the turkey to the guest"),
         {0, {}, true, true, {}, "再做火腿", "Now the ham"},
         {1, kHamOnShelf, true, false, {}, "点一下火腿，把它放进烤炉", "Tap the ham to put it into the oven"},
         {0, kOven, false, false, {}, "火腿正在烤", "The ham roasts"},
         {0, kOven, true, true, {}, "烤好了", "It is done"},
         {0, kOven, false, false, {}, "火腿也会烤焦", "A ham burns too"},
         {0, {}, true, true, {}, "烤焦的火腿也要扔掉", "A burnt ham goes into the trash too"},
-        {2, kOvenToTrash, true, false, {1195, 275, 1580, 80}, "把它拖进垃圾桶", "Drag it into the trash"},
+        kOvenToTrashStep,
         {0, {}, true, true, {}, "再烤一只火腿", "Roast another ham"},
         {1, kHamOnShelf, true, false, {}, "点一下火腿", "Tap the ham"},
         {0, kOven, false, false, {}, "火腿正在烤", "The ham roasts"},
-        {2,
-         kOvenToPlate,
-         true,
-         false,
-         {1195, 275, 75, 250},
-         "把烤火腿拖到盘子上",
-         "Drag the roast ham onto the plate"},
+        ovenToPlate("把烤火腿拖到盘子上", "Drag the roast ham onto the plate"),
         {2, kShelfToPlate, true, false, {55, 70, 75, 250}, "放上蔓越莓", "Add the cranberries"},
         {0, {}, true, true, {}, "现在把它端给客人", "Now serve it to the guest"},
-        {2,
-         kPlateToCustomer,
-         false,
-         false,
-         {75, 250, 700, 560},
-         "把火腿端给客人",
-         "Serve the ham to the guest"},
+        plateToGuest("把火腿端给客人", "Serve the ham to the guest"),
         {0, {}, true, true, {}, "客人付钱了", "The guest has paid"},
         {2, {0, 0, 1664, 768}, false, false, {}, "收下钱", "Collect the money"},
     };
