@@ -249,12 +249,6 @@ protected:
         for (Node* child : named("FoodNode", plate)->getChildren()) out.push_back(child);
         return out;
     }
-    std::vector<std::string> soundsPlayed() const {
-        std::vector<std::string> played;
-        for (const AudioEngine::Call& call : AudioEngine::calls())
-            if (call.operation == "play") played.push_back(call.file);
-        return played;
-    }
 
     Member m_member = Ice;
     Plates* m_plates = nullptr;
@@ -384,7 +378,7 @@ TEST_F(AssemblyPlateTest, AFoodThePlateCannotTakeIsRefusedAndThePictureStays) {
             EXPECT_EQ(dish(c.plate), before);
             EXPECT_EQ(onAnchor(c.plate), std::vector<Node*>{before});
         }
-        EXPECT_TRUE(soundsPlayed().empty());
+        EXPECT_TRUE(played().empty());
         if (c.said) {
             EXPECT_TRUE(Log::capturedContains(c.said));
         }
@@ -528,10 +522,10 @@ TEST_F(AssemblyPlateTest, FoodsAndPicksSoundAsEachMemberSays) {
         build(c.member, 5);
         AudioEngine::clearCalls();
         for (int food : c.foods) ASSERT_TRUE(add(food, 0));
-        EXPECT_EQ(soundsPlayed(), c.sounds);
+        EXPECT_EQ(played(), c.sounds);
         AudioEngine::clearCalls();
         touch(0);
-        EXPECT_EQ(soundsPlayed(), *c.pick ? std::vector<std::string>{c.pick} : std::vector<std::string>{});
+        EXPECT_EQ(played(), *c.pick ? std::vector<std::string>{c.pick} : std::vector<std::string>{});
     }
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ShelfTest.h"
 #include "StationFixture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/ui/ImageView.h"
@@ -19,19 +20,14 @@ constexpr int kBar = 7;
 // In the shelf's order: six garnishes, three bottles.
 const int kFoods[BarAccessories::kItems] = {1154, 1157, 1155, 1153, 1156, 1152, 1159, 1158, 1160};
 
-std::vector<std::string> played() {
-    std::vector<std::string> files;
-    for (const AudioEngine::Call& call : AudioEngine::calls())
-        if (call.operation == "play") files.push_back(call.file);
-    return files;
-}
-
 }  // namespace
 
 // The bar shelf on the sample tree's layout and sheets: every food owned at level 0 unless a test says
 // otherwise.
-class BarAccessoriesTest : public StationTest {
+class BarAccessoriesTest : public ShelfTest<BarAccessories> {
 protected:
+    BarAccessoriesTest() : ShelfTest(kBar) {}
+
     StationTables tables() const override {
         StationTables tables;
         tables.shop = kBar;
@@ -57,21 +53,6 @@ protected:
         AudioEngine::clearCalls();
     }
 
-    BarAccessories* shelf() {
-        BarAccessories* shelf = place(BarAccessories::create(kBar, 1));
-        AudioEngine::clearCalls();
-        return shelf;
-    }
-    // The lists as the level engine reads them, through the machine interface.
-    static ImageView* item(BaseMachine* shelf, int index) {
-        return shelf->getOperateMaterialImgVec()->at(static_cast<size_t>(index));
-    }
-    static Node* box(BaseMachine* shelf, int index) {
-        return shelf->getCollisionVec()->at(static_cast<size_t>(index));
-    }
-    static Node* lock(BaseMachine* shelf, int index) {
-        return UiManager::GetChildByName(shelf, "Lock_Image" + std::to_string(index + 1));
-    }
     // The shadow under bottle index (6 to 8).
     static Node* shadow(BaseMachine* shelf, int index) {
         return UiManager::GetChildByName(shelf, "Shadow_Image" + std::to_string(index - 5));

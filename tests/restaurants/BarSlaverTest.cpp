@@ -102,12 +102,6 @@ protected:
         for (Node* child : named("Food_Node")->getChildren()) out.push_back(child);
         return out;
     }
-    static std::vector<std::string> soundsPlayed() {
-        std::vector<std::string> played;
-        for (const AudioEngine::Call& call : AudioEngine::calls())
-            if (call.operation == "play") played.push_back(call.file);
-        return played;
-    }
 
     BarSlaver* m_plate = nullptr;
 };
@@ -178,11 +172,11 @@ TEST_F(BarSlaverTest, OnlyADropThatMakesADishIsTakenAndThePlateCarriesThatDish) 
                 EXPECT_EQ(picture()->getAnchorPoint(), Vec2(0.5f, 0.5f));
                 EXPECT_EQ(sparkle()->getResetCount(), resets + 1);
                 EXPECT_TRUE(sparkle()->isActive());
-                EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"voice/In_Plate.ogg"});
+                EXPECT_EQ(played(), std::vector<std::string>{"voice/In_Plate.ogg"});
             } else {
                 EXPECT_EQ(picture(), shown);
                 EXPECT_EQ(sparkle()->getResetCount(), resets);
-                EXPECT_TRUE(soundsPlayed().empty());
+                EXPECT_TRUE(played().empty());
             }
         }
     }
@@ -213,7 +207,7 @@ TEST_F(BarSlaverTest, AFoodThePlateCannotTakeIsRefusedAndNothingChanges) {
         EXPECT_EQ(picture()->getTag(), kEmpty);
         EXPECT_EQ(onPlate(), std::vector<Node*>{before});
         EXPECT_EQ(sparkle()->getResetCount(), 0);
-        EXPECT_TRUE(soundsPlayed().empty());
+        EXPECT_TRUE(played().empty());
         if (c.said) {
             EXPECT_TRUE(Log::capturedContains(c.said));
         }
@@ -256,7 +250,7 @@ TEST_F(BarSlaverTest, APickedPlateHidesItsPictureAndComesBackEmptyWhenUsedOrWith
     const Vec2 panelHome = named("Collision_Panel")->getPosition();
     AudioEngine::clearCalls();
     m_plate->touchMaterial(0);
-    EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"voice/TakeUp_Plate.ogg"});
+    EXPECT_EQ(played(), std::vector<std::string>{"voice/TakeUp_Plate.ogg"});
     EXPECT_FALSE(dish->isVisible());
     EXPECT_TRUE(named("Food_Node")->isVisible());
     EXPECT_EQ(named("Collision_Panel")->getPosition(), panelHome);

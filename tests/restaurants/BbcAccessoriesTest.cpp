@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ShelfTest.h"
 #include "StationFixture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -22,13 +23,6 @@ constexpr int kBarbecue = 11;
 const int kFoods[BbcAccessories::kItems] = {1245, 1246, 1247, 1248, 1249, 1250, 1254};
 const int kFirstPicture[BbcAccessories::kItems] = {178, 199, 189, 185, 203, 208, 194};
 
-std::vector<std::string> played() {
-    std::vector<std::string> files;
-    for (const AudioEngine::Call& call : AudioEngine::calls())
-        if (call.operation == "play") files.push_back(call.file);
-    return files;
-}
-
 int logLines(const std::string& text) {
     const auto& lines = Log::captured();
     return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
@@ -40,8 +34,10 @@ int logLines(const std::string& text) {
 
 // The barbecue shelf on the sample tree's layout and sheet: every food owned at level 0 unless a test says
 // otherwise; withoutRow names a food the tables (and so the save) lack.
-class BbcAccessoriesTest : public StationTest {
+class BbcAccessoriesTest : public ShelfTest<BbcAccessories> {
 protected:
+    BbcAccessoriesTest() : ShelfTest(kBarbecue) {}
+
     StationTables tables() const override {
         StationTables tables;
         tables.shop = kBarbecue;
@@ -65,22 +61,6 @@ protected:
         return tables;
     }
     virtual int withoutRow() const { return -1; }
-
-    BbcAccessories* shelf() {
-        BbcAccessories* shelf = place(BbcAccessories::create(kBarbecue, 1));
-        AudioEngine::clearCalls();
-        return shelf;
-    }
-    // The lists as the level engine reads them, through the machine interface.
-    static ImageView* item(BaseMachine* shelf, int index) {
-        return shelf->getOperateMaterialImgVec()->at(static_cast<size_t>(index));
-    }
-    static Node* box(BaseMachine* shelf, int index) {
-        return shelf->getCollisionVec()->at(static_cast<size_t>(index));
-    }
-    static Node* lock(BaseMachine* shelf, int index) {
-        return UiManager::GetChildByName(shelf, "Lock_Image" + std::to_string(index + 1));
-    }
 };
 
 TEST_F(BbcAccessoriesTest, EachFoodShowsThePictureOfItsLevelAtScale06OrItsLock) {

@@ -124,12 +124,6 @@ protected:
         for (Node* child : named("FoodNode", plate)->getChildren()) out.push_back(child);
         return out;
     }
-    static std::vector<std::string> soundsPlayed() {
-        std::vector<std::string> played;
-        for (const AudioEngine::Call& call : AudioEngine::calls())
-            if (call.operation == "play") played.push_back(call.file);
-        return played;
-    }
     // Where the layout put a plate's hit panel.
     Vec2 panelHome(int plate) const { return Vec2(5.0f + 100.0f * static_cast<float>(plate), 5.0f); }
 
@@ -202,7 +196,7 @@ TEST_F(BbcSlaverTest, AFoodThatMakesADishReplacesThePlatesPictureWhateverTheOrde
             EXPECT_EQ(picture->getTag(), c.dishes[i]);
             EXPECT_EQ(onAnchor(c.plate), std::vector<Node*>{picture});
             EXPECT_FLOAT_EQ(picture->getScale(), kScales[c.plate]);
-            EXPECT_EQ(soundsPlayed(), std::vector<std::string>{"voice/Food_Drop.ogg"});
+            EXPECT_EQ(played(), std::vector<std::string>{"voice/Food_Drop.ogg"});
         }
     }
 }
@@ -241,7 +235,7 @@ TEST_F(BbcSlaverTest, AFoodThePlatesCannotTakeIsRefusedAndNothingChanges) {
             EXPECT_EQ(dish(c.plate), before);
             EXPECT_EQ(onAnchor(c.plate), std::vector<Node*>{before});
         }
-        EXPECT_TRUE(soundsPlayed().empty());
+        EXPECT_TRUE(played().empty());
         if (c.said) {
             EXPECT_TRUE(Log::capturedContains(c.said));
         }
@@ -270,7 +264,7 @@ TEST_F(BbcSlaverTest, ALiftedDishParksItsPlateWithItsKindsSoundAndItsBaseGrowsBa
         Node* panel = named("Collision_Panel", c.plate);
         AudioEngine::clearCalls();
         m_plates->touchMaterial(c.plate);
-        EXPECT_EQ(soundsPlayed(), std::vector<std::string>{c.sound});
+        EXPECT_EQ(played(), std::vector<std::string>{c.sound});
         EXPECT_FALSE(anchor->isVisible());
         EXPECT_EQ(panel->getPosition(), MachineParking::parkingPoint());
         EXPECT_TRUE(named("FoodNode", c.plate == 1 ? 0 : 1)->isVisible());

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ShelfTest.h"
 #include "StationFixture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/ui/ImageView.h"
@@ -18,19 +19,14 @@ constexpr int kCake = 8;
 const int kFoods[CakeAccessories::kItems] = {1173, 1176, 1174, 1175, 1177, 1178, 1182,
                                              1167, 1169, 1168, 1170, 1171, 1172};
 
-std::vector<std::string> played() {
-    std::vector<std::string> files;
-    for (const AudioEngine::Call& call : AudioEngine::calls())
-        if (call.operation == "play") files.push_back(call.file);
-    return files;
-}
-
 }  // namespace
 
 // The cake shelf on the sample tree's layouts and sheets: every food owned at level 0 unless a test says
 // otherwise.
-class CakeAccessoriesTest : public StationTest {
+class CakeAccessoriesTest : public ShelfTest<CakeAccessories> {
 protected:
+    CakeAccessoriesTest() : ShelfTest(kCake) {}
+
     StationTables tables() const override {
         StationTables tables;
         tables.shop = kCake;
@@ -55,11 +51,6 @@ protected:
         return tables;
     }
 
-    CakeAccessories* shelf() {
-        CakeAccessories* shelf = place(CakeAccessories::create(kCake, 1));
-        AudioEngine::clearCalls();
-        return shelf;
-    }
     static Node* item(BaseMachine* shelf, int index) {
         return shelf->getOperateMaterialVec()->at(static_cast<size_t>(index));
     }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "ShelfTest.h"
 #include "StationFixture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/ui/ImageView.h"
@@ -21,19 +22,14 @@ constexpr int kPancake = 1223;
 // In the shelf's order; the pancake last.
 const int kFoods[ChFoodAccessories::kItems] = {1227, 1228, 1229, 1224, 1225, 1226, 1230, 1234, kPancake};
 
-std::vector<std::string> played() {
-    std::vector<std::string> files;
-    for (const AudioEngine::Call& call : AudioEngine::calls())
-        if (call.operation == "play") files.push_back(call.file);
-    return files;
-}
-
 }  // namespace
 
 // The Chinese shelf on the sample tree's layout, sheets and tables: every shelf food owned at level 0 unless
 // a test says otherwise.
-class ChFoodAccessoriesTest : public StationTest {
+class ChFoodAccessoriesTest : public ShelfTest<ChFoodAccessories> {
 protected:
+    ChFoodAccessoriesTest() : ShelfTest(kChinese) {}
+
     StationTables tables() const override {
         StationTables tables;
         tables.shop = kChinese;
@@ -49,20 +45,10 @@ protected:
         return tables;
     }
 
+    // A shelf alone in the operation panel.
     BaseMachine* shelf() {
         m_operationPanel->removeAllChildren();
-        BaseMachine* shelf = place(ChFoodAccessories::create(kChinese, 1));
-        AudioEngine::clearCalls();
-        return shelf;
-    }
-    static ImageView* item(BaseMachine* shelf, int index) {
-        return shelf->getOperateMaterialImgVec()->at(static_cast<size_t>(index));
-    }
-    static Node* box(BaseMachine* shelf, int index) {
-        return shelf->getCollisionVec()->at(static_cast<size_t>(index));
-    }
-    static Node* lock(BaseMachine* shelf, int index) {
-        return UiManager::GetChildByName(shelf, "Lock_Image" + std::to_string(index + 1));
+        return ShelfTest::shelf();
     }
 };
 

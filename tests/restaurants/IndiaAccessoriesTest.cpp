@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "ShelfTest.h"
 #include "StationFixture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -21,19 +22,14 @@ constexpr int kRice = 1262;
 // In the shelf's order; the rice last.
 const int kFoods[IndiaAccessories::kItems] = {1263, 1264, 1265, 1266, 1269, 1273, 1277, kRice};
 
-std::vector<std::string> played() {
-    std::vector<std::string> files;
-    for (const AudioEngine::Call& call : AudioEngine::calls())
-        if (call.operation == "play") files.push_back(call.file);
-    return files;
-}
-
 }  // namespace
 
 // The Indian shelf on the sample tree's layout, sheets and tables: every shelf food owned at level 0 unless
 // a test says otherwise; a fresh save's suite has no row of the rice at all.
-class IndiaAccessoriesTest : public StationTest {
+class IndiaAccessoriesTest : public ShelfTest<IndiaAccessories> {
 protected:
+    IndiaAccessoriesTest() : ShelfTest(kIndia) {}
+
     StationTables tables() const override {
         StationTables tables;
         tables.shop = kIndia;
@@ -56,20 +52,10 @@ protected:
     }
     virtual bool riceRow() const { return true; }
 
+    // A shelf alone in the operation panel.
     BaseMachine* shelf() {
         m_operationPanel->removeAllChildren();
-        BaseMachine* shelf = place(IndiaAccessories::create(kIndia, 1));
-        AudioEngine::clearCalls();
-        return shelf;
-    }
-    static ImageView* item(BaseMachine* shelf, int index) {
-        return shelf->getOperateMaterialImgVec()->at(static_cast<size_t>(index));
-    }
-    static Node* box(BaseMachine* shelf, int index) {
-        return shelf->getCollisionVec()->at(static_cast<size_t>(index));
-    }
-    static Node* lock(BaseMachine* shelf, int index) {
-        return UiManager::GetChildByName(shelf, "Lock_Image" + std::to_string(index + 1));
+        return ShelfTest::shelf();
     }
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ShelfTest.h"
 #include "StationFixture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
@@ -24,19 +25,14 @@ constexpr int kPasta = 6;
 const int kFoods[PaAccessories::kItems] = {1130, 1131, 1132, 1133, 1134, 1138, 1142,
                                            1126, 1127, 1128, 1129, 1123, 1124, 1125};
 
-std::vector<std::string> played() {
-    std::vector<std::string> files;
-    for (const AudioEngine::Call& call : AudioEngine::calls())
-        if (call.operation == "play") files.push_back(call.file);
-    return files;
-}
-
 }  // namespace
 
 // The pasta shelf on the sample tree's layouts and sheets: every food owned at level 0 unless a test says
 // otherwise; withoutRow names a food the tables (and so the save) lack.
-class PaAccessoriesTest : public StationTest {
+class PaAccessoriesTest : public ShelfTest<PaAccessories> {
 protected:
+    PaAccessoriesTest() : ShelfTest(kPasta) {}
+
     StationTables tables() const override {
         StationTables tables;
         tables.shop = kPasta;
@@ -70,17 +66,9 @@ protected:
         AudioEngine::clearCalls();
     }
 
-    PaAccessories* shelf() {
-        PaAccessories* shelf = place(PaAccessories::create(kPasta, 1));
-        AudioEngine::clearCalls();
-        return shelf;
-    }
     // The lists as the level engine reads them, through the machine interface.
     static Node* item(BaseMachine* shelf, int index) {
         return shelf->getOperateMaterialVec()->at(static_cast<size_t>(index));
-    }
-    static Node* box(BaseMachine* shelf, int index) {
-        return shelf->getCollisionVec()->at(static_cast<size_t>(index));
     }
     // A dragged picture as the level builds it, standing at a world point; kept until the test ends.
     ImageView* dragged(const Vec2& world) {

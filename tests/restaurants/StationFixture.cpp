@@ -294,6 +294,13 @@ std::string StationTest::sampleText(const std::string& relativePath) {
     return text.str();
 }
 
+std::vector<std::string> StationTest::played() {
+    std::vector<std::string> files;
+    for (const AudioEngine::Call& call : AudioEngine::calls())
+        if (call.operation == "play") files.push_back(call.file);
+    return files;
+}
+
 bool StationTest::isPlaying(int audioId) {
     return audioId != -1 && AudioEngine::getState(audioId) == AudioEngine::AudioState::Playing;
 }

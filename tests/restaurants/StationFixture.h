@@ -98,6 +98,8 @@ protected:
     // Audio state of an id the stations keep.
     static bool isPlaying(int audioId);
     static bool isPaused(int audioId);
+    // The files of the sounds started, in order.
+    static std::vector<std::string> played();
     // How often a sound ("voice/Chips") was started, and the sound an id plays.
     static int timesPlayed(const std::string& sound);
     static std::string soundOf(int audioId);

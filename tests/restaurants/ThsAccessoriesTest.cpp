@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ShelfTest.h"
 #include "StationFixture.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/ui/ImageView.h"
@@ -19,8 +20,10 @@ const int kFoods[ThsAccessories::kItems] = {1207, 1211, 1212, 1213};
 
 // The Thanksgiving shelf on the sample tree's layout; the save has no row of its foods: the shelf asks for
 // no level.
-class ThsAccessoriesTest : public StationTest {
+class ThsAccessoriesTest : public ShelfTest<ThsAccessories> {
 protected:
+    ThsAccessoriesTest() : ShelfTest(kThanks) {}
+
     StationTables tables() const override {
         StationTables tables;
         tables.shop = kThanks;
@@ -34,11 +37,6 @@ protected:
         return tables;
     }
 
-    ThsAccessories* shelf() {
-        ThsAccessories* shelf = place(ThsAccessories::create(kThanks, 1));
-        AudioEngine::clearCalls();
-        return shelf;
-    }
     ImageView* dragged(ThsAccessories* shelf, int index) {
         ImageView* image =
             pickUp(shelf->getOperateMaterialImgVec()->at(static_cast<size_t>(index))->getPictureName(),
