@@ -3,6 +3,7 @@
 
 #include "Shop.h"
 #include "shops/Christmas/ChristmasParts.h"
+#include "shops/EventViews.h"
 
 namespace sample_tree {
 
@@ -23,10 +24,6 @@ std::string christmas(const char* name) {
     return kChristmas + std::string(name);
 }
 
-LayoutNode label(const char* name, const char* font) {
-    return LayoutNode("TextBMFont", name).set("font", Json(font)).set("text", Json(""));
-}
-
 LayoutNode digits(const std::string& name, const char* first) {
     return LayoutNode("TextAtlas", name)
         .set("text", Json("0"))
@@ -34,26 +31,6 @@ LayoutNode digits(const std::string& name, const char* first) {
         .set("itemWidth", Json(24))
         .set("itemHeight", Json(26))
         .set("startChar", Json(first));
-}
-
-LayoutNode button(const std::string& name, const std::string& picture, double width, double height) {
-    return LayoutNode("Button", name).image(picture).size(width, height);
-}
-
-LayoutNode background(double width, double height) {
-    return image("Bg_Image", common("S221.png"))
-        .set("scale9", Json(true))
-        .set("capInsets", Json::array({Json(20), Json(20), Json(10), Json(10)}))
-        .size(width, height)
-        .at(width / 2, height / 2);
-}
-
-// A game button holding its face and its badge, the count inside the badge.
-LayoutNode badgeButton(const char* name, const char* face, const std::string& facePicture, const char* badge,
-                       const std::string& badgePicture, const char* count) {
-    return button(name, common("S59.png"), 200, 90)
-        .children({image(face, facePicture).at(80, 45),
-                   image(badge, badgePicture).at(170, 75).children({digits(count, "0").at(20, 20)})});
 }
 
 // The start prompt: its title and text, the close button and Start with the tries.
@@ -104,20 +81,6 @@ Layout packOffer() {
     }
     layout.root = node("ChmActivityPrompt").size(1100, 560).anchor(0.5, 0.5).children(children);
     return layout;
-}
-
-// One sound row: the switch holding its state picture, the slider beside it.
-std::vector<LayoutNode> soundRow(const std::string& row, const char* picture, double y) {
-    return {button(row + "_Button", common("S52.png"), 90, 90)
-                .at(150, y)
-                .children({image(row + "_Image", common(picture)).at(45, 45)}),
-            LayoutNode("Slider", row + "_Slider")
-                .image(common("S53.png"))
-                .set("progress", Json(common("S54.png")))
-                .set("ball", Json(common("S57.png")))
-                .size(460, 36)
-                .at(510, y)
-                .set("percent", Json(100))};
 }
 
 // The pause menu: title, close, both sound rows, then main, replay with today's tries and resume.

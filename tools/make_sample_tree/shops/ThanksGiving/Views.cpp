@@ -1,6 +1,7 @@
 #include <string>
 
 #include "Shop.h"
+#include "shops/EventViews.h"
 #include "shops/ThanksGiving/ThanksGivingParts.h"
 
 namespace sample_tree {
@@ -19,10 +20,6 @@ std::string thanks(const char* name) {
     return kThanks + std::string(name);
 }
 
-LayoutNode label(const char* name, const char* font) {
-    return LayoutNode("TextBMFont", name).set("font", Json(font)).set("text", Json(""));
-}
-
 LayoutNode digits(const char* name, const char* text, const char* sheet, int width, int height,
                   const char* first) {
     return LayoutNode("TextAtlas", name)
@@ -31,30 +28,6 @@ LayoutNode digits(const char* name, const char* text, const char* sheet, int wid
         .set("itemWidth", Json(width))
         .set("itemHeight", Json(height))
         .set("startChar", Json(first));
-}
-
-LayoutNode button(const char* name, const std::string& picture, double width, double height) {
-    return LayoutNode("Button", name).image(picture).size(width, height);
-}
-
-LayoutNode background(double width, double height) {
-    return image("Bg_Image", common("S221.png"))
-        .set("scale9", Json(true))
-        .set("capInsets", Json::array({Json(20), Json(20), Json(10), Json(10)}))
-        .size(width, height)
-        .at(width / 2, height / 2);
-}
-
-// A game button holding its face and its badge, the count inside the badge.
-LayoutNode badgeButton(const char* name, const char* face, const std::string& facePicture, const char* badge,
-                       const std::string& badgePicture, const char* count) {
-    return button(name, common("S59.png"), 200, 90)
-        .children(
-            {image(face, facePicture).at(80, 45),
-             image(badge, badgePicture)
-                 .at(170, 75)
-                 .children(
-                     {digits(count, "0", "AllRes/Picture/Number/figure11.png", 24, 26, "0").at(20, 20)})});
 }
 
 // A start prompt: its title and text, the close and back buttons, and Start with the count.
@@ -71,21 +44,6 @@ Layout startPrompt(const char* key, const char* rootName, const char* badge, con
          badgeButton("Start_Button", "Start_Image", common("S18.png"), badge, thanks(badgePicture), count)
              .at(570, 90)});
     return layout;
-}
-
-// One sound row: the switch holding its state picture, the slider beside it.
-std::vector<LayoutNode> soundRow(const char* row, const char* picture, double y) {
-    const std::string name(row);
-    return {button((name + "_Button").c_str(), common("S52.png"), 90, 90)
-                .at(150, y)
-                .children({image((name + "_Image").c_str(), common(picture)).at(45, 45)}),
-            LayoutNode("Slider", name + "_Slider")
-                .image(common("S53.png"))
-                .set("progress", Json(common("S54.png")))
-                .set("ball", Json(common("S57.png")))
-                .size(460, 36)
-                .at(510, y)
-                .set("percent", Json(100))};
 }
 
 // A pause menu: title, close, both sound rows, then main, the two game buttons and resume in a row.

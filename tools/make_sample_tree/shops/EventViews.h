@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Layout.h"
+
+namespace sample_tree {
+
+// The pieces the events' view layouts are built of, pictures of "AllRes/Picture/Common/".
+
+// A text of a bitmap font, empty until the code sets it.
+LayoutNode label(const std::string& name, const char* font);
+LayoutNode button(const std::string& name, const std::string& picture, double width, double height);
+// The stretched panel behind a view of that size, centred in it.
+LayoutNode background(double width, double height);
+// A game button holding its face and its badge, the count inside the badge.
+LayoutNode badgeButton(const char* name, const char* face, const std::string& facePicture, const char* badge,
+                       const std::string& badgePicture, const char* count);
+// One sound row of a pause menu at height y: the switch holding its state picture, the slider beside it.
+std::vector<LayoutNode> soundRow(const std::string& row, const char* picture, double y);
+
+}  // namespace sample_tree
