@@ -2,15 +2,9 @@
 
 namespace sample_tree {
 
-namespace {
-
-const char* const kCommon = "AllRes/Picture/Common/";
-
 std::string common(const char* name) {
-    return kCommon + std::string(name);
+    return "AllRes/Picture/Common/" + std::string(name);
 }
-
-}  // namespace
 
 LayoutNode label(const std::string& name, const char* font) {
     return LayoutNode("TextBMFont", name).set("font", Json(font)).set("text", Json(""));

@@ -7,8 +7,10 @@
 
 namespace sample_tree {
 
-// The pieces the events' view layouts are built of, pictures of "AllRes/Picture/Common/".
+// The pieces the events' view layouts are built of.
 
+// A picture of "AllRes/Picture/Common/".
+std::string common(const char* name);
 // A text of a bitmap font, empty until the code sets it.
 LayoutNode label(const std::string& name, const char* font);
 LayoutNode button(const std::string& name, const std::string& picture, double width, double height);

@@ -9,16 +9,11 @@ namespace sample_tree {
 
 namespace {
 
-const char* const kCommon = "AllRes/Picture/Common/";
 const char* const kChristmas = "AllRes/Picture/Christmas/";
 const char* const kChristmasSheet = "AllRes/Picture/Christmas/14/Christmas14.plist";
 // The replay badge shows the Thanksgiving event's pictures, which only the code names.
 const char* const kThanksSheet = "AllRes/Picture/ThankGiving/13/ThankGiving13.plist";
 const char* const kDigitSheet = "AllRes/Picture/Number/figure11.png";
-
-std::string common(const char* name) {
-    return kCommon + std::string(name);
-}
 
 std::string christmas(const char* name) {
     return kChristmas + std::string(name);

@@ -8,13 +8,8 @@ namespace sample_tree {
 
 namespace {
 
-const char* const kCommon = "AllRes/Picture/Common/";
 const char* const kThanks = "AllRes/Picture/ThankGiving/";
 const char* const kThanksSheet = "AllRes/Picture/ThankGiving/13/ThankGiving13.plist";
-
-std::string common(const char* name) {
-    return kCommon + std::string(name);
-}
 
 std::string thanks(const char* name) {
     return kThanks + std::string(name);
