@@ -44,7 +44,7 @@ struct Corn : CronScene {
     static LoadingBar* bar(CronScene* game) { return game->*(&Corn::m_ptimebar); }
     static TextAtlas* label(CronScene* game) { return game->*(&Corn::m_pcountlabel); }
     static ParticleSystem* diamonds(CronScene* game) { return game->*(&Corn::m_pdiamondparticle); }
-    static const std::vector<ImageView*>& grains(CronScene* game) { return game->*(&Corn::m_vgrains); }
+    static const std::vector<Node*>& grains(CronScene* game) { return game->*(&Corn::m_vgrains); }
     static const std::vector<ParticleSystem*>& bursts(CronScene* game) {
         return game->*(&Corn::m_vgrainparticles);
     }
@@ -66,7 +66,7 @@ int playsOf(const std::string& sound) {
 
 int hiddenGrains(CronScene* game) {
     int hidden = 0;
-    for (ImageView* grain : Corn::grains(game)) hidden += !grain->isVisible();
+    for (Node* grain : Corn::grains(game)) hidden += !grain->isVisible();
     return hidden;
 }
 
@@ -143,6 +143,23 @@ TEST_F(CornGameTest, TheGameIsBuiltFromItsLayoutAndOpensItsStartPrompt) {
     ASSERT_TRUE(stepUntil([game] { return Corn::state(game) == kCornGamePlaying; }, 3.0f));
     tick(10);
     EXPECT_NEAR(Corn::remaining(game), kGameTime - 1.0f, 0.15f);
+}
+
+// The banner shows once the game is on screen; the game's leaving hides it and the native ad, once each.
+TEST_F(CornGameTest, TheBannerShowsOnEnteringAndGoesWithTheNativeAdWhenTheGameIsLeft) {
+    hostAnswers("hasBanner", "()Z", HostValue(true));
+    hostAnswers("showBanner", "(I)V", HostValue());
+    for (const char* method : {"hideBanner", "hideNative"}) hostAnswers(method, "()V", HostValue());
+    CronScene* game = enterPlay(1);
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(hostInts("showBanner"), (std::vector<std::vector<int>>{{1}}));
+    EXPECT_EQ(m_host->countOf("hideBanner"), 0u);
+    const size_t nativeHidden = m_host->countOf("hideNative");
+    director()->replaceScene(Scene::create());
+    step(2);
+    EXPECT_EQ(m_host->countOf("hideBanner"), 1u);
+    EXPECT_EQ(m_host->countOf("hideNative"), nativeHidden + 1);
+    EXPECT_EQ(hostInts("showBanner").size(), 1u);
 }
 
 TEST_F(CornGameTest, OneTouchOverThreeGrainsHidesThemWithOneSound) {
@@ -307,25 +324,31 @@ TEST_F(CornGameTest, TheDeveloperKeysEndTheGameAtTheFirstPlayingTick) {
 }
 
 TEST_F(CornGameTest, ThePauseButtonTakesItsTouchBeforeTheLayerAndTheBackKeyResumes) {
-    CronScene* game = enterPlay(1);
-    ASSERT_NE(game, nullptr);
-    auto* pause = dynamic_cast<Button*>(UiManager::GetChildByName(game, "Pause_Button"));
-    ASSERT_NE(pause, nullptr);
-    tap(centre(pause));
-    EXPECT_EQ(Corn::state(game), kCornGamePause);
-    tick();
-    ASSERT_NE(Corn::pauseView(game), nullptr);
-    const auto views = UiManager::getOpenViews();
-    ASSERT_EQ(views.size(), 1u);
-    EXPECT_EQ(views[0].first, "CornPauseView/CornPauseView.csb");
-    EXPECT_EQ(views[0].second.at(0).asInt(), 0);  // no native ad
-    const float paused = Corn::remaining(game);
-    tick(5);
-    EXPECT_FLOAT_EQ(Corn::remaining(game), paused);
-    pressKey(KeyCode::KEY_BACK);
-    ASSERT_TRUE(stepUntil([game] { return Corn::state(game) == kCornGamePlaying; }, 2.0f));
-    EXPECT_EQ(Corn::pauseView(game), nullptr);
-    EXPECT_EQ(UiManager::getUiCount(), 0);
+    // The menu is told whether a native ad is ready.
+    for (const bool native : {false, true}) {
+        SCOPED_TRACE(native ? "a native ad ready" : "no native ad");
+        if (native) hostAnswers("hasNative", "()Z", HostValue(true));
+        CronScene* game = enterPlay(1);
+        ASSERT_NE(game, nullptr);
+        auto* pause = dynamic_cast<Button*>(UiManager::GetChildByName(game, "Pause_Button"));
+        ASSERT_NE(pause, nullptr);
+        tap(centre(pause));
+        EXPECT_EQ(Corn::state(game), kCornGamePause);
+        tick();
+        ASSERT_NE(Corn::pauseView(game), nullptr);
+        const auto views = UiManager::getOpenViews();
+        ASSERT_EQ(views.size(), 1u);
+        EXPECT_EQ(views[0].first, "CornPauseView/CornPauseView.csb");
+        ASSERT_EQ(views[0].second.size(), 1u);
+        EXPECT_EQ(views[0].second.at(0).asInt(), native ? 1 : 0);
+        const float paused = Corn::remaining(game);
+        tick(5);
+        EXPECT_FLOAT_EQ(Corn::remaining(game), paused);
+        pressKey(KeyCode::KEY_BACK);
+        ASSERT_TRUE(stepUntil([game] { return Corn::state(game) == kCornGamePlaying; }, 2.0f));
+        EXPECT_EQ(Corn::pauseView(game), nullptr);
+        EXPECT_EQ(UiManager::getUiCount(), 0);
+    }
 }
 
 TEST_F(CornGameTest, GoingToTheBackgroundPausesAndTheReturnPlaysUnlessTheMenuOpened) {
@@ -380,6 +403,40 @@ TEST_F(CornGameTest, TheTutorialRunsOnceItsFirstGrainEndsItForGood) {
     EXPECT_EQ(Corn::hand(next), nullptr);
 }
 
+// The hand presses ("clickeddown") at (692, 242) for 5/12 s, swipes the 395.8 points to (909, 573) at 500 a
+// second (0.79 s), rests 0.2 s there and starts over with the press.
+TEST_F(CornGameTest, TheGuideHandPressesSwipesOverTheCobRestsAndStartsOver) {
+    CronScene* game = enterPlay(0);
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(stepUntil([game] { return Corn::hand(game) != nullptr; }, 1.0f));
+    Node* hand = Corn::hand(game);
+    Node* ring = UiManager::GetChildByName(hand, "Ring_Image");
+    ASSERT_NE(ring, nullptr);
+    const Vec2 from(692.0f, 242.0f), to(909.0f, 573.0f);
+    auto at = [hand](const Vec2& point) { return hand->getPosition().distance(point) < 0.5f; };
+    step();  // the press begins
+    EXPECT_TRUE(at(from));
+    EXPECT_FLOAT_EQ(ring->getScale(), 0.6f);
+    EXPECT_EQ(ring->getOpacity(), 0);
+    step(15);  // 0.25 s: "clickeddown" has grown the ring, which "Clicked" holds at 0.6 until then
+    EXPECT_NEAR(ring->getScale(), 0.84f, 0.01f);
+    step(9);  // 0.4 s
+    EXPECT_TRUE(at(from));
+    step(2);  // past 5/12 s
+    EXPECT_GT(hand->getPositionX(), from.x);
+    step(45);  // 1.18 s: not there yet
+    EXPECT_FALSE(at(to));
+    step();  // 1.2 s = 5/12 + 0.79 s
+    EXPECT_TRUE(at(to)) << hand->getPositionX() << ", " << hand->getPositionY();
+    step(11);  // 1.38 s: resting
+    EXPECT_TRUE(at(to));
+    step();  // 1.4 s: the press again
+    EXPECT_TRUE(at(from));
+    EXPECT_FLOAT_EQ(ring->getScale(), 0.6f);
+    EXPECT_EQ(ring->getOpacity(), 0);
+    EXPECT_FLOAT_EQ(Corn::remaining(game), kGameTime);
+}
+
 // The menu's closing returns to where the pause came from: a pause in the tutorial keeps the hand and its
 // wait for the first grain.
 TEST_F(CornGameTest, APauseInTheTutorialResumesTheTutorial) {
@@ -431,6 +488,30 @@ TEST_F(CornGameTest, ALayoutWithoutGrainsCountsACobPerTouch) {
     stepSeconds(0.6f);
     tap(Vec2(100.0f, 100.0f));
     EXPECT_EQ(Corn::counted(game), 2);
+}
+
+// Whatever its kind, every child of the four panels is a grain, panel by panel in child order.
+TEST_F(CornGameTest, EveryChildOfTheGrainPanelsIsAGrain) {
+    startGame();
+    writeAsset(std::string(CronScene::kLayoutPath) + ".json",
+               R"({"root": {"type": "Node", "name": "CornScene",
+        "size": [1664, 768], "children": [{"type": "Node", "name": "Corn_Node", "position": [800, 347],
+        "children": [{"type": "Node", "name": "CornModel", "children": [
+          {"type": "Node", "name": "Panel2", "position": [0, 100], "children": [
+            {"type": "ImageView", "name": "Third", "size": [40, 40]}]},
+          {"type": "Node", "name": "Panel1", "children": [
+            {"type": "Node", "name": "First", "size": [40, 40]},
+            {"type": "ImageView", "name": "Second", "size": [40, 40], "position": [100, 0]}]}]}]}]}})");
+    CronScene* game = enterPlay(1);
+    ASSERT_NE(game, nullptr);
+    std::vector<std::string> names;
+    for (Node* grain : Corn::grains(game)) names.push_back(grain->getName());
+    EXPECT_EQ(names, (std::vector<std::string>{"First", "Second", "Third"}));
+    ASSERT_EQ(Corn::bursts(game).size(), 3u);
+    tap(centre(Corn::grains(game)[0]));
+    EXPECT_FALSE(Corn::grains(game)[0]->isVisible());
+    EXPECT_EQ(hiddenGrains(game), 1);
+    EXPECT_EQ(Corn::counted(game), 0);
 }
 
 TEST_F(CornGameTest, ACornGameThatCannotBeBuiltGivesTheMainMap) {

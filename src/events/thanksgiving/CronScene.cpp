@@ -19,7 +19,6 @@
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/LoadingBar.h"
 #include "engine/ui/TextAtlas.h"
 #include "host/SDKManager.h"
@@ -66,7 +65,7 @@ T* widget(Node* below, const char* name) {
 
 CronScene::~CronScene() {
     if (m_nvoiceid != -1) AudioEngine::setFinishCallback(m_nvoiceid, nullptr);
-    for (ImageView* grain : m_vgrains) grain->release();
+    for (Node* grain : m_vgrains) grain->release();
     for (ParticleSystem* particle : m_vgrainparticles)
         if (particle) particle->release();
     for (ParticleSystem* particle : m_vfinishparticles) particle->release();
@@ -124,15 +123,13 @@ bool CronScene::registerUI() {
     for (const char* panelName : {"Panel1", "Panel2", "Panel3", "Panel4"}) {
         Node* panel = widget<Node>(model, panelName);
         if (!panel) continue;
-        for (Node* child : panel->getChildren()) {
-            auto* grain = dynamic_cast<ImageView*>(child);
-            if (!grain) continue;
+        for (Node* grain : panel->getChildren()) {
             grain->retain();
             m_vgrains.push_back(grain);
         }
     }
     bool missingParticle = false;
-    for (ImageView* grain : m_vgrains) {
+    for (Node* grain : m_vgrains) {
         ParticleSystem* particle = ParticleSystem::create(kGrainParticle);
         if (particle) {
             particle->setScale(kGrainParticleScale);

@@ -7,7 +7,6 @@
 
 namespace engine {
 class Event;
-class ImageView;
 class LoadingBar;
 class Node;
 class ParticleSystem;
@@ -91,7 +90,7 @@ protected:
     engine::TextAtlas* m_pcountlabel = nullptr;
     engine::ParticleSystem* m_pdiamondparticle = nullptr;
     engine::Node* m_pcornnode = nullptr;
-    std::vector<engine::ImageView*> m_vgrains;
+    std::vector<engine::Node*> m_vgrains;  // every child of the four panels, whatever its kind
     std::vector<engine::ParticleSystem*> m_vgrainparticles;  // null where the descriptor was missing
     std::vector<engine::ParticleSystem*> m_vfinishparticles;
     engine::Node* m_ppauseview = nullptr;

@@ -4,7 +4,6 @@
 #include "engine/base/WholeNumber.h"
 #include "engine/events/Touch.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 #include "events/thanksgiving/CronScene.h"
 #include "state/GlobalData.h"
@@ -53,7 +52,7 @@ void CronScene::checkGrainfinish(Touch* touch) {
     }
     bool left = false;
     for (size_t i = 0; i < m_vgrains.size(); ++i) {
-        ImageView* grain = m_vgrains[i];
+        Node* grain = m_vgrains[i];
         if (!grain->isVisible()) continue;
         if (!CommonMethod::getWorldBoundingBox(grain).intersectsRect(square)) {
             left = true;
@@ -93,7 +92,7 @@ void CronScene::finishCob() {
     if (m_pcountlabel) CommonMethod::PlayPopOutAndIn(m_pcountlabel, 2, kPopStep, kPopScale);
     if (m_pdiamondparticle) m_pdiamondparticle->resetSystem();
     runAction(Sequence::create(DelayTime::create(kGrainsBack), CallFunc::create([this] {
-                                   for (ImageView* grain : m_vgrains) grain->setVisible(true);
+                                   for (Node* grain : m_vgrains) grain->setVisible(true);
                                }),
                                DelayTime::create(kTouchesBack),
                                CallFunc::create([this] { m_btouchlock = false; })));
