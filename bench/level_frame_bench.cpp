@@ -856,7 +856,7 @@ struct CornMembers : CronScene {
     static int state(CronScene* game) { return game->*(&CornMembers::m_ncornstate); }
     static float& remaining(CronScene* game) { return game->*(&CornMembers::m_fremaintime); }
     static int counted(CronScene* game) { return game->*(&CornMembers::m_ncorncount); }
-    static const std::vector<ImageView*>& grains(CronScene* game) { return game->*(&CornMembers::m_vgrains); }
+    static const std::vector<Node*>& grains(CronScene* game) { return game->*(&CornMembers::m_vgrains); }
 };
 
 class CornSwipe {
@@ -895,7 +895,7 @@ public:
     }
     // The cob whole again and the clock far from its end.
     void refill() {
-        for (ImageView* grain : CornMembers::grains(m_game)) grain->setVisible(true);
+        for (Node* grain : CornMembers::grains(m_game)) grain->setVisible(true);
         CornMembers::remaining(m_game) = 60.0f;
     }
 
