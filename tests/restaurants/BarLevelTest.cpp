@@ -53,9 +53,6 @@ protected:
     static Vec2 shelfItem(BarScene* level, int n) {
         return centre(LevelMembers::shelf(level)->getCollisionVec()->at(static_cast<size_t>(n)));
     }
-    bool keysUpTo(size_t count, float limitSeconds = 20.0f) {
-        return stepUntil([this, count] { return m_guideKeys.size() >= count; }, limitSeconds);
-    }
 };
 
 TEST_F(BarLevelTest, TheTutorialsRoadIsPlayedToAWonLevelBookedInTheSave) {
@@ -140,9 +137,5 @@ TEST_F(BarLevelTest, TheTutorialsRoadIsPlayedToAWonLevelBookedInTheSave) {
     EXPECT_EQ(saveValue("select count(*) from equipmentdata where shopid = 7 and materialid in "
                         "(2053, 2055, 2056) and materiallv = 0"),
               "3");
-    using Calls = std::vector<std::vector<int>>;
-    EXPECT_EQ(hostInts("startLevel"), (Calls{{7, 1, 0}}));
-    EXPECT_EQ(hostInts("finishLevel"), (Calls{{7, 1}}));
-    EXPECT_EQ(hostInts("QZGameWin"), (Calls{{bill + tip}}));
-    EXPECT_TRUE(hostInts("failLevel").empty());
+    expectFirstChapterWonReported(bill + tip);
 }

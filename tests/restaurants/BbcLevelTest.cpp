@@ -53,15 +53,8 @@ protected:
 
     BbcScene* enter() { return enterFactoryLevel<BbcScene>(1); }
 
-    // Item n (from 0) of a machine of the level's layout, at its hit box's centre.
-    Vec2 itemOf(const char* anchor, int n) {
-        return centre(UiManager::GetChildByName(findNode(anchor), "Collision_Panel" + std::to_string(n + 1)));
-    }
     Vec2 shelfItem(BbcScene* level, int n) {
         return centre(LevelMembers::shelf(level)->getCollisionVec()->at(static_cast<size_t>(n)));
-    }
-    bool keysUpTo(size_t count) {
-        return stepUntil([this, count] { return m_guideKeys.size() >= count; }, 20.0f);
     }
 };
 
@@ -158,11 +151,7 @@ TEST_F(BbcLevelTest, TheTutorialsRoadIsPlayedToAWonLevelBookedInTheSave) {
               std::to_string(LevelMembers::stars(level)));
     EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 11 and chapterid = 2"), "0");
     EXPECT_EQ(saveValue("select status from guidedata where shopid = 11 and chapterid = 1"), "1");
-    using Calls = std::vector<std::vector<int>>;
-    EXPECT_EQ(hostInts("startLevel"), (Calls{{11, 1, 0}}));
-    EXPECT_EQ(hostInts("finishLevel"), (Calls{{11, 1}}));
-    EXPECT_EQ(hostInts("QZGameWin"), (Calls{{bill + tip}}));
-    EXPECT_TRUE(hostInts("failLevel").empty());
+    expectFirstChapterWonReported(bill + tip);
 }
 
 // A level whose dispenser is not owned has none, and plays: its first customer is served a dish made on a

@@ -47,15 +47,8 @@ protected:
 
     CakeScene* enter() { return enterFactoryLevel<CakeScene>(1); }
 
-    // Item n (from 0) of a machine of the level's layout, at its hit box's centre.
-    Vec2 itemOf(const char* anchor, int n) {
-        return centre(UiManager::GetChildByName(findNode(anchor), "Collision_Panel" + std::to_string(n + 1)));
-    }
     Vec2 shelfItem(CakeScene* level, int n) {
         return centre(LevelMembers::shelf(level)->getCollisionVec()->at(static_cast<size_t>(n)));
-    }
-    bool keysUpTo(size_t count) {
-        return stepUntil([this, count] { return m_guideKeys.size() >= count; }, 20.0f);
     }
 };
 
@@ -144,9 +137,5 @@ TEST_F(CakeLevelTest, TheTutorialsRoadIsPlayedToAWonLevelBookedInTheSave) {
     EXPECT_EQ(saveValue("select count(*) from equipmentdata where shopid = 8 and materialid in "
                         "(2058, 2059, 2060, 2061) and materiallv = 0"),
               "4");
-    using Calls = std::vector<std::vector<int>>;
-    EXPECT_EQ(hostInts("startLevel"), (Calls{{8, 1, 0}}));
-    EXPECT_EQ(hostInts("finishLevel"), (Calls{{8, 1}}));
-    EXPECT_EQ(hostInts("QZGameWin"), (Calls{{bill + tip}}));
-    EXPECT_TRUE(hostInts("failLevel").empty());
+    expectFirstChapterWonReported(bill + tip);
 }

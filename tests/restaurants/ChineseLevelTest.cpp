@@ -45,15 +45,8 @@ class ChineseLevelTest : public RestaurantSceneFixture {
 protected:
     ChineseLevelTest() : RestaurantSceneFixture(kShop, "Scene/ChineseFood/ChineseFoodScene.csb") {}
 
-    // Item n (from 0) of a machine of the level's layout, at its hit box's centre.
-    Vec2 itemOf(const char* anchor, int n) {
-        return centre(UiManager::GetChildByName(findNode(anchor), "Collision_Panel" + std::to_string(n + 1)));
-    }
     Vec2 shelfItem(ChineseFoodScene* level, int n) {
         return centre(LevelMembers::shelf(level)->getCollisionVec()->at(static_cast<size_t>(n)));
-    }
-    bool keysUpTo(size_t count) {
-        return stepUntil([this, count] { return m_guideKeys.size() >= count; }, 20.0f);
     }
 };
 
@@ -146,9 +139,5 @@ TEST_F(ChineseLevelTest, TheTutorialsRoadIsPlayedInItsGuideOrderToAWonLevelBooke
               "3");
     EXPECT_EQ(saveValue("select materiallv from equipmentdata where shopid = 10 and materialid = 2079"),
               "-1");
-    using Calls = std::vector<std::vector<int>>;
-    EXPECT_EQ(hostInts("startLevel"), (Calls{{10, 1, 0}}));
-    EXPECT_EQ(hostInts("finishLevel"), (Calls{{10, 1}}));
-    EXPECT_EQ(hostInts("QZGameWin"), (Calls{{bill + tip}}));
-    EXPECT_TRUE(hostInts("failLevel").empty());
+    expectFirstChapterWonReported(bill + tip);
 }

@@ -138,9 +138,5 @@ TEST_F(IceCreamLevelTest, AMilkTeaAndAConeMadeOnAPlateAreServedPaidCollectedCoun
               std::to_string(LevelMembers::stars(level)));
     EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 2 and chapterid = 2"), "0");
     EXPECT_EQ(saveValue("select materiallv from equipmentdata where shopid = 2 and materialid = 2013"), "0");
-    using Calls = std::vector<std::vector<int>>;
-    EXPECT_EQ(hostInts("startLevel"), (Calls{{2, 1, 0}}));
-    EXPECT_EQ(hostInts("finishLevel"), (Calls{{2, 1}}));
-    EXPECT_EQ(hostInts("QZGameWin"), (Calls{{bill + tip}}));
-    EXPECT_TRUE(hostInts("failLevel").empty());
+    expectFirstChapterWonReported(bill + tip);
 }

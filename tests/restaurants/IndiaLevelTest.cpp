@@ -56,10 +56,6 @@ protected:
 
     IndiaScene* enter() { return enterFactoryLevel<IndiaScene>(1); }
 
-    // Item n (from 0) of a machine of the level's layout, at its hit box's centre.
-    Vec2 itemOf(const char* anchor, int n) {
-        return centre(UiManager::GetChildByName(findNode(anchor), "Collision_Panel" + std::to_string(n + 1)));
-    }
     static Vec2 shelfItem(IndiaScene* level, int n) {
         return centre(LevelMembers::shelf(level)->getCollisionVec()->at(static_cast<size_t>(n)));
     }
@@ -68,9 +64,6 @@ protected:
     }
     static int onPlate(IndiaScene* level, int n = 0) {
         return LevelMembers::plates(level)->getOperateMaterialImgVec()->at(static_cast<size_t>(n))->getTag();
-    }
-    bool keysUpTo(size_t count) {
-        return stepUntil([this, count] { return m_guideKeys.size() >= count; }, 20.0f);
     }
     // A new player past the first tutorial who owns what the first chapter gives but the equipment named;
     // the chapter's unlock list is erased so that it gives nothing more.
@@ -184,11 +177,7 @@ TEST_F(IndiaLevelTest, TheTutorialsRoadIsPlayedToAWonLevelBookedInTheSave) {
               std::to_string(LevelMembers::stars(level)));
     EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 12 and chapterid = 2"), "0");
     EXPECT_EQ(saveValue("select status from guidedata where shopid = 12 and chapterid = 1"), "1");
-    using Calls = std::vector<std::vector<int>>;
-    EXPECT_EQ(hostInts("startLevel"), (Calls{{12, 1, 0}}));
-    EXPECT_EQ(hostInts("finishLevel"), (Calls{{12, 1}}));
-    EXPECT_EQ(hostInts("QZGameWin"), (Calls{{bill + tip}}));
-    EXPECT_TRUE(hostInts("failLevel").empty());
+    expectFirstChapterWonReported(bill + tip);
 }
 
 // The first chapter past its tutorial: the customer's rice is made on a plate and served whole, and the

@@ -47,15 +47,8 @@ protected:
 
     PastaScene* enter() { return enterFactoryLevel<PastaScene>(1); }
 
-    // Item n (from 0) of a machine of the level's layout, at its hit box's centre.
-    Vec2 itemOf(const char* anchor, int n) {
-        return centre(UiManager::GetChildByName(findNode(anchor), "Collision_Panel" + std::to_string(n + 1)));
-    }
     Vec2 shelfItem(PastaScene* level, int n) {
         return centre(LevelMembers::shelf(level)->getCollisionVec()->at(static_cast<size_t>(n)));
-    }
-    bool keysUpTo(size_t count) {
-        return stepUntil([this, count] { return m_guideKeys.size() >= count; }, 20.0f);
     }
 };
 
@@ -141,9 +134,5 @@ TEST_F(PastaLevelTest, TheTutorialsRoadIsPlayedToAWonLevelBookedInTheSave) {
     EXPECT_EQ(saveValue("select count(*) from equipmentdata where shopid = 6 and materialid in "
                         "(2045, 2047, 2048, 2049) and materiallv = 0"),
               "4");
-    using Calls = std::vector<std::vector<int>>;
-    EXPECT_EQ(hostInts("startLevel"), (Calls{{6, 1, 0}}));
-    EXPECT_EQ(hostInts("finishLevel"), (Calls{{6, 1}}));
-    EXPECT_EQ(hostInts("QZGameWin"), (Calls{{bill + tip}}));
-    EXPECT_TRUE(hostInts("failLevel").empty());
+    expectFirstChapterWonReported(bill + tip);
 }

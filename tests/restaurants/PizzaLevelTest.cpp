@@ -54,10 +54,6 @@ protected:
     PizzaLevelTest() : RestaurantSceneFixture(kShop, "Scene/Pizza/PizzaScene.csb") {}
 
     PizzaScene* enter() { return enterFactoryLevel<PizzaScene>(1); }
-
-    bool keysUpTo(size_t count) {
-        return stepUntil([this, count] { return m_guideKeys.size() >= count; }, 20.0f);
-    }
 };
 
 TEST_F(PizzaLevelTest, TheTutorialsRoadIsPlayedToAWonLevelBookedInTheSave) {
@@ -170,9 +166,5 @@ TEST_F(PizzaLevelTest, TheTutorialsRoadIsPlayedToAWonLevelBookedInTheSave) {
     EXPECT_EQ(saveValue("select count(*) from equipmentdata where shopid = 9 and materialid in "
                         "(2065, 2066, 2067) and materiallv = 0"),
               "3");
-    using Calls = std::vector<std::vector<int>>;
-    EXPECT_EQ(hostInts("startLevel"), (Calls{{9, 1, 0}}));
-    EXPECT_EQ(hostInts("finishLevel"), (Calls{{9, 1}}));
-    EXPECT_EQ(hostInts("QZGameWin"), (Calls{{bill + tip}}));
-    EXPECT_TRUE(hostInts("failLevel").empty());
+    expectFirstChapterWonReported(bill + tip);
 }

@@ -229,6 +229,18 @@ void RestaurantSceneFixture::finishTutorial() {
     UiManager::CloseGuide();
 }
 
+Vec2 RestaurantSceneFixture::itemOf(const char* anchor, int n) {
+    return centre(UiManager::GetChildByName(findNode(anchor), "Collision_Panel" + std::to_string(n + 1)));
+}
+
+void RestaurantSceneFixture::expectFirstChapterWonReported(int earned) {
+    using Calls = std::vector<std::vector<int>>;
+    EXPECT_EQ(hostInts("startLevel"), (Calls{{m_shop, 1, 0}}));
+    EXPECT_EQ(hostInts("finishLevel"), (Calls{{m_shop, 1}}));
+    EXPECT_EQ(hostInts("QZGameWin"), (Calls{{earned}}));
+    EXPECT_TRUE(hostInts("failLevel").empty());
+}
+
 bool RestaurantSceneFixture::stepUntil(const std::function<bool()>& done, float limitSeconds) {
     const int limit = static_cast<int>(limitSeconds * 60.0f);
     for (int frames = 0; frames <= limit; ++frames) {

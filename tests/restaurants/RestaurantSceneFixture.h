@@ -216,6 +216,15 @@ protected:
         return customer;
     }
     bool stepUntil(const std::function<bool()>& done, float limitSeconds = 10.0f);
+    // Stepped until the tutorial has posted count keys in all.
+    bool keysUpTo(size_t count, float limitSeconds = 20.0f) {
+        return stepUntil([this, count] { return m_guideKeys.size() >= count; }, limitSeconds);
+    }
+    // Item n (from 0) of a machine of the running level's layout, under its anchor, at its hit box's centre.
+    engine::Vec2 itemOf(const char* anchor, int n);
+    // The host told of the restaurant's first chapter started, finished and won with earned gold, and of no
+    // failure.
+    void expectFirstChapterWonReported(int earned);
 
     // The world centre of a node's box.
     static engine::Vec2 centre(const engine::Node* node);

@@ -146,9 +146,5 @@ TEST_F(SeaFoodLevelTest, ACrabBoiledPlatedWithAsparagusAndAJuiceServedArePaidCol
     EXPECT_EQ(saveValue("select count(*) from equipmentdata where shopid = 5 and materialid in "
                         "(2035, 2037, 2039, 2042) and materiallv = 0"),
               "4");
-    using Calls = std::vector<std::vector<int>>;
-    EXPECT_EQ(hostInts("startLevel"), (Calls{{5, 1, 0}}));
-    EXPECT_EQ(hostInts("finishLevel"), (Calls{{5, 1}}));
-    EXPECT_EQ(hostInts("QZGameWin"), (Calls{{bill + tip}}));
-    EXPECT_TRUE(hostInts("failLevel").empty());
+    expectFirstChapterWonReported(bill + tip);
 }

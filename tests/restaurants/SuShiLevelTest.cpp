@@ -119,11 +119,7 @@ TEST_F(SuShiLevelTest, ARollMadeKeptWarmAndServedWithAnUnorderedDessertIsPaidCou
     EXPECT_EQ(saveValue("select count(*) from fooddata where shopid = 4 and materialid in (1071, 1072, 1077) "
                         "and materiallv = 0"),
               "3");
-    using Calls = std::vector<std::vector<int>>;
-    EXPECT_EQ(hostInts("startLevel"), (Calls{{4, 1, 0}}));
-    EXPECT_EQ(hostInts("finishLevel"), (Calls{{4, 1}}));
-    EXPECT_EQ(hostInts("QZGameWin"), (Calls{{bill + tip}}));
-    EXPECT_TRUE(hostInts("failLevel").empty());
+    expectFirstChapterWonReported(bill + tip);
 }
 
 // The tutorials of the sake and of the keep-warm tray, played through their overlays as the player plays

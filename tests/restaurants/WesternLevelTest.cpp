@@ -110,9 +110,5 @@ TEST_F(WesternLevelTest, ASteakFriedPlatedAndServedIsPaidCollectedCountedInStars
               std::to_string(LevelMembers::stars(level)));
     EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 3 and chapterid = 2"), "0");
     EXPECT_EQ(saveValue("select materiallv from equipmentdata where shopid = 3 and materialid = 2020"), "0");
-    using Calls = std::vector<std::vector<int>>;
-    EXPECT_EQ(hostInts("startLevel"), (Calls{{3, 1, 0}}));
-    EXPECT_EQ(hostInts("finishLevel"), (Calls{{3, 1}}));
-    EXPECT_EQ(hostInts("QZGameWin"), (Calls{{bill + tip}}));
-    EXPECT_TRUE(hostInts("failLevel").empty());
+    expectFirstChapterWonReported(bill + tip);
 }
