@@ -14,6 +14,13 @@ namespace {
 const std::vector<int> kWholeScreen = {0, 0, 1664, 768};
 const std::vector<int> kOvenArea = {690, 190, 400, 250};
 
+// Both pizzas are made the same way: the salami onto the base, the pizza into the oven.
+const TutorialStep kSalamiOnBase = {
+    2, kWholeScreen, true, false, {540, 70, 430, 270}, "把意式香肠放到饼底上", "Put the salami on the base"};
+const TutorialStep kPizzaIntoOven = {
+    2, kWholeScreen, true, false, {430, 270, 800, 300}, "把比萨放进烤箱", "Put the pizza into the oven"};
+const TutorialStep kPizzaBakes = {0, kOvenArea, false, false, {}, "比萨正在烤", "The pizza bakes"};
+
 const std::vector<TutorialStep>& firstChapterGuide() {
     static const std::vector<TutorialStep> steps = {
         {0, {}, false, false, {}, "第一位客人来了", "The first customer comes in"},
@@ -24,29 +31,17 @@ const std::vector<TutorialStep>& firstChapterGuide() {
          {},
          "客人要一份意式香肠比萨和一杯可乐",
          "The customer wants a salami pizza and a cola"},
-        {2,
-         kWholeScreen,
-         true,
-         false,
-         {540, 70, 430, 270},
-         "把意式香肠放到饼底上",
-         "Put the salami on the base"},
-        {2, kWholeScreen, true, false, {430, 270, 800, 300}, "把比萨放进烤箱", "Put the pizza into the oven"},
-        {0, kOvenArea, false, false, {}, "比萨正在烤", "The pizza bakes"},
+        kSalamiOnBase,
+        kPizzaIntoOven,
+        kPizzaBakes,
         {0, kOvenArea, true, true, {}, "烤好了，别放太久", "It is baked: do not leave it too long"},
         {0, kOvenArea, false, false, {}, "放太久会烤糊", "Left too long, it burns"},
         {0, {}, true, true, {}, "烤糊的比萨要扔掉", "A burnt pizza goes into the trash", "7_1"},
         {2, kWholeScreen, true, false, {800, 300, 1580, 80}, "把它拖进垃圾桶", "Drag it into the trash"},
         {0, {}, true, true, {}, "再做一份比萨", "Make another pizza"},
-        {2,
-         kWholeScreen,
-         true,
-         false,
-         {540, 70, 430, 270},
-         "把意式香肠放到饼底上",
-         "Put the salami on the base"},
-        {2, kWholeScreen, true, false, {430, 270, 800, 300}, "把比萨放进烤箱", "Put the pizza into the oven"},
-        {0, kOvenArea, false, false, {}, "比萨正在烤", "The pizza bakes"},
+        kSalamiOnBase,
+        kPizzaIntoOven,
+        kPizzaBakes,
         {0, {}, true, true, {}, "这份比萨烤好了", "The pizza is ready", "12_1"},
         {2,
          kWholeScreen,
