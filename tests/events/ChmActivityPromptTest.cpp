@@ -120,6 +120,23 @@ TEST_F(ChmActivityPromptTest, SoldOutAtOpeningTheFirstPackIsGreyStillTouchedAndB
     EXPECT_EQ(purchasesAsked(), std::vector<int>{30}) << "the others have no limit";
 }
 
+TEST_F(ChmActivityPromptTest, ItsOpeningReportsTheChristmasEvent) {
+    ASSERT_NO_FATAL_FAILURE(enterWithTries(0));
+    m_host->clearCalls();
+    ASSERT_NE(open(kKey), nullptr);
+    EXPECT_EQ(hostInts("EnterChristmasEvent"), Calls{{0}});
+}
+
+TEST_F(ChmActivityPromptTest, TheFirstPackBoughtFromNoneLeavesTwoOfThree) {
+    ASSERT_NO_FATAL_FAILURE(openWithBought(0));
+    tapInTop("Recharge_Button", pack(1));
+    ASSERT_NO_FATAL_FAILURE(grant(29));
+    EXPECT_EQ(textInTop("Tip_Label", pack(1)), "2/3");
+    EXPECT_EQ(onDisk("ChristmasBuyTime", "activitydata"), "1");
+    EXPECT_EQ(firstPackPictures(), pictures(true));
+    EXPECT_TRUE(button("Recharge_Button", pack(1))->isTouchEnabled());
+}
+
 TEST_F(ChmActivityPromptTest, BoughtToTheLimitWhileOpenTheFirstPackStopsAnswering) {
     ASSERT_NO_FATAL_FAILURE(openWithBought(1));
     EXPECT_EQ(textInTop("Tip_Label", pack(1)), "2/3");

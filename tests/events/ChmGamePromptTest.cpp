@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "ChristmasViewsTest.h"
+#include "app/AudioManager.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/platform/host/RecordingHost.h"
 #include "engine/ui/Button.h"
 #include "state/GlobalData.h"
 #include "ui/UiManager.h"
@@ -61,6 +64,32 @@ TEST_F(ChmGamePromptTest, StartShowsTodaysTriesAndStartsOneLevelWhileOneIsLeft) 
         EXPECT_TRUE(loadingOfType(c.native ? 2 : 1));
     }
     EXPECT_FALSE(logged("no widget")) << "and no back button looked for";
+}
+
+// At its opening the prompt hides the native ad and the banner; Start silences every sound before its tap.
+TEST_F(ChmGamePromptTest, ItHidesTheAdsAtOpeningAndStartStopsAllSoundBeforeItsTap) {
+    ASSERT_NO_FATAL_FAILURE(enterWithTries(1));
+    m_host->clearCalls();
+    ASSERT_NE(open(kPrompt), nullptr);
+    EXPECT_EQ(hostInts("hideNative").size(), 1u);
+    EXPECT_EQ(hostInts("hideBanner").size(), 1u);
+
+    const int loop = AudioManager::shareManager()->PlayVoiceEffect("voice/Fry", true);
+    ASSERT_NE(loop, -1);
+    const size_t mark = AudioEngine::calls().size();
+    drawNext(2, 1, 3);
+    tapWidget("Start_Button");
+    EXPECT_EQ(AudioEngine::getState(loop), AudioEngine::AudioState::Error) << "stopped";
+    size_t stopped = 0, tapped = 0;
+    for (size_t i = mark; i < AudioEngine::calls().size(); ++i) {
+        const AudioEngine::Call& call = AudioEngine::calls()[i];
+        if (!stopped && call.operation == "stop" && call.id == loop) stopped = i;
+        if (!tapped && call.operation == "play" && call.file.find("voice/Tap_Button") != std::string::npos)
+            tapped = i;
+    }
+    ASSERT_NE(stopped, 0u);
+    ASSERT_NE(tapped, 0u);
+    EXPECT_LT(stopped, tapped);
 }
 
 TEST_F(ChmGamePromptTest, CloseAndTheBackKeyCloseItWithOnePost) {

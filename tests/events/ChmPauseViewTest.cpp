@@ -162,6 +162,29 @@ TEST_F(ChmPauseViewTest, TheMainButtonsArriveInTurnAndAnswerOnlyOnceAllHave) {
         EXPECT_TRUE(button(name)->isTouchEnabled()) << name;
 }
 
+// Main, Replay and Resume each grow in over 0.2 s from 0.1, starting 0.1, 0.3 and 0.5 s after opening.
+TEST_F(ChmPauseViewTest, TheMainButtonsBeginToGrowInAtATenthThreeTenthsAndHalfASecond) {
+    enterWithTries(1);
+    ASSERT_NE(UiManager::ShowUI(kMenu, {Variant(0), Variant(true)}, CloseType::Code), nullptr);
+    const char* order[] = {"MainScene_Button", "Replay_Button", "Resume_Button"};
+    const struct {
+        float at;  // seconds after opening
+        float scales[3];
+    } moments[] = {{0.0f, {0.1f, 0.1f, 0.1f}},
+                   {0.2f, {0.55f, 0.1f, 0.1f}},
+                   {0.4f, {1.0f, 0.55f, 0.1f}},
+                   {0.6f, {1.0f, 1.0f, 0.55f}},
+                   {0.8f, {1.0f, 1.0f, 1.0f}}};
+    float now = 0.0f;
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.at);
+        stepSeconds(m.at - now);
+        now = m.at;
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(button(order[i])->getScale(), m.scales[i], 0.02f) << order[i];
+    }
+    EXPECT_EQ(button("Resume_Button")->getOpacity(), 255);
+}
+
 TEST_F(ChmPauseViewTest, CloseResumeAndTheBackKeyResumeTheLevelAlike) {
     for (const char* how : {"Close_Button", "Resume_Button", "back key"}) {
         SCOPED_TRACE(how);
