@@ -36,6 +36,9 @@ LayoutNode badgeButton(const char* name, const char* face, const std::string& fa
             {image(face, facePicture).at(80, 45), image(badge, badgePicture).at(170, 75).children({number})});
 }
 
+namespace {
+
+// One sound row at height y: the switch holding its state picture, the slider beside it.
 std::vector<LayoutNode> soundRow(const std::string& row, const char* picture, double y) {
     return {button(row + "_Button", common("S52.png"), 90, 90)
                 .at(150, y)
@@ -47,6 +50,17 @@ std::vector<LayoutNode> soundRow(const std::string& row, const char* picture, do
                 .size(460, 36)
                 .at(510, y)
                 .set("percent", Json(100))};
+}
+
+}  // namespace
+
+std::vector<LayoutNode> pauseMenuHead() {
+    std::vector<LayoutNode> children = {background(900, 600),
+                                        label("Title_FontLabel", "title.fnt").at(450, 550),
+                                        button("Close_Button", common("S222.png"), 70, 70).at(860, 560)};
+    for (const LayoutNode& each : soundRow("Effect", "S51.png", 420)) children.push_back(each);
+    for (const LayoutNode& each : soundRow("Music", "S56.png", 300)) children.push_back(each);
+    return children;
 }
 
 }  // namespace sample_tree

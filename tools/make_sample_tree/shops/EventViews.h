@@ -19,7 +19,8 @@ LayoutNode background(double width, double height);
 // A game button holding its face and its badge, the count inside the badge.
 LayoutNode badgeButton(const char* name, const char* face, const std::string& facePicture, const char* badge,
                        const std::string& badgePicture, const char* count);
-// One sound row of a pause menu at height y: the switch holding its state picture, the slider beside it.
-std::vector<LayoutNode> soundRow(const std::string& row, const char* picture, double y);
+// What every 900 x 600 pause menu begins with: its background, title, close button and both sound rows; its
+// own buttons follow in a row below.
+std::vector<LayoutNode> pauseMenuHead();
 
 }  // namespace sample_tree

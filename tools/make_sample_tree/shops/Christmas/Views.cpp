@@ -83,11 +83,7 @@ Layout pauseMenu() {
     Layout layout;
     layout.key = "ChmPauseView/ChmPauseView.csb";
     layout.codeSheets = {kThanksSheet};
-    std::vector<LayoutNode> children = {background(900, 600),
-                                        label("Title_FontLabel", "title.fnt").at(450, 550),
-                                        button("Close_Button", common("S222.png"), 70, 70).at(860, 560)};
-    for (const LayoutNode& each : soundRow("Effect", "S51.png", 420)) children.push_back(each);
-    for (const LayoutNode& each : soundRow("Music", "S56.png", 300)) children.push_back(each);
+    std::vector<LayoutNode> children = pauseMenuHead();
     children.push_back(button("MainScene_Button", common("S58.png"), 180, 90).at(200, 110));
     children.push_back(badgeButton("Replay_Button", "Replay_Image", common("S19.png"), "ThanksBg_Image",
                                    common("S59.png"), "ThanksNum_Label")

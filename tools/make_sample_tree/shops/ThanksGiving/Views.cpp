@@ -46,11 +46,7 @@ Layout pauseMenu(const char* key, const char* rootName, LayoutNode first, Layout
     Layout layout;
     layout.key = key;
     layout.codeSheets = {kThanksSheet};
-    std::vector<LayoutNode> children = {background(900, 600),
-                                        label("Title_FontLabel", "title.fnt").at(450, 550),
-                                        button("Close_Button", common("S222.png"), 70, 70).at(860, 560)};
-    for (const LayoutNode& each : soundRow("Effect", "S51.png", 420)) children.push_back(each);
-    for (const LayoutNode& each : soundRow("Music", "S56.png", 300)) children.push_back(each);
+    std::vector<LayoutNode> children = pauseMenuHead();
     children.push_back(button("MainScene_Button", common("S58.png"), 180, 90).at(120, 110));
     children.push_back(first.at(340, 110));
     children.push_back(second.at(560, 110));
