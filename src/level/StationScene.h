@@ -300,6 +300,20 @@ protected:
     bool touchSpecialMachineBegin(const engine::Vec2& point, const WholePick& pick);
     // The drop on a list target: true when it took the food (its source told first).
     bool dropOnList(const ListTarget& target, const engine::Vec2& point, engine::ImageView* image);
+    // A row of list plates as the drop target of kind: each plate's own usefulness test and add, asked of
+    // whatever plates points at when the drop comes.
+    template <class Plates>
+    ListTarget plateTarget(Plates* const& plates, int kind) {
+        ListTarget target;
+        target.kind = kind;
+        target.useful = [this, &plates](int foodId, int plate) {
+            return plates->isUsefullMaterial(m_nshopid, foodId, plate);
+        };
+        target.add = [this, &plates](int foodId, int plate) {
+            return plates->addMaterial(m_nshopid, foodId, plate);
+        };
+        return target;
+    }
 
     Tables m_tables;
 

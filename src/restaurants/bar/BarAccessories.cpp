@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "level/machines/LockedShelf.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ ShelfItem item(int number, int foodId, int firstPicture, float scale) {
     ShelfItem item;
     item.node = "Material_Image" + std::to_string(number);
     item.foodId = foodId;
-    for (int level = 0; level < 3; ++level)
-        item.looks.push_back(kPictures + std::string("bar") + std::to_string(firstPicture + level) + ".png");
+    item.looks = levelLooks(kPictures + std::string("bar"), firstPicture);
     item.scales = {scale};
     item.pickSound = "voice/Food_Click";
     item.givenBackGone = true;
@@ -33,14 +33,8 @@ ShelfItem bottle(int number, int foodId, int firstPicture, int shadow) {
 }
 
 ShelfRules barRules() {
-    ShelfRules rules;
-    rules.layout = "Scene/BarScene/BarAccessories/BarAccessories.csb";
-    rules.itemPanel = "Material_Panel";
-    rules.collisionPanel = "Collision_Panel";
-    rules.coverPanel = "Lock_Panel";
-    rules.cover = "Lock_Image%d";
+    ShelfRules rules = lockedShelfRules("Scene/BarScene/BarAccessories/BarAccessories.csb", "Material_Panel");
     rules.shadowPanel = "Shadow_Panel";
-    rules.unownedWithoutSaveRow = true;
     rules.answersImages = true;
     rules.items = {
         item(1, 1154, 24, 0.6f), item(2, 1157, 37, 0.6f), item(3, 1155, 31, 0.6f),

@@ -82,13 +82,7 @@ BarScene::BarScene() {
         [this](const Vec2& point) { return touchBarSlaver(point); },
         [this](const Vec2& point) { return touchBarBeerMachine(point); },
     };
-    m_platetarget.kind = kPlates;
-    m_platetarget.useful = [this](int foodId, int plate) {
-        return m_pslaver->isUsefullMaterial(m_nshopid, foodId, plate);
-    };
-    m_platetarget.add = [this](int foodId, int plate) {
-        return m_pslaver->addMaterial(m_nshopid, foodId, plate);
-    };
+    m_platetarget = plateTarget(m_pslaver, kPlates);
     m_cuptarget.kind = kMixer;
     m_cuptarget.useful = [this](int foodId, int cup) {
         return m_pwinemachine->isUsefullMaterial(m_nshopid, foodId, cup);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "level/machines/LockedShelf.h"
 
 namespace {
 
@@ -13,8 +14,7 @@ ShelfItem item(int number, int foodId, int first) {
     ShelfItem item;
     item.node = "Material_Image" + std::to_string(number);
     item.foodId = foodId;
-    for (int level = 0; level < 3; ++level)
-        item.looks.push_back(kPictures + std::string("bbc") + std::to_string(first + level) + ".png");
+    item.looks = levelLooks(kPictures + std::string("bbc"), first);
     item.scales = {0.6f};
     item.pickSound = "voice/Food_Click";
     item.useSound = "voice/Drop";
@@ -24,13 +24,8 @@ ShelfItem item(int number, int foodId, int first) {
 }
 
 ShelfRules barbecueRules() {
-    ShelfRules rules;
-    rules.layout = "Scene/BbcScene/BbcAccessories/BbcAccessories.csb";
-    rules.itemPanel = "OriginMaterial_Panel";
-    rules.collisionPanel = "Collision_Panel";
-    rules.coverPanel = "Lock_Panel";
-    rules.cover = "Lock_Image%d";
-    rules.unownedWithoutSaveRow = true;
+    ShelfRules rules =
+        lockedShelfRules("Scene/BbcScene/BbcAccessories/BbcAccessories.csb", "OriginMaterial_Panel");
     rules.answersImages = true;
     rules.items = {item(1, 1245, 178), item(2, 1246, 199), item(3, 1247, 189), item(4, 1248, 185),
                    item(5, 1249, 203), item(6, 1250, 208), item(7, 1254, 194)};

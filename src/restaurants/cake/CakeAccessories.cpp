@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Ref.h"
+#include "level/machines/LockedShelf.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ ShelfItem item(int number, int foodId, int firstPicture, float scale) {
     ShelfItem item;
     item.node = "Material_Image" + std::to_string(number);
     item.foodId = foodId;
-    for (int level = 0; level < 3; ++level)
-        item.looks.push_back(kPictures + std::string("cake") + std::to_string(firstPicture + level) + ".png");
+    item.looks = levelLooks(kPictures + std::string("cake"), firstPicture);
     item.scales = {scale};
     item.pickSound = "voice/Food_Click";
     item.givenBackGone = true;
@@ -52,14 +52,9 @@ ShelfItem bottle(int number, int foodId, int firstPicture) {
 }
 
 ShelfRules cakeRules() {
-    ShelfRules rules;
-    rules.layout = "Scene/CakeScene/CakeAccessories/CakeAccessories.csb";
-    rules.itemPanel = "Material_Panel";
-    rules.collisionPanel = "Collision_Panel";
-    rules.coverPanel = "Lock_Panel";
-    rules.cover = "Lock_Image%d";
+    ShelfRules rules =
+        lockedShelfRules("Scene/CakeScene/CakeAccessories/CakeAccessories.csb", "Material_Panel");
     rules.shadowPanel = "Plate_Panel";
-    rules.unownedWithoutSaveRow = true;
     rules.lockedLooksBuilt = true;
     rules.items = {
         plated(1, 1173, 109),  plated(2, 1176, 121),    plated(3, 1174, 100),    plated(4, 1175, 124),

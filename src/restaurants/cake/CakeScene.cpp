@@ -76,13 +76,7 @@ CakeScene::CakeScene() {
         [this](const Vec2& point) { return touchCakeSlaver(point); },
         [this](const Vec2& point) { return touchCakeTeaTable(point); },
     };
-    m_platetarget.kind = kPlates;
-    m_platetarget.useful = [this](int foodId, int plate) {
-        return m_pslaver->isUsefullMaterial(m_nshopid, foodId, plate);
-    };
-    m_platetarget.add = [this](int foodId, int plate) {
-        return m_pslaver->addMaterial(m_nshopid, foodId, plate);
-    };
+    m_platetarget = plateTarget(m_pslaver, kPlates);
     m_platetarget.refusesOwnDrags = true;
     m_traytarget.kind = kTray;
     m_traytarget.add = [this](int foodId, int slot) {

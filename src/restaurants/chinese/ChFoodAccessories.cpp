@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "level/machines/LockedShelf.h"
 
 namespace {
 
@@ -16,8 +17,7 @@ ShelfItem item(int number, int foodId, int first) {
     item.foodId = foodId;
     item.layoutScale = true;
     if (first > 0) {
-        for (int level = 0; level < 3; ++level)
-            item.looks.push_back(kPictures + std::to_string(first + level) + ".png");
+        item.looks = levelLooks(kPictures, first);
     } else {
         item.always = true;
     }
@@ -27,13 +27,7 @@ ShelfItem item(int number, int foodId, int first) {
 }
 
 ShelfRules chineseRules() {
-    ShelfRules rules;
-    rules.layout = "Scene/ChineseFood/ChFoodAccessories/ChFoodAccessories.csb";
-    rules.itemPanel.clear();
-    rules.collisionPanel = "Collision_Panel";
-    rules.coverPanel = "Lock_Panel";
-    rules.cover = "Lock_Image%d";
-    rules.unownedWithoutSaveRow = true;
+    ShelfRules rules = lockedShelfRules("Scene/ChineseFood/ChFoodAccessories/ChFoodAccessories.csb", "");
     rules.answersImages = true;
     rules.items = {item(1, 1227, 19), item(2, 1228, 29), item(3, 1229, 13),
                    item(4, 1224, 16), item(5, 1225, 32), item(6, 1226, 26),

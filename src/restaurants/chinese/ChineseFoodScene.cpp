@@ -125,13 +125,7 @@ ChineseFoodScene::ChineseFoodScene() {
     m_platepick.skip = [](const VariantList& held) { return held.size() == 1; };
     m_platepick.shownOnly = false;
     m_platepick.pictureBase = [](int) { return ChSlaver::kGenericPlate; };
-    m_platetarget.kind = kPlates;
-    m_platetarget.useful = [this](int foodId, int plate) {
-        return m_pslaver->isUsefullMaterial(m_nshopid, foodId, plate);
-    };
-    m_platetarget.add = [this](int foodId, int plate) {
-        return m_pslaver->addMaterial(m_nshopid, foodId, plate);
-    };
+    m_platetarget = plateTarget(m_pslaver, kPlates);
 }
 
 void ChineseFoodScene::touchimgfalling() {

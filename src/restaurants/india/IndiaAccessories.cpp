@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "level/machines/LockedShelf.h"
 
 namespace {
 
@@ -15,8 +16,7 @@ ShelfItem item(int number, int foodId, int first) {
     item.node = "Material_Image" + std::to_string(number);
     item.foodId = foodId;
     if (first > 0) {
-        for (int level = 0; level < 3; ++level)
-            item.looks.push_back(kPictures + std::string("indo") + std::to_string(first + level) + ".png");
+        item.looks = levelLooks(kPictures + std::string("indo"), first);
     } else {
         item.always = true;
     }
@@ -26,13 +26,7 @@ ShelfItem item(int number, int foodId, int first) {
 }
 
 ShelfRules indianRules() {
-    ShelfRules rules;
-    rules.layout = "Scene/India/IndiaAccessories/IndiaAccessories.csb";
-    rules.itemPanel.clear();
-    rules.collisionPanel = "Collision_Panel";
-    rules.coverPanel = "Lock_Panel";
-    rules.cover = "Lock_Image%d";
-    rules.unownedWithoutSaveRow = true;
+    ShelfRules rules = lockedShelfRules("Scene/India/IndiaAccessories/IndiaAccessories.csb", "");
     rules.answersImages = true;
     rules.items = {item(1, 1263, 11), item(2, 1264, 1), item(3, 1265, 8),  item(4, 1266, 14),
                    item(5, 1269, 17), item(6, 1273, 4), item(7, 1277, 26), item(8, 1262, 0)};

@@ -132,13 +132,7 @@ IndiaScene::IndiaScene() {
     m_platepick.shownOnly = false;
     m_platepick.food = [this](int plate) { return m_pslaver->plateId(plate); };
     m_platepick.pictureBase = [this](int plate) { return m_pslaver->genericPlateId(plate); };
-    m_platetarget.kind = kPlates;
-    m_platetarget.useful = [this](int foodId, int plate) {
-        return m_pslaver->isUsefullMaterial(m_nshopid, foodId, plate);
-    };
-    m_platetarget.add = [this](int foodId, int plate) {
-        return m_pslaver->addMaterial(m_nshopid, foodId, plate);
-    };
+    m_platetarget = plateTarget(m_pslaver, kPlates);
 }
 
 void IndiaScene::dropForMissingPan(int food, int equipment) const {

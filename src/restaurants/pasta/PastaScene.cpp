@@ -122,13 +122,7 @@ PastaScene::PastaScene() {
         return held.size() == 1 && held.front().asInt() == PaSlaver::kBase;
     };
     m_platepick.pictureBase = [](int plate) { return PaSlaver::kGenericPlate + plate % 2; };
-    m_platetarget.kind = kPlates;
-    m_platetarget.useful = [this](int foodId, int plate) {
-        return m_pslaver->isUsefullMaterial(m_nshopid, foodId, plate);
-    };
-    m_platetarget.add = [this](int foodId, int plate) {
-        return m_pslaver->addMaterial(m_nshopid, foodId, plate);
-    };
+    m_platetarget = plateTarget(m_pslaver, kPlates);
     m_traytarget.kind = kDrainTray;
     m_traytarget.add = [this](int foodId, int slot) {
         return m_pwatertrap->addMaterial(m_nshopid, foodId, slot);

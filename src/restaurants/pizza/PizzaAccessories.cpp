@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/base/Ref.h"
+#include "level/machines/LockedShelf.h"
 
 namespace {
 
@@ -14,8 +15,7 @@ ShelfItem item(int number, int foodId, int first, const char* sound) {
     ShelfItem item;
     item.node = "Material_Image" + std::to_string(number);
     item.foodId = foodId;
-    for (int level = 0; level < 3; ++level)
-        item.looks.push_back(kPictures + std::string("pizza") + std::to_string(first + level) + ".png");
+    item.looks = levelLooks(kPictures + std::string("pizza"), first);
     item.scales = {1.0f};
     item.pickSound = sound;
     item.giveBackSound = sound;
@@ -26,13 +26,8 @@ ShelfRules pizzaRules() {
     const char* const plate = "voice/In_Plate";
     const char* const drop = "voice/Food_Drop";
     const char* const fry = "voice/Fry_food";
-    ShelfRules rules;
-    rules.layout = "Scene/Pizza/PizzaAccessories/PizzaAccessories.csb";
-    rules.itemPanel = "Material_Panel";
-    rules.collisionPanel = "Collision_Panel";
-    rules.coverPanel = "Lock_Panel";
-    rules.cover = "Lock_Image%d";
-    rules.unownedWithoutSaveRow = true;
+    ShelfRules rules =
+        lockedShelfRules("Scene/Pizza/PizzaAccessories/PizzaAccessories.csb", "Material_Panel");
     rules.answersImages = true;
     rules.items = {item(1, 1194, 143, plate), item(2, 1195, 126, plate), item(3, 1192, 140, plate),
                    item(4, 1193, 152, plate), item(5, 1197, 137, drop),  item(6, 1198, 129, drop),

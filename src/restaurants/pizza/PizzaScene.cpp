@@ -119,13 +119,7 @@ PizzaScene::PizzaScene() {
     m_platepick.afterPick = [this](int) {
         if (m_poven) m_poven->openFreeOven();
     };
-    m_platetarget.kind = kPlates;
-    m_platetarget.useful = [this](int foodId, int plate) {
-        return m_pslaver->isUsefullMaterial(m_nshopid, foodId, plate);
-    };
-    m_platetarget.add = [this](int foodId, int plate) {
-        return m_pslaver->addMaterial(m_nshopid, foodId, plate);
-    };
+    m_platetarget = plateTarget(m_pslaver, kPlates);
     m_traytarget.kind = kTray;
     m_traytarget.add = [this](int foodId, int slot) {
         return m_pkeephot->addMaterial(m_nshopid, foodId, slot);
