@@ -22,15 +22,6 @@ void ActionInterval::step(float dt) {
     seekTo(m_elapsed < m_duration ? m_elapsed : m_duration);
 }
 
-void ActionInterval::seekTo(double time) {
-    if (m_duration <= 0.0) {
-        update(1.0f);
-        return;
-    }
-    // At the end the division gives exactly 1, so end values are reached exactly.
-    update(static_cast<float>(time / m_duration));
-}
-
 void ActionInstant::startWithTarget(Node* target) {
     Action::startWithTarget(target);
     m_done = false;

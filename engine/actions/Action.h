@@ -49,6 +49,9 @@ public:
 
     // Moves the action to the given time since its start (may lie outside [0, duration] under an easing).
     virtual void seekTo(double time) = 0;
+    // True when seekTo is the plain interval's (update with time / duration), so that a composite may call
+    // that directly; every class that overrides seekTo answers false.
+    virtual bool seeksByProgress() const { return false; }
 
 protected:
     explicit FiniteTimeAction(double duration) : m_duration(duration < 0.0 ? 0.0 : duration) {}
@@ -67,7 +70,17 @@ public:
     void startWithTarget(Node* target) override;
     void step(float dt) override;
     // Leaves: update(time / duration); at or past the end exactly 1.
-    void seekTo(double time) override;
+    void seekTo(double time) override { seekByProgress(time); }
+    bool seeksByProgress() const override { return true; }
+    // seekTo without the virtual call, for a composite stepping a part that seeks by progress.
+    void seekByProgress(double time) {
+        if (m_duration <= 0.0) {
+            update(1.0f);
+            return;
+        }
+        // At the end the division gives exactly 1, so end values are reached exactly.
+        update(static_cast<float>(time / m_duration));
+    }
     double getElapsed() const { return m_elapsed < 0.0 ? 0.0 : m_elapsed; }
 
 protected:

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-ActionComposite::ActionComposite(const std::vector<FiniteTimeAction*>& parts) : ActionInterval(0.0) {
+ActionComposite::ActionComposite(const std::vector<FiniteTimeAction*>& parts)
+    : ActionInterval(0.0), m_partIndex(0), m_partSeeksByProgress(0) {
     size_t count = 0;
     for (FiniteTimeAction* part : parts)
         if (part) ++count;

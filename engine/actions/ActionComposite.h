@@ -14,6 +14,7 @@ class ActionComposite : public ActionInterval {
 public:
     ~ActionComposite() override;
     void update(float progress) override;
+    bool seeksByProgress() const override { return false; }
 
 protected:
     // Null parts are left out; the subclass sets the duration from the parts kept.
@@ -28,8 +29,10 @@ protected:
 
     // A sequence's part under way (null when none is) and where it starts: the lengths before it summed in
     // order, as the duration is; with its position and the count they fill the first cache line of the
-    // action, so that a frame inside a part reads no other.
-    uint32_t m_partIndex = 0;
+    // action, so that a frame inside a part reads no other. Whether the part seeks by progress is asked once,
+    // when it starts.
+    uint32_t m_partIndex : 31;
+    uint32_t m_partSeeksByProgress : 1;
     uint32_t m_partCount = 0;
     FiniteTimeAction* m_part = nullptr;
     double m_partStart = 0.0;

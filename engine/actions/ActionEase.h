@@ -15,6 +15,7 @@ public:
     void startWithTarget(Node* target) override;
     void stop() override;
     void seekTo(double time) override;
+    bool seeksByProgress() const override { return false; }
     void update(float progress) override;
 
 protected:

@@ -2,7 +2,8 @@
 
 namespace engine {
 
-Repeat::Repeat(FiniteTimeAction* action, unsigned int times) : ActionComposite({action}), m_times(times) {
+Repeat::Repeat(FiniteTimeAction* action, unsigned int times)
+    : ActionComposite({action}), m_sequence(dynamic_cast<Sequence*>(action)), m_times(times) {
     m_duration = action->getExactDuration() * times;
 }
 
@@ -44,12 +45,13 @@ void Repeat::seekTo(double time) {
             ++m_loop;
             continue;
         }
-        inner()->seekTo(local);
+        seekInner(local);
         return;
     }
 }
 
-RepeatForever::RepeatForever(ActionInterval* action) : m_inner(action) {
+RepeatForever::RepeatForever(ActionInterval* action)
+    : m_inner(action), m_sequence(dynamic_cast<Sequence*>(action)) {
     m_inner->retain();
 }
 
@@ -84,7 +86,10 @@ void RepeatForever::step(float dt) {
     while (m_target) {
         double local = m_elapsed - m_loopStart;
         if (local < length) {
-            m_inner->seekTo(local);
+            if (m_sequence)
+                m_sequence->seekInline(local);
+            else
+                m_inner->seekTo(local);
             return;
         }
         m_inner->seekTo(length);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/ActionComposite.h"
+#include "engine/actions/Sequence.h"
 
 namespace engine {
 
@@ -17,6 +18,10 @@ public:
 private:
     Repeat(FiniteTimeAction* action, unsigned int times);
     FiniteTimeAction* inner() const { return parts()[0]; }
+    void seekInner(double time) { m_sequence ? m_sequence->seekInline(time) : inner()->seekTo(time); }
+
+    // The inner action when it is a sequence (the usual case), stepped without the virtual call.
+    Sequence* m_sequence = nullptr;
 
     unsigned int m_times = 0;
     unsigned int m_loop = 0;
@@ -41,6 +46,8 @@ private:
     explicit RepeatForever(ActionInterval* action);
 
     ActionInterval* m_inner = nullptr;
+    // The inner action when it is a sequence (the usual case), stepped without the virtual call.
+    Sequence* m_sequence = nullptr;
     double m_elapsed = 0.0;
     double m_loopStart = 0.0;
 };

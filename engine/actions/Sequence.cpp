@@ -28,17 +28,6 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
-void Sequence::seekTo(double time) {
-    if (m_part && time < m_duration) {
-        const double local = time - m_partStart;
-        if (local < m_part->getExactDuration()) {
-            m_part->seekTo(local);
-            return;
-        }
-    }
-    seekAcrossParts(time);
-}
-
 void Sequence::seekAcrossParts(double time) {
     const bool atEnd = time >= m_duration;
     while (m_partIndex < m_partCount) {
@@ -46,6 +35,7 @@ void Sequence::seekAcrossParts(double time) {
             FiniteTimeAction* next = parts()[m_partIndex];
             next->startWithTarget(m_target);
             m_part = next;
+            m_partSeeksByProgress = next->seeksByProgress() ? 1 : 0;
         }
         FiniteTimeAction* action = m_part;
         double local = time - m_partStart;

@@ -349,4 +349,100 @@ TEST_F(ActionTest, NodesStepInTheOrderTheyGotTheirFirstActionWhateverLeavesBetwe
     EXPECT_EQ(log, std::vector<std::string>({"0", "1", "1 again", "2", "2 again", "39", "newcomer"}));
 }
 
+// A part nested in a sequence inside a repeat is stepped without going through every level's seekTo; it must
+// still take the very values it takes when run alone, frame by frame, through its whole length.
+TEST_F(ActionTest, APartInsideARepeatedSequenceTakesTheValuesItTakesAlone) {
+    struct Case {
+        const char* name;
+        std::function<ActionInterval*()> make;
+    };
+    const Case cases[] = {
+        {"move", [] { return MoveBy::create(0.3f, Vec2(17, -9)); }},
+        {"scale", [] { return ScaleTo::create(0.25f, 1.7f); }},
+        {"fade", [] { return FadeTo::create(0.2f, 40); }},
+        {"turn", [] { return RotateBy::create(0.35f, 95.0f); }},
+        {"eased scale", [] { return EaseBackInOut::create(ScaleTo::create(0.2f, 1.3f)); }},
+        {"eased sequence",
+         [] {
+             return EaseBackOut::create(
+                 Sequence::create(MoveBy::create(0.1f, Vec2(5, 0)), MoveBy::create(0.2f, Vec2(0, 5))));
+         }},
+    };
+    auto wrappers = std::vector<std::pair<const char*, std::function<Action*(ActionInterval*)>>>{
+        {"repeat forever",
+         [](ActionInterval* a) {
+             return RepeatForever::create(Sequence::create(a, DelayTime::create(1.0f)));
+         }},
+        {"repeat",
+         [](ActionInterval* a) { return Repeat::create(Sequence::create(a, DelayTime::create(1.0f)), 2); }},
+    };
+    for (const auto& c : cases) {
+        for (const auto& wrap : wrappers) {
+            SCOPED_TRACE(std::string(c.name) + " in " + wrap.first);
+            Node* alone = addNode();
+            Node* nested = addNode();
+            alone->runAction(c.make());
+            nested->runAction(wrap.second(c.make()));
+            for (int frame = 0; frame < 30; ++frame) {
+                step();
+                ASSERT_EQ(nested->getPosition(), alone->getPosition()) << "frame " << frame;
+                ASSERT_EQ(nested->getScaleX(), alone->getScaleX()) << "frame " << frame;
+                ASSERT_EQ(nested->getOpacity(), alone->getOpacity()) << "frame " << frame;
+                ASSERT_EQ(nested->getRotation(), alone->getRotation()) << "frame " << frame;
+            }
+            alone->removeFromParent();
+            nested->removeFromParent();
+        }
+    }
+}
+
+// Places where a frame leaves the part under way: a part ending mid-frame hands the rest of the frame to
+// the next, a lap's end wraps into the next lap, and a call-back may stop the very action that runs it.
+TEST_F(ActionTest, FramesCrossingPartsLapsAndSelfStopsKeepTheirOrder) {
+    // Laps of 0.075 s: 10 to the right in 0.025 s, then 10 up in 0.05 s.
+    Node* node = addNode();
+    std::vector<std::string> log;
+    auto lap = [&] {
+        return Sequence::create(MoveBy::create(0.025f, Vec2(10, 0)),
+                                CallFunc::create([&] { log.push_back("right done"); }),
+                                MoveBy::create(0.05f, Vec2(0, 10)));
+    };
+    node->runAction(RepeatForever::create(lap()));
+    step();
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10.0f * (1.0f / 60.0f) / 0.025f);
+    EXPECT_TRUE(log.empty());
+    step();  // the first move ends mid-frame: exactly its end, then the call, then the rest goes up
+    EXPECT_EQ(node->getPositionX(), 10.0f);
+    EXPECT_EQ(log, std::vector<std::string>({"right done"}));
+    EXPECT_FLOAT_EQ(node->getPositionY(), 10.0f * (2.0f / 60.0f - 0.025f) / 0.05f);
+    step(3);  // 0.0833 s: the lap ended at exactly 10 up and the next one is a third of the way right
+    EXPECT_EQ(node->getPositionY(), 10.0f);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 10.0f + 10.0f * (5.0f / 60.0f - 0.075f) / 0.025f);
+    EXPECT_EQ(log.size(), 1u);
+
+    // A repeated sequence whose call-back stops its own action: nothing after the call moves, another
+    // action of the node goes on.
+    Node* other = addNode();
+    int stops = 0;
+    Action* stopping = nullptr;
+    stopping = Repeat::create(Sequence::create(MoveBy::create(0.05f, Vec2(6, 0)), CallFunc::create([&] {
+                                                   ++stops;
+                                                   other->stopAction(stopping);
+                                               }),
+                                               MoveBy::create(0.05f, Vec2(0, 6))),
+                              3);
+    other->runAction(stopping);
+    other->runAction(
+        RepeatForever::create(Sequence::create(ScaleTo::create(0.1f, 2.0f), ScaleTo::create(0.1f, 1.0f))));
+    step(3);
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(other->getPositionX(), 6.0f);
+    EXPECT_EQ(other->getPositionY(), 0.0f);
+    EXPECT_EQ(other->getNumberOfRunningActions(), 1u);
+    step(3);  // the scale's first half has ended; the stopped repeat never moved up nor ran again
+    EXPECT_EQ(stops, 1);
+    EXPECT_EQ(other->getPositionY(), 0.0f);
+    EXPECT_FLOAT_EQ(other->getScaleX(), 2.0f);
+}
+
 }  // namespace
