@@ -462,12 +462,6 @@ TEST_F(ChristmasSceneTest, ThrowingAFoodAwayCostsHalfItsPriceFromTheBillsThenThe
 TEST_F(ChristmasSceneTest, EachGateRowLetsOnlyItsFoodBePickedAndPostsItsKey) {
     TestChristmasScene* level = enterPlaying(1, true);
     ASSERT_NE(level, nullptr);
-    struct GateCase {
-        const char* key;
-        int food;
-        bool passes;
-        const char* posted;  // null: nothing
-    };
     const GateCase cases[] = {
         {"Gt14_1_2", 1292, true, "Gt14_1_3"},   {"Gt14_1_2", 1296, false, nullptr},
         {"Gt14_1_7", 1295, true, nullptr},      {"Gt14_1_7", 1294, false, nullptr},

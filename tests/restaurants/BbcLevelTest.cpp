@@ -134,21 +134,16 @@ TEST_F(BbcLevelTest, TheTutorialsRoadIsPlayedToAWonLevelBookedInTheSave) {
     ASSERT_TRUE(stepUntil([glass] { return glass->getTag() == 1242; }, 10.0f));
     drag(cup, middle(LevelMembers::customers(level).back()->getcustomerWorldRect()));
     EXPECT_EQ(LevelMembers::served(level), 3);
-    ASSERT_TRUE(stepUntil([level] { return LevelMembers::state(level) == kGameStateFinish; }, 20.0f));
-    const int bill = LevelMembers::paid(level);
-    const int tip = LevelMembers::tips(level);
-    EXPECT_EQ(bill, firstBill + data->getMaterialCost(kShop, 1242));
-    EXPECT_GE(LevelMembers::stars(level), 1);
-    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("SettlementView/SettlementView.csb"); }, 5.0f));
+    WonLevel won;
+    ASSERT_NO_FATAL_FAILURE(playToSettlement(level, firstBill + data->getMaterialCost(kShop, 1242), won));
+    const int bill = won.bill;
+    const int tip = won.tip;
     stepSeconds(8.0f);  // the reveal, after which the buttons answer
     tapWidget("Next_Button");
     ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("GameShopMenu/GameShopMenu.csb"); }, 3.0f));
     EXPECT_EQ(LevelMembers::state(level), kGameStateFinishMenu);
 
-    drain();
-    EXPECT_EQ(playerGold(), goldBefore + bill + tip);
-    EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 11 and chapterid = 1"),
-              std::to_string(LevelMembers::stars(level)));
+    expectFirstChapterBooked(level, goldBefore, bill + tip);
     EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 11 and chapterid = 2"), "0");
     EXPECT_EQ(saveValue("select status from guidedata where shopid = 11 and chapterid = 1"), "1");
     expectFirstChapterWonReported(bill + tip);

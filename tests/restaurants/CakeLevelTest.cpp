@@ -121,17 +121,12 @@ TEST_F(CakeLevelTest, TheTutorialsRoadIsPlayedToAWonLevelBookedInTheSave) {
     drag(itemOf("CakeTeaTable_Node", 0),
          middle(LevelMembers::customers(level).back()->getcustomerWorldRect()));
     EXPECT_EQ(LevelMembers::served(level), 2);
-    ASSERT_TRUE(stepUntil([level] { return LevelMembers::state(level) == kGameStateFinish; }, 20.0f));
-    const int bill = LevelMembers::paid(level);
-    const int tip = LevelMembers::tips(level);
-    EXPECT_EQ(bill, firstBill + data->getMaterialCost(kShop, 1166));
-    EXPECT_GE(LevelMembers::stars(level), 1);
-    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("SettlementView/SettlementView.csb"); }, 5.0f));
+    WonLevel won;
+    ASSERT_NO_FATAL_FAILURE(playToSettlement(level, firstBill + data->getMaterialCost(kShop, 1166), won));
+    const int bill = won.bill;
+    const int tip = won.tip;
 
-    drain();
-    EXPECT_EQ(playerGold(), goldBefore + bill + tip);
-    EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 8 and chapterid = 1"),
-              std::to_string(LevelMembers::stars(level)));
+    expectFirstChapterBooked(level, goldBefore, bill + tip);
     EXPECT_EQ(saveValue("select status from guidedata where shopid = 8 and chapterid = 1"), "1");
     // The chapter's "unlock" list made the tea maker, the plates, the tray and the oven owned.
     EXPECT_EQ(saveValue("select count(*) from equipmentdata where shopid = 8 and materialid in "

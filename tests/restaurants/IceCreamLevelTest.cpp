@@ -125,17 +125,12 @@ TEST_F(IceCreamLevelTest, AMilkTeaAndAConeMadeOnAPlateAreServedPaidCollectedCoun
     EXPECT_EQ(plates->getCombinationId(0, 0), 1026);
 
     // The customer pays and walks out; the piles are collected by themselves; nobody else is to come.
-    ASSERT_TRUE(stepUntil([level] { return LevelMembers::state(level) == kGameStateFinish; }, 20.0f));
-    const int bill = LevelMembers::paid(level);
-    const int tip = LevelMembers::tips(level);
-    EXPECT_EQ(bill, 5 + (1 + 4 + 3 + 3));
-    EXPECT_GE(LevelMembers::stars(level), 1);
-    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("SettlementView/SettlementView.csb"); }, 5.0f));
+    WonLevel won;
+    ASSERT_NO_FATAL_FAILURE(playToSettlement(level, 5 + (1 + 4 + 3 + 3), won));
+    const int bill = won.bill;
+    const int tip = won.tip;
 
-    drain();
-    EXPECT_EQ(playerGold(), goldBefore + bill + tip);
-    EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 2 and chapterid = 1"),
-              std::to_string(LevelMembers::stars(level)));
+    expectFirstChapterBooked(level, goldBefore, bill + tip);
     EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 2 and chapterid = 2"), "0");
     EXPECT_EQ(saveValue("select materiallv from equipmentdata where shopid = 2 and materialid = 2013"), "0");
     expectFirstChapterWonReported(bill + tip);

@@ -160,21 +160,17 @@ TEST_F(IndiaLevelTest, TheTutorialsRoadIsPlayedToAWonLevelBookedInTheSave) {
     ASSERT_EQ(onPlate(level), kRicePlate);
     drag(plate(level), middle(LevelMembers::customers(level).back()->getcustomerWorldRect()));
     EXPECT_EQ(LevelMembers::served(level), 3);
-    ASSERT_TRUE(stepUntil([level] { return LevelMembers::state(level) == kGameStateFinish; }, 20.0f));
-    const int bill = LevelMembers::paid(level);
-    const int tip = LevelMembers::tips(level);
-    EXPECT_EQ(bill, firstBill + data->getMaterialCost(kShop, kRicePlate));
-    EXPECT_GE(LevelMembers::stars(level), 1);
-    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("SettlementView/SettlementView.csb"); }, 5.0f));
+    WonLevel won;
+    ASSERT_NO_FATAL_FAILURE(
+        playToSettlement(level, firstBill + data->getMaterialCost(kShop, kRicePlate), won));
+    const int bill = won.bill;
+    const int tip = won.tip;
     stepSeconds(8.0f);  // the reveal, after which the buttons answer
     tapWidget("Next_Button");
     ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("GameShopMenu/GameShopMenu.csb"); }, 3.0f));
     EXPECT_EQ(LevelMembers::state(level), kGameStateFinishMenu);
 
-    drain();
-    EXPECT_EQ(playerGold(), goldBefore + bill + tip);
-    EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 12 and chapterid = 1"),
-              std::to_string(LevelMembers::stars(level)));
+    expectFirstChapterBooked(level, goldBefore, bill + tip);
     EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 12 and chapterid = 2"), "0");
     EXPECT_EQ(saveValue("select status from guidedata where shopid = 12 and chapterid = 1"), "1");
     expectFirstChapterWonReported(bill + tip);

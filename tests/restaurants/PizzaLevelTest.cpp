@@ -149,17 +149,13 @@ TEST_F(PizzaLevelTest, TheTutorialsRoadIsPlayedToAWonLevelBookedInTheSave) {
         drag(cup, middle(second->getcustomerWorldRect()));
     }
     EXPECT_EQ(LevelMembers::served(level), 2 + static_cast<int>(order.size()));
-    ASSERT_TRUE(stepUntil([level] { return LevelMembers::state(level) == kGameStateFinish; }, 20.0f));
-    const int bill = LevelMembers::paid(level);
-    const int tip = LevelMembers::tips(level);
-    EXPECT_EQ(bill, firstBill + static_cast<int>(order.size()) * data->getMaterialCost(kShop, kCola));
-    EXPECT_GE(LevelMembers::stars(level), 1);
-    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("SettlementView/SettlementView.csb"); }, 5.0f));
+    WonLevel won;
+    ASSERT_NO_FATAL_FAILURE(playToSettlement(
+        level, firstBill + static_cast<int>(order.size()) * data->getMaterialCost(kShop, kCola), won));
+    const int bill = won.bill;
+    const int tip = won.tip;
 
-    drain();
-    EXPECT_EQ(playerGold(), goldBefore + bill + tip);
-    EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 9 and chapterid = 1"),
-              std::to_string(LevelMembers::stars(level)));
+    expectFirstChapterBooked(level, goldBefore, bill + tip);
     EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 9 and chapterid = 2"), "0");
     EXPECT_EQ(saveValue("select status from guidedata where shopid = 9 and chapterid = 1"), "1");
     // The chapter's "unlock" list made the cola taps, the plates and the oven owned.

@@ -25,6 +25,14 @@ using namespace engine;
 
 namespace {
 
+// What the fixture reads of a running level.
+struct SceneMembers : BaseGameScene {
+    static int state(BaseGameScene* level) { return level->*(&SceneMembers::m_ngamestate); }
+    static int paid(BaseGameScene* level) { return level->*(&SceneMembers::m_npaynum); }
+    static int tips(BaseGameScene* level) { return level->*(&SceneMembers::m_ntipnum); }
+    static int stars(BaseGameScene* level) { return level->*(&SceneMembers::m_nstar); }
+};
+
 bool moveNamed(LayoutNodeData& node, const std::string& name, const Vec2& position) {
     for (LayoutNodeData& child : node.children) {
         if (child.name == name) {
@@ -231,6 +239,23 @@ void RestaurantSceneFixture::finishTutorial() {
 
 Vec2 RestaurantSceneFixture::itemOf(const char* anchor, int n) {
     return centre(UiManager::GetChildByName(findNode(anchor), "Collision_Panel" + std::to_string(n + 1)));
+}
+
+void RestaurantSceneFixture::playToSettlement(BaseGameScene* level, int expectedBill, WonLevel& won) {
+    ASSERT_TRUE(stepUntil([level] { return SceneMembers::state(level) == kGameStateFinish; }, 20.0f));
+    won.bill = SceneMembers::paid(level);
+    won.tip = SceneMembers::tips(level);
+    EXPECT_EQ(won.bill, expectedBill);
+    EXPECT_GE(SceneMembers::stars(level), 1);
+    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("SettlementView/SettlementView.csb"); }, 5.0f));
+}
+
+void RestaurantSceneFixture::expectFirstChapterBooked(BaseGameScene* level, int goldBefore, int earned) {
+    drain();
+    EXPECT_EQ(playerGold(), goldBefore + earned);
+    EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = " + std::to_string(m_shop) +
+                        " and chapterid = 1"),
+              std::to_string(SceneMembers::stars(level)));
 }
 
 void RestaurantSceneFixture::expectFirstChapterWonReported(int earned) {

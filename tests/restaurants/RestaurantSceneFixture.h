@@ -222,6 +222,17 @@ protected:
     }
     // Item n (from 0) of a machine of the running level's layout, under its anchor, at its hit box's centre.
     engine::Vec2 itemOf(const char* anchor, int n);
+    // What a level came to when it finished.
+    struct WonLevel {
+        int bill = 0;
+        int tip = 0;
+    };
+    // The level stepped until it is finished (20 s at most), its bills those expected and a star at least,
+    // and then until its settlement view is up (5 s more); a fatal failure where it does not get there.
+    void playToSettlement(BaseGameScene* level, int expectedBill, WonLevel& won);
+    // The save after the level's first chapter was won: the player's gold goldBefore and the earned gold,
+    // the chapter's stars those the level has.
+    void expectFirstChapterBooked(BaseGameScene* level, int goldBefore, int earned);
     // The host told of the restaurant's first chapter started, finished and won with earned gold, and of no
     // failure.
     void expectFirstChapterWonReported(int earned);

@@ -137,10 +137,7 @@ TEST_F(SeaFoodLevelTest, ACrabBoiledPlatedWithAsparagusAndAJuiceServedArePaidCol
     EXPECT_GE(LevelMembers::stars(level), 1);
     ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("SettlementView/SettlementView.csb"); }, 5.0f));
 
-    drain();
-    EXPECT_EQ(playerGold(), goldBefore + bill + tip);
-    EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 5 and chapterid = 1"),
-              std::to_string(LevelMembers::stars(level)));
+    expectFirstChapterBooked(level, goldBefore, bill + tip);
     EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 5 and chapterid = 2"), "0");
     // The chapter's "unlock" list made the crab pots, their fire, the plates and the juice machine owned.
     EXPECT_EQ(saveValue("select count(*) from equipmentdata where shopid = 5 and materialid in "

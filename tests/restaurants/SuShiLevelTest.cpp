@@ -107,10 +107,7 @@ TEST_F(SuShiLevelTest, ARollMadeKeptWarmAndServedWithAnUnorderedDessertIsPaidCou
     EXPECT_GE(LevelMembers::stars(level), 1);
     ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("SettlementView/SettlementView.csb"); }, 5.0f));
 
-    drain();
-    EXPECT_EQ(playerGold(), goldBefore + bill + tip);
-    EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 4 and chapterid = 1"),
-              std::to_string(LevelMembers::stars(level)));
+    expectFirstChapterBooked(level, goldBefore, bill + tip);
     EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 4 and chapterid = 2"), "0");
     // The chapter's stations and foods are the player's now.
     EXPECT_EQ(saveValue("select count(*) from equipmentdata where shopid = 4 and materialid = 2027 and "

@@ -96,18 +96,14 @@ TEST_F(WesternLevelTest, ASteakFriedPlatedAndServedIsPaidCollectedCountedInStars
     EXPECT_EQ(LevelMembers::plates(level)->getCombinationId(0, 0), 1065);
 
     // The customer pays and walks out; its pile is collected by itself; nobody else is to come.
-    ASSERT_TRUE(stepUntil([level] { return LevelMembers::state(level) == kGameStateFinish; }, 20.0f));
-    const int bill = LevelMembers::paid(level);
-    const int tip = LevelMembers::tips(level);
-    EXPECT_EQ(bill, DataManager::shareDataManager()->getMaterialCost(kShop, 4325));
+    WonLevel won;
+    ASSERT_NO_FATAL_FAILURE(
+        playToSettlement(level, DataManager::shareDataManager()->getMaterialCost(kShop, 4325), won));
+    const int bill = won.bill;
+    const int tip = won.tip;
     EXPECT_EQ(bill, 1 + 3 + 3 + 3);
-    EXPECT_GE(LevelMembers::stars(level), 1);
-    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("SettlementView/SettlementView.csb"); }, 5.0f));
 
-    drain();
-    EXPECT_EQ(playerGold(), goldBefore + bill + tip);
-    EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 3 and chapterid = 1"),
-              std::to_string(LevelMembers::stars(level)));
+    expectFirstChapterBooked(level, goldBefore, bill + tip);
     EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 3 and chapterid = 2"), "0");
     EXPECT_EQ(saveValue("select materiallv from equipmentdata where shopid = 3 and materialid = 2020"), "0");
     expectFirstChapterWonReported(bill + tip);
