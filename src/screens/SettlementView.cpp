@@ -22,6 +22,7 @@
 #include "host/UrlManager.h"
 #include "level/LevelExit.h"
 #include "meta/VideoTag.h"
+#include "screens/SettlementNodes.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
@@ -32,7 +33,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kStarCount = 3;
 constexpr int kNumberLines = 5;
 constexpr float kBannerShift = 500.0f;
 // The x of home, replay and next when the video button leaves the row.
@@ -45,10 +45,6 @@ const char* const kGreyVideoImage = "AllRes/Picture/Common/S17.png";
 
 std::string plus(int amount) {
     return "+" + std::to_string(amount);
-}
-
-void play(const std::string& sound) {
-    AudioManager::shareManager()->PlayVoiceEffect(sound, false);
 }
 
 }  // namespace
@@ -111,17 +107,7 @@ ViewArgs SettlementView::getValues() const {
 void SettlementView::initCommon() {
     const bool won = m_nstar >= 1;
     m_pcolourbar = widget<ImageView>(m_proot, "ColourBar_Image");
-    for (int i = 1; i <= kStarCount; ++i) {
-        const std::string name = "Star_Image" + std::to_string(i);
-        auto* star = m_pcolourbar ? widget<ImageView>(m_pcolourbar, name) : nullptr;
-        if (!star) continue;
-        keep(star);
-        m_vstarimg.push_back(star);
-        m_vstarpos.push_back(star->getPosition());
-        star->setTag(i);
-        star->loadTexture(won ? "AllRes/Picture/Common/S14.png" : "AllRes/Picture/Common/S190.png");
-        star->setVisible(!won);
-    }
+    SettlementNodes::collectStars(m_pcolourbar, layoutKey(), won, m_vstarimg, m_vstarpos);
 
     bindButtons();
     if (m_preplaybtn)
@@ -239,24 +225,14 @@ void SettlementView::updatevideobtn() {
     m_pvideobtn->loadTextureNormal(kGreyVideoButton);
     m_pvideobtn->addClickEventListener([](Ref*) {});
     m_pvideobtn->setVisible(false);
-    for (auto it = m_vbtn.begin(); it != m_vbtn.end(); ++it) {
-        if (*it != m_pvideobtn) continue;
-        m_vbtn.erase(it);
-        m_pvideobtn->release();
-        break;
-    }
+    SettlementNodes::dropButton(m_vbtn, m_pvideobtn);
     Button* row[] = {m_phomebtn, m_preplaybtn, m_pnextbtn};
     for (int i = 0; i < 3; ++i)
         if (row[i]) row[i]->setPositionX(kRowWithoutVideo[i]);
 }
 
 void SettlementView::setUpUIWithData() {
-    if (m_pbottomparticle) m_pbottomparticle->stopSystem();
-    for (Button* button : m_vbtn) {
-        button->setVisible(false);
-        button->setTouchEnabled(false);
-    }
-    play(m_nstar >= 1 ? "voice/upwin" : "voice/Fail_Page");
+    SettlementNodes::prepareReveal(m_pbottomparticle, m_vbtn, m_nstar >= 1);
 }
 
 void SettlementView::registerEventDispatcher() {
@@ -395,12 +371,7 @@ void SettlementView::watchVideo() {
 }
 
 void SettlementView::finishVideo() {
-    if (!m_pvideobtn) return;
-    m_pvideobtn->setTouchEnabled(false);
-    m_pvideobtn->stopAllActions();
-    m_pvideobtn->setRotation(0.0f);
-    m_pvideobtn->loadTextureNormal(kGreyVideoButton);
-    if (m_pvideoimg) m_pvideoimg->loadTexture(kGreyVideoImage);
+    SettlementNodes::greyVideo(m_pvideobtn, m_pvideoimg);
 }
 
 void SettlementView::updateAddTip() {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "app/AudioManager.h"
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
@@ -16,9 +15,9 @@
 #include "events/christmas/ChristmasTries.h"
 #include "host/SDKManager.h"
 #include "screens/NativeAdArea.h"
+#include "screens/SettlementNodes.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
-#include "ui/CommonMethod.h"
 #include "ui/NumberCount.h"
 #include "ui/UiManager.h"
 
@@ -147,16 +146,7 @@ void ChmSettlementView::initNormal() {
     const bool won = m_nstar >= 1;
     auto* bar = widget<ImageView>(m_prootnode, "ColourBar_Image");
     if (bar) bar->loadTexture(won ? "AllRes/Picture/Common/S26.png" : "AllRes/Picture/Common/S189.png");
-    for (int i = 1; i <= kStarCount && bar; ++i) {
-        auto* star = widget<ImageView>(bar, "Star_Image" + std::to_string(i));
-        if (!star) continue;
-        keep(star);
-        m_vstarimages.push_back(star);
-        m_vstarpositions.push_back(star->getPosition());
-        star->loadTexture(won ? "AllRes/Picture/Common/S14.png" : "AllRes/Picture/Common/S190.png");
-        star->setVisible(!won);
-        star->setTag(i);
-    }
+    SettlementNodes::collectStars(bar, layoutKey(), won, m_vstarimages, m_vstarpositions);
     UiManager::setBMFontValue(widget<TextBMFont>(m_prootnode, "Chapter_Label"), "text4",
                               std::to_string(m_nchapternum));
     initCommon("PrizeBg_Image", true);
@@ -171,16 +161,7 @@ void ChmSettlementView::initAd() {
     auto* bar = widget<ImageView>(m_prootnode, "ColourBar_Image");
     if (bar) bar->loadTexture(won ? "AllRes/Picture/Common/S216.png" : "AllRes/Picture/Common/S215.png");
     // The stars of this layout lie directly under the root.
-    for (int i = 1; i <= kStarCount; ++i) {
-        auto* star = widget<ImageView>(m_prootnode, "Star_Image" + std::to_string(i));
-        if (!star) continue;
-        keep(star);
-        m_vstarimages.push_back(star);
-        m_vstarpositions.push_back(star->getPosition());
-        star->loadTexture(won ? "AllRes/Picture/Common/S14.png" : "AllRes/Picture/Common/S190.png");
-        star->setVisible(!won);
-        star->setTag(i);
-    }
+    SettlementNodes::collectStars(m_prootnode, layoutKey(), won, m_vstarimages, m_vstarpositions);
     UiManager::setBMFontValue(widget<TextBMFont>(m_prootnode, "Chapter_Label"), "text4");
     if (auto* number = widget<TextAtlas>(m_prootnode, "ChaperNum_Label"))
         number->setString(std::to_string(m_nchapternum));
@@ -218,23 +199,13 @@ void ChmSettlementView::updatevideobtn() {
     m_pvideobutton->loadTextureNormal(kSpentVideoButton);
     m_pvideobutton->addClickEventListener([](Ref*) {});
     m_pvideobutton->setVisible(false);
-    for (auto it = m_vbuttons.begin(); it != m_vbuttons.end(); ++it) {
-        if (*it != m_pvideobutton) continue;
-        m_vbuttons.erase(it);
-        m_pvideobutton->release();
-        break;
-    }
+    SettlementNodes::dropButton(m_vbuttons, m_pvideobutton);
     if (m_phomebutton) m_phomebutton->setPositionX(kHomeXWithoutVideo);
     if (m_preplaybutton) m_preplaybutton->setPositionX(kReplayXWithoutVideo);
 }
 
 void ChmSettlementView::setUpUIWithData() {
-    if (m_pbottomparticle) m_pbottomparticle->stopSystem();
-    for (Button* button : m_vbuttons) {
-        button->setVisible(false);
-        button->setTouchEnabled(false);
-    }
-    AudioManager::shareManager()->PlayVoiceEffect(m_nstar < 1 ? "voice/Fail_Page" : "voice/upwin", false);
+    SettlementNodes::prepareReveal(m_pbottomparticle, m_vbuttons, m_nstar >= 1);
 }
 
 void ChmSettlementView::registerEventDispatcher() {
@@ -283,14 +254,11 @@ float ChmSettlementView::activebtnaction() {
 
 void ChmSettlementView::buttonsArrived() {
     if (m_pvideobutton && m_bvideoready && SDKManager::hasAwardAd(0))
-        CommonMethod::PlayShake(m_pvideobutton, 3, 0.04f, 20, 2,
-                                CallFuncN::create([this](Node* node) { shakeEnd(node); }));
+        SettlementNodes::shakeOnAndOn(m_pvideobutton);
 }
 
 void ChmSettlementView::shakeEnd(Node* node) {
-    node->stopAllActions();
-    CommonMethod::PlayShake(node, 3, 0.04f, 20, 2,
-                            CallFuncN::create([this](Node* shaken) { shakeEnd(shaken); }));
+    SettlementNodes::shakeAgain(node);
 }
 
 // ---- Buttons and rewards ----
@@ -310,12 +278,7 @@ void ChmSettlementView::replay() {
 }
 
 void ChmSettlementView::videoSpent() {
-    if (!m_pvideobutton) return;
-    m_pvideobutton->setTouchEnabled(false);
-    m_pvideobutton->stopAllActions();
-    m_pvideobutton->setRotation(0.0f);
-    m_pvideobutton->loadTextureNormal(kSpentVideoButton);
-    if (m_pvideoimage) m_pvideoimage->loadTexture(kSpentVideoImage);
+    SettlementNodes::greyVideo(m_pvideobutton, m_pvideoimage);
 }
 
 void ChmSettlementView::updateAddTip(int /*gold*/) {

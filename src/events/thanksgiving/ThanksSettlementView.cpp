@@ -3,7 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "app/AudioManager.h"
 #include "data/ConfigValue.h"
 #include "data/DataManager.h"
 #include "engine/actions/Actions.h"
@@ -15,9 +14,9 @@
 #include "events/CountBadge.h"
 #include "events/thanksgiving/ThanksGames.h"
 #include "host/SDKManager.h"
+#include "screens/SettlementNodes.h"
 #include "screens/ViewBuilder.h"
 #include "state/GlobalData.h"
-#include "ui/CommonMethod.h"
 #include "ui/NumberCount.h"
 #include "ui/UiManager.h"
 
@@ -25,7 +24,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kStarCount = 3;
 constexpr int kNumberLines = 4;
 // The x of home, replay and corn when the video button leaves the row.
 constexpr float kRowWithoutVideo[] = {170.0f, 410.0f, 649.0f};
@@ -87,16 +85,7 @@ void ThanksSettlementView::initNormal() {
     const bool won = m_nstars >= 1;
     auto* bar = widget<ImageView>(m_prootnode, "ColourBar_Image");
     if (bar) bar->loadTexture(won ? "AllRes/Picture/Common/S26.png" : "AllRes/Picture/Common/S189.png");
-    for (int i = 1; i <= kStarCount; ++i) {
-        auto* star = widget<ImageView>(bar, "Star_Image" + std::to_string(i));
-        if (!star) continue;
-        keep(star);
-        m_vstars.push_back(star);
-        m_vstarpos.push_back(star->getPosition());
-        star->setVisible(!won);
-        star->loadTexture(won ? "AllRes/Picture/Common/S14.png" : "AllRes/Picture/Common/S190.png");
-        star->setTag(i);
-    }
+    SettlementNodes::collectStars(bar, kLayout, won, m_vstars, m_vstarpos);
     UiManager::setBMFontValue(widget<TextBMFont>(m_prootnode, "Chapter_Label"), "text4",
                               std::to_string(m_nchapter));
 
@@ -172,33 +161,17 @@ void ThanksSettlementView::updatevideobtn() {
     Button* const row[] = {m_phomebutton, m_preplaybutton, m_pcornbutton};
     for (int i = 0; i < 3; ++i)
         if (row[i]) row[i]->setPositionX(kRowWithoutVideo[i]);
-    for (auto it = m_vbuttons.begin(); it != m_vbuttons.end(); ++it) {
-        if (*it != m_pvideobutton) continue;
-        (*it)->release();
-        m_vbuttons.erase(it);
-        break;
-    }
+    SettlementNodes::dropButton(m_vbuttons, m_pvideobutton);
 }
 
 void ThanksSettlementView::setUpUIWithData() {
-    if (m_pbottomparticle) m_pbottomparticle->stopSystem();
-    for (Button* button : m_vbuttons) {
-        button->setVisible(false);
-        button->setTouchEnabled(false);
-    }
-    AudioManager::shareManager()->PlayVoiceEffect(m_nstars < 1 ? "voice/Fail_Page" : "voice/upwin", false);
+    SettlementNodes::prepareReveal(m_pbottomparticle, m_vbuttons, m_nstars >= 1);
 }
 
 void ThanksSettlementView::registerEventDispatcher() {
     listen("Event_AddRewardTip", [this](EventCustom*) { updateAddTip(0); });
-    listen("Event_ShowInterstitialAd", [this](EventCustom*) {
-        if (!m_pvideobutton) return;
-        m_pvideobutton->setTouchEnabled(false);
-        m_pvideobutton->stopAllActions();
-        m_pvideobutton->setRotation(0.0f);
-        m_pvideobutton->loadTextureNormal(kGreyVideoButton);
-        if (m_pvideoimg) m_pvideoimg->loadTexture(kGreyVideoImage);
-    });
+    listen("Event_ShowInterstitialAd",
+           [this](EventCustom*) { SettlementNodes::greyVideo(m_pvideobutton, m_pvideoimg); });
 }
 
 // ---- Opening and closing ----
@@ -238,14 +211,11 @@ void ThanksSettlementView::activebtnaction() {
 
 void ThanksSettlementView::buttonsArrived() {
     if (m_bvideoready && m_pvideobutton && SDKManager::hasAwardAd(0))
-        CommonMethod::PlayShake(m_pvideobutton, 3, 0.04f, 20, 2,
-                                CallFuncN::create([this](Node* node) { shakeEnd(node); }));
+        SettlementNodes::shakeOnAndOn(m_pvideobutton);
 }
 
 void ThanksSettlementView::shakeEnd(Node* node) {
-    node->stopAllActions();
-    CommonMethod::PlayShake(node, 3, 0.04f, 20, 2,
-                            CallFuncN::create([this](Node* again) { shakeEnd(again); }));
+    SettlementNodes::shakeAgain(node);
 }
 
 void ThanksSettlementView::updateAddTip(int /*amount*/) {
