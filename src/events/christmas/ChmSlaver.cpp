@@ -33,34 +33,8 @@ ChmSlaver* ChmSlaver::create(int shopId, int chapterId, int equipmentId) {
         [=](ChmSlaver& plates) { return plates.init(shopId, chapterId, equipmentId); });
 }
 
-ChmSlaver::ChmSlaver() : PlateStation(plateRules()) {}
+ChmSlaver::ChmSlaver() : PlateMachine(plateRules()) {}
 
 bool ChmSlaver::init(int shopId, int chapterId, int equipmentId) {
-    if (!initPlates(shopId, chapterId, equipmentId)) return false;
-    m_vcollision.assign(m_voperatepanel.begin(), m_voperatepanel.end());
-    return true;
-}
-
-bool ChmSlaver::addMaterial(int shopId, int foodId, int plate) {
-    return addOtherMaterial(shopId, foodId, plate);
-}
-
-void ChmSlaver::touchMaterial(int plate) {
-    liftDish(plate);
-}
-
-void ChmSlaver::removeMaterial(int plate) {
-    restartPlate(plate);
-}
-
-void ChmSlaver::fallingToMachine(engine::ImageView* image, int plate) {
-    if (image) fallingToPlate(image, plate);
-}
-
-const std::vector<engine::ImageView*>* ChmSlaver::getOperateMaterialImgVec() {
-    return &m_voperateimg;
-}
-
-const std::vector<engine::Node*>* ChmSlaver::getCollisionVec() {
-    return &m_vcollision;
+    return handOutPanels(initPlates(shopId, chapterId, equipmentId));
 }

@@ -1,15 +1,7 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "level/BaseMachine.h"
-#include "level/machines/PlateStation.h"
-
-namespace engine {
-class ImageView;
-class Node;
-}  // namespace engine
+#include "level/machines/PlateMachine.h"
 
 // The Christmas restaurant's assembly plates (equipment 2103, drag kind 79): up to four plates, as many
 // open as the owned level's "num", the closed ones hidden and not in the lists. A plate carries the id of
@@ -17,7 +9,7 @@ class Node;
 // plate takes), then the dishes its drops make. A drop sounds "voice/Food_Drop"; a pick hides the dish and
 // parks the plate's hit panel with "voice/Food_Click"; a used dish leaves the plate empty at once. Not
 // owned, the machine is there without plates. A machine of the map.
-class ChmSlaver : public PlateStation<BaseMachine> {
+class ChmSlaver : public PlateMachine {
 public:
     static ChmSlaver* create(int shopId, int chapterId, int equipmentId);
     std::string getDescription() const override { return "ChmSlaver"; }
@@ -25,18 +17,6 @@ public:
     ChmSlaver();
     virtual bool init(int shopId, int chapterId, int equipmentId);
 
-    // Puts the food on the plate; true when the plate took it.
-    bool addMaterial(int shopId, int foodId, int plate);
     // What lies on the plate, -1 for nothing or a plate it does not have.
-    int getCombinationId(int plate) const { return PlateStation::getCombinationId(0, plate); }
-
-    void touchMaterial(int plate) override;
-    void removeMaterial(int plate) override;
-    void fallingToMachine(engine::ImageView* image, int plate) override;
-    const std::vector<engine::ImageView*>* getOperateMaterialImgVec() override;
-    const std::vector<engine::Node*>* getCollisionVec() override;
-
-private:
-    // The plates' hit panels as the machine interface hands them out.
-    std::vector<engine::Node*> m_vcollision;
+    int getCombinationId(int plate) const { return PlateMachine::getCombinationId(0, plate); }
 };

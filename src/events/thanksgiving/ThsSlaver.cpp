@@ -30,34 +30,8 @@ ThsSlaver* ThsSlaver::create(int shopId, int chapterId, int equipmentId) {
         [=](ThsSlaver& plates) { return plates.init(shopId, chapterId, equipmentId); });
 }
 
-ThsSlaver::ThsSlaver() : PlateStation(plateRules()) {}
+ThsSlaver::ThsSlaver() : PlateMachine(plateRules()) {}
 
 bool ThsSlaver::init(int shopId, int chapterId, int equipmentId) {
-    if (!initPlates(shopId, chapterId, equipmentId)) return false;
-    m_vcollision.assign(m_voperatepanel.begin(), m_voperatepanel.end());
-    return true;
-}
-
-bool ThsSlaver::addMaterial(int shopId, int foodId, int index) {
-    return addOtherMaterial(shopId, foodId, index);
-}
-
-void ThsSlaver::touchMaterial(int index) {
-    liftDish(index);
-}
-
-void ThsSlaver::removeMaterial(int index) {
-    restartPlate(index);
-}
-
-void ThsSlaver::fallingToMachine(engine::ImageView* image, int index) {
-    if (image) fallingToPlate(image, index);
-}
-
-const std::vector<engine::ImageView*>* ThsSlaver::getOperateMaterialImgVec() {
-    return &m_voperateimg;
-}
-
-const std::vector<engine::Node*>* ThsSlaver::getCollisionVec() {
-    return &m_vcollision;
+    return handOutPanels(initPlates(shopId, chapterId, equipmentId));
 }

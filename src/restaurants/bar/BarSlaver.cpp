@@ -29,34 +29,8 @@ BarSlaver* BarSlaver::create(int shopId, int chapterId, int equipmentId) {
         [=](BarSlaver& plate) { return plate.init(shopId, chapterId, equipmentId); });
 }
 
-BarSlaver::BarSlaver() : PlateStation(plateRules()) {}
+BarSlaver::BarSlaver() : PlateMachine(plateRules()) {}
 
 bool BarSlaver::init(int shopId, int chapterId, int equipmentId) {
-    if (!initPlates(shopId, chapterId, equipmentId)) return false;
-    m_vcollision.assign(m_voperatepanel.begin(), m_voperatepanel.end());
-    return true;
-}
-
-bool BarSlaver::addMaterial(int shopId, int foodId, int index) {
-    return addOtherMaterial(shopId, foodId, index);
-}
-
-void BarSlaver::touchMaterial(int index) {
-    liftDish(index);
-}
-
-void BarSlaver::removeMaterial(int index) {
-    restartPlate(index);
-}
-
-void BarSlaver::fallingToMachine(engine::ImageView* image, int index) {
-    if (image) fallingToPlate(image, index);
-}
-
-const std::vector<engine::ImageView*>* BarSlaver::getOperateMaterialImgVec() {
-    return &m_voperateimg;
-}
-
-const std::vector<engine::Node*>* BarSlaver::getCollisionVec() {
-    return &m_vcollision;
+    return handOutPanels(initPlates(shopId, chapterId, equipmentId));
 }

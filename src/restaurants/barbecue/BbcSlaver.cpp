@@ -34,34 +34,8 @@ BbcSlaver* BbcSlaver::create(int shopId, int chapterId, int leftEquipmentId, int
         [=](BbcSlaver& plates) { return plates.init(shopId, chapterId, leftEquipmentId, rightEquipmentId); });
 }
 
-BbcSlaver::BbcSlaver() : PlateStation(plateRules()) {}
+BbcSlaver::BbcSlaver() : PlateMachine(plateRules()) {}
 
 bool BbcSlaver::init(int shopId, int chapterId, int leftEquipmentId, int rightEquipmentId) {
-    if (!initKinds(shopId, chapterId, {leftEquipmentId, rightEquipmentId})) return false;
-    m_vcollision.assign(m_voperatepanel.begin(), m_voperatepanel.end());
-    return true;
-}
-
-bool BbcSlaver::addMaterial(int shopId, int foodId, int index) {
-    return addOtherMaterial(shopId, foodId, index);
-}
-
-void BbcSlaver::touchMaterial(int index) {
-    liftDish(index);
-}
-
-void BbcSlaver::removeMaterial(int index) {
-    restartPlate(index);
-}
-
-void BbcSlaver::fallingToMachine(engine::ImageView* image, int index) {
-    if (image) fallingToPlate(image, index);
-}
-
-const std::vector<engine::ImageView*>* BbcSlaver::getOperateMaterialImgVec() {
-    return &m_voperateimg;
-}
-
-const std::vector<engine::Node*>* BbcSlaver::getCollisionVec() {
-    return &m_vcollision;
+    return handOutPanels(initKinds(shopId, chapterId, {leftEquipmentId, rightEquipmentId}));
 }

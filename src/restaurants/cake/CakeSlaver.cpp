@@ -34,34 +34,8 @@ CakeSlaver* CakeSlaver::create(int shopId, int chapterId, int equipmentId) {
         [=](CakeSlaver& plates) { return plates.init(shopId, chapterId, equipmentId); });
 }
 
-CakeSlaver::CakeSlaver() : PlateStation(plateRules()) {}
+CakeSlaver::CakeSlaver() : PlateMachine(plateRules()) {}
 
 bool CakeSlaver::init(int shopId, int chapterId, int equipmentId) {
-    if (!initPlates(shopId, chapterId, equipmentId)) return false;
-    m_vcollision.assign(m_voperatepanel.begin(), m_voperatepanel.end());
-    return true;
-}
-
-bool CakeSlaver::addMaterial(int shopId, int foodId, int index) {
-    return addOtherMaterial(shopId, foodId, index);
-}
-
-void CakeSlaver::touchMaterial(int index) {
-    liftDish(index);
-}
-
-void CakeSlaver::removeMaterial(int index) {
-    restartPlate(index);
-}
-
-void CakeSlaver::fallingToMachine(engine::ImageView* image, int index) {
-    if (image) fallingToPlate(image, index);
-}
-
-const std::vector<engine::ImageView*>* CakeSlaver::getOperateMaterialImgVec() {
-    return &m_voperateimg;
-}
-
-const std::vector<engine::Node*>* CakeSlaver::getCollisionVec() {
-    return &m_vcollision;
+    return handOutPanels(initPlates(shopId, chapterId, equipmentId));
 }

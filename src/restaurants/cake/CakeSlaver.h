@@ -1,14 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "level/BaseMachine.h"
-#include "level/machines/PlateStation.h"
-
-namespace engine {
-class ImageView;
-class Node;
-}  // namespace engine
+#include "level/machines/PlateMachine.h"
 
 // The cake shop's plates (equipment 2059, drag kind 48): up to four plates, as many open as the owned
 // level's "num", the closed ones not drawn and not in the lists. A plate carries the id of what stands on
@@ -16,24 +8,11 @@ class Node;
 // takes), then the cakes its drops make. A drop sounds "voice/Food_Drop"; a pick hides the cake and parks
 // the plate's hit panel with "voice/Food_Click"; a used cake leaves the plate empty at once. Not owned, the
 // machine is there without plates. A machine of the map.
-class CakeSlaver : public PlateStation<BaseMachine> {
+class CakeSlaver : public PlateMachine {
 public:
     static CakeSlaver* create(int shopId, int chapterId, int equipmentId);
     std::string getDescription() const override { return "CakeSlaver"; }
 
     CakeSlaver();
     virtual bool init(int shopId, int chapterId, int equipmentId);
-
-    // Puts the food on the plate of index; true when the plate took it.
-    bool addMaterial(int shopId, int foodId, int index);
-
-    void touchMaterial(int index) override;
-    void removeMaterial(int index) override;
-    void fallingToMachine(engine::ImageView* image, int index) override;
-    const std::vector<engine::ImageView*>* getOperateMaterialImgVec() override;
-    const std::vector<engine::Node*>* getCollisionVec() override;
-
-private:
-    // The plates' hit panels as the machine interface hands them out.
-    std::vector<engine::Node*> m_vcollision;
 };
