@@ -36,7 +36,7 @@ ChmCandyMachine* ChmCandyMachine::create(int shopId, int chapterId, int equipmen
         [=](ChmCandyMachine& machine) { return machine.init(shopId, chapterId, equipmentId); });
 }
 
-ChmCandyMachine::ChmCandyMachine() : SelfRunningProducer(candyRules()) {}
+ChmCandyMachine::ChmCandyMachine() : SelfRunningMachine(candyRules()) {}
 
 ChmCandyMachine::~ChmCandyMachine() {
     RetainedNodes::releaseAll(m_vparticle);

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level/BaseMachine.h"
-#include "level/machines/SelfRunningProducer.h"
+#include "level/machines/SelfRunningMachine.h"
 
 namespace engine {
 class ImageView;
@@ -18,7 +17,7 @@ class SkeletonAnimation;
 // tick counting down in single precision. Each slot has its own hit panel and sparkle; the skeleton plays
 // "play" while a candy is made and "daiji" while idle, and keeps playing through a pause. Built whether
 // owned or not: unowned, it has no slot and makes nothing.
-class ChmCandyMachine : public SelfRunningProducer<BaseMachine> {
+class ChmCandyMachine : public SelfRunningMachine {
 public:
     static constexpr int kSlots = 3;
 
@@ -28,13 +27,7 @@ public:
     ChmCandyMachine();
     ~ChmCandyMachine() override;
 
-    void touchMaterial(int slot) override { pickProduct(slot); }
-    void removeMaterial(int slot) override { deliverProduct(slot); }
-    void fallingToMachine(engine::ImageView* dragged, int slot) override { flyBackProduct(dragged, slot); }
-    const std::vector<engine::ImageView*>* getOperateMaterialImgVec() override { return &m_vmaterialimage; }
     const std::vector<engine::Node*>* getCollisionVec() override { return &m_vcollision; }
-    void pauseMachine() override { pauseProducer(); }
-    void resumeMachine() override { resumeProducer(); }
     virtual bool init(int shopId, int chapterId, int equipmentId);
 
     int getMachineFreeindex() const { return freeSlot(); }

@@ -144,6 +144,11 @@ int SelfRunningProducer<Base>::freeSlot() const {
 }
 
 template <class Base>
+bool SelfRunningProducer<Base>::standsAtQuickKey() const {
+    return !m_rules.quickKey.empty() && GlobalData::shareGlobalData()->isGuideEvent(m_rules.quickKey);
+}
+
+template <class Base>
 void SelfRunningProducer<Base>::actionMachine() {
     if (this->m_nmateriallv < 0 || m_bmaking) return;
     const VariantMap* food = DataManager::shareDataManager()->getFoodData(this->m_nshopid, m_rules.foodId);
@@ -156,9 +161,8 @@ void SelfRunningProducer<Base>::actionMachine() {
         StationFood::postFoodJump(m_rules.foodId);
         return;
     }
-    const bool quick =
-        !m_rules.quickKey.empty() && GlobalData::shareGlobalData()->isGuideEvent(m_rules.quickKey);
-    const int wait = quick ? kGuideWait : WholeSecondTick::stageWait(wt->second.asInt(), m_ntime);
+    const int wait =
+        standsAtQuickKey() ? kGuideWait : WholeSecondTick::stageWait(wt->second.asInt(), m_ntime);
     const int audioId = MachineSounds::startLoop(m_rules.makingLoop);
     VariantMap& record = m_vslotdata[static_cast<size_t>(slot)].asMap();
     record["status"] = static_cast<int>(kMaking);

@@ -106,6 +106,8 @@ protected:
     virtual void showWorking(bool /*working*/) {}
 
     const ProducerRules& rules() const { return m_rules; }
+    // The tutorial stands at the rules' quick key.
+    bool standsAtQuickKey() const;
 
     int m_ntime = -1;
     int m_nnum = -1;

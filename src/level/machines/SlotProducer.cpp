@@ -100,6 +100,11 @@ void SlotProducer<Base>::initData() {
 }
 
 template <class Base>
+bool SlotProducer<Base>::standsAtQuickKey() const {
+    return !m_rules.quickKey.empty() && GlobalData::shareGlobalData()->isGuideEvent(m_rules.quickKey);
+}
+
+template <class Base>
 void SlotProducer<Base>::actionMachine(int slot) {
     if (this->m_nmateriallv < 0 || !validSlot(slot, "a start")) return;
     VariantMap& record = m_vslotdata[static_cast<size_t>(slot)].asMap();
@@ -112,9 +117,8 @@ void SlotProducer<Base>::actionMachine(int slot) {
         StationFood::postFoodJump(m_rules.foodId);
         return;
     }
-    const bool quick =
-        !m_rules.quickKey.empty() && GlobalData::shareGlobalData()->isGuideEvent(m_rules.quickKey);
-    const int wait = quick ? kGuideWait : WholeSecondTick::stageWait(wt->second.asInt(), m_ntime);
+    const int wait =
+        standsAtQuickKey() ? kGuideWait : WholeSecondTick::stageWait(wt->second.asInt(), m_ntime);
     record["status"] = static_cast<int>(kMaking);
     record["waittime"] = wait;
     record["audioid"] = MachineSounds::startLoop(m_rules.makingLoop);

@@ -75,6 +75,9 @@ protected:
     virtual void showMaking(int slot) = 0;
     virtual void showReady(int slot) = 0;
 
+    // The tutorial stands at the rules' quick key.
+    bool standsAtQuickKey() const;
+
     // The level entry's "time" and "num".
     int m_ntime = -1;
     int m_nnum = -1;

@@ -7,7 +7,6 @@
 #include "engine/ui/ImageView.h"
 #include "level/machines/RetainedNodes.h"
 #include "level/machines/StationLayout.h"
-#include "state/GlobalData.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
@@ -45,7 +44,7 @@ BarBeerMachine* BarBeerMachine::create(int shopId, int chapterId, int equipmentI
         [=](BarBeerMachine& machine) { return machine.init(shopId, chapterId, equipmentId); });
 }
 
-BarBeerMachine::BarBeerMachine() : SlotProducer(beerRules()) {}
+BarBeerMachine::BarBeerMachine() : SlotProducerMachine(beerRules()) {}
 
 BarBeerMachine::~BarBeerMachine() {
     RetainedNodes::releaseAll(m_vfoam, m_vflow);
@@ -64,10 +63,6 @@ bool BarBeerMachine::init(int shopId, int chapterId, int equipmentId) {
         stop(tapNode<ParticleSystem>(this, "Flow_Particle%d", tap));
     }
     return true;
-}
-
-bool BarBeerMachine::isguideEvent() const {
-    return GlobalData::shareGlobalData()->isGuideEvent(kGuideKey);
 }
 
 bool BarBeerMachine::findSlot(Node* root, int slot) {

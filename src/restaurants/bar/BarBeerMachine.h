@@ -2,8 +2,7 @@
 
 #include <vector>
 
-#include "level/BaseMachine.h"
-#include "level/machines/SlotProducer.h"
+#include "level/machines/SlotProducerMachine.h"
 
 namespace engine {
 class ImageView;
@@ -15,7 +14,7 @@ class ParticleSystem;
 // by itself, the glass in sight but untouchable while foam and flow run; a full glass carries the beer's
 // next stage until it is dragged away. The layout always has three taps; those past the level's "num" show
 // their locks and are no slots. Not built when not owned.
-class BarBeerMachine : public SlotProducer<BaseMachine> {
+class BarBeerMachine : public SlotProducerMachine {
 public:
     static constexpr int kTaps = 3;
 
@@ -25,16 +24,9 @@ public:
     BarBeerMachine();
     ~BarBeerMachine() override;
 
-    void touchMaterial(int slot) override { pickProduct(slot); }
-    void removeMaterial(int slot) override { deliverProduct(slot); }
-    void fallingToMachine(engine::ImageView* dragged, int slot) override { flyBackProduct(dragged, slot); }
-    const std::vector<engine::ImageView*>* getOperateMaterialImgVec() override { return &m_vmaterialimage; }
-    const std::vector<engine::Node*>* getCollisionVec() override { return &m_vcollision; }
-    void pauseMachine() override { pauseSlots(); }
-    void resumeMachine() override { resumeSlots(); }
     virtual bool init(int shopId, int chapterId, int equipmentId);
 
-    bool isguideEvent() const;
+    bool isguideEvent() const { return standsAtQuickKey(); }
     void FinishMachineGuideEvent() {}
 
 protected:

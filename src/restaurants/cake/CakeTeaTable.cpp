@@ -7,7 +7,6 @@
 #include "level/machines/FoodPicture.h"
 #include "level/machines/RetainedNodes.h"
 #include "level/machines/StationLayout.h"
-#include "state/GlobalData.h"
 
 using namespace engine;
 
@@ -42,7 +41,7 @@ CakeTeaTable* CakeTeaTable::create(int shopId, int chapterId, int equipmentId) {
         [=](CakeTeaTable& maker) { return maker.init(shopId, chapterId, equipmentId); });
 }
 
-CakeTeaTable::CakeTeaTable() : SelfRunningProducer(teaRules()) {}
+CakeTeaTable::CakeTeaTable() : SelfRunningMachine(teaRules()) {}
 
 CakeTeaTable::~CakeTeaTable() {
     RetainedNodes::releaseAll(m_vparticle);
@@ -55,10 +54,6 @@ bool CakeTeaTable::init(int shopId, int chapterId, int equipmentId) {
     if (!initProducer(shopId, chapterId, equipmentId)) return false;
     lockPlaces(this);
     return true;
-}
-
-bool CakeTeaTable::isguideEvent() const {
-    return GlobalData::shareGlobalData()->isGuideEvent(kGuideKey);
 }
 
 std::string CakeTeaTable::cupPicture(int foodLevel) {

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level/BaseMachine.h"
-#include "level/machines/SelfRunningProducer.h"
+#include "level/machines/SelfRunningMachine.h"
 
 namespace engine {
 class ImageView;
@@ -17,7 +16,7 @@ class ParticleSystem;
 // turns into ("upid"). One layout of three places whatever the level: the first "num" open (three at
 // most), the others locked for the level. Each place has its own hit panel and steam; fourteen pictures
 // show the progress, on a 0.2 s tick. Built whether owned or not: unowned, three locks and nothing made.
-class CakeTeaTable : public SelfRunningProducer<BaseMachine> {
+class CakeTeaTable : public SelfRunningMachine {
 public:
     static constexpr int kPlaces = 3;
 
@@ -27,17 +26,11 @@ public:
     CakeTeaTable();
     ~CakeTeaTable() override;
 
-    void touchMaterial(int slot) override { pickProduct(slot); }
-    void removeMaterial(int slot) override { deliverProduct(slot); }
-    void fallingToMachine(engine::ImageView* dragged, int slot) override { flyBackProduct(dragged, slot); }
-    const std::vector<engine::ImageView*>* getOperateMaterialImgVec() override { return &m_vmaterialimage; }
     const std::vector<engine::Node*>* getCollisionVec() override { return &m_vcollision; }
-    void pauseMachine() override { pauseProducer(); }
-    void resumeMachine() override { resumeProducer(); }
     virtual bool init(int shopId, int chapterId, int equipmentId);
 
     int getMachineFreeindex() const { return freeSlot(); }
-    bool isguideEvent() const;
+    bool isguideEvent() const { return standsAtQuickKey(); }
     void FinishMachineGuideEvent() {}
 
     // The finished cup's sprite frame for a tea level; past the table, its last entry (logged).

@@ -7,7 +7,6 @@
 #include "level/machines/FoodPicture.h"
 #include "level/machines/RetainedNodes.h"
 #include "level/machines/StationLayout.h"
-#include "state/GlobalData.h"
 
 using namespace engine;
 
@@ -37,7 +36,7 @@ ChMeatClipBuns* ChMeatClipBuns::create(int shopId, int chapterId, int equipmentI
         [=](ChMeatClipBuns& maker) { return maker.init(shopId, chapterId, equipmentId); });
 }
 
-ChMeatClipBuns::ChMeatClipBuns() : SelfRunningProducer(makerRules()) {}
+ChMeatClipBuns::ChMeatClipBuns() : SelfRunningMachine(makerRules()) {}
 
 ChMeatClipBuns::~ChMeatClipBuns() {
     RetainedNodes::releaseAll(m_vparticle);
@@ -48,10 +47,6 @@ bool ChMeatClipBuns::init(int shopId, int chapterId, int equipmentId) {
     if (!initProducer(shopId, chapterId, equipmentId)) return false;
     // Unlike the other makers, one the player does not own is not there at all.
     return m_nmateriallv >= 0;
-}
-
-bool ChMeatClipBuns::isguideEvent() const {
-    return GlobalData::shareGlobalData()->isGuideEvent(kGuideKey);
 }
 
 std::string ChMeatClipBuns::basketPicture(bool finished, int foodLevel) {

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level/BaseMachine.h"
-#include "level/machines/SelfRunningProducer.h"
+#include "level/machines/SelfRunningMachine.h"
 
 namespace engine {
 class ImageView;
@@ -16,7 +15,7 @@ class ParticleSystem;
 // itself into its three baskets, one at a time, the lowest empty basket first, whatever its level's "num"
 // says; one hit panel serves them all. A basket shows its bun when done, with its steam started again, and
 // an empty basket's picture once its bun was taken, both by the bun's level. Not built when not owned.
-class ChMeatClipBuns : public SelfRunningProducer<BaseMachine> {
+class ChMeatClipBuns : public SelfRunningMachine {
 public:
     static constexpr int kFood = 1222;
     static constexpr int kSlots = 3;
@@ -27,18 +26,12 @@ public:
     ChMeatClipBuns();
     ~ChMeatClipBuns() override;
 
-    void touchMaterial(int slot) override { pickProduct(slot); }
-    void removeMaterial(int slot) override { deliverProduct(slot); }
-    void fallingToMachine(engine::ImageView* dragged, int slot) override { flyBackProduct(dragged, slot); }
-    const std::vector<engine::ImageView*>* getOperateMaterialImgVec() override { return &m_vmaterialimage; }
     engine::Node* getCollision() override { return m_pcollision; }
-    void pauseMachine() override { pauseProducer(); }
-    void resumeMachine() override { resumeProducer(); }
     virtual bool init(int shopId, int chapterId, int equipmentId);
 
     // The basket's picture: a finished bun (tagged 1222, its steam restarted) or an empty basket (-1).
     void updateMaterialImg(int slot, bool finished);
-    bool isguideEvent() const;
+    bool isguideEvent() const { return standsAtQuickKey(); }
     void FinishMachineGuideEvent() {}
 
     // The basket's sprite frame by what it holds and the bun's level; a level past the table shows its

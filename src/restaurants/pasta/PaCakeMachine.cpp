@@ -6,7 +6,6 @@
 #include "level/machines/FoodPicture.h"
 #include "level/machines/RetainedNodes.h"
 #include "level/machines/StationLayout.h"
-#include "state/GlobalData.h"
 
 using namespace engine;
 
@@ -41,17 +40,13 @@ PaCakeMachine* PaCakeMachine::create(int shopId, int chapterId, int equipmentId)
         [=](PaCakeMachine& maker) { return maker.init(shopId, chapterId, equipmentId); });
 }
 
-PaCakeMachine::PaCakeMachine() : SelfRunningProducer(makerRules()) {}
+PaCakeMachine::PaCakeMachine() : SelfRunningMachine(makerRules()) {}
 
 bool PaCakeMachine::init(int shopId, int chapterId, int equipmentId) {
     m_nfoodid = kCake;
     if (!initProducer(shopId, chapterId, equipmentId)) return false;
     m_nfoodlv = FoodPicture::foodLevel(m_nshopid, m_nfoodid);
     return true;
-}
-
-bool PaCakeMachine::isguideEvent() const {
-    return GlobalData::shareGlobalData()->isGuideEvent(kGuideKey);
 }
 
 std::string PaCakeMachine::cakePicture(int machineLevel, int foodLevel, int slot) {

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level/BaseMachine.h"
-#include "level/machines/SelfRunningProducer.h"
+#include "level/machines/SelfRunningMachine.h"
 
 namespace engine {
 class ImageView;
@@ -15,24 +14,18 @@ class Node;
 // into its slots' pictures, one at a time, the lowest empty slot first; one hit panel serves every slot. A
 // finished cake's picture follows the maker's level, the cake's level and the slot. Built whether owned or
 // not: unowned, it has no slot and makes nothing.
-class PaCakeMachine : public SelfRunningProducer<BaseMachine> {
+class PaCakeMachine : public SelfRunningMachine {
 public:
     static PaCakeMachine* create(int shopId, int chapterId, int equipmentId);
     std::string getDescription() const override { return "PaCakeMachine"; }
 
     PaCakeMachine();
 
-    void touchMaterial(int slot) override { pickProduct(slot); }
-    void removeMaterial(int slot) override { deliverProduct(slot); }
-    void fallingToMachine(engine::ImageView* dragged, int slot) override { flyBackProduct(dragged, slot); }
-    const std::vector<engine::ImageView*>* getOperateMaterialImgVec() override { return &m_vmaterialimage; }
     engine::Node* getCollision() override { return m_pcollision; }
-    void pauseMachine() override { pauseProducer(); }
-    void resumeMachine() override { resumeProducer(); }
     virtual bool init(int shopId, int chapterId, int equipmentId);
 
     int getMachineFreeindex() const { return freeSlot(); }
-    bool isguideEvent() const;
+    bool isguideEvent() const { return standsAtQuickKey(); }
     void FinishMachineGuideEvent() {}
 
     // The finished cake's sprite frame for a maker's level, a cake's level and a slot; past the table's

@@ -8,7 +8,6 @@
 #include "level/machines/PanLook.h"
 #include "level/machines/RetainedNodes.h"
 #include "level/machines/StationLayout.h"
-#include "state/GlobalData.h"
 
 using namespace engine;
 
@@ -46,7 +45,7 @@ PaSodaMachine* PaSodaMachine::create(int shopId, int chapterId, int equipmentId)
         [=](PaSodaMachine& machine) { return machine.init(shopId, chapterId, equipmentId); });
 }
 
-PaSodaMachine::PaSodaMachine() : SlotProducer(sodaRules()) {}
+PaSodaMachine::PaSodaMachine() : SlotProducerMachine(sodaRules()) {}
 
 PaSodaMachine::~PaSodaMachine() {
     RetainedNodes::releaseAll(m_vanimnode, m_vskeleton);
@@ -54,10 +53,6 @@ PaSodaMachine::~PaSodaMachine() {
 
 bool PaSodaMachine::init(int shopId, int chapterId, int equipmentId) {
     return initSlots(shopId, chapterId, equipmentId);
-}
-
-bool PaSodaMachine::isguideEvent() const {
-    return GlobalData::shareGlobalData()->isGuideEvent(kGuideKey);
 }
 
 bool PaSodaMachine::findSlot(Node* root, int slot) {
