@@ -49,9 +49,6 @@ constexpr int kLeftPlates = 2086, kDispenser = 2085;
 // the scene's own machine (s_real). The tray takes drops after the plates, never its own foods.
 class TestBbcScene : public OpenStationScene<DoubledStationScene<BbcScene>> {
 public:
-    static std::map<int, std::function<MachineDouble*()>> s_doubles;
-    static std::set<int> s_real;
-
     static Scene* createSceneWithfile(const std::string& layoutPath) {
         return createLevelScene<TestBbcScene>(layoutPath);
     }
@@ -76,9 +73,6 @@ public:
     using BbcScene::m_pslaver;
     using BbcScene::m_pwinemachine;
 };
-
-std::map<int, std::function<MachineDouble*()>> TestBbcScene::s_doubles;
-std::set<int> TestBbcScene::s_real;
 
 // The barbecue scene on the sample tree: chapter 1 of shop 11, its level rows without "unlock" lists, every
 // machine and food of the shop owned at level 0; tutorials of chapters 1, 10 and 20 of twenty dialogue

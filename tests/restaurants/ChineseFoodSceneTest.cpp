@@ -44,9 +44,6 @@ constexpr int kGeneric = ChSlaver::kGenericPlate;
 // the level is built (none: that machine is absent), or names the kinds that keep the scene's own machine.
 class TestChineseScene : public OpenStationScene<DoubledStationScene<ChineseFoodScene>> {
 public:
-    static std::map<int, std::function<MachineDouble*()>> s_doubles;
-    static std::set<int> s_real;
-
     static Scene* createSceneWithfile(const std::string& layoutPath) {
         return createLevelScene<TestChineseScene>(layoutPath);
     }
@@ -84,8 +81,6 @@ public:
     using ChineseFoodScene::m_pteatable;
 };
 
-std::map<int, std::function<MachineDouble*()>> TestChineseScene::s_doubles;
-std::set<int> TestChineseScene::s_real;
 std::vector<TestChineseScene::Start> TestChineseScene::s_starts;
 
 // The Chinese scene on the sample tree: chapter 1 of shop 10, its level rows without "unlock" lists, every

@@ -47,9 +47,6 @@ constexpr int kEmpty = IndiaSalver::kEmptyPlate, kBread = IndiaSalver::kBreadBas
 // built (none: that machine is absent), or names the kinds that keep the scene's own machine (s_real).
 class TestIndiaScene : public OpenStationScene<DoubledStationScene<IndiaScene>> {
 public:
-    static std::map<int, std::function<MachineDouble*()>> s_doubles;
-    static std::set<int> s_real;
-
     static Scene* createSceneWithfile(const std::string& layoutPath) {
         return createLevelScene<TestIndiaScene>(layoutPath);
     }
@@ -66,9 +63,6 @@ public:
     using IndiaScene::m_paccessories;
     using IndiaScene::m_pslaver;
 };
-
-std::map<int, std::function<MachineDouble*()>> TestIndiaScene::s_doubles;
-std::set<int> TestIndiaScene::s_real;
 
 // The Indian scene on the sample tree: chapter 1 of shop 12, its level rows without "unlock" lists, every
 // machine and food of the shop owned at level 0 (plates 0 and 1 open); tutorials of chapters 1 and 15 of

@@ -100,8 +100,6 @@ std::string without(const std::string& array, const char* key, const std::set<in
 // list rule says, the drain tray after them, never its own foods.
 class TestPastaScene : public DoubledStationScene<PastaScene> {
 public:
-    static std::map<int, std::function<MachineDouble*()>> s_doubles;
-    static std::set<int> s_real;
     static bool s_withVisitor;
 
     static Scene* createSceneWithfile(const std::string& layoutPath) {
@@ -186,8 +184,6 @@ private:
     ListTarget m_trayTarget;
 };
 
-std::map<int, std::function<MachineDouble*()>> TestPastaScene::s_doubles;
-std::set<int> TestPastaScene::s_real;
 bool TestPastaScene::s_withVisitor = false;
 
 // The pasta scene on the sample tree: chapter 1 of shop 6, its level rows without "unlock" lists, every

@@ -67,6 +67,11 @@ public:
 
     testing_support::MachineDouble* machine(int kind) const { return m_doubles.at(kind); }
 
+    // What the test states before the level is built: each kind's make, and the kinds that keep the scene's
+    // own machine. A test's TearDown clears them.
+    static inline Makes s_doubles;
+    static inline std::set<int> s_real;
+
 protected:
     struct Anchor {
         const char* node;

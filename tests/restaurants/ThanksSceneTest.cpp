@@ -47,8 +47,6 @@ constexpr const char* kSettlement = "ThanksSettlementView/ThanksSettlementView.c
 // level is built (none: that machine is absent). The tray takes drops after the plates, never its own foods.
 class TestThanksScene : public OpenStationScene<DoubledStationScene<ThanksScene>> {
 public:
-    static std::map<int, std::function<MachineDouble*()>> s_doubles;
-
     static Scene* make(const std::string& /*layoutPath*/) { return createEventScene<TestThanksScene>(); }
 
     TestThanksScene() {
@@ -76,8 +74,6 @@ public:
     using ThanksScene::m_paccessories;
     using ThanksScene::m_pslaver;
 };
-
-std::map<int, std::function<MachineDouble*()>> TestThanksScene::s_doubles;
 
 // The Thanksgiving level on the sample tree (three chapters alike, a gold target of 20, 24 or 28 with its
 // stars at three fifths, four fifths and all of it); the tutorial of chapter 1 of twenty-one dialogue steps;
