@@ -30,6 +30,8 @@ void Sequence::stop() {
 
 void Sequence::seekAcrossParts(double time) {
     const bool atEnd = time >= m_duration;
+    // The next part has not been read since its last start: ask for it while the ending one ends.
+    if (m_partIndex + 1u < m_partCount) __builtin_prefetch(parts()[m_partIndex + 1u]);
     while (m_partIndex < m_partCount) {
         if (!m_part) {
             FiniteTimeAction* next = parts()[m_partIndex];
