@@ -6,7 +6,6 @@
 
 #include "RestaurantSceneFixture.h"
 #include "data/DataManager.h"
-#include "engine/events/KeyCode.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "level/BaseMachine.h"
@@ -193,21 +192,5 @@ TEST_F(BbcLevelTest, APauseDuringADragFliesTheGlassBackFullAndPlayGoesOn) {
     ASSERT_NE(firstWaitingCustomer(level), nullptr);
     SkeletonAnimation* glass = LevelMembers::wine(level)->getOperateAnivec()->at(0);
     ASSERT_TRUE(stepUntil([glass] { return glass->getTag() == 1242; }, 12.0f));
-    const Vec2 cup = itemOf("BbcWineMachine_Node", 0);
-    touchBegan(cup);
-    touchMoved(cup + Vec2(-150.0f, 200.0f));
-    ASSERT_NE(findNode("Drag_Panel")->getChildrenCount(), 0u);
-    EXPECT_FALSE(glass->isVisible());
-    pressKey(KeyCode::KEY_BACK);
-    tick();  // the pause state puts the glass down on its first tick
-    EXPECT_EQ(LevelMembers::state(level), kGameStatePause);
-    touchEnded(cup + Vec2(-300.0f, 200.0f));
-    stepSeconds(0.5f);
-    EXPECT_EQ(findNode("Drag_Panel")->getChildrenCount(), 0u);
-    EXPECT_TRUE(glass->isVisible());
-    EXPECT_EQ(glass->getTag(), 1242);
-    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("PauseView/PauseView.csb"); }, 2.0f));
-    pressKey(KeyCode::KEY_BACK);
-    ASSERT_TRUE(stepUntil([level] { return LevelMembers::state(level) == kGameStatePlaying; }, 2.0f));
-    EXPECT_EQ(glass->getTag(), 1242);
+    expectPauseFliesCupBackFull(level, glass, itemOf("BbcWineMachine_Node", 0), 1242);
 }

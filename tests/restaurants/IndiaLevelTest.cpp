@@ -5,7 +5,6 @@
 
 #include "RestaurantSceneFixture.h"
 #include "data/DataManager.h"
-#include "engine/events/KeyCode.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "level/BaseMachine.h"
@@ -242,21 +241,5 @@ TEST_F(IndiaLevelTest, APauseDuringADragFliesTheCupBackFullAndPlayGoesOn) {
     ASSERT_NE(firstWaitingCustomer(level), nullptr);
     SkeletonAnimation* teaCup = LevelMembers::tea(level)->getOperateAnivec()->at(0);
     ASSERT_TRUE(stepUntil([teaCup] { return teaCup->getTag() == kCupOfTea; }, 12.0f));
-    const Vec2 cup = itemOf("IndiaMilkTea_Node", 0);
-    touchBegan(cup);
-    touchMoved(cup + Vec2(-150.0f, 200.0f));
-    ASSERT_NE(findNode("Drag_Panel")->getChildrenCount(), 0u);
-    EXPECT_FALSE(teaCup->isVisible());
-    pressKey(KeyCode::KEY_BACK);
-    tick();  // the pause state puts the cup down on its first tick
-    EXPECT_EQ(LevelMembers::state(level), kGameStatePause);
-    touchEnded(cup + Vec2(-300.0f, 200.0f));
-    stepSeconds(0.5f);
-    EXPECT_EQ(findNode("Drag_Panel")->getChildrenCount(), 0u);
-    EXPECT_TRUE(teaCup->isVisible());
-    EXPECT_EQ(teaCup->getTag(), kCupOfTea);
-    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("PauseView/PauseView.csb"); }, 2.0f));
-    pressKey(KeyCode::KEY_BACK);
-    ASSERT_TRUE(stepUntil([level] { return LevelMembers::state(level) == kGameStatePlaying; }, 2.0f));
-    EXPECT_EQ(teaCup->getTag(), kCupOfTea);
+    expectPauseFliesCupBackFull(level, teaCup, itemOf("IndiaMilkTea_Node", 0), kCupOfTea);
 }

@@ -7,11 +7,13 @@
 #include "engine/base/Log.h"
 #include "engine/events/Event.h"
 #include "engine/events/EventDispatcher.h"
+#include "engine/events/KeyCode.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/LabelAtlas.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "level/BaseGameScene.h"
 #include "level/Customer.h"
 #include "state/GlobalData.h"
@@ -256,6 +258,26 @@ void RestaurantSceneFixture::expectFirstChapterBooked(BaseGameScene* level, int 
     EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = " + std::to_string(m_shop) +
                         " and chapterid = 1"),
               std::to_string(SceneMembers::stars(level)));
+}
+
+void RestaurantSceneFixture::expectPauseFliesCupBackFull(BaseGameScene* level, SkeletonAnimation* cup,
+                                                         const Vec2& at, int full) {
+    touchBegan(at);
+    touchMoved(at + Vec2(-150.0f, 200.0f));
+    ASSERT_NE(findNode("Drag_Panel")->getChildrenCount(), 0u);
+    EXPECT_FALSE(cup->isVisible());
+    pressKey(KeyCode::KEY_BACK);
+    tick();  // the pause state puts the cup down on its first tick
+    EXPECT_EQ(SceneMembers::state(level), kGameStatePause);
+    touchEnded(at + Vec2(-300.0f, 200.0f));
+    stepSeconds(0.5f);
+    EXPECT_EQ(findNode("Drag_Panel")->getChildrenCount(), 0u);
+    EXPECT_TRUE(cup->isVisible());
+    EXPECT_EQ(cup->getTag(), full);
+    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("PauseView/PauseView.csb"); }, 2.0f));
+    pressKey(KeyCode::KEY_BACK);
+    ASSERT_TRUE(stepUntil([level] { return SceneMembers::state(level) == kGameStatePlaying; }, 2.0f));
+    EXPECT_EQ(cup->getTag(), full);
 }
 
 void RestaurantSceneFixture::expectFirstChapterWonReported(int earned) {

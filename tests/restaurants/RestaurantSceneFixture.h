@@ -25,6 +25,7 @@ class LabelAtlas;
 class Node;
 class Scene;
 class ImageView;
+class SkeletonAnimation;
 struct Rect;
 }  // namespace engine
 
@@ -238,6 +239,10 @@ protected:
     // The save after the level's first chapter was won: the player's gold goldBefore and the earned gold,
     // the chapter's stars those the level has.
     void expectFirstChapterBooked(BaseGameScene* level, int goldBefore, int earned);
+    // A full cup (its skeleton showing the food full) dragged from at while play pauses: the pause puts it
+    // down on its first tick, it flies back still full, and play goes on where it was once the pause closes.
+    void expectPauseFliesCupBackFull(BaseGameScene* level, engine::SkeletonAnimation* cup,
+                                     const engine::Vec2& at, int full);
     // The host told of the restaurant's first chapter started, finished and won with earned gold, and of no
     // failure.
     void expectFirstChapterWonReported(int earned);
