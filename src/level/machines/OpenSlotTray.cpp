@@ -3,7 +3,7 @@
 #include "engine/ui/ImageView.h"
 #include "level/machines/StationLayout.h"
 
-OpenSlotTray::OpenSlotTray(TrayRules rules) : KeepWarmTray(std::move(rules)) {}
+OpenSlotTray::OpenSlotTray(TrayRules rules) : TrayMachine(std::move(rules)) {}
 
 TrayRules OpenSlotTray::sharedRules(const std::string& layout) {
     TrayRules rules;

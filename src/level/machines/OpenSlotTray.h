@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level/BaseMachine.h"
-#include "level/machines/KeepWarmTray.h"
+#include "level/machines/TrayMachine.h"
 
 // A keep-warm tray of a machine map whose open slots alone exist (the first "num" of the layout's, the
 // others not there at all), the item index being the slot: a food of the shop with a "did", in "cids"
@@ -12,24 +11,12 @@
 // taken), shown by its "img" entry in the material folder, its particle restarted. "voice/In_Plate" at a
 // landing and when a food given back lands, "voice/Food_Click" when one is lifted. Members name the
 // tray's picture on "Machine_Image" and their tutorial rows.
-class OpenSlotTray : public KeepWarmTray<BaseMachine> {
+class OpenSlotTray : public TrayMachine {
 public:
     virtual bool init(int shopId, int chapterId, int equipmentId);
     void initData() {}
 
-    // True when the food now lies in that slot.
-    bool addMaterial(int shopId, int foodId, int slot) { return dropFood(shopId, foodId, slot); }
-    // Whether the slot's picture is tagged -1: nothing on it (a food being dragged still takes it).
-    bool getMachineisfree(int slot) const { return slotIsFree(slot); }
-
-    void touchMaterial(int slot) override { liftSlot(slot); }
-    void removeMaterial(int slot) override { emptySlot(slot); }
-    void fallingToMachine(engine::ImageView* image, int slot) override { flyBackSlot(image, slot); }
     const std::vector<engine::ImageView*>* getOperateMaterialImgVec() override { return &m_vfoodimg; }
-    const std::vector<engine::Node*>* getCollisionVec() override { return &m_vcollision; }
-    // Nothing runs on the tray.
-    void pauseMachine() override {}
-    void resumeMachine() override {}
 
     // What these trays share, on their layout.
     static TrayRules sharedRules(const std::string& layout);

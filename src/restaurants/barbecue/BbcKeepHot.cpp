@@ -37,7 +37,7 @@ BbcKeepHot* BbcKeepHot::create(int shopId, int chapterId, int equipmentId) {
         [=](BbcKeepHot& tray) { return tray.init(shopId, chapterId, equipmentId); });
 }
 
-BbcKeepHot::BbcKeepHot() : KeepWarmTray(bbcRules()) {}
+BbcKeepHot::BbcKeepHot() : TrayMachine(bbcRules()) {}
 
 bool BbcKeepHot::init(int shopId, int chapterId, int equipmentId) {
     return initTray(shopId, chapterId, equipmentId);

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level/BaseMachine.h"
-#include "level/machines/KeepWarmTray.h"
+#include "level/machines/TrayMachine.h"
 
 namespace engine {
 class ImageView;
@@ -17,7 +16,7 @@ class ImageView;
 // particle shows and restarts at a landing and when a food given back lands. "voice/In_Plate" at both,
 // "voice/pickup_bottle" when a food is lifted. At "Gt11_20_4" only food 1256 on the first slot posts
 // "Gt11_20_5".
-class BbcKeepHot : public KeepWarmTray<BaseMachine> {
+class BbcKeepHot : public TrayMachine {
 public:
     static constexpr int kEquipment = 2090;
 
@@ -27,20 +26,8 @@ public:
     BbcKeepHot();
     virtual bool init(int shopId, int chapterId, int equipmentId);
 
-    // True when the food now lies in that slot.
-    bool addMaterial(int shopId, int foodId, int slot) { return dropFood(shopId, foodId, slot); }
-    // Whether the slot's picture is tagged -1: nothing on it (a food being dragged still takes it).
-    bool getMachineisfree(int slot) const { return slotIsFree(slot); }
-
-    void touchMaterial(int slot) override { liftSlot(slot); }
-    void removeMaterial(int slot) override { emptySlot(slot); }
-    void fallingToMachine(engine::ImageView* image, int slot) override { flyBackSlot(image, slot); }
     // The open slots' pictures, the empty one while a slot is free.
     const std::vector<engine::ImageView*>* getOperateMaterialImgVec() override;
-    const std::vector<engine::Node*>* getCollisionVec() override { return &m_vcollision; }
-    // Nothing runs on the tray.
-    void pauseMachine() override {}
-    void resumeMachine() override {}
 
 private:
     // A slot's picture is replaced whenever its food changes; the list is read afresh.

@@ -28,7 +28,7 @@ PaWaterTrap* PaWaterTrap::create(int shopId, int chapterId, int equipmentId) {
         [=](PaWaterTrap& tray) { return tray.init(shopId, chapterId, equipmentId); });
 }
 
-PaWaterTrap::PaWaterTrap() : KeepWarmTray(pastaRules()) {}
+PaWaterTrap::PaWaterTrap() : TrayMachine(pastaRules()) {}
 
 bool PaWaterTrap::init(int shopId, int chapterId, int equipmentId) {
     if (!initTray(shopId, chapterId, equipmentId)) return false;

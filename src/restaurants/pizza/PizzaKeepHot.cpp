@@ -32,7 +32,7 @@ PizzaKeepHot* PizzaKeepHot::create(int shopId, int chapterId, int equipmentId) {
         [=](PizzaKeepHot& tray) { return tray.init(shopId, chapterId, equipmentId); });
 }
 
-PizzaKeepHot::PizzaKeepHot() : KeepWarmTray(pizzaRules()) {}
+PizzaKeepHot::PizzaKeepHot() : TrayMachine(pizzaRules()) {}
 
 bool PizzaKeepHot::init(int shopId, int chapterId, int equipmentId) {
     if (!initTray(shopId, chapterId, equipmentId)) return false;

@@ -3,8 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "level/BaseMachine.h"
-#include "level/machines/KeepWarmTray.h"
+#include "level/machines/TrayMachine.h"
 
 namespace engine {
 class Node;
@@ -17,7 +16,7 @@ class Node;
 // an emptied one stays hidden and childless until the next food. The particle is restarted at a landing
 // and when a food given back lands. "voice/In_Plate" at both, "voice/Food_Click" when a food is lifted. At
 // "Gt9_8_5_1" only food 4646 on the first slot posts "Gt9_8_6".
-class PizzaKeepHot : public KeepWarmTray<BaseMachine> {
+class PizzaKeepHot : public TrayMachine {
 public:
     static PizzaKeepHot* create(int shopId, int chapterId, int equipmentId);
     std::string getDescription() const override { return "PizzaKeepHot"; }
@@ -26,17 +25,5 @@ public:
     virtual bool init(int shopId, int chapterId, int equipmentId);
     void initData() {}
 
-    // True when the food now lies in that slot.
-    bool addMaterial(int shopId, int foodId, int slot) { return dropFood(shopId, foodId, slot); }
-    // Whether the slot's holder is tagged -1: nothing in it (a food being dragged still takes it).
-    bool getMachineisfree(int slot) const { return slotIsFree(slot); }
-
-    void touchMaterial(int slot) override { liftSlot(slot); }
-    void removeMaterial(int slot) override { emptySlot(slot); }
-    void fallingToMachine(engine::ImageView* image, int slot) override { flyBackSlot(image, slot); }
     const std::vector<engine::Node*>* getOperateMaterialVec() override { return &m_vfoodimage; }
-    const std::vector<engine::Node*>* getCollisionVec() override { return &m_vcollision; }
-    // Nothing runs on the tray.
-    void pauseMachine() override {}
-    void resumeMachine() override {}
 };
