@@ -16,3 +16,11 @@ std::vector<std::string> levelLooks(const std::string& prefix, int first) {
     for (int level = 0; level < 3; ++level) looks.push_back(prefix + std::to_string(first + level) + ".png");
     return looks;
 }
+
+ShelfItem levelItem(int number, int foodId, const std::string& prefix, int first) {
+    ShelfItem item;
+    item.node = "Material_Image" + std::to_string(number);
+    item.foodId = foodId;
+    item.looks = levelLooks(prefix, first);
+    return item;
+}

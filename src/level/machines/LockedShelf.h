@@ -12,3 +12,7 @@ ShelfRules lockedShelfRules(const std::string& layout, const std::string& itemPa
 
 // The looks of a shelf item at levels 0, 1 and 2: the pictures "<prefix><first>.png" and the next two.
 std::vector<std::string> levelLooks(const std::string& prefix, int first);
+
+// Shelf item number from 1 ("Material_Image<number>") holding the food, with the level looks from
+// "<prefix><first>.png".
+ShelfItem levelItem(int number, int foodId, const std::string& prefix, int first);

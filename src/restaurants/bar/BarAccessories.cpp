@@ -11,10 +11,7 @@ namespace {
 const char* const kPictures = "AllRes/Picture/Material/7/";
 
 ShelfItem item(int number, int foodId, int firstPicture, float scale) {
-    ShelfItem item;
-    item.node = "Material_Image" + std::to_string(number);
-    item.foodId = foodId;
-    item.looks = levelLooks(kPictures + std::string("bar"), firstPicture);
+    ShelfItem item = levelItem(number, foodId, kPictures + std::string("bar"), firstPicture);
     item.scales = {scale};
     item.pickSound = "voice/Food_Click";
     item.givenBackGone = true;

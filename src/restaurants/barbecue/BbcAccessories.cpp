@@ -11,10 +11,7 @@ const char* const kPictures = "AllRes/Picture/Material/11/";
 
 // Food n of the shelf from 1, with its pictures of levels 0, 1 and 2 ("bbc<first>.png" on).
 ShelfItem item(int number, int foodId, int first) {
-    ShelfItem item;
-    item.node = "Material_Image" + std::to_string(number);
-    item.foodId = foodId;
-    item.looks = levelLooks(kPictures + std::string("bbc"), first);
+    ShelfItem item = levelItem(number, foodId, kPictures + std::string("bbc"), first);
     item.scales = {0.6f};
     item.pickSound = "voice/Food_Click";
     item.useSound = "voice/Drop";

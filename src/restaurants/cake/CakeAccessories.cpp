@@ -12,10 +12,7 @@ const char* const kPictures = "AllRes/Picture/Material/8/";
 const char* const kLayouts = "GameScene/Scene/CakeScene/CakeAccessories/";
 
 ShelfItem item(int number, int foodId, int firstPicture, float scale) {
-    ShelfItem item;
-    item.node = "Material_Image" + std::to_string(number);
-    item.foodId = foodId;
-    item.looks = levelLooks(kPictures + std::string("cake"), firstPicture);
+    ShelfItem item = levelItem(number, foodId, kPictures + std::string("cake"), firstPicture);
     item.scales = {scale};
     item.pickSound = "voice/Food_Click";
     item.givenBackGone = true;

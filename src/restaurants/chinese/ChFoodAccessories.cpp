@@ -12,13 +12,10 @@ const char* const kPictures = "AllRes/Picture/Material/10/chmaterial";
 // Item number from 1 with its pictures of levels 0, 1 and 2 ("chmaterial<first>.png" on); without a first
 // picture the item is always offered in the layout's own picture.
 ShelfItem item(int number, int foodId, int first) {
-    ShelfItem item;
-    item.node = "Material_Image" + std::to_string(number);
-    item.foodId = foodId;
+    ShelfItem item = levelItem(number, foodId, kPictures, first);
     item.layoutScale = true;
-    if (first > 0) {
-        item.looks = levelLooks(kPictures, first);
-    } else {
+    if (first <= 0) {
+        item.looks.clear();
         item.always = true;
     }
     item.pickSound = "voice/Food_Click";

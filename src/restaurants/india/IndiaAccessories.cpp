@@ -12,12 +12,9 @@ const char* const kPictures = "AllRes/Picture/Material/12/";
 // Item number from 1 with its pictures of levels 0, 1 and 2 ("indo<first>.png" on); without a first
 // picture the item is always offered in the layout's own picture.
 ShelfItem item(int number, int foodId, int first) {
-    ShelfItem item;
-    item.node = "Material_Image" + std::to_string(number);
-    item.foodId = foodId;
-    if (first > 0) {
-        item.looks = levelLooks(kPictures + std::string("indo"), first);
-    } else {
+    ShelfItem item = levelItem(number, foodId, kPictures + std::string("indo"), first);
+    if (first <= 0) {
+        item.looks.clear();
         item.always = true;
     }
     item.pickSound = "voice/Food_Drop";

@@ -12,10 +12,7 @@ const char* const kPictures = "AllRes/Picture/Material/9/";
 // Item number from 1, its food, its level-0 picture "pizza<first>.png" (the next two for levels 1 and 2)
 // and the sound of its group.
 ShelfItem item(int number, int foodId, int first, const char* sound) {
-    ShelfItem item;
-    item.node = "Material_Image" + std::to_string(number);
-    item.foodId = foodId;
-    item.looks = levelLooks(kPictures + std::string("pizza"), first);
+    ShelfItem item = levelItem(number, foodId, kPictures + std::string("pizza"), first);
     item.scales = {1.0f};
     item.pickSound = sound;
     item.giveBackSound = sound;
