@@ -19,6 +19,8 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
 #include "host/SDKManager.h"
+#include "level/GuardedCreate.h"
+#include "level/OrderBubble.h"
 #include "level/machines/StationGuide.h"
 #include "state/GlobalData.h"
 #include "ui/CommonMethod.h"
@@ -31,7 +33,6 @@ namespace {
 constexpr const char* kRoleTable = "role";
 constexpr const char* kPatienceRing = "AllRes/Picture/Common/S288.png";
 constexpr const char* kFlashRing = "AllRes/Picture/Common/S290.png";
-constexpr const char* kCheckMark = "AllRes/Picture/Common/S139.png";
 
 constexpr float kBumpStep = 0.15f;  // between two pictures' bumps, and a bump's own length
 constexpr float kBumpUp = 0.1f;
@@ -39,20 +40,12 @@ constexpr float kBumpDown = 0.05f;
 constexpr float kOpenToWaiting = 0.4f;  // after the last bump
 constexpr float kClockSeconds = 0.25f;
 constexpr float kFlashHalf = 0.25f;
-constexpr float kMarkSeconds = 0.2f;
 constexpr float kTillAfterClose = 0.1f;
 constexpr float kBobSeconds = 4.0f / 15.0f;
 constexpr float kBobDepth = 18.0f;
 constexpr float kServedDelay = 0.5f;  // leaving after the last ordered dish
 constexpr float kUnorderedDelay = 0.2f;
 const Size kDropSize(238.0f, 270.0f);
-
-// Positions in "Food_Panel" by the order's size.
-const std::vector<std::vector<Vec2>> kPicturePositions = {
-    {{59.0f, 120.0f}},
-    {{59.0f, 154.0f}, {59.0f, 72.0f}},
-    {{59.0f, 180.0f}, {59.0f, 110.0f}, {59.0f, 40.0f}},
-};
 
 // Arrival: the tutorial's step is reported as it stands, but one.
 const char* const kArrivalKeys[] = {
@@ -128,16 +121,7 @@ FiniteTimeAction* bump(float delay, float scale) {
 
 // The layout's time line on its root; the animation's length in seconds (0 when there is none).
 float playTimeline(Node* root, const char* animation, std::function<void()> lastFrame) {
-    ActionTimeline* timeline = LayoutLoader::createTimeline(Customer::kLayout);
-    if (!timeline || !timeline->isAnimationInfoExists(animation)) {
-        Log::error("Assets", "%s: no time line \"%s\"", Customer::kLayout, animation);
-        if (lastFrame) lastFrame();
-        return 0.0f;
-    }
-    root->runAction(timeline);
-    if (lastFrame) timeline->setLastFrameCallFunc(std::move(lastFrame));
-    timeline->play(animation, false);
-    return timeline->getAnimationDuration(animation);
+    return OrderBubble::playTimeline(root, Customer::kLayout, animation, std::move(lastFrame));
 }
 
 float timelineLength(const char* animation) {
@@ -148,21 +132,9 @@ float timelineLength(const char* animation) {
 }  // namespace
 
 Customer* Customer::createWithId(int shopId, int chapterId, int roleId, VariantList foods) {
-    auto* customer = new (std::nothrow) Customer();
-    if (!customer) return nullptr;
-    bool built = false;
-    try {
-        built = customer->initWithId(shopId, chapterId, roleId, std::move(foods));
-    } catch (...) {
-        delete customer;
-        throw;
-    }
-    if (!built) {
-        delete customer;
-        return nullptr;
-    }
-    customer->autorelease();
-    return customer;
+    return guardedCreate(new (std::nothrow) Customer(), [&](Customer& customer) {
+        return customer.initWithId(shopId, chapterId, roleId, std::move(foods));
+    });
 }
 
 Customer::~Customer() {
@@ -249,8 +221,6 @@ void Customer::setUpOrderPictures() {
     DataManager* data = DataManager::shareDataManager();
     const size_t count = m_vdemandfood.size();
     if (count == 0) return;
-    // Orders of more than three foods have no places of their own; they share the three-food bubble's.
-    const std::vector<Vec2>& positions = kPicturePositions[std::min(count, kPicturePositions.size()) - 1];
     for (size_t i = 0; i < count; ++i) {
         const int foodId = m_vdemandfood[i].asInt();
         OrderPicture picture;
@@ -260,12 +230,9 @@ void Customer::setUpOrderPictures() {
             m_vfoodimg.push_back(picture);
             continue;
         }
-        if (const VariantMap* food = data->getFoodData(m_nshopid, foodId)) {
-            auto scales = food->find("scale");
-            if (scales != food->end() && scales->second.asMap().contains("menu"))
-                picture.scale = scales->second.asMap().at("menu").asFloat();
-        }
-        picture.image->setPosition(positions[std::min(i, positions.size() - 1)]);
+        picture.scale = OrderBubble::menuScale(m_nshopid, foodId);
+        // Orders of more than three foods have no places of their own; they share the three-food bubble's.
+        picture.image->setPosition(OrderBubble::place(count, i));
         picture.image->setVisible(false);
         picture.image->setScale(picture.scale);
         m_pfoodpanel->addChild(picture.image);
@@ -405,18 +372,7 @@ void Customer::updateRoleStatus(float /*dt*/) {
 }
 
 void Customer::PlayWarning() {
-    const float left = totalPatience() - m_felapsed;
-    bool* warned = nullptr;
-    if (left > 2.0f && left <= 3.0f) {
-        warned = &m_bwarned3;
-    } else if (left > 1.0f && left <= 2.0f) {
-        warned = &m_bwarned2;
-    } else if (left > 0.0f && left <= 1.0f) {
-        warned = &m_bwarned1;
-    }
-    if (!warned || *warned) return;
-    *warned = true;
-    playSound("voice/Npc_Warning");
+    OrderBubble::warn(totalPatience() - m_felapsed, m_bwarned3, m_bwarned2, m_bwarned1);
 }
 
 bool Customer::receiveFood(int foodId) {
@@ -498,20 +454,7 @@ void Customer::giveBackPatience(int foodId) {
 }
 
 void Customer::showCheckMark(const OrderPicture& picture) {
-    if (!SpriteFrameCache::getInstance()->hasSpriteFrame(kCheckMark)) {
-        Log::error("Assets", "customer: no picture %s, no check mark", kCheckMark);
-        return;
-    }
-    ImageView* mark = ImageView::create(kCheckMark);
-    if (!mark) return;
-    const Size& size = picture.image->getContentSize();
-    mark->setAnchorPoint(Vec2(0.5f, 0.5f));
-    mark->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
-    mark->setOpacity(30);
-    mark->setScale(1.6f / picture.scale);
-    picture.image->addChild(mark);
-    mark->runAction(EaseCircleIn::create(
-        Spawn::create(FadeIn::create(kMarkSeconds), ScaleTo::create(kMarkSeconds, 0.8f / picture.scale))));
+    OrderBubble::addCheckMark(picture.image, picture.scale, "customer");
 }
 
 void Customer::adjustStatisticsFood() {

@@ -19,6 +19,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/ImageView.h"
+#include "level/GuardedCreate.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
 
@@ -32,15 +33,8 @@ constexpr float kBumpDown = 0.05f;
 constexpr float kOpenToActive = 0.4f;   // after the last icon has popped in
 constexpr float kNewIconsAfter = 0.3f;  // after the old icons have gone
 constexpr float kClockSeconds = 0.25f;
-constexpr float kMarkSeconds = 0.2f;
 constexpr float kPayAfterClose = 0.1f;
 
-// Positions in "Food_Panel" by the list's length; longer lists share the three-food places.
-const std::vector<std::vector<Vec2>> kIconPositions = {
-    {{59.0f, 120.0f}},
-    {{59.0f, 154.0f}, {59.0f, 72.0f}},
-    {{59.0f, 180.0f}, {59.0f, 110.0f}, {59.0f, 40.0f}},
-};
 const Vec2 kExits[] = {{165.0f, 435.0f}, {1371.0f, 435.0f}};
 
 void playSound(const char* name) {
@@ -54,21 +48,9 @@ FiniteTimeAction* bump(float scale) {
 }  // namespace
 
 ChristmasMan* ChristmasMan::createWithId(int shopId, int chapterId, int roleId, VariantList foods) {
-    auto* visitor = new (std::nothrow) ChristmasMan();
-    if (!visitor) return nullptr;
-    bool built = false;
-    try {
-        built = visitor->initWithId(shopId, chapterId, roleId, std::move(foods));
-    } catch (...) {
-        delete visitor;
-        throw;
-    }
-    if (!built) {
-        delete visitor;
-        return nullptr;
-    }
-    visitor->autorelease();
-    return visitor;
+    return guardedCreate(new (std::nothrow) ChristmasMan(), [&](ChristmasMan& visitor) {
+        return visitor.initWithId(shopId, chapterId, roleId, std::move(foods));
+    });
 }
 
 ChristmasMan::~ChristmasMan() {
@@ -139,19 +121,14 @@ void ChristmasMan::makeIcons(const VariantList& foods, bool popping) {
     DataManager* data = DataManager::shareDataManager();
     const size_t count = foods.size();
     if (count == 0) return;
-    const std::vector<Vec2>& positions = kIconPositions[std::min(count, kIconPositions.size()) - 1];
     for (size_t i = 0; i < count; ++i) {
         FoodIcon icon;
         icon.foodId = foods[i].asInt();
         // A food without a picture keeps its place in the list, so the icons after it stay its neighbours'.
         icon.image = m_pfoodpanel ? data->generateimgbyid(m_nshopid, icon.foodId) : nullptr;
         if (icon.image) {
-            if (const VariantMap* food = data->getFoodData(m_nshopid, icon.foodId)) {
-                auto scales = food->find("scale");
-                if (scales != food->end() && scales->second.asMap().contains("menu"))
-                    icon.scale = scales->second.asMap().at("menu").asFloat();
-            }
-            icon.image->setPosition(positions[std::min(i, positions.size() - 1)]);
+            icon.scale = OrderBubble::menuScale(m_nshopid, icon.foodId);
+            icon.image->setPosition(OrderBubble::place(count, i));
             if (popping) {
                 icon.image->setScale(0.01f);
                 icon.image->runAction(
@@ -181,16 +158,7 @@ std::vector<ImageView*> ChristmasMan::shownIcons() const {
 }
 
 float ChristmasMan::playTimeline(const char* animation, std::function<void()> lastFrame) {
-    ActionTimeline* timeline = m_prootnode ? LayoutLoader::createTimeline(kLayout) : nullptr;
-    if (!timeline || !timeline->isAnimationInfoExists(animation)) {
-        Log::error("Assets", "%s: no time line \"%s\"", kLayout, animation);
-        if (lastFrame) lastFrame();
-        return 0.0f;
-    }
-    m_prootnode->runAction(timeline);
-    if (lastFrame) timeline->setLastFrameCallFunc(std::move(lastFrame));
-    timeline->play(animation, false);
-    return timeline->getAnimationDuration(animation);
+    return OrderBubble::playTimeline(m_prootnode, kLayout, animation, std::move(lastFrame));
 }
 
 void ChristmasMan::activeWithDestination(const Vec2& destination) {
@@ -254,18 +222,7 @@ void ChristmasMan::updateRoleStatus(float /*dt*/) {
 }
 
 void ChristmasMan::PlayWarning() {
-    const float left = m_fduration - m_felapsed;
-    bool* warned = nullptr;
-    if (left > 2.0f && left <= 3.0f) {
-        warned = &m_bwarned3;
-    } else if (left > 1.0f && left <= 2.0f) {
-        warned = &m_bwarned2;
-    } else if (left > 0.0f && left <= 1.0f) {
-        warned = &m_bwarned1;
-    }
-    if (!warned || *warned) return;
-    *warned = true;
-    playSound("voice/Npc_Warning");
+    OrderBubble::warn(m_fduration - m_felapsed, m_bwarned3, m_bwarned2, m_bwarned1);
 }
 
 bool ChristmasMan::receiveFood(int foodId) {
@@ -300,20 +257,7 @@ bool ChristmasMan::receiveFood(int foodId) {
 }
 
 void ChristmasMan::showCheckMark(const FoodIcon& icon) {
-    if (!SpriteFrameCache::getInstance()->hasSpriteFrame(kCheckMark)) {
-        Log::error("Assets", "Christmas visitor: no picture %s, no check mark", kCheckMark);
-        return;
-    }
-    ImageView* mark = ImageView::create(kCheckMark);
-    if (!mark) return;
-    const Size& size = icon.image->getContentSize();
-    mark->setAnchorPoint(Vec2(0.5f, 0.5f));
-    mark->setPosition(Vec2(size.width * 0.5f, size.height * 0.5f));
-    mark->setOpacity(30);
-    mark->setScale(1.6f / icon.scale);
-    icon.image->addChild(mark);
-    mark->runAction(EaseCircleIn::create(
-        Spawn::create(FadeIn::create(kMarkSeconds), ScaleTo::create(kMarkSeconds, 0.8f / icon.scale))));
+    OrderBubble::addCheckMark(icon.image, icon.scale, "Christmas visitor");
 }
 
 void ChristmasMan::updateRoleDemondFood(VariantList foods) {

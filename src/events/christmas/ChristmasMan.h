@@ -9,6 +9,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/events/KeyCode.h"
 #include "engine/scene/Node.h"
+#include "level/OrderBubble.h"
 
 namespace engine {
 class Event;
@@ -30,7 +31,7 @@ public:
     static constexpr const char* kLayout = "ChristmasMan/ChristmasMan.csb";
     static constexpr const char* kSkeleton = "shengdan/shengdan";
     static constexpr const char* kClockPicture = "AllRes/Picture/Common/S288.png";
-    static constexpr const char* kCheckMark = "AllRes/Picture/Common/S139.png";
+    static constexpr const char* kCheckMark = OrderBubble::kCheckMark;
     static constexpr float kTickSeconds = 0.1f;
     static constexpr float kWalkSeconds = 1.0f;
     static constexpr float kNewOrderDelay = 0.5f;  // after the last food of a list
