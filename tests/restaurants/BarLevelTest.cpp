@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelReadings.h"
 #include "RestaurantSceneFixture.h"
 #include "data/DataManager.h"
 #include "engine/ui/ImageView.h"
@@ -25,15 +26,7 @@ constexpr int kShop = 7;
 constexpr int kRumOnTheRocks = 4500, kBeer = 1151;
 
 // What the tests read of the running level; the scene itself is the factory's.
-struct LevelMembers : BarScene {
-    static int state(BarScene* level) { return level->*(&LevelMembers::m_ngamestate); }
-    static int paid(BarScene* level) { return level->*(&LevelMembers::m_npaynum); }
-    static int tips(BarScene* level) { return level->*(&LevelMembers::m_ntipnum); }
-    static int stars(BarScene* level) { return level->*(&LevelMembers::m_nstar); }
-    static int served(BarScene* level) { return level->*(&LevelMembers::m_nservedfood); }
-    static const std::vector<Customer*>& customers(BarScene* level) {
-        return level->*(&LevelMembers::m_vcustomer);
-    }
+struct LevelMembers : LevelReadings<BarScene> {
     static BarAccessories* shelf(BarScene* level) { return level->*(&LevelMembers::m_paccessories); }
     static BarWineMachine* mixer(BarScene* level) { return level->*(&LevelMembers::m_pwinemachine); }
     static BarIceMachine* ice(BarScene* level) { return level->*(&LevelMembers::m_picemachine); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelReadings.h"
 #include "RestaurantSceneFixture.h"
 #include "data/DataManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -26,15 +27,7 @@ namespace {
 constexpr int kShop = 11;
 
 // What the tests read of the running level; the scene itself is the factory's.
-struct LevelMembers : BbcScene {
-    static int state(BbcScene* level) { return level->*(&LevelMembers::m_ngamestate); }
-    static int paid(BbcScene* level) { return level->*(&LevelMembers::m_npaynum); }
-    static int tips(BbcScene* level) { return level->*(&LevelMembers::m_ntipnum); }
-    static int stars(BbcScene* level) { return level->*(&LevelMembers::m_nstar); }
-    static int served(BbcScene* level) { return level->*(&LevelMembers::m_nservedfood); }
-    static const std::vector<Customer*>& customers(BbcScene* level) {
-        return level->*(&LevelMembers::m_vcustomer);
-    }
+struct LevelMembers : LevelReadings<BbcScene> {
     static BbcAccessories* shelf(BbcScene* level) { return level->*(&LevelMembers::m_paccessories); }
     static BbcSlaver* plates(BbcScene* level) { return level->*(&LevelMembers::m_pslaver); }
     static BbcFryingPan* grill(BbcScene* level) { return level->*(&LevelMembers::m_pfryingpan); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelReadings.h"
 #include "RestaurantSceneFixture.h"
 #include "data/DataManager.h"
 #include "engine/ui/ImageView.h"
@@ -23,15 +24,7 @@ namespace {
 constexpr int kShop = 8;
 
 // What the tests read of the running level; the scene itself is the factory's.
-struct LevelMembers : CakeScene {
-    static int state(CakeScene* level) { return level->*(&LevelMembers::m_ngamestate); }
-    static int paid(CakeScene* level) { return level->*(&LevelMembers::m_npaynum); }
-    static int tips(CakeScene* level) { return level->*(&LevelMembers::m_ntipnum); }
-    static int stars(CakeScene* level) { return level->*(&LevelMembers::m_nstar); }
-    static int served(CakeScene* level) { return level->*(&LevelMembers::m_nservedfood); }
-    static const std::vector<Customer*>& customers(CakeScene* level) {
-        return level->*(&LevelMembers::m_vcustomer);
-    }
+struct LevelMembers : LevelReadings<CakeScene> {
     static CakeAccessories* shelf(CakeScene* level) { return level->*(&LevelMembers::m_paccessories); }
     static CakeSlaver* plates(CakeScene* level) { return level->*(&LevelMembers::m_pslaver); }
     static CakeOven* oven(CakeScene* level) { return level->*(&LevelMembers::m_poven); }

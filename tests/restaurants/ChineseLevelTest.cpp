@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelReadings.h"
 #include "RestaurantSceneFixture.h"
 #include "data/DataManager.h"
 #include "engine/ui/ImageView.h"
@@ -21,15 +22,7 @@ namespace {
 constexpr int kShop = 10;
 
 // What the tests read of the running level; the scene itself is the factory's.
-struct LevelMembers : ChineseFoodScene {
-    static int state(ChineseFoodScene* level) { return level->*(&LevelMembers::m_ngamestate); }
-    static int paid(ChineseFoodScene* level) { return level->*(&LevelMembers::m_npaynum); }
-    static int tips(ChineseFoodScene* level) { return level->*(&LevelMembers::m_ntipnum); }
-    static int stars(ChineseFoodScene* level) { return level->*(&LevelMembers::m_nstar); }
-    static int served(ChineseFoodScene* level) { return level->*(&LevelMembers::m_nservedfood); }
-    static const std::vector<Customer*>& customers(ChineseFoodScene* level) {
-        return level->*(&LevelMembers::m_vcustomer);
-    }
+struct LevelMembers : LevelReadings<ChineseFoodScene> {
     static ChFoodAccessories* shelf(ChineseFoodScene* level) {
         return level->*(&LevelMembers::m_paccessories);
     }

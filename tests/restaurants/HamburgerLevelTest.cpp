@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelReadings.h"
 #include "app/GameSceneManager.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -34,15 +35,8 @@ using namespace engine;
 namespace {
 
 // What the tests read of the running level; the scene itself is the factory's, not a test subclass.
-struct LevelMembers : HamburgerScene {
-    static int state(HamburgerScene* level) { return level->*(&LevelMembers::m_ngamestate); }
-    static int paid(HamburgerScene* level) { return level->*(&LevelMembers::m_npaynum); }
-    static int tips(HamburgerScene* level) { return level->*(&LevelMembers::m_ntipnum); }
-    static int stars(HamburgerScene* level) { return level->*(&LevelMembers::m_nstar); }
+struct LevelMembers : LevelReadings<HamburgerScene> {
     static ImageView* dragged(HamburgerScene* level) { return level->*(&LevelMembers::m_pdragimg); }
-    static const std::vector<Customer*>& customers(HamburgerScene* level) {
-        return level->*(&LevelMembers::m_vcustomer);
-    }
     static FryingPan* pan(HamburgerScene* level) { return level->*(&LevelMembers::m_pfryingpan); }
     static Slaver* plates(HamburgerScene* level) { return level->*(&LevelMembers::m_pslaver); }
     static ColaMachine* pourer(HamburgerScene* level) {

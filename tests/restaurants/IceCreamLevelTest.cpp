@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "IceCreamSceneFixture.h"
+#include "LevelReadings.h"
 #include "app/GameSceneManager.h"
 #include "data/DataManager.h"
 #include "engine/scene/Director.h"
@@ -29,15 +30,7 @@ using namespace engine;
 namespace {
 
 // What the tests read of the running level; the scene itself is the factory's.
-struct LevelMembers : IceCreamScene {
-    static int state(IceCreamScene* level) { return level->*(&LevelMembers::m_ngamestate); }
-    static int paid(IceCreamScene* level) { return level->*(&LevelMembers::m_npaynum); }
-    static int tips(IceCreamScene* level) { return level->*(&LevelMembers::m_ntipnum); }
-    static int stars(IceCreamScene* level) { return level->*(&LevelMembers::m_nstar); }
-    static int served(IceCreamScene* level) { return level->*(&LevelMembers::m_nservedfood); }
-    static const std::vector<Customer*>& customers(IceCreamScene* level) {
-        return level->*(&LevelMembers::m_vcustomer);
-    }
+struct LevelMembers : LevelReadings<IceCreamScene> {
     static Accessories* shelf(IceCreamScene* level) { return level->*(&LevelMembers::m_paccessories); }
     static Cream* pots(IceCreamScene* level) { return level->*(&LevelMembers::m_pcream); }
     static JamMachine* sauce(IceCreamScene* level) { return level->*(&LevelMembers::m_pjammachine); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelReadings.h"
 #include "RestaurantSceneFixture.h"
 #include "data/DataManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -29,15 +30,7 @@ constexpr int kRicePlate = 4959;
 constexpr int kRice = 7, kOnion = 0, kChicken = 4;  // shelf items
 
 // What the tests read of the running level; the scene itself is the factory's.
-struct LevelMembers : IndiaScene {
-    static int state(IndiaScene* level) { return level->*(&LevelMembers::m_ngamestate); }
-    static int& paid(IndiaScene* level) { return level->*(&LevelMembers::m_npaynum); }
-    static int tips(IndiaScene* level) { return level->*(&LevelMembers::m_ntipnum); }
-    static int stars(IndiaScene* level) { return level->*(&LevelMembers::m_nstar); }
-    static int served(IndiaScene* level) { return level->*(&LevelMembers::m_nservedfood); }
-    static const std::vector<Customer*>& customers(IndiaScene* level) {
-        return level->*(&LevelMembers::m_vcustomer);
-    }
+struct LevelMembers : LevelReadings<IndiaScene> {
     static IndiaAccessories* shelf(IndiaScene* level) { return level->*(&LevelMembers::m_paccessories); }
     static IndiaSalver* plates(IndiaScene* level) { return level->*(&LevelMembers::m_pslaver); }
     static IndiaFryingPan* curry(IndiaScene* level) { return level->*(&LevelMembers::m_pfryingpan); }

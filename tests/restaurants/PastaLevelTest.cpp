@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelReadings.h"
 #include "RestaurantSceneFixture.h"
 #include "data/DataManager.h"
 #include "engine/ui/ImageView.h"
@@ -23,15 +24,7 @@ namespace {
 constexpr int kShop = 6;
 
 // What the tests read of the running level; the scene itself is the factory's.
-struct LevelMembers : PastaScene {
-    static int state(PastaScene* level) { return level->*(&LevelMembers::m_ngamestate); }
-    static int paid(PastaScene* level) { return level->*(&LevelMembers::m_npaynum); }
-    static int tips(PastaScene* level) { return level->*(&LevelMembers::m_ntipnum); }
-    static int stars(PastaScene* level) { return level->*(&LevelMembers::m_nstar); }
-    static int served(PastaScene* level) { return level->*(&LevelMembers::m_nservedfood); }
-    static const std::vector<Customer*>& customers(PastaScene* level) {
-        return level->*(&LevelMembers::m_vcustomer);
-    }
+struct LevelMembers : LevelReadings<PastaScene> {
     static PaAccessories* shelf(PastaScene* level) { return level->*(&LevelMembers::m_paccessories); }
     static PaSlaver* plates(PastaScene* level) { return level->*(&LevelMembers::m_pslaver); }
 };

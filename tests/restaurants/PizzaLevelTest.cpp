@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelReadings.h"
 #include "RestaurantSceneFixture.h"
 #include "data/DataManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -27,15 +28,7 @@ constexpr int kCola = 1191;
 constexpr int kSalamiPizza = 4646;
 
 // What the tests read of the running level; the scene itself is the factory's.
-struct LevelMembers : PizzaScene {
-    static int state(PizzaScene* level) { return level->*(&LevelMembers::m_ngamestate); }
-    static int paid(PizzaScene* level) { return level->*(&LevelMembers::m_npaynum); }
-    static int tips(PizzaScene* level) { return level->*(&LevelMembers::m_ntipnum); }
-    static int stars(PizzaScene* level) { return level->*(&LevelMembers::m_nstar); }
-    static int served(PizzaScene* level) { return level->*(&LevelMembers::m_nservedfood); }
-    static const std::vector<Customer*>& customers(PizzaScene* level) {
-        return level->*(&LevelMembers::m_vcustomer);
-    }
+struct LevelMembers : LevelReadings<PizzaScene> {
     static PizzaAccessories* shelf(PizzaScene* level) { return level->*(&LevelMembers::m_paccessories); }
     static PizzaSlaver* plates(PizzaScene* level) { return level->*(&LevelMembers::m_pslaver); }
     static PizzaColaMachine* cola(PizzaScene* level) { return level->*(&LevelMembers::m_pcolamachine); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelReadings.h"
 #include "SeaFoodSceneFixture.h"
 #include "data/DataManager.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -27,15 +28,7 @@ using namespace engine;
 namespace {
 
 // What the tests read of the running level; the scene itself is the factory's.
-struct LevelMembers : SeaFoodScene {
-    static int state(SeaFoodScene* level) { return level->*(&LevelMembers::m_ngamestate); }
-    static int paid(SeaFoodScene* level) { return level->*(&LevelMembers::m_npaynum); }
-    static int tips(SeaFoodScene* level) { return level->*(&LevelMembers::m_ntipnum); }
-    static int stars(SeaFoodScene* level) { return level->*(&LevelMembers::m_nstar); }
-    static int served(SeaFoodScene* level) { return level->*(&LevelMembers::m_nservedfood); }
-    static const std::vector<Customer*>& customers(SeaFoodScene* level) {
-        return level->*(&LevelMembers::m_vcustomer);
-    }
+struct LevelMembers : LevelReadings<SeaFoodScene> {
     static SeaAccessoriesL* leftShelf(SeaFoodScene* level) {
         return level->*(&LevelMembers::m_pseaaccessoriesl);
     }

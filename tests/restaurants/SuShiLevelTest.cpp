@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelReadings.h"
 #include "SuShiSceneFixture.h"
 #include "app/GameSceneManager.h"
 #include "data/DataManager.h"
@@ -24,15 +25,7 @@ using namespace engine;
 namespace {
 
 // What the tests read of the running level; the scene itself is the factory's.
-struct LevelMembers : SuShiScene {
-    static int state(SuShiScene* level) { return level->*(&LevelMembers::m_ngamestate); }
-    static int paid(SuShiScene* level) { return level->*(&LevelMembers::m_npaynum); }
-    static int tips(SuShiScene* level) { return level->*(&LevelMembers::m_ntipnum); }
-    static int stars(SuShiScene* level) { return level->*(&LevelMembers::m_nstar); }
-    static int served(SuShiScene* level) { return level->*(&LevelMembers::m_nservedfood); }
-    static const std::vector<Customer*>& customers(SuShiScene* level) {
-        return level->*(&LevelMembers::m_vcustomer);
-    }
+struct LevelMembers : LevelReadings<SuShiScene> {
     static SuShiAccessories* shelf(SuShiScene* level) { return level->*(&LevelMembers::m_psushiaccessories); }
     static SuShiSlaver* stations(SuShiScene* level) { return level->*(&LevelMembers::m_psushislaver); }
     static SuShiKeepHot* tray(SuShiScene* level) { return level->*(&LevelMembers::m_psushikeephot); }

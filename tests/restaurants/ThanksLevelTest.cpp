@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelReadings.h"
 #include "RestaurantSceneFixture.h"
 #include "app/GameSceneManager.h"
 #include "data/DataManager.h"
@@ -29,14 +30,7 @@ namespace {
 constexpr int kThanks = 13;
 
 // What the tests read of the running level; the scene itself is the factory's.
-struct LevelMembers : ThanksScene {
-    static int state(ThanksScene* level) { return level->*(&LevelMembers::m_ngamestate); }
-    static int paid(ThanksScene* level) { return level->*(&LevelMembers::m_npaynum); }
-    static int tips(ThanksScene* level) { return level->*(&LevelMembers::m_ntipnum); }
-    static int stars(ThanksScene* level) { return level->*(&LevelMembers::m_nstar); }
-    static const std::vector<Customer*>& customers(ThanksScene* level) {
-        return level->*(&LevelMembers::m_vcustomer);
-    }
+struct LevelMembers : LevelReadings<ThanksScene> {
     static ThsAccessories* shelf(ThanksScene* level) { return level->*(&LevelMembers::m_paccessories); }
     static ThsSlaver* plates(ThanksScene* level) { return level->*(&LevelMembers::m_pslaver); }
     static ThsFrypan* pan(ThanksScene* level) { return level->*(&LevelMembers::m_pfrypan); }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "LevelReadings.h"
 #include "WesternSceneFixture.h"
 #include "app/GameSceneManager.h"
 #include "data/DataManager.h"
@@ -27,15 +28,7 @@ using namespace engine;
 namespace {
 
 // What the tests read of the running level; the scene itself is the factory's.
-struct LevelMembers : WesternFoodScene {
-    static int state(WesternFoodScene* level) { return level->*(&LevelMembers::m_ngamestate); }
-    static int paid(WesternFoodScene* level) { return level->*(&LevelMembers::m_npaynum); }
-    static int tips(WesternFoodScene* level) { return level->*(&LevelMembers::m_ntipnum); }
-    static int stars(WesternFoodScene* level) { return level->*(&LevelMembers::m_nstar); }
-    static int served(WesternFoodScene* level) { return level->*(&LevelMembers::m_nservedfood); }
-    static const std::vector<Customer*>& customers(WesternFoodScene* level) {
-        return level->*(&LevelMembers::m_vcustomer);
-    }
+struct LevelMembers : LevelReadings<WesternFoodScene> {
     static WestAccessories* shelf(WesternFoodScene* level) {
         return level->*(&LevelMembers::m_pwestaccessories);
     }
