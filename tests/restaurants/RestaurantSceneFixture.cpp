@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "LevelReadings.h"
 #include "app/GameSceneManager.h"
 #include "data/DataManager.h"
 #include "engine/base/Log.h"
@@ -28,12 +29,7 @@ using namespace engine;
 namespace {
 
 // What the fixture reads of a running level.
-struct SceneMembers : BaseGameScene {
-    static int state(BaseGameScene* level) { return level->*(&SceneMembers::m_ngamestate); }
-    static int paid(BaseGameScene* level) { return level->*(&SceneMembers::m_npaynum); }
-    static int tips(BaseGameScene* level) { return level->*(&SceneMembers::m_ntipnum); }
-    static int stars(BaseGameScene* level) { return level->*(&SceneMembers::m_nstar); }
-};
+using SceneMembers = LevelReadings<BaseGameScene>;
 
 bool moveNamed(LayoutNodeData& node, const std::string& name, const Vec2& position) {
     for (LayoutNodeData& child : node.children) {
