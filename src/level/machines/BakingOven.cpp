@@ -2,7 +2,6 @@
 
 #include "data/ConfigValue.h"
 #include "engine/actions/Actions.h"
-#include "engine/base/Log.h"
 #include "engine/layout/ActionTimeline.h"
 #include "engine/layout/LayoutLoader.h"
 #include "engine/render/ParticleSystem.h"
@@ -73,12 +72,8 @@ bool BakingOven<Base>::initOven(int shopId, int chapterId, int equipmentId) {
     m_ntime = level.owned() ? level.seconds() : -1;
     m_nnum = level.num;
     m_vslotdata.clear();
-    for (int slot = 0; root && slot < m_nnum; ++slot) {
-        if (!findSlot(root, slot)) {
-            Log::warn("Level", "station %d: its layout holds %d of its %d slots", equipmentId, slot, m_nnum);
-            break;
-        }
-    }
+    StationLayout::findSlots(root, m_nnum, equipmentId,
+                             [this, root](int slot) { return findSlot(root, slot); });
     WholeSecondTick::start(this, kTickKey, [this](float elapsed) { updateProcess(elapsed); });
     return true;
 }

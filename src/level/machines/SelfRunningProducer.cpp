@@ -71,12 +71,9 @@ bool SelfRunningProducer<Base>::initProducer(int shopId, int chapterId, int equi
     setBar(0.0);
     showProgress(0);
     if (m_pcollision) m_collisionpos = m_pcollision->getPosition();
-    for (int slot = 0; root && slot < m_nnum; ++slot) {
-        if (!findSlot(root, slot) || !findSlotPanel(root, slot)) {
-            Log::warn("Level", "station %d: its layout holds %d of its %d slots", equipmentId, slot, m_nnum);
-            break;
-        }
-    }
+    StationLayout::findSlots(root, m_nnum, equipmentId, [this, root](int slot) {
+        return findSlot(root, slot) && findSlotPanel(root, slot);
+    });
     initData();
     return true;
 }

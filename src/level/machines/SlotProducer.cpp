@@ -1,7 +1,6 @@
 #include "level/machines/SlotProducer.h"
 
 #include "data/DataManager.h"
-#include "engine/base/Log.h"
 #include "engine/ui/ImageView.h"
 #include "engine/ui/Panel.h"
 #include "level/BaseMachine.h"
@@ -49,20 +48,18 @@ bool SlotProducer<Base>::initSlots(int shopId, int chapterId, int equipmentId) {
     if (!level.owned()) return false;
     m_ntime = level.seconds();
     m_nnum = level.num;
-    for (int slot = 0; root && slot < m_nnum; ++slot) {
+    StationLayout::findSlots(root, m_nnum, equipmentId, [this, root](int slot) {
         bool complete = true;
         auto* picture = StationLayout::findSlotNode<ImageView>(root, m_rules.picture, slot, complete);
         auto* collision = StationLayout::findSlotNode<Panel>(root, m_rules.collision, slot, complete);
-        if (!complete || !picture || !collision || !findSlot(root, slot)) {
-            Log::warn("Level", "station %d: its layout holds %d of its %d slots", equipmentId, slot, m_nnum);
-            break;
-        }
+        if (!complete || !picture || !collision || !findSlot(root, slot)) return false;
         picture->setVisible(false);
         picture->setTag(-1);
         RetainedNodes::append(m_vmaterialimage, picture);
         RetainedNodes::append(m_vcollision, static_cast<Node*>(collision));
         m_vcollisionpos.push_back(collision->getPosition());
-    }
+        return true;
+    });
     initData();
     return true;
 }

@@ -30,6 +30,16 @@ std::string StationLayout::numbered(const std::string& pattern, int number) {
     return text;
 }
 
+void StationLayout::findSlots(Node* root, int count, int equipmentId,
+                              const std::function<bool(int)>& findOne) {
+    for (int slot = 0; root && slot < count; ++slot) {
+        if (!findOne(slot)) {
+            Log::warn("Level", "station %d: its layout holds %d of its %d slots", equipmentId, slot, count);
+            return;
+        }
+    }
+}
+
 Node* StationLayout::findNode(Node* root, const std::string& name) {
     return root ? UiManager::GetChildByName(root, name) : nullptr;
 }

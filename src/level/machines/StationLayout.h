@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/scene/Node.h"
@@ -38,6 +39,10 @@ public:
     static std::string slotName(const char* pattern, int slot);
     // A pattern's "%d" filled with a number: a layout by level ("Oven%d.csb"), a picture by shop.
     static std::string numbered(const std::string& pattern, int number);
+    // Finds station equipmentId's count slots below root in slot order (none without a root), stopping,
+    // logged, at the first one its layout lacks; findOne tells whether the slot's nodes are there.
+    static void findSlots(engine::Node* root, int count, int equipmentId,
+                          const std::function<bool(int)>& findOne);
 
 private:
     static engine::Node* findNode(engine::Node* root, const std::string& name);
