@@ -29,6 +29,7 @@
 #include "level/GameState.h"
 #include "state/GlobalData.h"
 #include "support/LevelTest.h"
+#include "support/SettlementFixture.h"
 #include "ui/NumberCount.h"
 #include "ui/UiManager.h"
 
@@ -36,14 +37,14 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFrameSlack = 2.5f / 60.0f;  // a chained step may land a frame or two later
 constexpr int kVideoGold = 300;
 constexpr int kInterstitialGold = 80;
 
-using Probe = std::pair<std::string, std::function<bool()>>;
-using Moments = std::map<std::string, float>;
+using testing_support::kFrameSlack;
+using testing_support::Moments;
+using testing_support::Probe;
 
-class ChmSettlementViewTest : public testing_support::LevelTest {
+class ChmSettlementViewTest : public testing_support::SettlementFixture<testing_support::LevelTest> {
 protected:
     void SetUp() override {
         LevelTest::SetUp();
@@ -74,11 +75,6 @@ protected:
         level->m_psettlementview = m_root;
         return view();
     }
-    Node* node(const std::string& name) const { return findNode(name, m_root); }
-    template <typename T>
-    T* widget(const std::string& name) const {
-        return find<T>(name, m_root);
-    }
     ChmSettlementView* view() const {
         return m_root ? m_root->getChildByName<ChmSettlementView*>(BaseView::kViewName) : nullptr;
     }
@@ -88,48 +84,6 @@ protected:
             step();
         }
         return false;
-    }
-    Moments watch(const std::vector<Probe>& probes, float seconds) {
-        Moments first;
-        const int frames = framesFor(seconds);
-        for (int frame = 0; frame <= frames; ++frame) {
-            for (const auto& [name, holds] : probes)
-                if (!first.count(name) && holds()) first[name] = static_cast<float>(frame) / 60.0f;
-            if (frame < frames) step();
-        }
-        return first;
-    }
-    static void expectMoments(const Moments& seen,
-                              const std::vector<std::pair<std::string, float>>& expected) {
-        for (const auto& [name, at] : expected) {
-            SCOPED_TRACE(name);
-            auto it = seen.find(name);
-            ASSERT_NE(it, seen.end()) << "never seen";
-            EXPECT_NEAR(it->second, at, kFrameSlack);
-        }
-    }
-    static int plays(const std::string& sound) {
-        const auto& calls = AudioEngine::calls();
-        return static_cast<int>(
-            std::count_if(calls.begin(), calls.end(), [&sound](const AudioEngine::Call& c) {
-                return c.operation == "play" && c.file.find(sound) != std::string::npos;
-            }));
-    }
-    static bool hasParticle(Node* node, const std::string& file) {
-        for (Node* child : node->getChildren()) {
-            auto* particle = dynamic_cast<ParticleSystem*>(child);
-            if (particle && particle->getFile().find(file) != std::string::npos) return true;
-        }
-        return false;
-    }
-    static bool hasMark(Node* star) {
-        for (Node* child : star->getChildren())
-            if (dynamic_cast<Sprite*>(child)) return true;
-        return false;
-    }
-    std::string shown(const std::string& label) const {
-        auto* atlas = widget<TextAtlas>(label);
-        return atlas ? atlas->getString() : "<none>";
     }
     std::vector<Probe> revealProbes() {
         std::vector<Probe> probes;
@@ -157,8 +111,6 @@ protected:
         ASSERT_TRUE(untilRevealBegins());
         stepSeconds(5.0f);
     }
-
-    Node* m_root = nullptr;
 };
 
 TEST_F(ChmSettlementViewTest, NoStarsShowsTheFailureAndBreaksAllThreeStarsBeforeTheButtons) {

@@ -28,6 +28,7 @@
 #include "events/thanksgiving/ThanksSettlementView.h"
 #include "host/CallJavaHelper.h"
 #include "state/GlobalData.h"
+#include "support/SettlementFixture.h"
 #include "support/ViewLayouts.h"
 #include "ui/NumberCount.h"
 #include "ui/UiManager.h"
@@ -38,20 +39,19 @@ namespace {
 
 using namespace engine;
 
-constexpr float kFrameSlack = 2.5f / 60.0f;  // a chained step may land a frame or two later
-constexpr int kVideoGold = 300;              // "videogold" of the sample "settlementvideo"
-constexpr int kInterstitialGold = 80;        // its "interstitialgold"
+constexpr int kVideoGold = 300;        // "videogold" of the sample "settlementvideo"
+constexpr int kInterstitialGold = 80;  // its "interstitialgold"
 const char* const kCrack = "AllRes/Picture/Common/S192.png";
 const char* const kVideoPrompt = "SettlementView/ShowInterstitialPrompt.csb";
 
-// A probe of what a player would see, and the seconds after the reveal began when it first held.
-using Probe = std::pair<std::string, std::function<bool()>>;
-using Moments = std::map<std::string, float>;
+using testing_support::kFrameSlack;
+using testing_support::Moments;
+using testing_support::Probe;
 
-class EventSettlementTest : public CalendarTest {
+class EventSettlementTest : public testing_support::SettlementFixture<CalendarTest> {
 protected:
     void SetUp() override {
-        CalendarTest::SetUp();
+        SettlementFixture::SetUp();
         testing_support::registerViewLayouts();
         addFrame(kCrack, 40.0f, 30.0f);
         writeAsset("bomb_01.plist.json", R"({"duration": 0.5})");
@@ -73,7 +73,7 @@ protected:
     }
     void TearDown() override {
         AppDelegate::composeGame();  // the game's own sound player again
-        CalendarTest::TearDown();
+        SettlementFixture::TearDown();
     }
     // Language rows a suite has write their texts onto the labels.
     virtual std::vector<std::string> writtenTexts() const { return {}; }
@@ -96,37 +96,9 @@ protected:
     void setTries(int tries) { activity()["ThanksGameLimitCount"] = tries; }
     void setCoupons(int coupons) { player()["CornCouponcount"] = coupons; }
 
-    Node* node(const std::string& name) const { return findNode(name, m_root); }
-    template <typename T>
-    T* widget(const std::string& name) const {
-        return find<T>(name, m_root);
-    }
-    std::string shown(const std::string& label) const {
-        auto* atlas = widget<TextAtlas>(label);
-        return atlas ? atlas->getString() : "<none>";
-    }
     LoadingScene* runningLoading() const {
         Scene* running = Director::getInstance()->getRunningScene();
         return running ? dynamic_cast<LoadingScene*>(running->getChildByName("rootlayer")) : nullptr;
-    }
-    static int plays(const std::string& sound) {
-        const auto& calls = AudioEngine::calls();
-        return static_cast<int>(
-            std::count_if(calls.begin(), calls.end(), [&sound](const AudioEngine::Call& c) {
-                return c.operation == "play" && c.file.find(sound) != std::string::npos;
-            }));
-    }
-    static bool hasParticle(Node* node, const std::string& file) {
-        for (Node* child : node->getChildren()) {
-            auto* particle = dynamic_cast<ParticleSystem*>(child);
-            if (particle && particle->getFile().find(file) != std::string::npos) return true;
-        }
-        return false;
-    }
-    static bool hasCrack(Node* star) {
-        for (Node* child : star->getChildren())
-            if (dynamic_cast<Sprite*>(child)) return true;
-        return false;
     }
 
     // Steps until the view has made its counters (the reveal has begun); false after two seconds.
@@ -136,25 +108,6 @@ protected:
             step();
         }
         return false;
-    }
-    Moments watch(const std::vector<Probe>& probes, float seconds) {
-        Moments first;
-        const int frames = framesFor(seconds);
-        for (int frame = 0; frame <= frames; ++frame) {
-            for (const auto& [name, holds] : probes)
-                if (!first.count(name) && holds()) first[name] = static_cast<float>(frame) / 60.0f;
-            if (frame < frames) step();
-        }
-        return first;
-    }
-    static void expectMoments(const Moments& seen,
-                              const std::vector<std::pair<std::string, float>>& expected) {
-        for (const auto& [name, at] : expected) {
-            SCOPED_TRACE(name);
-            auto it = seen.find(name);
-            ASSERT_NE(it, seen.end()) << "never seen";
-            EXPECT_NEAR(it->second, at, kFrameSlack);
-        }
     }
     // The shown value of each label, frame by frame, for seconds.
     std::map<std::string, std::vector<int>> rollFrames(const std::vector<std::string>& labels,
@@ -175,8 +128,6 @@ protected:
         }
         return {first, largest};
     }
-
-    Node* m_root = nullptr;
 };
 
 // ---- The Thanksgiving result screen ----
@@ -215,7 +166,7 @@ protected:
                 return hasParticle(star, "bomb_02") || hasParticle(star, "bomb_01");
             });
             probes.emplace_back("star " + n + " cracked",
-                                [this, n] { return hasCrack(node("Star_Image" + n)); });
+                                [this, n] { return hasMark(node("Star_Image" + n)); });
         }
         for (const char* button : {"Video_Button", "Home_Button", "Replay_Button", "Corn_Button"})
             probes.emplace_back(button, [this, button] { return widget<Button>(button)->isVisible(); });

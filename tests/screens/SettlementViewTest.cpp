@@ -33,6 +33,7 @@
 #include "state/GlobalData.h"
 #include "support/FakeDownloadTransport.h"
 #include "support/LevelTest.h"
+#include "support/SettlementFixture.h"
 #include "ui/NumberCount.h"
 #include "ui/UiManager.h"
 
@@ -42,17 +43,16 @@ namespace {
 
 const char* const kNoStarMark = "AllRes/Picture/Common/S192.png";
 const char* const kMusic = "res/AllRes/Music/backmusic/1";
-constexpr float kFrameSlack = 2.5f / 60.0f;  // a chained step may land a frame or two later
 constexpr int kBalance = 1234;
 constexpr int kVideoGold = 300;  // "videogold" of the sample "settlementvideo"
 
-// A probe of what a player would see, and the seconds after the reveal began when it first held.
-using Probe = std::pair<std::string, std::function<bool()>>;
-using Moments = std::map<std::string, float>;
+using testing_support::kFrameSlack;
+using testing_support::Moments;
+using testing_support::Probe;
 
 // The settlement of chapter 2 of shop 1 (position 2 in its restaurant), opened as the level's settlement
 // opens it, over a level standing in its settlement state; the host offers no ads until a test says so.
-class SettlementViewTest : public testing_support::LevelTest {
+class SettlementViewTest : public testing_support::SettlementFixture<testing_support::LevelTest> {
 protected:
     void SetUp() override {
         LevelTest::SetUp();
@@ -80,12 +80,6 @@ protected:
         level->m_psettlementview = m_root;
         return view();
     }
-    // Below the view's root: the level has stars of its own.
-    Node* node(const std::string& name) const { return findNode(name, m_root); }
-    template <typename T>
-    T* widget(const std::string& name) const {
-        return find<T>(name, m_root);
-    }
     SettlementView* view() const {
         return m_root ? m_root->getChildByName<SettlementView*>(BaseView::kViewName) : nullptr;
     }
@@ -98,50 +92,7 @@ protected:
         }
         return false;
     }
-    // The reveal watched for seconds, frame by frame, from the frame it began.
-    Moments watch(const std::vector<Probe>& probes, float seconds) {
-        Moments first;
-        const int frames = framesFor(seconds);
-        for (int frame = 0; frame <= frames; ++frame) {
-            for (const auto& [name, holds] : probes)
-                if (!first.count(name) && holds()) first[name] = static_cast<float>(frame) / 60.0f;
-            if (frame < frames) step();
-        }
-        return first;
-    }
-    static void expectMoments(const Moments& seen,
-                              const std::vector<std::pair<std::string, float>>& expected) {
-        for (const auto& [name, at] : expected) {
-            SCOPED_TRACE(name);
-            auto it = seen.find(name);
-            ASSERT_NE(it, seen.end()) << "never seen";
-            EXPECT_NEAR(it->second, at, kFrameSlack);
-        }
-    }
 
-    static int plays(const std::string& sound) {
-        const auto& calls = AudioEngine::calls();
-        return static_cast<int>(
-            std::count_if(calls.begin(), calls.end(), [&sound](const AudioEngine::Call& c) {
-                return c.operation == "play" && c.file.find(sound) != std::string::npos;
-            }));
-    }
-    static bool hasParticle(Node* node, const std::string& file) {
-        for (Node* child : node->getChildren()) {
-            auto* particle = dynamic_cast<ParticleSystem*>(child);
-            if (particle && particle->getFile().find(file) != std::string::npos) return true;
-        }
-        return false;
-    }
-    static bool hasMark(Node* star) {
-        for (Node* child : star->getChildren())
-            if (dynamic_cast<Sprite*>(child)) return true;
-        return false;
-    }
-    std::string shown(const std::string& label) const {
-        auto* atlas = widget<TextAtlas>(label);
-        return atlas ? atlas->getString() : "<none>";
-    }
     size_t hostCallCount(const std::string& method) const {
         size_t n = 0;
         for (const auto& call : m_host->calls())
@@ -171,8 +122,6 @@ protected:
         probes.emplace_back("collect banner", [this] { return node("CollectBg_Image")->isVisible(); });
         return probes;
     }
-
-    Node* m_root = nullptr;
 };
 
 TEST_F(SettlementViewTest, ALostLevelShowsGreyStarsThatShakeAndAreMarkedBeforeTheButtons) {

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/TextAtlas.h"
+
+namespace testing_support {
+
+constexpr float kFrameSlack = 2.5f / 60.0f;  // a chained step may land a frame or two later
+
+// A probe of what a player would see, and the seconds after the reveal began when it first held.
+using Probe = std::pair<std::string, std::function<bool()>>;
+using Moments = std::map<std::string, float>;
+
+// What every result screen's suite looks at, over the fixture it builds on (a level or a calendar of
+// events): the nodes below the opened root, the sounds played, and the reveal watched frame by frame.
+template <class Base>
+class SettlementFixture : public Base {
+protected:
+    // Below the view's root: the level has stars of its own.
+    engine::Node* node(const std::string& name) const { return this->findNode(name, m_root); }
+    template <typename T>
+    T* widget(const std::string& name) const {
+        return this->template find<T>(name, m_root);
+    }
+    std::string shown(const std::string& label) const {
+        auto* atlas = widget<engine::TextAtlas>(label);
+        return atlas ? atlas->getString() : "<none>";
+    }
+    static int plays(const std::string& sound) {
+        const auto& calls = engine::AudioEngine::calls();
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.end(), [&sound](const engine::AudioEngine::Call& c) {
+                return c.operation == "play" && c.file.find(sound) != std::string::npos;
+            }));
+    }
+    static bool hasParticle(engine::Node* node, const std::string& file) {
+        for (engine::Node* child : node->getChildren()) {
+            auto* particle = dynamic_cast<engine::ParticleSystem*>(child);
+            if (particle && particle->getFile().find(file) != std::string::npos) return true;
+        }
+        return false;
+    }
+    // A missed star's crack mark on it.
+    static bool hasMark(engine::Node* star) {
+        for (engine::Node* child : star->getChildren())
+            if (dynamic_cast<engine::Sprite*>(child)) return true;
+        return false;
+    }
+    // The reveal watched for seconds, frame by frame, from the frame it began.
+    Moments watch(const std::vector<Probe>& probes, float seconds) {
+        Moments first;
+        const int frames = this->framesFor(seconds);
+        for (int frame = 0; frame <= frames; ++frame) {
+            for (const auto& [name, holds] : probes)
+                if (!first.count(name) && holds()) first[name] = static_cast<float>(frame) / 60.0f;
+            if (frame < frames) this->step();
+        }
+        return first;
+    }
+    static void expectMoments(const Moments& seen,
+                              const std::vector<std::pair<std::string, float>>& expected) {
+        for (const auto& [name, at] : expected) {
+            SCOPED_TRACE(name);
+            auto it = seen.find(name);
+            ASSERT_NE(it, seen.end()) << "never seen";
+            EXPECT_NEAR(it->second, at, kFrameSlack);
+        }
+    }
+
+    engine::Node* m_root = nullptr;
+};
+
+}  // namespace testing_support
