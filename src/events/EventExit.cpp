@@ -3,6 +3,8 @@
 #include "app/AudioManager.h"
 #include "engine/base/Log.h"
 #include "events/EventPlayButton.h"
+#include "host/SDKManager.h"
+#include "state/GlobalData.h"
 #include "ui/ViewRegistry.h"
 
 bool EventExit::leave(Tap tap, const std::function<bool()>& enter) {
@@ -19,4 +21,26 @@ bool EventExit::leave(Tap tap, const std::function<bool()>& enter) {
     }
     if (tap == Tap::AfterLoading) ViewRegistry::playSound("voice/Tap_Button");
     return entered;
+}
+
+bool EventExit::toMapCleared() {
+    GlobalData* data = GlobalData::shareGlobalData();
+    data->nextSceneId = 0;
+    data->resetshopAndChapterindex();
+    return true;
+}
+
+bool EventExit::toMapKept() {
+    GlobalData::shareGlobalData()->nextSceneId = 0;
+    return true;
+}
+
+bool EventExit::toMapClearedFromAd() {
+    SDKManager::hideNative();
+    return toMapCleared();
+}
+
+bool EventExit::toMapKeptFromAd() {
+    SDKManager::hideNative();
+    return toMapKept();
 }

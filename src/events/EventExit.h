@@ -18,6 +18,13 @@ public:
     bool leave(Tap tap, const std::function<bool()>& enter);
     bool hasLeft() const { return m_bleft; }
 
+    // The entries to the main map: the level selection cleared or kept, and the same from a screen whose
+    // advertisement is hidden on the way.
+    static bool toMapCleared();
+    static bool toMapKept();
+    static bool toMapClearedFromAd();
+    static bool toMapKeptFromAd();
+
 private:
     bool m_bleft = false;
 };

@@ -10,38 +10,9 @@
 #include "host/SDKManager.h"
 #include "screens/ButtonEntrance.h"
 #include "screens/NativeAdArea.h"
-#include "state/GlobalData.h"
 #include "ui/UiManager.h"
 
 using namespace engine;
-
-namespace {
-
-// The ways to the main map: the level selection cleared or kept, from the plain menu or from the one whose
-// advertisement is hidden on the way.
-bool toMapCleared() {
-    GlobalData* data = GlobalData::shareGlobalData();
-    data->nextSceneId = 0;
-    data->resetshopAndChapterindex();
-    return true;
-}
-
-bool toMapKept() {
-    GlobalData::shareGlobalData()->nextSceneId = 0;
-    return true;
-}
-
-bool toMapClearedFromAd() {
-    SDKManager::hideNative();
-    return toMapCleared();
-}
-
-bool toMapKeptFromAd() {
-    SDKManager::hideNative();
-    return toMapKept();
-}
-
-}  // namespace
 
 bool EventPauseView::initwithType(Node* root, int type) {
     SDKManager::hideNative();
@@ -116,8 +87,9 @@ void EventPauseView::leave(EventExit::Tap tap, bool (*enter)()) {
 
 void EventPauseView::toMainMap() {
     const bool ad = m_ntype == kAdMenu;
-    bool (*enter)() = m_rules.mainClearsSelection ? (ad ? &toMapClearedFromAd : &toMapCleared)
-                                                  : (ad ? &toMapKeptFromAd : &toMapKept);
+    bool (*enter)() = m_rules.mainClearsSelection
+                          ? (ad ? &EventExit::toMapClearedFromAd : &EventExit::toMapCleared)
+                          : (ad ? &EventExit::toMapKeptFromAd : &EventExit::toMapKept);
     leave(ad ? EventExit::Tap::AfterLoading : EventExit::Tap::BeforeEntry, enter);
 }
 

@@ -1,12 +1,14 @@
 #include "screens/SettlementNodes.h"
 
 #include <string>
+#include <utility>
 
 #include "app/AudioManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ImageView.h"
+#include "host/SDKManager.h"
 #include "ui/CommonMethod.h"
 #include "ui/UiManager.h"
 
@@ -33,6 +35,18 @@ void SettlementNodes::collectStars(Node* parent, const char* layout, bool won, s
         star->setVisible(!won);
         star->setTag(i);
     }
+}
+
+void SettlementNodes::reportResult(bool won) {
+    if (won)
+        SDKManager::iswinshow();
+    else
+        SDKManager::isfailshow();
+}
+
+void SettlementNodes::startReveal(Node* root, ParticleSystem* bottom, bool won, std::function<void()> first) {
+    if (!won && bottom) bottom->resetSystem();
+    root->runAction(Sequence::create(DelayTime::create(0.0f), CallFunc::create(std::move(first))));
 }
 
 void SettlementNodes::prepareReveal(ParticleSystem* bottom, const std::vector<Button*>& buttons, bool won) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/base/Vec2.h"
@@ -20,6 +21,17 @@ public:
     // the grey ones at once.
     static void collectStars(engine::Node* parent, const char* layout, bool won,
                              std::vector<engine::ImageView*>& stars, std::vector<engine::Vec2>& places);
+    // Releases every node the screen retained in a list.
+    template <class T>
+    static void releaseAll(const std::vector<T*>& held) {
+        for (T* node : held)
+            if (node) node->release();
+    }
+    // Tells the host whether the result screen shows a win or a failure.
+    static void reportResult(bool won);
+    // Starts the reveal on the next frame with first, the bottom effect restarted for a failure.
+    static void startReveal(engine::Node* root, engine::ParticleSystem* bottom, bool won,
+                            std::function<void()> first);
     // Before the reveal: the bottom effect stopped, every button hidden and deaf, the win or fail voice.
     static void prepareReveal(engine::ParticleSystem* bottom, const std::vector<engine::Button*>& buttons,
                               bool won);

@@ -59,11 +59,10 @@ Node* SettlementView::createWithVec(ViewArgs values) {
 }
 
 SettlementView::~SettlementView() {
-    for (ImageView* star : m_vstarimg) star->release();
-    for (TextAtlas* label : m_vnumlabel)
-        if (label) label->release();
-    for (NumberCount* counter : m_vnumcount) counter->release();
-    for (Button* button : m_vbtn) button->release();
+    SettlementNodes::releaseAll(m_vstarimg);
+    SettlementNodes::releaseAll(m_vnumlabel);
+    SettlementNodes::releaseAll(m_vnumcount);
+    SettlementNodes::releaseAll(m_vbtn);
 }
 
 const char* SettlementView::layoutKey() const {
@@ -246,10 +245,7 @@ void SettlementView::registerEventDispatcher() {
 
 void SettlementView::ShowCallback() {
     if (m_nadlayout == 1) m_padarea.show(3);
-    if (m_nstar >= 1)
-        SDKManager::iswinshow();
-    else
-        SDKManager::isfailshow();
+    SettlementNodes::reportResult(m_nstar >= 1);
 }
 
 void SettlementView::CloseCallBack() {
@@ -260,9 +256,7 @@ void SettlementView::CloseCallBack() {
 // ---- The reveal ----
 
 float SettlementView::activeAction() {
-    if (m_nstar < 1 && m_pbottomparticle) m_pbottomparticle->resetSystem();
-    m_proot->runAction(
-        Sequence::create(DelayTime::create(0.0f), CallFunc::create([this] { actionnumjumpaction(); })));
+    SettlementNodes::startReveal(m_proot, m_pbottomparticle, m_nstar >= 1, [this] { actionnumjumpaction(); });
     return 0.0f;
 }
 

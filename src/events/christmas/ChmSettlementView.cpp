@@ -67,11 +67,10 @@ Node* ChmSettlementView::createWithVec(ViewArgs values) {
 }
 
 ChmSettlementView::~ChmSettlementView() {
-    for (ImageView* star : m_vstarimages) star->release();
-    for (TextAtlas* label : m_vprizelabels)
-        if (label) label->release();
-    for (NumberCount* counter : m_vnumbercounts) counter->release();
-    for (Button* button : m_vbuttons) button->release();
+    SettlementNodes::releaseAll(m_vstarimages);
+    SettlementNodes::releaseAll(m_vprizelabels);
+    SettlementNodes::releaseAll(m_vnumbercounts);
+    SettlementNodes::releaseAll(m_vbuttons);
 }
 
 const char* ChmSettlementView::layoutKey() const {
@@ -220,10 +219,7 @@ void ChmSettlementView::registerEventDispatcher() {
 
 void ChmSettlementView::ShowCallback() {
     if (m_nviewtype == 1 && m_padpanel) NativeAdArea::showOver(m_padpanel, 3);
-    if (m_nstar < 1)
-        SDKManager::isfailshow();
-    else
-        SDKManager::iswinshow();
+    SettlementNodes::reportResult(m_nstar >= 1);
 }
 
 void ChmSettlementView::CloseCallBack() {
@@ -233,9 +229,8 @@ void ChmSettlementView::CloseCallBack() {
 // ---- The reveal ----
 
 float ChmSettlementView::activeAction() {
-    if (m_nstar < 1 && m_pbottomparticle) m_pbottomparticle->resetSystem();
-    m_prootnode->runAction(
-        Sequence::create(DelayTime::create(0.0f), CallFunc::create([this] { actionnumjumpaction(); })));
+    SettlementNodes::startReveal(m_prootnode, m_pbottomparticle, m_nstar >= 1,
+                                 [this] { actionnumjumpaction(); });
     return 0.0f;
 }
 
@@ -264,13 +259,7 @@ void ChmSettlementView::shakeEnd(Node* node) {
 // ---- Buttons and rewards ----
 
 void ChmSettlementView::goHome() {
-    m_exit.leave(EventExit::Tap::AfterLoading, [] {
-        SDKManager::hideNative();
-        GlobalData* data = GlobalData::shareGlobalData();
-        data->nextSceneId = 0;
-        data->resetshopAndChapterindex();
-        return true;
-    });
+    m_exit.leave(EventExit::Tap::AfterLoading, &EventExit::toMapClearedFromAd);
 }
 
 void ChmSettlementView::replay() {

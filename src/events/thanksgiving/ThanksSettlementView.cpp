@@ -16,7 +16,6 @@
 #include "host/SDKManager.h"
 #include "screens/SettlementNodes.h"
 #include "screens/ViewBuilder.h"
-#include "state/GlobalData.h"
 #include "ui/NumberCount.h"
 #include "ui/UiManager.h"
 
@@ -50,11 +49,10 @@ Node* ThanksSettlementView::createWithVec(ViewArgs values) {
 }
 
 ThanksSettlementView::~ThanksSettlementView() {
-    for (ImageView* star : m_vstars) star->release();
-    for (TextAtlas* label : m_vnumlabels)
-        if (label) label->release();
-    for (Button* button : m_vbuttons) button->release();
-    for (NumberCount* counter : m_vnumcounters) counter->release();
+    SettlementNodes::releaseAll(m_vstars);
+    SettlementNodes::releaseAll(m_vnumlabels);
+    SettlementNodes::releaseAll(m_vbuttons);
+    SettlementNodes::releaseAll(m_vnumcounters);
 }
 
 template <typename T>
@@ -177,10 +175,7 @@ void ThanksSettlementView::registerEventDispatcher() {
 // ---- Opening and closing ----
 
 void ThanksSettlementView::ShowCallback() {
-    if (m_nstars < 1)
-        SDKManager::isfailshow();
-    else
-        SDKManager::iswinshow();
+    SettlementNodes::reportResult(m_nstars >= 1);
 }
 
 void ThanksSettlementView::CloseCallBack() {
@@ -190,9 +185,8 @@ void ThanksSettlementView::CloseCallBack() {
 // ---- The reveal ----
 
 float ThanksSettlementView::activeAction() {
-    if (m_nstars < 1 && m_pbottomparticle) m_pbottomparticle->resetSystem();
-    m_prootnode->runAction(
-        Sequence::create(DelayTime::create(0.0f), CallFunc::create([this] { actionnumjumpaction(); })));
+    SettlementNodes::startReveal(m_prootnode, m_pbottomparticle, m_nstars >= 1,
+                                 [this] { actionnumjumpaction(); });
     return 0.0f;
 }
 
@@ -229,13 +223,7 @@ void ThanksSettlementView::offerVideo() {
 }
 
 void ThanksSettlementView::goHome() {
-    m_exit.leave(EventExit::Tap::AfterLoading, [] {
-        SDKManager::hideNative();
-        GlobalData* data = GlobalData::shareGlobalData();
-        data->nextSceneId = 0;
-        data->resetshopAndChapterindex();
-        return true;
-    });
+    m_exit.leave(EventExit::Tap::AfterLoading, &EventExit::toMapClearedFromAd);
 }
 
 void ThanksSettlementView::leave(bool (*enter)()) {
