@@ -161,6 +161,22 @@ TEST_F(ChmCandyMachineTest, APickParksItsSlotsBoxAndAFailedDropFliesBackReady) {
     EXPECT_EQ(statuses(machine)[0], 2);
 }
 
+// A give-back to a slot the machine does not have has nothing to fly to: the picture goes at once.
+TEST_F(ChmCandyMachineTest, AGiveBackToASlotItDoesNotHaveRemovesThePictureAtOnce) {
+    ChmCandyMachine* machine = build();
+    start(machine);
+    tick(51);
+    machine->touchMaterial(0);
+    const std::vector<int> before = statuses(machine);
+    ImageView* dragged = pickUp("AllRes/Picture/Gameshop/14/piece1287.png", Vec2(100.0f, 100.0f));
+    dragged->retain();
+    machine->fallingToMachine(dragged, ChmCandyMachine::kSlots);
+    EXPECT_EQ(dragged->getParent(), nullptr);
+    dragged->release();
+    EXPECT_FALSE(candy(machine, 0)->isVisible());
+    EXPECT_EQ(statuses(machine), before);
+}
+
 // A pause stops the countdown and the working sound; the skeleton plays on; a resume takes up both.
 TEST_F(ChmCandyMachineTest, APauseKeepsTheTimeLeftAndPausesTheWorkingSound) {
     ChmCandyMachine* machine = build();

@@ -315,12 +315,9 @@ void BakingOven<Base>::emptySlot(int slot) {
 
 template <class Base>
 void BakingOven<Base>::flyBack(ImageView* dragged, int slot) {
-    if (!validSlot(slot, "a give-back")) {
-        // Nothing to fly back to; the picture must not stay on screen.
-        dragged->removeFromParent();
-        return;
-    }
-    FlyBack::toItem(dragged, m_vmaterialimage[static_cast<size_t>(slot)], this, [this, slot] {
+    // Without the item the picture is removed.
+    const Node* home = validSlot(slot, "a give-back") ? m_vmaterialimage[static_cast<size_t>(slot)] : nullptr;
+    FlyBack::toItem(dragged, home, this, [this, slot] {
         const size_t at = static_cast<size_t>(slot);
         m_vmaterialimage[at]->setVisible(true);
         MachineParking::goHome(m_vcollision[at], m_vcollisionpos[at]);

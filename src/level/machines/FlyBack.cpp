@@ -15,6 +15,10 @@ void FlyBack::start(Node* dragged, const Node* homeSpace, const Vec2& home, cons
 }
 
 void FlyBack::toItem(Node* dragged, const Node* item, Ref* owner, std::function<void()> landed) {
+    if (!item) {
+        dragged->removeFromParent();
+        return;
+    }
     start(dragged, item->getParent(), item->getPosition(), item, owner, std::move(landed));
 }
 

@@ -22,7 +22,8 @@ public:
     // (owner) is kept alive until landed has run, so a level torn down mid-flight leaves nothing dangling.
     static void start(engine::Node* dragged, const engine::Node* homeSpace, const engine::Vec2& home,
                       const engine::Node* widthOf, engine::Ref* owner, std::function<void()> landed);
-    // The flight to the item itself: where it stands in its parent, at its width.
+    // The flight to the item itself: where it stands in its parent, at its width. Without an item (null)
+    // there is nothing to fly back to: the picture is removed, as it must not stay on screen.
     static void toItem(engine::Node* dragged, const engine::Node* item, engine::Ref* owner,
                        std::function<void()> landed);
     // The same flight ending at a given width instead of an item's.

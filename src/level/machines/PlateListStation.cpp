@@ -225,12 +225,9 @@ void PlateListStation::removeMaterial(int plate) {
 
 void PlateListStation::fallingToMachine(ImageView* image, int plate) {
     if (!image) return;
-    if (!validPlate(plate, "a give-back")) {
-        // Nothing to fly back to; the picture must not stay on screen.
-        image->removeFromParent();
-        return;
-    }
-    FlyBack::toItem(image, m_vfoodimg[static_cast<size_t>(plate)], this, [this, plate] {
+    // Without the item the picture is removed.
+    const Node* home = validPlate(plate, "a give-back") ? m_vfoodimg[static_cast<size_t>(plate)] : nullptr;
+    FlyBack::toItem(image, home, this, [this, plate] {
         const size_t at = static_cast<size_t>(plate);
         PlateLook::putBack(m_vfoodnode[at], m_vcollision[at], m_vcollisionpos[at]);
     });

@@ -253,12 +253,9 @@ void SelfRunningProducer<Base>::deliverProduct(int slot) {
 
 template <class Base>
 void SelfRunningProducer<Base>::flyBackProduct(ImageView* dragged, int slot) {
-    if (!validSlot(slot, "a give-back")) {
-        // Nothing to fly back to; the picture must not stay on screen.
-        dragged->removeFromParent();
-        return;
-    }
-    FlyBack::toItem(dragged, m_vmaterialimage[static_cast<size_t>(slot)], this, [this, slot] {
+    // Without the item the picture is removed.
+    const Node* home = validSlot(slot, "a give-back") ? m_vmaterialimage[static_cast<size_t>(slot)] : nullptr;
+    FlyBack::toItem(dragged, home, this, [this, slot] {
         m_vmaterialimage[static_cast<size_t>(slot)]->setVisible(true);
         panelHome(slot);
     });

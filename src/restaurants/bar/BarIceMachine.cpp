@@ -174,12 +174,11 @@ void BarIceMachine::removeMaterial(int index) {
 
 void BarIceMachine::fallingToMachine(ImageView* image, int index) {
     if (!image) return;
-    if (!holdsItem(index, m_viceimage.size(), "a give-back")) {
-        // Nothing to fly back to; the picture must not stay on screen.
-        image->removeFromParent();
-        return;
-    }
-    FlyBack::toItem(image, m_viceimage[static_cast<size_t>(index)], this, [this, index] {
+    // Without the item the picture is removed.
+    const Node* home = holdsItem(index, m_viceimage.size(), "a give-back")
+                           ? m_viceimage[static_cast<size_t>(index)]
+                           : nullptr;
+    FlyBack::toItem(image, home, this, [this, index] {
         m_viceimage[static_cast<size_t>(index)]->setVisible(true);
         panelHome();
     });

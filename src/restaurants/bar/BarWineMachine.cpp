@@ -361,11 +361,9 @@ void BarWineMachine::fallingToMachine(ImageView* image, int cup) {
         fallingSpecialToMachine(image, cup);
         return;
     }
-    if (!validCup(cup, "a give-back")) {
-        image->removeFromParent();
-        return;
-    }
-    FlyBack::toItem(image, m_vfoodimg[static_cast<size_t>(cup)], this, [this, cup] {
+    // Without the item the picture is removed.
+    const Node* home = validCup(cup, "a give-back") ? m_vfoodimg[static_cast<size_t>(cup)] : nullptr;
+    FlyBack::toItem(image, home, this, [this, cup] {
         m_vfoodimg[static_cast<size_t>(cup)]->setVisible(true);
         panelHome(cup);
     });
