@@ -184,6 +184,26 @@ VariantMap& CalendarTest::player() const {
     return store()->getPlayerData();
 }
 
+void CalendarTest::setTries(int tries) {
+    activity()["ThanksGameLimitCount"] = tries;
+}
+
+void CalendarTest::setCoupons(int coupons) {
+    player()["CornCouponcount"] = coupons;
+}
+
+LoadingScene* CalendarTest::runningLoading() const {
+    Scene* running = Director::getInstance()->getRunningScene();
+    return running ? dynamic_cast<LoadingScene*>(running->getChildByName("rootlayer")) : nullptr;
+}
+
+std::vector<int> CalendarTest::hostInts(const char* method) const {
+    std::vector<int> values;
+    for (const auto& call : m_host->callsTo(method))
+        values.push_back(call.args.empty() ? -1 : call.args[0].i);
+    return values;
+}
+
 VariantMap& CalendarTest::activity() const {
     return store()->getActivityData();
 }

@@ -16,6 +16,7 @@
 
 class AppDelegate;
 class GlobalData;
+class LoadingScene;
 
 namespace engine {
 class RecordingHost;
@@ -88,6 +89,13 @@ protected:
     engine::VariantMap& player() const;
     engine::VariantMap& activity() const;
     engine::VariantMap& countdown() const;
+    // Today's Thanksgiving tries and the corn coupons held.
+    void setTries(int tries);
+    void setCoupons(int coupons);
+    // The loading scene now running, null under any other scene.
+    LoadingScene* runningLoading() const;
+    // The first argument of each answered call to that host method (-1 for a call without one).
+    std::vector<int> hostInts(const char* method) const;
     void background();
     void foreground();
 

@@ -140,10 +140,6 @@ protected:
         rootLayer->setName("rootlayer");
         scene()->addChild(rootLayer);
     }
-    LoadingScene* runningLoading() const {
-        Scene* running = Director::getInstance()->getRunningScene();
-        return running ? dynamic_cast<LoadingScene*>(running->getChildByName("rootlayer")) : nullptr;
-    }
     // Whether the button's tap sound was stopped with all the others, or plays on into the loading.
     bool tapSoundStopped() const {
         int tapId = -1;

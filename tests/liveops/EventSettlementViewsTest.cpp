@@ -77,13 +77,6 @@ protected:
     }
     // Language rows a suite has write their texts onto the labels.
     virtual std::vector<std::string> writtenTexts() const { return {}; }
-    // The first argument of each answered call to that host method.
-    std::vector<int> hostInts(const char* method) const {
-        std::vector<int> values;
-        for (const auto& call : m_host->callsTo(method))
-            values.push_back(call.args.empty() ? -1 : call.args[0].i);
-        return values;
-    }
     void fullVideoReady() {
         answer("hasFullVideo", "()Z", true);
         m_host->answer(CallJavaHelper::kGameUseClass, "showFullVideo", "(I)V");
@@ -93,13 +86,6 @@ protected:
     }
     void videoReady(bool ready) { answer("hasAwardAd", "(I)Z", ready); }
     void nativeReady(bool ready) { answer("hasNative", "()Z", ready); }
-    void setTries(int tries) { activity()["ThanksGameLimitCount"] = tries; }
-    void setCoupons(int coupons) { player()["CornCouponcount"] = coupons; }
-
-    LoadingScene* runningLoading() const {
-        Scene* running = Director::getInstance()->getRunningScene();
-        return running ? dynamic_cast<LoadingScene*>(running->getChildByName("rootlayer")) : nullptr;
-    }
 
     // Steps until the view has made its counters (the reveal has begun); false after two seconds.
     bool untilRevealBegins(size_t counters, const std::function<size_t()>& made) {

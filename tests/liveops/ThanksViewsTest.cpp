@@ -93,25 +93,13 @@ protected:
     void hasNative(bool ready) {
         m_host->answer(CallJavaHelper::kGameUseClass, "hasNative", "()Z", HostValue(ready));
     }
-    void setTries(int tries) { activity()["ThanksGameLimitCount"] = tries; }
-    void setCoupons(int coupons) { player()["CornCouponcount"] = coupons; }
     std::string onDisk(const char* column, const char* table) {
         drain();
         return saveValue(std::string("select ") + column + " from " + table + " where id = 1");
     }
-    LoadingScene* runningLoading() const {
-        Scene* running = Director::getInstance()->getRunningScene();
-        return running ? dynamic_cast<LoadingScene*>(running->getChildByName("rootlayer")) : nullptr;
-    }
     std::string picture(const std::string& name) const {
         auto* image = find<ImageView>(name);
         return image ? image->getPictureName() : "(none)";
-    }
-    std::vector<int> hostInts(const char* method) const {
-        std::vector<int> values;
-        for (const auto& call : m_host->callsTo(method))
-            values.push_back(call.args.empty() ? -1 : call.args[0].i);
-        return values;
     }
     static std::string settingsOnDisk() {
         std::ifstream file(UserDefault::getInstance()->getFilePath());
