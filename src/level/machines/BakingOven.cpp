@@ -24,8 +24,6 @@ using namespace engine;
 namespace {
 
 const char* const kTickKey = "updateProcess";
-// While the tutorial waits on the machine, a food takes this many seconds.
-constexpr int kGuideWait = 1;
 // The glow breathes between these opacities, half a second each way.
 constexpr uint8_t kGlowHigh = 255;
 constexpr uint8_t kGlowLow = 50;
@@ -160,8 +158,7 @@ void BakingOven<Base>::addFood(int shopId, int foodId) {
         StationFood::postFoodJump(foodId);
         return;
     }
-    const int wait =
-        standsAtQuickKey() ? kGuideWait : WholeSecondTick::stageWait(wt->second.asInt(), m_ntime);
+    const int wait = WholeSecondTick::makingWait(wt->second.asInt(), m_ntime, standsAtQuickKey());
 
     ImageView* picture = m_vmaterialimage[static_cast<size_t>(slot)];
     const bool pictureSet = showFoodPicture(slot, foodId, *row, true);

@@ -25,8 +25,6 @@ using namespace engine;
 namespace {
 
 const char* const kTickKey = "updateProcess";
-// While the tutorial waits on the machine, a making takes this many seconds.
-constexpr int kGuideWait = 1;
 
 enum Status { kEmpty = 0, kMaking = 1, kFinished = 2 };
 
@@ -158,8 +156,7 @@ void SelfRunningProducer<Base>::actionMachine() {
         StationFood::postFoodJump(m_rules.foodId);
         return;
     }
-    const int wait =
-        standsAtQuickKey() ? kGuideWait : WholeSecondTick::stageWait(wt->second.asInt(), m_ntime);
+    const int wait = WholeSecondTick::makingWait(wt->second.asInt(), m_ntime, standsAtQuickKey());
     const int audioId = MachineSounds::startLoop(m_rules.makingLoop);
     VariantMap& record = m_vslotdata[static_cast<size_t>(slot)].asMap();
     record["status"] = static_cast<int>(kMaking);

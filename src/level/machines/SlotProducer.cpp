@@ -21,8 +21,6 @@ using namespace engine;
 namespace {
 
 const char* const kTickKey = "updateProcess";
-// While the tutorial waits on the machine, a cycle takes this many seconds.
-constexpr int kGuideWait = 1;
 
 enum Status { kIdle = 0, kMaking = 1, kReady = 2 };
 
@@ -114,8 +112,7 @@ void SlotProducer<Base>::actionMachine(int slot) {
         StationFood::postFoodJump(m_rules.foodId);
         return;
     }
-    const int wait =
-        standsAtQuickKey() ? kGuideWait : WholeSecondTick::stageWait(wt->second.asInt(), m_ntime);
+    const int wait = WholeSecondTick::makingWait(wt->second.asInt(), m_ntime, standsAtQuickKey());
     record["status"] = static_cast<int>(kMaking);
     record["waittime"] = wait;
     record["audioid"] = MachineSounds::startLoop(m_rules.makingLoop);

@@ -41,3 +41,9 @@ int WholeSecondTick::countDown(int wait, int seconds) {
 int WholeSecondTick::stageWait(int wt, int time) {
     return wt == -1 ? time : engine::subtractSaturated(wt, time);
 }
+
+int WholeSecondTick::makingWait(int wt, int time, bool guided) {
+    // While the tutorial waits on the station, a making takes this many seconds.
+    constexpr int kGuideWait = 1;
+    return guided ? kGuideWait : stageWait(wt, time);
+}

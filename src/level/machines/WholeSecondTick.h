@@ -32,4 +32,6 @@ public:
     static int countDown(int wait, int seconds);
     // The wait of a stage at a station: its "time" for a "wt" of -1, else "wt" less the "time".
     static int stageWait(int wt, int time);
+    // The wait of a making: a second while the tutorial waits on the station (guided), else the stage's.
+    static int makingWait(int wt, int time, bool guided);
 };
