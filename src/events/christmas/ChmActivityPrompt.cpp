@@ -82,16 +82,9 @@ bool ChmActivityPrompt::initwithWithVec(Node* root, const ViewArgs& /*values*/) 
 }
 
 void ChmActivityPrompt::showPack(int row, int bought, int limit) {
-    auto* panel =
-        UiManager::GetWidgetByName<ImageView>(m_prootnode, "ItemBg_Image" + std::to_string(row + 1), kLayout);
+    const VariantMap* data = nullptr;
+    ImageView* panel = packPanel(kLayout, kGroup, row, data);
     if (!panel) return;
-    const VariantMap* data = DataManager::shareDataManager()->findMainConfigItemRow(kGroup, row);
-    if (!data) {
-        // A pack the group lacks is not offered: a buy button without its row would sell nothing.
-        Log::warn("UI", "%s: \"%s\" has no row %d; its pack is hidden", kLayout, kGroup, row);
-        panel->setVisible(false);
-        return;
-    }
     const bool lastPack = row == kPacks - 1;
     showNumber(panel, "Num_Label1", "%d", ConfigValue::read(*data, lastPack ? "gold" : "diamond").asInt());
     const float price = ConfigValue::read(*data, "money").asFloat();

@@ -64,16 +64,9 @@ bool ThanksActivityPrompt::initwithWithVec(Node* root, const ViewArgs& /*values*
 }
 
 void ThanksActivityPrompt::showPack(int row, const LanguagePictures& pictures) {
-    auto* panel =
-        UiManager::GetWidgetByName<ImageView>(m_prootnode, "ItemBg_Image" + std::to_string(row + 1), kLayout);
+    const VariantMap* data = nullptr;
+    ImageView* panel = packPanel(kLayout, kGroup, row, data);
     if (!panel) return;
-    const VariantMap* data = DataManager::shareDataManager()->findMainConfigItemRow(kGroup, row);
-    if (!data) {
-        // A pack the group lacks is not offered: a buy button without its row would sell nothing.
-        Log::warn("UI", "%s: \"%s\" has no row %d; its pack is hidden", kLayout, kGroup, row);
-        panel->setVisible(false);
-        return;
-    }
     if (Node* diamonds = UiManager::GetWidgetByName<ImageView>(panel, "Show_Image1", kLayout))
         showNumber(diamonds, "Num_Label1", std::to_string(ConfigValue::read(*data, "diamond").asInt()));
     if (Node* bonus = UiManager::GetWidgetByName<ImageView>(panel, "Show_Image2", kLayout)) {
