@@ -116,14 +116,7 @@ protected:
 TEST_F(ChmSettlementViewTest, NoStarsShowsTheFailureAndBreaksAllThreeStarsBeforeTheButtons) {
     ASSERT_NE(open(values(0), 1, true), nullptr);
     EXPECT_EQ(view()->getViewType(), 0);
-    EXPECT_EQ(plays("voice/Fail_Page"), 1);
-    EXPECT_EQ(plays("voice/upwin"), 0);
-    EXPECT_EQ(widget<ImageView>("ColourBar_Image")->getPictureName(), "AllRes/Picture/Common/S189.png");
-    for (const char* star : {"Star_Image1", "Star_Image2", "Star_Image3"}) {
-        EXPECT_TRUE(node(star)->isVisible()) << star;
-        EXPECT_EQ(widget<ImageView>(star)->getPictureName(), "AllRes/Picture/Common/S190.png") << star;
-    }
-    EXPECT_EQ(widget<ImageView>("PrizeIcon_Image3")->getPictureName(), "AllRes/Picture/Common/S46.png");
+    expectFailureLook();
     auto* particle = widget<ParticleSystem>("Bottom_Particle");
     EXPECT_FALSE(particle->isActive());
     ASSERT_TRUE(untilRevealBegins());

@@ -165,15 +165,7 @@ TEST_F(ThanksSettlementViewTest, ALostLevelShakesTheBarAndCracksItsStarsAfterThe
     answer("hasFullVideo", "()Z", false);
     ThanksSettlementView* settlement = open(values(0));
     ASSERT_NE(settlement, nullptr);
-    EXPECT_EQ(plays("voice/Fail_Page"), 1);
-    EXPECT_EQ(plays("voice/upwin"), 0);
-    EXPECT_EQ(widget<ImageView>("ColourBar_Image")->getPictureName(), "AllRes/Picture/Common/S189.png");
-    for (const char* star : {"Star_Image1", "Star_Image2", "Star_Image3"}) {
-        SCOPED_TRACE(star);
-        EXPECT_TRUE(node(star)->isVisible());
-        EXPECT_EQ(widget<ImageView>(star)->getPictureName(), "AllRes/Picture/Common/S190.png");
-    }
-    EXPECT_EQ(widget<ImageView>("PrizeIcon_Image3")->getPictureName(), "AllRes/Picture/Common/S46.png");
+    expectFailureLook();
     auto* particle = widget<ParticleSystem>("Bottom_Particle");
     EXPECT_FALSE(particle->isActive());
     for (const char* button : {"Video_Button", "Home_Button", "Replay_Button", "Corn_Button"})

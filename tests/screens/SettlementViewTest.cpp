@@ -128,16 +128,8 @@ TEST_F(SettlementViewTest, ALostLevelShowsGreyStarsThatShakeAndAreMarkedBeforeTh
     hostAnswers("isIncludeAd", "()Z", true);
     SettlementView* settlement = open(values(0));
     ASSERT_NE(settlement, nullptr);
-    EXPECT_EQ(plays("voice/Fail_Page"), 1);
-    EXPECT_EQ(plays("voice/upwin"), 0);
-    EXPECT_EQ(widget<ImageView>("ColourBar_Image")->getPictureName(), "AllRes/Picture/Common/S189.png");
-    for (const char* star : {"Star_Image1", "Star_Image2", "Star_Image3"}) {
-        SCOPED_TRACE(star);
-        EXPECT_TRUE(node(star)->isVisible());
-        EXPECT_EQ(widget<ImageView>(star)->getPictureName(), "AllRes/Picture/Common/S190.png");
-    }
+    expectFailureLook();
     EXPECT_EQ(widget<Button>("Replay_Button")->getNormalPicture(), "AllRes/Picture/Common/S188.png");
-    EXPECT_EQ(widget<ImageView>("PrizeIcon_Image3")->getPictureName(), "AllRes/Picture/Common/S46.png");
     EXPECT_TRUE(widget<ImageView>("PrizeIcon_Image3")->isUnifySizeEnabled());
     auto* particle = widget<ParticleSystem>("Bottom_Particle");
     EXPECT_FALSE(particle->isActive());

@@ -13,6 +13,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/ImageView.h"
 #include "engine/ui/TextAtlas.h"
 
 namespace testing_support {
@@ -57,6 +58,21 @@ protected:
         for (engine::Node* child : star->getChildren())
             if (dynamic_cast<engine::Sprite*>(child)) return true;
         return false;
+    }
+    // What a lost level shows as it opens: the failure voice alone, the grey bar with its three grey stars
+    // in place, and the no-star prize icon.
+    void expectFailureLook() const {
+        EXPECT_EQ(plays("voice/Fail_Page"), 1);
+        EXPECT_EQ(plays("voice/upwin"), 0);
+        EXPECT_EQ(widget<engine::ImageView>("ColourBar_Image")->getPictureName(),
+                  "AllRes/Picture/Common/S189.png");
+        for (const char* star : {"Star_Image1", "Star_Image2", "Star_Image3"}) {
+            SCOPED_TRACE(star);
+            EXPECT_TRUE(node(star)->isVisible());
+            EXPECT_EQ(widget<engine::ImageView>(star)->getPictureName(), "AllRes/Picture/Common/S190.png");
+        }
+        EXPECT_EQ(widget<engine::ImageView>("PrizeIcon_Image3")->getPictureName(),
+                  "AllRes/Picture/Common/S46.png");
     }
     // The reveal watched for seconds, frame by frame, from the frame it began.
     Moments watch(const std::vector<Probe>& probes, float seconds) {
