@@ -8,9 +8,7 @@ namespace {
 
 // Food n of the shelf from 1: four toppings for the plates, then the two roasts a tap sends to the oven.
 ShelfItem item(int number, int foodId) {
-    ShelfItem item;
-    item.node = "Material_Image" + std::to_string(number);
-    item.foodId = foodId;
+    ShelfItem item = ShelfItem::numbered(number, foodId);
     item.pickSound = "voice/Food_Click";
     item.useSound = "voice/Drop";
     item.givenBackGone = true;

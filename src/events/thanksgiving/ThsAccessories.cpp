@@ -8,9 +8,7 @@ namespace {
 
 // Item n of the shelf from 1 and its food.
 ShelfItem item(int number, int foodId) {
-    ShelfItem item;
-    item.node = "Material_Image" + std::to_string(number);
-    item.foodId = foodId;
+    ShelfItem item = ShelfItem::numbered(number, foodId);
     item.pickSound = "voice/Food_Click";
     item.givenBackGone = true;
     item.covered = false;

@@ -18,9 +18,7 @@ std::vector<std::string> levelLooks(const std::string& prefix, int first) {
 }
 
 ShelfItem levelItem(int number, int foodId, const std::string& prefix, int first) {
-    ShelfItem item;
-    item.node = "Material_Image" + std::to_string(number);
-    item.foodId = foodId;
+    ShelfItem item = ShelfItem::numbered(number, foodId);
     item.looks = levelLooks(prefix, first);
     return item;
 }

@@ -20,6 +20,13 @@
 
 using namespace engine;
 
+ShelfItem ShelfItem::numbered(int number, int foodId) {
+    ShelfItem item;
+    item.node = "Material_Image" + std::to_string(number);
+    item.foodId = foodId;
+    return item;
+}
+
 namespace {
 
 // Below a parent that is missing nothing more is looked up: its absence was logged once.

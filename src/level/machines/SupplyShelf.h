@@ -39,6 +39,9 @@ struct ShelfItem {
     // (a spoon), is back when the food is used and is where a food given back flies to; the item itself
     // stays. Empty: none.
     std::string leavingPart;
+
+    // Item number from 1 as its image "Material_Image<number>", holding the food.
+    static ShelfItem numbered(int number, int foodId);
 };
 
 // A shelf that keeps a stock of ready portions of one food instead of endless ingredients: as many as the

@@ -11,9 +11,7 @@ const char* const kPictures = "AllRes/Picture/Material/6/";
 const char* const kLayouts = "GameScene/Scene/Pasta/PaAccessories/";
 
 ShelfItem item(int number, int foodId, std::vector<std::string> looks, float scale) {
-    ShelfItem item;
-    item.node = "Material_Image" + std::to_string(number);
-    item.foodId = foodId;
+    ShelfItem item = ShelfItem::numbered(number, foodId);
     for (const std::string& look : looks) item.looks.push_back(kPictures + look);
     item.scales = {scale};
     item.pickSound = "voice/Food_Click";

@@ -8,9 +8,7 @@
 namespace {
 
 ShelfItem picture(int number, int foodId, std::vector<const char*> pictures, std::vector<float> scales) {
-    ShelfItem item;
-    item.node = "Material_Image" + std::to_string(number);
-    item.foodId = foodId;
+    ShelfItem item = ShelfItem::numbered(number, foodId);
     for (const char* name : pictures) item.looks.push_back(std::string("AllRes/Picture/Material/4/") + name);
     item.scales = std::move(scales);
     item.pickSound = "voice/Food_Click";
