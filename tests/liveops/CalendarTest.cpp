@@ -192,6 +192,18 @@ void CalendarTest::setCoupons(int coupons) {
     player()["CornCouponcount"] = coupons;
 }
 
+void CalendarTest::inThanksChapter() {
+    GlobalData* data = store();
+    data->curShopId = 13;
+    data->curChapterId = 2;
+    data->curShopIndex = 12;
+    data->curChapterIndex = 1;
+}
+
+void CalendarTest::nativeReady(bool ready) {
+    m_host->answer(CallJavaHelper::kGameUseClass, "hasNative", "()Z", HostValue(ready));
+}
+
 LoadingScene* CalendarTest::runningLoading() const {
     Scene* running = Director::getInstance()->getRunningScene();
     return running ? dynamic_cast<LoadingScene*>(running->getChildByName("rootlayer")) : nullptr;

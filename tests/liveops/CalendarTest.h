@@ -92,6 +92,10 @@ protected:
     // Today's Thanksgiving tries and the corn coupons held.
     void setTries(int tries);
     void setCoupons(int coupons);
+    // The game standing in Thanksgiving's chapter 2 (restaurant 13, the thirteenth, at its second chapter).
+    void inThanksChapter();
+    // Whether the host has a native advertisement ready.
+    void nativeReady(bool ready);
     // The loading scene now running, null under any other scene.
     LoadingScene* runningLoading() const;
     // The first argument of each answered call to that host method (-1 for a call without one).

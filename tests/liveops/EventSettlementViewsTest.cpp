@@ -85,7 +85,6 @@ protected:
         m_host->answer(CallJavaHelper::kGameUseClass, method, signature, HostValue(value));
     }
     void videoReady(bool ready) { answer("hasAwardAd", "(I)Z", ready); }
-    void nativeReady(bool ready) { answer("hasNative", "()Z", ready); }
 
     // Steps until the view has made its counters (the reveal has begun); false after two seconds.
     bool untilRevealBegins(size_t counters, const std::function<size_t()>& made) {
@@ -450,11 +449,8 @@ TEST_F(ThanksSettlementViewTest, HomeReplayAndCornLeaveOnceWithTheLoadingForTheN
             nativeReady(native);
             setTries(2);
             setCoupons(2);
+            inThanksChapter();
             GlobalData* data = store();
-            data->curShopId = 13;
-            data->curChapterId = 2;
-            data->curShopIndex = 12;
-            data->curChapterIndex = 1;
             ASSERT_NE(open(values(3)), nullptr);
             ASSERT_TRUE(untilRevealBegins());
             stepSeconds(5.2f);

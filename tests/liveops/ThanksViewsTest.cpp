@@ -90,9 +90,6 @@ protected:
         }
         return count;
     }
-    void hasNative(bool ready) {
-        m_host->answer(CallJavaHelper::kGameUseClass, "hasNative", "()Z", HostValue(ready));
-    }
     std::string onDisk(const char* column, const char* table) {
         drain();
         return saveValue(std::string("select ") + column + " from " + table + " where id = 1");
@@ -187,7 +184,7 @@ TEST_F(ThanksPromptsTest, EachPromptShowsItsCountAndStartsOneGameWhileOneIsLeft)
             SCOPED_TRACE(std::string(p.path) + " count " + std::to_string(c.count));
             newScene();
             UiManager::clearUI();
-            hasNative(c.native);
+            nativeReady(c.native);
             p.thanks ? setTries(c.count) : setCoupons(c.count);
             drawNext(3, 1, 5);
             ASSERT_NE(UiManager::ShowUI(p.path, {}, CloseType::Code), nullptr);
@@ -578,14 +575,11 @@ TEST_F(EventPauseViewTest, MainAndTheGameButtonsLeaveOnceAndKeepTheSoundSettings
                 SCOPED_TRACE(std::string(menu.path) + " way " + std::to_string(way) + (native ? " ad" : ""));
                 newScene();
                 UiManager::clearUI();
-                hasNative(native);
+                nativeReady(native);
                 setTries(2);
                 setCoupons(2);
+                inThanksChapter();
                 GlobalData* data = store();
-                data->curShopId = 13;
-                data->curChapterId = 2;
-                data->curShopIndex = 12;
-                data->curChapterIndex = 1;
                 drawNext(4, 1, 5);
                 open(menu);
                 stepSeconds(1.1f);
