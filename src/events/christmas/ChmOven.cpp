@@ -37,13 +37,6 @@ PanRules ovenRules() {
     return rules;
 }
 
-// One picture per stage, the same at every food level and in every slot.
-TableLook::Stages stagePictures(const char* roasting, const char* done, const char* burnt) {
-    TableLook::Stages stages;
-    for (const char* name : {roasting, done, burnt}) stages.push_back({{name}, {name}, {name}});
-    return stages;
-}
-
 TableLook ovenLook() {
     TableLook look;
     look.names.foodPanel.clear();
@@ -51,8 +44,8 @@ TableLook ovenLook() {
     look.names.steamBelowRoot = true;
     look.names.effect.clear();
     look.folder = "AllRes/Picture/Material/14/";
-    look.byOrigin = {{1292, stagePictures("Chm8.png", "Chm7.png", "Chm6.png")},
-                     {1296, stagePictures("Chm28.png", "Chm29.png", "Chm27.png")}};
+    look.byOrigin = {{1292, TableLook::stagePictures("Chm8.png", "Chm7.png", "Chm6.png")},
+                     {1296, TableLook::stagePictures("Chm28.png", "Chm29.png", "Chm27.png")}};
     look.unifySize = true;
     look.hideLifted = true;
     look.lights.glowOnly = true;

@@ -38,8 +38,7 @@ TableLook frypanLook() {
     look.names.effectPanel.clear();
     look.folder = "AllRes/Picture/Material/13/";
     // By stage; every food level shows the same picture.
-    for (const char* name : {"ths12.png", "ths13.png", "ths14.png"})
-        look.stages.push_back({{name}, {name}, {name}});
+    look.stages = TableLook::stagePictures("ths12.png", "ths13.png", "ths14.png");
     look.hideLifted = true;
     return look;
 }

@@ -14,6 +14,12 @@ enum Status { kCooking = 0, kCooked = 1, kBurnt = 2 };
 
 }  // namespace
 
+TableLook::Stages TableLook::stagePictures(const char* raw, const char* cooked, const char* burnt) {
+    Stages stages;
+    for (const char* name : {raw, cooked, burnt}) stages.push_back({{name}, {name}, {name}});
+    return stages;
+}
+
 PictureTableLook::PictureTableLook(TableLook look)
     : ImageSlotLook(look.names),
       m_look(std::move(look)),

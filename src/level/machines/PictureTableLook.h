@@ -33,6 +33,9 @@ struct TableLook {
     SlotDoorNames doors;
     SlotPanNames pans;
     SlotLightNames lights;
+
+    // One picture per stage (raw, cooked, burnt), the same at every food level and in every slot.
+    static Stages stagePictures(const char* raw, const char* cooked, const char* burnt);
 };
 
 // A cooking pan's slot that shows its food as a picture from a table (the cake shop's fryer and oven),

@@ -52,8 +52,7 @@ namespace {
 TableLook bakingLook() {
     TableLook look = IndiaBakingPan::slotLook();
     // The same picture at every food level.
-    for (const char* name : {"indo35.png", "indo36.png", "indo70.png"})
-        look.stages.push_back({{name}, {name}, {name}});
+    look.stages = TableLook::stagePictures("indo35.png", "indo36.png", "indo70.png");
     return look;
 }
 
