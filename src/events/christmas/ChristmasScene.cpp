@@ -90,13 +90,7 @@ ChristmasScene::ChristmasScene() : EventScene(christmasRules()) {
                     [this](const Vec2& point) { return touchChmRedWineMachine(point); },
                     [this](const Vec2& point) { return touchChmOven(point); },
                     [this](const Vec2& point) { return touchChmSlaver(point); }};
-    m_slavertarget.kind = kPlates;
-    m_slavertarget.useful = [this](int foodId, int plate) {
-        return m_pchmslaver->isUsefullMaterial(m_nshopid, foodId, plate);
-    };
-    m_slavertarget.add = [this](int foodId, int plate) {
-        return m_pchmslaver->addMaterial(m_nshopid, foodId, plate);
-    };
+    m_slavertarget = plateTarget(m_pchmslaver, kPlates);
     m_slavertarget.refusesOwnDrags = true;
     t.targets = {
         [this](const Vec2& point, ImageView* image) { return touchendcheckChmSlaver(point, image); }};

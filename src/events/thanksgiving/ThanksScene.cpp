@@ -97,13 +97,7 @@ ThanksScene::ThanksScene() : EventScene(thanksgivingRules()) {
             return touchMapped(point, machine, keepOffset);
         });
     }
-    m_slavertarget.kind = kPlates;
-    m_slavertarget.useful = [this](int foodId, int plate) {
-        return m_pslaver->isUsefullMaterial(m_nshopid, foodId, plate);
-    };
-    m_slavertarget.add = [this](int foodId, int plate) {
-        return m_pslaver->addMaterial(m_nshopid, foodId, plate);
-    };
+    m_slavertarget = plateTarget(m_pslaver, kPlates);
     m_slavertarget.refusesOwnDrags = true;
     m_traytarget.kind = kTray;
     m_traytarget.add = [this](int foodId, int slot) {

@@ -90,13 +90,7 @@ BbcScene::BbcScene() {
             return touchMapped(point, machine, keepOffset);
         });
     }
-    m_slavertarget.kind = kPlates;
-    m_slavertarget.useful = [this](int foodId, int plate) {
-        return m_pslaver->isUsefullMaterial(m_nshopid, foodId, plate);
-    };
-    m_slavertarget.add = [this](int foodId, int plate) {
-        return m_pslaver->addMaterial(m_nshopid, foodId, plate);
-    };
+    m_slavertarget = plateTarget(m_pslaver, kPlates);
     m_slavertarget.refusesOwnDrags = true;
     m_keephottarget.kind = kTray;
     m_keephottarget.add = [this](int foodId, int slot) {
