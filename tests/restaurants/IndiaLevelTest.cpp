@@ -157,10 +157,7 @@ TEST_F(IndiaLevelTest, TheTutorialsRoadIsPlayedToAWonLevelBookedInTheSave) {
         playToSettlement(level, firstBill + data->getMaterialCost(kShop, kRicePlate), won));
     const int bill = won.bill;
     const int tip = won.tip;
-    stepSeconds(8.0f);  // the reveal, after which the buttons answer
-    tapWidget("Next_Button");
-    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("GameShopMenu/GameShopMenu.csb"); }, 3.0f));
-    EXPECT_EQ(LevelMembers::state(level), kGameStateFinishMenu);
+    ASSERT_NO_FATAL_FAILURE(leaveSettlementByNext(level));
 
     expectFirstChapterBooked(level, goldBefore, bill + tip);
     EXPECT_EQ(saveValue("select starlv from chapterdata where shopid = 12 and chapterid = 2"), "0");

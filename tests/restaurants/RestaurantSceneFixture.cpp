@@ -248,6 +248,13 @@ void RestaurantSceneFixture::playToSettlement(BaseGameScene* level, int expected
     ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("SettlementView/SettlementView.csb"); }, 5.0f));
 }
 
+void RestaurantSceneFixture::leaveSettlementByNext(BaseGameScene* level) {
+    stepSeconds(8.0f);  // the reveal, after which the buttons answer
+    tapWidget("Next_Button");
+    ASSERT_TRUE(stepUntil([] { return UiManager::isexistUI("GameShopMenu/GameShopMenu.csb"); }, 3.0f));
+    EXPECT_EQ(SceneMembers::state(level), kGameStateFinishMenu);
+}
+
 void RestaurantSceneFixture::expectFirstChapterBooked(BaseGameScene* level, int goldBefore, int earned) {
     drain();
     EXPECT_EQ(playerGold(), goldBefore + earned);

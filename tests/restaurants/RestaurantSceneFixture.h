@@ -236,6 +236,9 @@ protected:
     // The level stepped until it is finished (20 s at most), its bills those expected and a star at least,
     // and then until its settlement view is up (5 s more); a fatal failure where it does not get there.
     void playToSettlement(BaseGameScene* level, int expectedBill, WonLevel& won);
+    // The settlement's reveal waited out, then Next: the upgrade screen opens and the level is in its finish
+    // menu; a fatal failure where the screen does not come.
+    void leaveSettlementByNext(BaseGameScene* level);
     // The save after the level's first chapter was won: the player's gold goldBefore and the earned gold,
     // the chapter's stars those the level has.
     void expectFirstChapterBooked(BaseGameScene* level, int goldBefore, int earned);
