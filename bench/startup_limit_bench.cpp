@@ -11,9 +11,12 @@
 // Each start runs in a process of its own, as a player's start does (see start()), and is timed twice: by
 // the wall clock, and by the CPU time of every thread of its process (the tables and the save database are
 // read side by side, so the wall clock alone hides part of the work; writes queued for the I/O thread are
-// waited for and counted). On a machine busy with other work the same start costs from one time to the
-// next up to twice as much, on either side; so a repetition runs every start in three rounds, in turn, and
-// takes each figure's median round.
+// waited for and counted). On a shared machine the same start costs from one time to the next up to twice
+// as much, on either side, even with nothing else running here: now and then a whole process runs about
+// 1.6 times as fast as usual (the limit in 13 to 15 ms instead of 22 to 24). With three rounds, two such
+// fast rounds of the limit were enough to take a repetition's ratio past 2 with the project unchanged; so a
+// repetition runs every start in five rounds, in turn, takes each figure's median round, and takes each
+// ratio as the median of its rounds' ratios.
 //
 //   startup_limit_bench [repetitions] [--one-process]     (15 by default; --one-process: every start in
 //                                                          this process, one after the other)
@@ -445,18 +448,22 @@ LimitRun medianRun(const std::vector<LimitRun>& rounds) {
         rounds, {&LimitRun::total, &LimitRun::parse, &LimitRun::cpu, &LimitRun::parseCpu, &LimitRun::heap});
 }
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 5;
 
-std::vector<double> divide(const std::vector<double>& a, const std::vector<double>& b) {
-    std::vector<double> out;
-    for (size_t i = 0; i < a.size(); ++i) out.push_back(a[i] / b[i]);
-    return out;
+// The median of the rounds' ratios, each round's two starts run one right after the other: a process that
+// happens to run fast or slow then weighs on one round, where the ratio of the two sides' medians would
+// mix rounds of different speeds.
+template <typename A, typename B>
+double medianRatio(const std::vector<A>& a, double A::*top, const std::vector<B>& b, double B::*bottom) {
+    std::vector<double> ratios;
+    for (size_t i = 0; i < a.size(); ++i) ratios.push_back(a[i].*top / (b[i].*bottom));
+    return spread(ratios).median;
 }
 
 void line(const char* what, const char* unit, const std::vector<double>& project,
-          const std::vector<double>& limit) {
+          const std::vector<double>& limit, const std::vector<double>& ratios) {
     std::printf("%-40s %10.2f %-3s %10.2f %-3s  %s\n", what, spread(project).median, unit,
-                spread(limit).median, unit, ratioText(divide(project, limit)).c_str());
+                spread(limit).median, unit, ratioText(ratios).c_str());
 }
 
 }  // namespace
@@ -494,6 +501,8 @@ int main(int argc, char** argv) {
     std::vector<double> oneFirst, fourFirst, oneIndexes, fourIndexes;
     std::vector<double> limitParse, waveTables, waveIndexes, waveSave, laterTables, laterSave;
     size_t projectRows = 0, limitRows = 0, fourRows = 0;
+    // Per repetition, the median of its rounds' ratios (see medianRatio).
+    std::vector<double> rFirst, rFirstCpu, rLater, rLaterCpu, rHeap, rLaterHeap, rFour, rFourIndexes;
     for (int r = 0; r < repetitions; ++r) {
         std::vector<ProjectRun> firsts, laters, fours;
         std::vector<LimitRun> limitFirsts, limitLaters;
@@ -504,6 +513,14 @@ int main(int argc, char** argv) {
             limitLaters.push_back(start(oneProcess, [&] { return runLimit(one, statements, false); }));
             fours.push_back(start(oneProcess, [&] { return runProject(four, true); }));
         }
+        rFirst.push_back(medianRatio(firsts, &ProjectRun::total, limitFirsts, &LimitRun::total));
+        rFirstCpu.push_back(medianRatio(firsts, &ProjectRun::cpu, limitFirsts, &LimitRun::cpu));
+        rLater.push_back(medianRatio(laters, &ProjectRun::total, limitLaters, &LimitRun::total));
+        rLaterCpu.push_back(medianRatio(laters, &ProjectRun::cpu, limitLaters, &LimitRun::cpu));
+        rHeap.push_back(medianRatio(firsts, &ProjectRun::heap, limitFirsts, &LimitRun::heap));
+        rLaterHeap.push_back(medianRatio(laters, &ProjectRun::heap, limitLaters, &LimitRun::heap));
+        rFour.push_back(medianRatio(fours, &ProjectRun::total, firsts, &ProjectRun::total));
+        rFourIndexes.push_back(medianRatio(fours, &ProjectRun::indexes, firsts, &ProjectRun::indexes));
         const ProjectRun p = medianRun(firsts);
         const LimitRun l = medianRun(limitFirsts);
         const ProjectRun pl = medianRun(laters);
@@ -548,19 +565,21 @@ int main(int argc, char** argv) {
     }
 
     std::printf(
-        "%d interleaved repetitions of %d rounds (each figure its median round) on the full-size data set "
+        "%d interleaved repetitions of %d rounds (each figure its median round, each ratio the median of "
+        "the rounds' ratios) on the full-size data set "
         "(%zu bytes of JSON, %zu save rows), %s\n",
         repetitions, kRounds, one.bytes, projectRows,
         oneProcess ? "every start in this one process" : "each start in a process of its own");
     if (projectRows != limitRows)
         std::printf("warning: the limit read %zu save rows, the project %zu\n", limitRows, projectRows);
-    std::printf("%-40s %14s %14s  %s\n", "what (medians)", "project", "limit", "ratio median (min-max)");
-    line("first start, data work (wall)", "ms", pFirst, lFirst);
-    line("first start, data work (CPU)", "ms", pFirstCpu, lFirstCpu);
-    line("later start, data work (wall)", "ms", pLater, lLater);
-    line("later start, data work (CPU)", "ms", pLaterCpu, lLaterCpu);
-    line("heap held after a first start", "MiB", pHeap, lHeap);
-    line("heap held after a later start", "MiB", pLaterHeap, lLaterHeap);
+    std::printf("%-40s %14s %14s  %s\n", "what (medians)", "project", "limit",
+                "ratio median (min-max), of the rounds' ratios");
+    line("first start, data work (wall)", "ms", pFirst, lFirst, rFirst);
+    line("first start, data work (CPU)", "ms", pFirstCpu, lFirstCpu, rFirstCpu);
+    line("later start, data work (wall)", "ms", pLater, lLater, rLater);
+    line("later start, data work (CPU)", "ms", pLaterCpu, lLaterCpu, rLaterCpu);
+    line("heap held after a first start", "MiB", pHeap, lHeap, rHeap);
+    line("heap held after a later start", "MiB", pLaterHeap, lLaterHeap, rLaterHeap);
     std::printf(
         "project's waves, first start: tables and schema %.2f ms, indexes %.2f ms, save %.2f ms; later "
         "start: %.2f, %.2f ms\n",
@@ -579,9 +598,8 @@ int main(int argc, char** argv) {
                 static_cast<double>(four.bytes) / static_cast<double>(one.bytes),
                 static_cast<double>(fourRows) / static_cast<double>(projectRows));
     std::printf("%-40s %10.2f ms %10.2f ms  %s\n", "first start, data work (four / one)",
-                spread(fourFirst).median, spread(oneFirst).median,
-                ratioText(divide(fourFirst, oneFirst)).c_str());
+                spread(fourFirst).median, spread(oneFirst).median, ratioText(rFour).c_str());
     std::printf("%-40s %10.2f ms %10.2f ms  %s\n", "index wave (four / one)", spread(fourIndexes).median,
-                spread(oneIndexes).median, ratioText(divide(fourIndexes, oneIndexes)).c_str());
+                spread(oneIndexes).median, ratioText(rFourIndexes).c_str());
     return 0;
 }
