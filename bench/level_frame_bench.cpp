@@ -8,8 +8,9 @@
 //
 // The copies argument puts that many busy levels side by side in one scene (the first from the scene
 // factory, the others made the same way and added beside it). A frame's work should grow with what is on
-// screen: the growth pair runs one level and the copies in turn in one process, five rounds of a block of
-// frames each per repetition, and reports the ratio of a frame's time to a single level's per repetition.
+// screen: the growth pair runs one level and the copies in turn in one process, nine rounds of a block of
+// frames each per repetition, and reports the median of its rounds' ratios of a frame's time to a single
+// level's per repetition.
 // Frames are timed by the engine thread's CPU time, which a machine busy with other work disturbs least.
 #include <benchmark/benchmark.h>
 
@@ -206,12 +207,14 @@ void BM_LevelFrameAtItsBusiest(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(599)->Repetitions(5);
 
-// The growth pair: per repetition five rounds, each a block of frames of one busy level and then the same
+// The growth pair: per repetition nine rounds, each a block of frames of one busy level and then the same
 // block of the copies, each in a world of its own built just before. A busy machine slows a block of a
 // millisecond or two by as much as twice now and then (the pair of one level against one shows it), so
-// each side's frame time is its median round, and the ratio of the two is the growth.
+// each side's frame time is its median round, and the growth is the median of the rounds' ratios: a slow
+// block then weighs on its own round only, where the ratio of the two medians could pair a slow block of
+// one side with a fast one of the other.
 constexpr int kGrowthFrames = 600;
-constexpr int kGrowthRounds = 5;
+constexpr int kGrowthRounds = 9;
 
 double medianOf(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -240,11 +243,13 @@ void BM_LevelFrameGrowth(benchmark::State& state) {
             many.push_back(timeFrames(world, kGrowthFrames) / kGrowthFrames);
             if (round == kGrowthRounds - 1) countBusy(state, world);
         }
+        std::vector<double> ratios;
+        for (int round = 0; round < kGrowthRounds; ++round) ratios.push_back(many[round] / single[round]);
         const double one = medianOf(single), all = medianOf(many);
         state.SetIterationTime(all);
         state.counters["one_us"] = one * 1e6;
         state.counters["copies_us"] = all * 1e6;
-        state.counters["growth"] = all / one;
+        state.counters["growth"] = medianOf(ratios);
     }
 }
 
