@@ -20,3 +20,10 @@ inline void pairedRuns(benchmark::internal::Benchmark* bench) {
         ->ReportAggregatesOnly(true)
         ->Unit(benchmark::kMicrosecond);
 }
+
+// The median of a repetition's rounds (of either side, or of the rounds' ratios).
+inline double medianOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}

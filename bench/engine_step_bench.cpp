@@ -288,11 +288,6 @@ Worlds& worldsOf(int nodes) {
 // Rounds per repetition: short blocks in turn, so that the two blocks of a round meet the same load.
 constexpr int kRounds = 15;
 
-double medianOf(std::vector<double> values) {
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-}
-
 // One repetition: rounds of a block of engine frames, then a block of plain ones. The time reported is the
 // engine's.
 void BM_EngineStepAgainstPlainLoop(benchmark::State& state) {

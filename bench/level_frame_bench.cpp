@@ -216,12 +216,6 @@ BENCHMARK(BM_LevelFrameAtItsBusiest)->Unit(benchmark::kMicrosecond)->Iterations(
 constexpr int kGrowthFrames = 600;
 constexpr int kGrowthRounds = 9;
 
-double medianOf(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    const size_t n = values.size();
-    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
 void BM_LevelFrameGrowth(benchmark::State& state) {
     const int copies = static_cast<int>(state.range(0));
     for (auto _ : state) {
